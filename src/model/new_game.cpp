@@ -1,0 +1,111 @@
+// A new run, and the second playthrough that inherits from the last one.
+#include "model/game.h"
+#include "model/save_fields.h"
+
+namespace dl {
+
+void Game::new_game() {
+    RunState next;
+    for (const auto& f : save_fields())
+        if (f.kept_by_new_game) f.copy(next, s_);
+    next.ui_scale_pending = s_.ui_scale_pending;
+    next.force_mobile_style = s_.force_mobile_style;
+    next.tutorial_active = true;
+    next.opening_done = false;
+    s_ = std::move(next);
+    s_.stamina = stamina_max();
+    s_._day_start_money = s_.money;
+    commit();
+}
+
+void Game::prepare_ng_plus() {
+    s_.ng_plus_ready = true;
+    s_.ng_plus_cash = std::max(0, s_.money);
+    s_.ng_plus_items = Record{{"gifts", dict_to_json(s_.gifts)},
+                              {"seeds", s_.seeds},
+                              {"fish_kinds", dict_to_json(s_.fish_kinds)},
+                              {"item_quality", dict_to_json(s_.item_quality)}};
+    save_game();
+}
+
+namespace {
+int sum_counts(const Record& m) {
+    int n = 0;
+    if (m.is_object())
+        for (const auto& [k, v] : m.items()) n += std::max(0, to_int(v, 0));
+    return n;
+}
+}  // namespace
+
+int Game::ng_plus_item_count() const {
+    if (!s_.ng_plus_ready) return 0;
+    const Record& items = s_.ng_plus_items;
+    return sum_counts(get_obj(items, "gifts")) + std::max(0, get_int(items, "seeds", 0)) +
+           sum_counts(get_obj(items, "fish_kinds")) +
+           static_cast<int>(get_obj(items, "item_quality").size());
+}
+
+void Game::start_new_game_plus(const std::string& mode) {
+    const int cash = s_.ng_plus_cash;
+    const Record items = s_.ng_plus_items;
+    new_game();
+
+    if (mode == "cash") {
+        s_.money = cash / 2;
+    } else if (mode == "items") {
+        struct Unit {
+            char kind;  // g gift, s seed, f fish, i item
+            std::string id;
+            double quality = 1.0;
+        };
+        std::vector<Unit> units;
+        // Counts are capped so a doctored snapshot cannot make a huge list.
+        constexpr int kMaxPerEntry = 9999;
+        for (const auto& [id, n] : get_obj(items, "gifts").items())
+            for (int i = 0; i < std::min(kMaxPerEntry, to_int(n, 0)); ++i) units.push_back({'g', id});
+        for (int i = 0; i < std::min(kMaxPerEntry, get_int(items, "seeds", 0)); ++i)
+            units.push_back({'s', ""});
+        for (const auto& [id, n] : get_obj(items, "fish_kinds").items())
+            for (int i = 0; i < std::min(kMaxPerEntry, to_int(n, 0)); ++i) units.push_back({'f', id});
+        for (const auto& [id, q] : get_obj(items, "item_quality").items())
+            units.push_back({'i', id, to_real(q, 1.0)});
+
+        if (!units.empty()) {
+            rng_.shuffle(units);
+            size_t take = std::max<size_t>(1, static_cast<size_t>(round_half_away(units.size() / 2.0)));
+            for (size_t i = 0; i < take && i < units.size(); ++i) {
+                const Unit& u = units[i];
+                switch (u.kind) {
+                    case 'g': s_.gifts[u.id] += 1; break;
+                    case 's': s_.seeds += 1; break;
+                    case 'f':
+                        s_.fish_kinds[u.id] += 1;
+                        s_.fish += 1;
+                        break;
+                    case 'i':
+                        s_.owned[u.id] = true;
+                        s_.item_quality.set(u.id, u.quality);
+                        break;
+                }
+            }
+        }
+    }
+    s_._day_start_money = s_.money;
+    save_game();
+}
+
+void Game::set_opening_choice(const std::string& key, const std::string& value) {
+    s_.opening_choices[key] = value;
+    save_game();
+}
+
+std::string Game::opening_choice(const std::string& key) const {
+    return get_str(s_.opening_choices, key, "");
+}
+
+void Game::finish_opening() {
+    s_.opening_done = true;
+    save_game();
+}
+
+}  // namespace dl

@@ -1,0 +1,54 @@
+// The model's one way out to files, clock, logging, OS queries and the window.
+// The frame implements it on Qt; tests and the driver use PlainPort.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace dl {
+
+struct CanvasSettings {
+    int width = 1440;
+    int height = 810;
+    bool viewport_stretch = false;  // false: canvas items drawn at window resolution
+    bool expand_aspect = false;     // only forced on mobile; desktops keep their own
+    bool uncap_fps = false;
+};
+
+class Port {
+public:
+    virtual ~Port() = default;
+
+    // Files. Paths are plain UTF-8 paths; the model builds them itself.
+    virtual std::optional<std::string> read_text(const std::string& path) = 0;
+    // Writes through a temporary file and a rename, so a cut write never
+    // replaces a good file.
+    virtual bool write_text_atomic(const std::string& path, const std::string& text) = 0;
+    virtual bool exists(const std::string& path) = 0;
+    virtual bool make_dirs(const std::string& path) = 0;
+    virtual bool copy_file(const std::string& from, const std::string& to) = 0;
+    virtual bool remove_file(const std::string& path) = 0;
+    virtual bool rename_file(const std::string& from, const std::string& to) = 0;
+
+    // Where the game's data/ and assets/ live, and the per-user folder.
+    virtual std::string res_dir() = 0;
+    virtual std::string data_dir() { return res_dir() + "/data"; }
+    virtual std::string user_data_dir() = 0;
+    // Running from the development tree: the save lives in res_dir()/save.
+    virtual bool in_editor() { return false; }
+
+    virtual double unix_time() = 0;
+    virtual void log_error(const std::string& msg) = 0;
+    virtual void log_warning(const std::string& msg) = 0;
+
+    // OS queries.
+    virtual std::string os_name() { return "Linux"; }
+    virtual bool has_feature(const std::string&) { return false; }
+    virtual bool touch_available() { return false; }
+
+    // Window and display; a port without a window ignores these.
+    virtual bool has_window() { return false; }
+    virtual void apply_canvas(const CanvasSettings&) {}
+};
+
+}  // namespace dl

@@ -1,0 +1,35 @@
+// The save file as one table of field descriptors: saving, loading, the
+// driver's "set" and a new game all walk it, so no field can be forgotten.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "model/json.h"
+#include "model/state.h"
+
+namespace dl {
+
+struct SaveField {
+    std::string key;
+    std::function<Record(const RunState&)> write;
+    // Applies a present value by the key's load rule (wrong kinds keep the field).
+    std::function<void(RunState&, const Record&)> read;
+    // Settings and achievements survive a new game.
+    bool kept_by_new_game = false;
+    std::function<void(RunState& to, const RunState& from)> copy;
+};
+
+std::span<const SaveField> save_fields();
+const SaveField* save_field(const std::string& key);
+
+// JSON forms of the typed maps, shared with the driver.
+Record dict_to_json(const Dict<int>& d);
+Record dict_to_json(const Dict<bool>& d);
+Record dict_to_json(const Dict<double>& d);
+void dict_from_json(Dict<int>& d, const Record& v);
+void dict_from_json(Dict<bool>& d, const Record& v);
+void dict_from_json(Dict<double>& d, const Record& v);
+
+}  // namespace dl

@@ -1,0 +1,138 @@
+#include "sim/driver.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "model/save_fields.h"
+
+namespace fs = std::filesystem;
+
+namespace dl::sim {
+
+const Record& Args::at(size_t i) const {
+    if (i >= a_.size()) throw BadArgs("missing argument " + std::to_string(i + 1));
+    return a_[i];
+}
+std::string Args::str(size_t i) const {
+    const Record& v = at(i);
+    if (!v.is_string()) throw BadArgs("argument " + std::to_string(i + 1) + " must be text");
+    return v.get<std::string>();
+}
+std::string Args::str_or(size_t i, const std::string& def) const { return has(i) ? str(i) : def; }
+int Args::integer(size_t i) const {
+    const Record& v = at(i);
+    if (!v.is_number()) throw BadArgs("argument " + std::to_string(i + 1) + " must be a number");
+    return to_int(v, 0);
+}
+int Args::int_or(size_t i, int def) const { return has(i) ? integer(i) : def; }
+double Args::real(size_t i) const {
+    const Record& v = at(i);
+    if (!v.is_number()) throw BadArgs("argument " + std::to_string(i + 1) + " must be a number");
+    return to_real(v, 0.0);
+}
+bool Args::boolean_or(size_t i, bool def) const {
+    if (!has(i)) return def;
+    if (!a_[i].is_boolean()) throw BadArgs("argument " + std::to_string(i + 1) + " must be a bool");
+    return a_[i].get<bool>();
+}
+const Record& Args::object(size_t i) const {
+    const Record& v = at(i);
+    if (!v.is_object()) throw BadArgs("argument " + std::to_string(i + 1) + " must be an object");
+    return v;
+}
+
+namespace {
+std::map<std::string, Op>& registry() {
+    static std::map<std::string, Op> r;
+    return r;
+}
+}  // namespace
+
+OpRegistrar::OpRegistrar(std::initializer_list<std::pair<const char*, Op>> list) {
+    for (const auto& [name, op] : list) registry()[name] = op;
+}
+const std::map<std::string, Op>& ops() { return registry(); }
+
+Driver::Driver(DriverOptions opts) : opts_(std::move(opts)) {
+    if (opts_.save_dir.empty()) {
+        auto base = fs::temp_directory_path() / "deadline-sim-XXXXXX";
+        std::string tmpl = base.string();
+        if (char* made = mkdtemp(tmpl.data())) tmp_dir_ = made;
+        opts_.save_dir = tmp_dir_;
+    }
+    make_game();
+}
+
+Driver::~Driver() {
+    game_.reset();
+    if (!tmp_dir_.empty()) {
+        std::error_code ec;
+        fs::remove_all(tmp_dir_, ec);
+    }
+}
+
+void Driver::make_game() {
+    conns_.clear();
+    game_.reset();
+    port_ = std::make_unique<PlainPort>(opts_.res_dir, opts_.save_dir);
+    if (!opts_.data_dir.empty()) port_->set_data_dir(opts_.data_dir);
+    port_->clock = opts_.clock;
+    port_->quiet = true;
+    game_ = std::make_unique<Game>(*port_, GameOptions{opts_.seed, true});
+    conns_.push_back(game_->state_changed.connect([this] { notices_.push_back("state_changed"); }));
+    conns_.push_back(
+        game_->tutorial_changed.connect([this] { notices_.push_back("tutorial_changed"); }));
+    conns_.push_back(game_->insight_unlocked.connect(
+        [this](const std::string& cid) { notices_.push_back({"insight_unlocked", cid}); }));
+}
+
+Record Driver::handle(const Record& cmd) {
+    auto fail = [](const std::string& why) { return Record{{"ok", false}, {"error", why}}; };
+    if (!cmd.is_array() || cmd.empty() || !cmd[0].is_string())
+        return fail("expected [\"op\", arg, ...]");
+    const std::string op = cmd[0].get<std::string>();
+    Record rest = Record::array();
+    for (size_t i = 1; i < cmd.size(); ++i) rest.push_back(cmd[i]);
+    Args args(rest);
+    try {
+        if (op == "get") {
+            std::string key = args.str(0);
+            const SaveField* f = save_field(key == "stars_best" ? "stars" : key);
+            if (!f) return fail("unknown field: " + key);
+            return Record{{"ok", true}, {"result", f->write(game_->state())}};
+        }
+        if (op == "set") {
+            std::string key = args.str(0);
+            if (!game_->set_field(key == "stars_best" ? "stars" : key, args.at(1)))
+                return fail("unknown field: " + key);
+            return Record{{"ok", true}, {"result", nullptr}};
+        }
+        if (op == "state") return Record{{"ok", true}, {"result", game_->save_object()}};
+        if (op == "reload") {
+            make_game();
+            return Record{{"ok", true}, {"result", nullptr}};
+        }
+        if (op == "notices") {
+            Record out = notices_;
+            notices_ = Record::array();
+            return Record{{"ok", true}, {"result", out}};
+        }
+        auto it = ops().find(op);
+        if (it == ops().end()) return fail("unknown operation: " + op);
+        return Record{{"ok", true}, {"result", it->second(*game_, args)}};
+    } catch (const BadArgs& e) {
+        return fail(std::string("bad arguments: ") + e.what());
+    } catch (const std::exception& e) {
+        return fail(std::string("error: ") + e.what());
+    }
+}
+
+std::string Driver::handle_line(const std::string& line) {
+    Record cmd = parse_json(line);
+    Record out = cmd.is_discarded() || cmd.is_null()
+                     ? Record{{"ok", false}, {"error", "not JSON"}}
+                     : handle(cmd);
+    return out.dump(-1, ' ', false, Record::error_handler_t::replace);
+}
+
+}  // namespace dl::sim
