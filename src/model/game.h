@@ -124,6 +124,9 @@ public:
     // ---- day cycle and incidents ----
 
     // ---- affinity and meetings ----
+    int affinity_of(const std::string& id) const { return s_.affinity.get(id, 0); }
+    // The one write path of affinity: damped at 80+, clamped, insight at 100.
+    void add_affinity(const std::string& id, int n);
 
     // ---- chat and memories ----
 
@@ -144,8 +147,17 @@ public:
     // ---- side income ----
 
     // ---- tutorial ----
+    bool tutorial_on() const { return s_.tutorial_active && !s_.guide_done; }
+    void advance_tutorial(int to_step);
+    void skip_tutorial();
+    void finish_tutorial();
+    void tutorial_refresh();
+    void tutorial_enter_location(const std::string& id);
 
 private:
+    void _tutorial_purchase();
+    void _tutorial_end();
+
     // Every saving operation ends here: save, then tell the listeners.
     void commit();
 
