@@ -131,6 +131,8 @@ public:
     // ---- chat and memories ----
 
     // ---- phone messages ----
+    // Her everyday message into the one slot; neither saves nor notifies.
+    void queue_msg(const std::string& cid);
 
     // ---- character stories and events ----
 
