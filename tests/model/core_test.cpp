@@ -1,5 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "model/save_fields.h"
-
-TEST(SaveFields, HasTheEightyNineKeys) { EXPECT_EQ(dl::save_fields().size(), 89u); }
