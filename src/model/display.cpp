@@ -14,6 +14,21 @@ bool Game::is_desktop_platform() const {
     return os == "Windows" || os == "macOS" || os == "Linux";
 }
 
+namespace {
+// Phones render the canvas at its own size and scale the image; desktops draw
+// at the window's resolution and keep their own aspect and frame-rate settings.
+CanvasSettings canvas_for(const Game& g) {
+    CanvasSettings c;
+    std::tie(c.width, c.height) = g.phone_canvas_size();
+    if (g.is_mobile_platform()) {
+        c.viewport_stretch = true;
+        c.expand_aspect = true;
+        c.uncap_fps = true;
+    }
+    return c;
+}
+}  // namespace
+
 int Game::ui_size_index() const { return s_.ui_scale < 0 ? 1 : std::clamp(s_.ui_scale, 0, 2); }
 
 std::pair<int, int> Game::phone_canvas_size() const {
@@ -24,15 +39,38 @@ std::pair<int, int> Game::phone_canvas_size() const {
 void Game::apply_ui_scale(bool /*full_ui*/, bool force) {
     if (!port_.has_window()) return;
     if (s_.ui_scale_pending && !force) return;
-    CanvasSettings c;
-    std::tie(c.width, c.height) = phone_canvas_size();
-    if (is_mobile_platform()) {
-        c.viewport_stretch = true;
-        c.expand_aspect = true;
-        c.uncap_fps = true;
-    }
-    port_.apply_canvas(c);
+    port_.apply_canvas(canvas_for(*this));
     s_.ui_scale_pending = false;
 }
+
+}  // namespace dl
+
+namespace dl {
+
+void Game::begin_phone_ui() {
+    if (!port_.has_window() || s_.ui_scale_pending) return;
+    port_.apply_canvas(canvas_for(*this));
+}
+
+void Game::end_phone_ui() { apply_ui_scale(); }
+
+void Game::set_ui_scale(int v) {
+    v = std::clamp(v, 0, 2);
+    if (v == ui_size_index()) return;
+    s_.ui_scale = v;
+    s_.ui_scale_pending = true;
+    commit();
+}
+
+Record Game::safe_insets() const {
+    return Record{{"left", 0}, {"top", 0}, {"right", 0}, {"bottom", 0}};
+}
+
+double Game::ui_multiplier() const {
+    static const double m[] = {1.0, 1.15, 1.3};
+    return m[std::clamp(effective_ui_scale(), 0, 2)];
+}
+
+double Game::content_ui_multiplier() const { return std::min(ui_multiplier(), 1.15); }
 
 }  // namespace dl

@@ -116,6 +116,13 @@ public:
     int ui_size_index() const;
     std::pair<int, int> phone_canvas_size() const;
     void apply_ui_scale(bool full_ui = false, bool force = false);
+    void begin_phone_ui();
+    void end_phone_ui();
+    void set_ui_scale(int v);
+    Record safe_insets() const;  // SafeInsets: left, top, right, bottom
+    int effective_ui_scale() const { return 0; }
+    double ui_multiplier() const;
+    double content_ui_multiplier() const;
 
     // ---- orders ----
 
@@ -145,8 +152,35 @@ public:
     // ---- confession, endings and achievements ----
 
     // ---- shop ----
+    Record online_items() const;
+    static std::string effect_group_name(const std::string& kind);
+    static int effect_group_order(const std::string& kind);
+    static std::string item_effect_short(const Record& item);
+    Record weekly_deal_ids() const;
+    int price_of(const Record& item) const;
+    bool is_owned(const std::string& id) const { return s_.owned.contains(id); }
+    bool has_pending(const std::string& id) const;
+    bool can_buy(const Record& item) const;
+    bool buy_item(const std::string& id);
+    bool has_mail_ready() const;
+    bool claim_pending(int idx);
+    Record convenience_items() const;
+    static int convenience_price(const Record& item);
+    bool buy_convenience(const std::string& id);
+    Record used_offers() const;
+    bool buy_used(const std::string& id);
 
     // ---- side income ----
+    Record go_fish(bool success = true);
+    Record catch_fish();
+    int fish_value();
+    std::string fish_basket_text();
+    bool is_weekend() const;
+    bool can_stall();
+    Record stall_offers();
+    Record do_stall_rate(double rate);
+    bool can_part_time(const std::string& place) const;
+    Record do_part_time(const std::string& place);
 
     // ---- tutorial ----
     bool tutorial_on() const { return s_.tutorial_active && !s_.guide_done; }

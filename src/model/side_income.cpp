@@ -1,0 +1,143 @@
+// Fishing, the weekend market stall and part-time shifts.
+#include <cstdio>
+
+#include "model/game.h"
+
+namespace dl {
+
+namespace {
+// Same rule as the action cost of the day cycle; kept local until that lands here.
+int side_cost(const Game& g, int base) {
+    return std::max(1, round_half_away(base * g.cost_mult()));
+}
+}  // namespace
+
+Record Game::catch_fish() {
+    load_fish_data();
+    const Record& kinds = t_.fish_data;
+    if (kinds.empty()) return Record::object();
+    long long total = 0;
+    for (const auto& f : kinds) total += std::max(0, get_int(f, "weight", 1));
+    const int roll = rng_.below(static_cast<int>(std::clamp<long long>(total, 1, INT32_MAX)));
+    const Record* pick = &kinds[0];
+    long long run = 0;
+    for (const auto& f : kinds) {
+        run += std::max(0, get_int(f, "weight", 1));
+        if (run > roll) {
+            pick = &f;
+            break;
+        }
+    }
+    s_.fish_kinds[get_str(*pick, "id")] += 1;
+    s_.fish += 1;
+    return *pick;
+}
+
+Record Game::go_fish(bool success) {
+    const int cost = side_cost(*this, 15);
+    if (s_.stamina < cost) return Record::object();
+    s_.stamina -= cost;
+    Record caught = success ? catch_fish() : Record::object();
+    commit();
+    return Record{{"fish", s_.fish}, {"caught", caught}};
+}
+
+int Game::fish_value() {
+    load_fish_data();
+    if (s_.fish_kinds.empty()) return s_.fish * 40;
+    long long sum = 0;
+    for (const auto& f : t_.fish_data)
+        sum += static_cast<long long>(s_.fish_kinds.get(get_str(f, "id"), 0)) * get_int(f, "value", 0);
+    return static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
+}
+
+std::string Game::fish_basket_text() {
+    load_fish_data();
+    std::string out;
+    for (const auto& f : t_.fish_data) {
+        const int n = s_.fish_kinds.get(get_str(f, "id"), 0);
+        if (n <= 0) continue;
+        if (!out.empty()) out += "、";
+        out += get_str(f, "name") + "×" + std::to_string(n);
+    }
+    return out.empty() ? "空" : out;
+}
+
+bool Game::can_stall() {
+    return is_weekend() && s_.stall_done_day != s_.day && s_.stamina >= side_cost(*this, 20) &&
+           s_.fish >= 1;
+}
+
+Record Game::stall_offers() {
+    if (!can_stall()) return Record::array();
+    const long long seed = static_cast<long long>(s_.day) * 3571 +
+                           static_cast<long long>(fish_value()) * 17 + s_.fish;
+    Rng r(static_cast<uint64_t>(seed));
+    auto uniform = [&](double lo, double hi) { return lo + r.unit() * (hi - lo); };
+    double rates[3];
+    for (double& x : rates) x = uniform(0.66, 1.3);
+    const int idx = r.below(3);
+    rates[idx] = uniform(1.18, 1.36);
+    return Record::array({rates[0], rates[1], rates[2]});
+}
+
+Record Game::do_stall_rate(double rate) {
+    if (!can_stall()) return Record::object();
+    const int base = fish_value();
+    const int sales = round_half_away(base * rate);
+    const int profit = sales - 50;
+    s_.stamina = std::max(0, s_.stamina - side_cost(*this, 20));
+    s_.fish = 0;
+    s_.fish_kinds.clear();
+    s_.stall_done_day = s_.day;
+    s_.money = static_cast<int>(std::clamp<long long>(static_cast<long long>(s_.money) + profit, 0, INT32_MAX));
+    commit();
+    return Record{{"profit", profit}, {"sales", sales}, {"busted", false}, {"rate", rate}, {"base", base}};
+}
+
+bool Game::can_part_time(const std::string& place) const {
+    if (s_.part_time_days.has(place) && s_.part_time_days.get(place) == s_.day) return false;
+    const Record& job = part_time_at(place);
+    if (job.empty()) return false;
+    return s_.stamina >= side_cost(*this, get_int(job, "cost", 20));
+}
+
+Record Game::do_part_time(const std::string& place) {
+    auto refuse = [](const char* text) { return Record{{"ok", false}, {"text", text}}; };
+    if (s_.part_time_days.has(place) && s_.part_time_days.get(place) == s_.day)
+        return refuse("今天已经在这个地方做过兼职了，明天再来。");
+    const Record& job = part_time_at(place);
+    if (job.empty()) return refuse("这里今天没有兼职。");
+    const int cost = side_cost(*this, get_int(job, "cost", 20));
+    if (s_.stamina < cost) return refuse("");
+
+    s_.stamina -= cost;
+    int pay = get_int(job, "pay", 60);
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "你在%s做了半天兼职，拿到 ¥%d。",
+                  get_str(location_by_id(place), "name", "店里").c_str(), pay);
+    std::string text = buf;
+    std::string who;
+
+    if (rng_.below(100) < get_int(job, "event_chance", 0)) {
+        std::vector<const Record*> pool;
+        for (const auto& e : get_list(job, "events")) {
+            if (!e.is_object()) continue;
+            const std::string c = get_str(e, "char");
+            if (c.empty() || s_.met_flags.get(c, false)) pool.push_back(&e);
+        }
+        if (!pool.empty()) {
+            const Record& ev = *pool[static_cast<size_t>(rng_.below(static_cast<int>(pool.size())))];
+            pay = std::max(0, pay + get_int(ev, "bonus", 0));
+            if (const std::string t = get_str(ev, "text"); !t.empty()) text = t;
+            who = get_str(ev, "char");
+            if (!who.empty() && get_int(ev, "aff", 0) != 0) add_affinity(who, get_int(ev, "aff", 0));
+        }
+    }
+    s_.money = static_cast<int>(std::clamp<long long>(static_cast<long long>(s_.money) + pay, INT32_MIN, INT32_MAX));
+    s_.part_time_days.set(place, s_.day);
+    commit();
+    return Record{{"ok", true}, {"pay", pay}, {"text", text}, {"char", who}};
+}
+
+}  // namespace dl
