@@ -90,9 +90,11 @@ TEST(Stall, WeekendOnceADayWithFish) {
     EXPECT_FALSE(g.can_stall());
     g.edit().fish = 2;
     EXPECT_FALSE(g.can_stall()) << "already held today";
-    EXPECT_FALSE(w.start().can_stall()) << "also after a reload";
-    g.edit().day = 7;
-    EXPECT_TRUE(g.can_stall()) << "a new weekend day";
+    g.save_game();
+    Game& again = w.start();
+    EXPECT_FALSE(again.can_stall()) << "also after a reload";
+    again.edit().day = 7;
+    EXPECT_TRUE(again.can_stall()) << "a new weekend day";
 }
 
 TEST(Stall, SaleArithmetic) {
