@@ -1,0 +1,155 @@
+// Random play over every operation of the driver, valid and invalid calls
+// alike, with the run's invariants checked after each step.
+// DEADLINE_SOAK_RUNS sets the number of seeded runs (default small for CI).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "fixture.h"
+#include "sim/driver.h"
+
+using namespace dl;
+
+namespace {
+
+// Operations the soak does not call: they replace the state wholesale or
+// reach outside the run.
+const std::set<std::string> kSkipped = {"load_game", "new_game", "start_new_game_plus",
+                                        "set_field", "backup_save"};
+
+// Operations that may change state while their result looks like a refusal
+// (they return nothing, or an empty record on success).
+bool looks_refused(const Record& r) {
+    if (r.is_boolean()) return !r.get<bool>();
+    if (r.is_object()) return r.empty() || (r.contains("ok") && r["ok"] == false);
+    return false;
+}
+
+class Soak {
+public:
+    Soak(uint64_t seed) : rng_(seed) {
+        port_ = std::make_unique<PlainPort>(std::string(DEADLINE_DATA_DIR) + "/..", dir_.str());
+        port_->quiet = true;
+        port_->clock = 1.8e9;
+        game_ = std::make_unique<Game>(*port_, GameOptions{seed, true});
+        game_->new_game();
+        for (const auto& [name, op] : sim::ops())
+            if (!kSkipped.contains(name)) names_.push_back(name);
+        collect_values();
+    }
+
+    // Plays until the ending has been reached or the step budget is spent.
+    void play(int max_steps) {
+        for (int step = 0; step < max_steps; ++step) {
+            const Game& g = *game_;
+            if (g.state().day > 31) break;
+            std::string name = rng_.below(12) == 0 ? "end_day" : names_[rng_.below(int(names_.size()))];
+            auto it = sim::ops().find(name);
+            if (it == sim::ops().end()) continue;
+            Record args = random_args();
+            Record before = g.save_object();
+            const int day_before = g.state().day;
+            Record result;
+            try {
+                result = it->second(*game_, sim::Args(args));
+            } catch (const sim::BadArgs&) {
+                ASSERT_EQ(game_->save_object(), before) << name << " " << args.dump();
+                continue;
+            }
+            SCOPED_TRACE(name + " " + args.dump() + " -> " + result.dump().substr(0, 200));
+            check_invariants();
+            if (name != "end_day") {
+                ASSERT_EQ(g.state().day, day_before) << "only the night moves the day";
+            }
+            if (looks_refused(result)) {
+                ASSERT_EQ(g.save_object(), before) << "a refusal changed state";
+            }
+            if (step % 50 == 49) check_reload();
+        }
+        check_reload();
+    }
+
+private:
+    void check_invariants() {
+        const Game& g = *game_;
+        ASSERT_GE(g.state().stamina, 0);
+        ASSERT_LE(g.state().stamina, g.stamina_max());
+        for (const auto& [cid, a] : g.state().affinity) {
+            ASSERT_GE(a, 0) << cid;
+            ASSERT_LE(a, 100) << cid;
+        }
+    }
+
+    void check_reload() {
+        ASSERT_TRUE(game_->save_game());
+        Record before = game_->save_object();
+        PlainPort port2(port_->res_dir(), port_->user_data_dir());
+        port2.quiet = true;
+        Game again(port2, GameOptions{1, true});
+        ASSERT_EQ(again.save_object(), before) << "save and reload differ";
+    }
+
+    void collect_values() {
+        const Tables& t = game_->tables();
+        strings_ = {"", "nobody", "x1", "cash", "items", "warm", "joke", "quiet", "1", "love", "silent"};
+        for (const auto& [cid, c] : t.characters.items()) strings_.push_back(cid);
+        for (const char* list : {"orders", "shop_items", "locations", "gift_data"}) {
+            const Record& l = list == std::string("orders")       ? t.orders
+                              : list == std::string("shop_items") ? t.shop_items
+                              : list == std::string("locations")  ? t.locations
+                                                                  : t.gift_data;
+            for (const auto& e : l) {
+                strings_.push_back(get_str(e, "id"));
+                objects_.push_back(e);
+            }
+        }
+        for (const auto& th : get_list(t.contest_work_data, "themes")) strings_.push_back(get_str(th, "id"));
+        objects_.push_back(Record::object());
+        objects_.push_back({{"id", "ghost"}, {"client", "nobody"}});
+    }
+
+    Record random_value() {
+        switch (rng_.below(6)) {
+            case 0: case 1: return strings_[rng_.below(int(strings_.size()))];
+            case 2: return rng_.range(-2, 5);
+            case 3: return rng_.below(2) == 1;
+            case 4: {
+                // Sometimes a live record: today's order pool or the current order.
+                const Record& cur = game_->state().current_order;
+                if (!cur.empty() && rng_.below(2)) return cur;
+                if (!game_->state()._pool.empty())
+                    return game_->state()._pool[rng_.below(int(game_->state()._pool.size()))];
+                return objects_[rng_.below(int(objects_.size()))];
+            }
+            default: return rng_.unit() * 1.5;
+        }
+    }
+
+    Record random_args() {
+        Record a = Record::array();
+        int n = rng_.below(4);
+        for (int i = 0; i < n; ++i) a.push_back(random_value());
+        return a;
+    }
+
+    test::TempDir dir_;
+    Rng rng_;
+    std::unique_ptr<PlainPort> port_;
+    std::unique_ptr<Game> game_;
+    std::vector<std::string> names_, strings_;
+    std::vector<Record> objects_;
+};
+
+}  // namespace
+
+TEST(Soak, RandomPlayKeepsTheRunSound) {
+    int runs = 12;
+    if (const char* env = std::getenv("DEADLINE_SOAK_RUNS")) runs = std::max(1, std::atoi(env));
+    for (int run = 0; run < runs; ++run) {
+        SCOPED_TRACE("seed " + std::to_string(run + 1));
+        Soak soak(static_cast<uint64_t>(run + 1));
+        soak.play(1500);
+        if (HasFatalFailure()) return;
+    }
+}
