@@ -43,13 +43,17 @@ void Game::add_affinity(const std::string& id, int n) {
 
 int Game::tier_of(const std::string& id) const {
     const int aff = affinity_of(id);
-    return static_cast<int>(
-        std::count_if(std::begin(TIER_STEPS), std::end(TIER_STEPS), [&](int s) { return aff >= s; }));
+    return static_cast<int>(std::count_if(std::begin(TIER_STEPS), std::end(TIER_STEPS),
+                                          [&](int s) { return aff >= s; }));
 }
 
-std::string Game::tier_name(const std::string& id) const { return TIER_NAMES[tier_of(id)]; }
+std::string Game::tier_name(const std::string& id) const {
+    return TIER_NAMES[tier_of(id)];
+}
 
-std::string Game::best_char() const { return top_scorer(*this, false); }
+std::string Game::best_char() const {
+    return top_scorer(*this, false);
+}
 
 int Game::meet_day(const std::string& id) const {
     for (const auto& [cid, d] : MEET_DAY)
@@ -86,7 +90,9 @@ Record Game::take_meet_for(const std::string& cid) {
         if (!text.empty()) text += "\n\n";
         text += para;
     }
-    return Record{{"id", cid}, {"text", text}, {"listen", get_str(m, "listen")},
+    return Record{{"id", cid},
+                  {"text", text},
+                  {"listen", get_str(m, "listen")},
                   {"joke", get_str(m, "joke")}};
 }
 

@@ -18,7 +18,9 @@ int chat_cost(const Game& g) {
     return std::max(1, round_half_away(CHAT_COST_BASE * g.cost_mult()));
 }
 
-bool starts_with(const std::string& s, std::string_view p) { return s.rfind(p, 0) == 0; }
+bool starts_with(const std::string& s, std::string_view p) {
+    return s.rfind(p, 0) == 0;
+}
 
 bool is_action(const std::string& s) {
     return starts_with(s, "（") || starts_with(s, "(") || starts_with(s, "「") ||
@@ -39,7 +41,9 @@ std::string pick(const char* const (&names)[N], const Record& rec, const char* k
 
 }  // namespace
 
-bool Game::can_chat(const std::string& id) const { return s_.chat_day.get(id, -1) != s_.day; }
+bool Game::can_chat(const std::string& id) const {
+    return s_.chat_day.get(id, -1) != s_.day;
+}
 
 Record Game::do_chat(const std::string& id, int topic_index) {
     const Record& topics = get_list(chat_for(id), "topics");

@@ -65,7 +65,8 @@ bool Game::queue_bond_message() {
 std::string Game::msg_type(const std::string& text) const {
     if (contains_any(text, {"累", "不想", "难过", "怕", "输了", "安静", "撑"})) return "low";
     if (contains_any(text, {"想起", "等你", "那个人", "在意", "喜欢你"})) return "miss";
-    if (contains_any(text, {"图", "稿", "海报", "单", "方案", "客户", "校对", "训练", "直播", "比赛"}))
+    if (contains_any(text,
+                     {"图", "稿", "海报", "单", "方案", "客户", "校对", "训练", "直播", "比赛"}))
         return "work";
     return "daily";
 }
@@ -114,6 +115,8 @@ void Game::set_pending_msg(const std::string& cid, const std::string& text) {
     s_.pending_msg = Record{{"cid", cid}, {"text", text}};
 }
 
-void Game::clear_pending_msg() { s_.pending_msg = Record::object(); }
+void Game::clear_pending_msg() {
+    s_.pending_msg = Record::object();
+}
 
 }  // namespace dl

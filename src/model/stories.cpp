@@ -42,10 +42,14 @@ int Game::character_story_next_stage(const std::string& cid) const {
     if (get_obj(t_.character_stories, cid).empty()) return 0;
     const int aff = affinity_of(cid);
     int target = 0;
-    if (aff >= 100 && s_.day == 29) target = 4;
-    else if (aff >= 80) target = 3;
-    else if (aff >= 60) target = 2;
-    else if (aff >= 30) target = 1;
+    if (aff >= 100 && s_.day == 29)
+        target = 4;
+    else if (aff >= 80)
+        target = 3;
+    else if (aff >= 60)
+        target = 2;
+    else if (aff >= 30)
+        target = 1;
     const int progress = character_story_progress(cid);
     return target > progress ? progress + 1 : 0;
 }

@@ -5,7 +5,9 @@
 namespace dl::sim {
 namespace {
 
-Record none() { return Record(); }
+Record none() {
+    return Record();
+}
 
 const OpRegistrar reg({
     // affinity and meetings
@@ -24,7 +26,10 @@ const OpRegistrar reg({
      }},
     {"affinity_of", [](Game& g, const Args& a) { return Record(g.affinity_of(a.str(0))); }},
     {"add_affinity",
-     [](Game& g, const Args& a) { g.add_affinity(a.str(0), a.integer(1)); return none(); }},
+     [](Game& g, const Args& a) {
+         g.add_affinity(a.str(0), a.integer(1));
+         return none();
+     }},
     {"tier_of", [](Game& g, const Args& a) { return Record(g.tier_of(a.str(0))); }},
     {"tier_name", [](Game& g, const Args& a) { return Record(g.tier_name(a.str(0))); }},
     {"best_char", [](Game& g, const Args&) { return Record(g.best_char()); }},
@@ -54,23 +59,44 @@ const OpRegistrar reg({
          return Record(g.offline_memory_line(a.str(0), a.int_or(1, 3)));
      }},
     {"set_chat_memory",
-     [](Game& g, const Args& a) { g.set_chat_memory(a.str(0), a.str(1)); return none(); }},
+     [](Game& g, const Args& a) {
+         g.set_chat_memory(a.str(0), a.str(1));
+         return none();
+     }},
 
     // phone messages
-    {"queue_msg", [](Game& g, const Args& a) { g.queue_msg(a.str(0)); return none(); }},
+    {"queue_msg",
+     [](Game& g, const Args& a) {
+         g.queue_msg(a.str(0));
+         return none();
+     }},
     {"queue_contest_checkin",
      [](Game& g, const Args&) { return Record(g.queue_contest_checkin()); }},
     {"queue_bond_message", [](Game& g, const Args&) { return Record(g.queue_bond_message()); }},
     {"msg_type", [](Game& g, const Args& a) { return Record(g.msg_type(a.str(0))); }},
     {"msg_options", [](Game& g, const Args& a) { return g.msg_options(a.str(0), a.str(1)); }},
     {"resolve_msg",
-     [](Game& g, const Args& a) { g.resolve_msg(a.integer(0), a.integer(1)); return none(); }},
+     [](Game& g, const Args& a) {
+         g.resolve_msg(a.integer(0), a.integer(1));
+         return none();
+     }},
     {"unread_count", [](Game& g, const Args&) { return Record(g.unread_count()); }},
-    {"mark_read", [](Game& g, const Args& a) { g.mark_read(a.str(0)); return none(); }},
+    {"mark_read",
+     [](Game& g, const Args& a) {
+         g.mark_read(a.str(0));
+         return none();
+     }},
     {"pending_msg", [](Game& g, const Args&) { return g.state().pending_msg; }},
     {"set_pending_msg",
-     [](Game& g, const Args& a) { g.set_pending_msg(a.str(0), a.str(1)); return none(); }},
-    {"clear_pending_msg", [](Game& g, const Args&) { g.clear_pending_msg(); return none(); }},
+     [](Game& g, const Args& a) {
+         g.set_pending_msg(a.str(0), a.str(1));
+         return none();
+     }},
+    {"clear_pending_msg",
+     [](Game& g, const Args&) {
+         g.clear_pending_msg();
+         return none();
+     }},
 
     // character stories and events
     {"character_story_progress",

@@ -9,11 +9,12 @@ TEST_F(Affinity, GainsAreHalvedFromEightyLossesNeverAndTheValueStaysInRange) {
     struct Case {
         int before, n, after;
     } cases[] = {
-        {80, 1, 81}, {80, 2, 81}, {80, 3, 82}, {80, 5, 83}, {80, 12, 86},  // halved, rounded up
-        {79, 5, 84},                                                        // below 80: whole
-        {99, 1, 100}, {95, 12, 100}, {100, 5, 100},                         // clamped at 100
-        {85, -5, 80}, {3, -10, 0}, {0, -1, 0},                              // losses whole, floor 0
-        {50, 0, 50}, {10, 2000000000, 100}, {10, -2000000000, 0},
+        {80, 1, 81},  {80, 2, 81},           {80, 3, 82},
+        {80, 5, 83},  {80, 12, 86},                          // halved, rounded up
+        {79, 5, 84},                                         // below 80: whole
+        {99, 1, 100}, {95, 12, 100},         {100, 5, 100},  // clamped at 100
+        {85, -5, 80}, {3, -10, 0},           {0, -1, 0},     // losses whole, floor 0
+        {50, 0, 50},  {10, 2000000000, 100}, {10, -2000000000, 0},
     };
     for (const Case& c : cases) {
         st().affinity.set("lin", c.before);
@@ -36,7 +37,7 @@ TEST_F(Affinity, ReachingOneHundredSavesThenNotifiesThenUnlocksTheInsightOnce) {
     game().add_affinity("yu", 1);
     EXPECT_EQ(notices, (std::vector<std::string>{"state_changed", "insight_unlocked:yu"}));
     EXPECT_EQ(at_notice, (std::vector<std::string>{"state_changed aff=100 insight=true",
-                                                    "insight aff=100 insight=true"}));
+                                                   "insight aff=100 insight=true"}));
 
     // Falling and climbing back keeps the one insight and announces nothing more.
     notices.clear();
@@ -70,8 +71,8 @@ TEST_F(Affinity, AnOperationThatGrantsAffinityNotifiesOnceMoreAfterItsOwnSave) {
     st().affinity.set("rin", 99);
     game().set_pending_msg("rin", "在吗");
     game().resolve_msg(1, 0);
-    EXPECT_EQ(notices, (std::vector<std::string>{"state_changed", "insight_unlocked:rin",
-                                                 "state_changed"}));
+    EXPECT_EQ(notices,
+              (std::vector<std::string>{"state_changed", "insight_unlocked:rin", "state_changed"}));
 }
 
 TEST_F(Affinity, TiersFollowTheFourSteps) {
@@ -116,9 +117,9 @@ TEST_F(Affinity, WhoCanBeMetDependsOnTheDay) {
         int day;
         const char* id;
         bool can;
-    } cases[] = {{1, "yu", true},  {1, "man", false}, {2, "man", true},  {8, "rin", false},
-                 {9, "rin", true}, {30, "lu", true},  {1, "anon", false}, {30, "anon", false},
-                 {1, "stranger", true}};
+    } cases[] = {{1, "yu", true},    {1, "man", false},   {2, "man", true},
+                 {8, "rin", false},  {9, "rin", true},    {30, "lu", true},
+                 {1, "anon", false}, {30, "anon", false}, {1, "stranger", true}};
     for (const Case& c : cases) {
         st().day = c.day;
         EXPECT_EQ(game().can_meet(c.id), c.can) << c.id << " on day " << c.day;
@@ -133,7 +134,8 @@ TEST_F(Affinity, WhoCanBeMetDependsOnTheDay) {
 }
 
 TEST_F(Affinity, TakingAFirstMeetingMarksHerAndSavesWithoutANotice) {
-    write("meet.json", R"({"yu": {"line": "门铃响了。", "line2": "她抬头。", "line3": "「新来的？」",
+    write("meet.json",
+          R"({"yu": {"line": "门铃响了。", "line2": "她抬头。", "line3": "「新来的？」",
                                   "listen": "她笑了。", "joke": "她翻了个白眼。"}})");
     game();
     forget_save();
@@ -152,7 +154,8 @@ TEST_F(Affinity, TakingAFirstMeetingMarksHerAndSavesWithoutANotice) {
 TEST_F(Affinity, MeetingRefusalsChangeNothing) {
     game();
     forget_save();
-    for (const char* id : {"anon", "man", "rin"}) EXPECT_EQ(game().take_meet_for(id), Record::object()) << id;
+    for (const char* id : {"anon", "man", "rin"})
+        EXPECT_EQ(game().take_meet_for(id), Record::object()) << id;
     EXPECT_TRUE(game().state().met_flags.empty());
     EXPECT_TRUE(saved().is_null()) << "a refusal does not save";
 }
@@ -165,8 +168,8 @@ TEST_F(Affinity, TheMeetingTextJoinsOnlyThePresentParagraphs) {
     struct Case {
         const char* id;
         const char* text;
-    } cases[] = {{"yu", "一\n\n三"}, {"man", "你认识了小满。"}, {"zhi", "你认识了知。"},
-                 {"lin", "二"}};
+    } cases[] = {
+        {"yu", "一\n\n三"}, {"man", "你认识了小满。"}, {"zhi", "你认识了知。"}, {"lin", "二"}};
     for (const Case& c : cases) {
         Record r = game().take_meet_for(c.id);
         EXPECT_EQ(get_str(r, "text"), c.text) << c.id;

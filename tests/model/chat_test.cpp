@@ -13,7 +13,7 @@ const char* kChats = R"({
 })";
 
 class Chat : public RelationsTest {
-protected:
+  protected:
     void SetUp() override {
         RelationsTest::SetUp();
         write("chat.json", kChats);
@@ -42,10 +42,8 @@ TEST_F(Chat, RefusalsChangeNothing) {
         const char* id;
         int stamina, chat_count, chat_day;
     } cases[] = {
-        {"no topics", "bai", 100, 0, -1},
-        {"no chat script", "zhi", 100, 0, -1},
-        {"already chatted today", "yu", 100, 1, 1},
-        {"too tired", "yu", 14, 0, -1},
+        {"no topics", "bai", 100, 0, -1},           {"no chat script", "zhi", 100, 0, -1},
+        {"already chatted today", "yu", 100, 1, 1}, {"too tired", "yu", 14, 0, -1},
         {"three chats today", "yu", 100, 3, -1},
     };
     for (const Case& c : cases) {
@@ -84,8 +82,8 @@ TEST_F(Chat, TheTopicIndexIsClampedToHerList) {
         int index;
         const char* reply;
         int aff;
-    } cases[] = {{0, "答一", 8}, {1, "答二", 5}, {2, "答三", 2}, {3, "答三", 2}, {99, "答三", 2},
-                 {-1, "答一", 8}};
+    } cases[] = {{0, "答一", 8}, {1, "答二", 5},  {2, "答三", 2},
+                 {3, "答三", 2}, {99, "答三", 2}, {-1, "答一", 8}};
     for (const Case& c : cases) {
         st().chat_day.clear();
         st().chat_count = 0;
@@ -185,8 +183,8 @@ TEST_F(Chat, MemoriesAreFreshWithinTheirSpan) {
         int today, days;
         bool fresh;
     } cases[] = {
-        {Record{{"day", 5}}, 8, 3, true},    {Record{{"day", 5}}, 9, 3, false},
-        {Record{{"day", 5}}, 5, 0, true},    {Record::object(), 1, 3, false},
+        {Record{{"day", 5}}, 8, 3, true},     {Record{{"day", 5}}, 9, 3, false},
+        {Record{{"day", 5}}, 5, 0, true},     {Record::object(), 1, 3, false},
         {Record{{"say", "嗯"}}, 1, 3, false}, {Record{{"day", "5"}}, 5, 3, false},
     };
     for (const Case& c : cases) {

@@ -17,7 +17,8 @@ TEST_F(Messages, HerEverydayMessageFillsTheSlotWithoutASave) {
 
     // A later delivery replaces the waiting message; an empty list has the default line.
     game().queue_msg("man");
-    EXPECT_EQ(game().state().pending_msg, (Record{{"cid", "man"}, {"text", "今天辛苦了，早点睡。"}}));
+    EXPECT_EQ(game().state().pending_msg,
+              (Record{{"cid", "man"}, {"text", "今天辛苦了，早点睡。"}}));
     EXPECT_EQ(game().unread_count(), 2);
 
     for (const char* id : {"anon", ""}) game().queue_msg(id);
@@ -28,14 +29,18 @@ TEST_F(Messages, HerEverydayMessageFillsTheSlotWithoutASave) {
 TEST_F(Messages, TheFirstListWithAWordInTheTextDecidesTheType) {
     struct Case {
         const char *text, *type;
-    } cases[] = {{"改海报改到好累", "low"},  {"这单你接吗", "work"}, {"突然想起你", "miss"},
-                 {"今天天气好", "daily"},    {"有点在意那张图", "miss"}, {"我不想输了比赛", "low"},
+    } cases[] = {{"改海报改到好累", "low"},
+                 {"这单你接吗", "work"},
+                 {"突然想起你", "miss"},
+                 {"今天天气好", "daily"},
+                 {"有点在意那张图", "miss"},
+                 {"我不想输了比赛", "low"},
                  {"", "daily"}};
     for (const Case& c : cases) EXPECT_EQ(game().msg_type(c.text), c.type) << c.text;
 }
 
 class ReplyOptions : public RelationsTest {
-protected:
+  protected:
     void SetUp() override {
         RelationsTest::SetUp();
         write("msg_reply_rules.json", R"([
@@ -111,9 +116,11 @@ TEST_F(Messages, BondMessagesComeHighestFirstOncePerThreshold) {
     EXPECT_EQ(sent, (std::vector<std::string>{"八十", "六十", "三十", "满六十", "满三十"}));
     EXPECT_EQ(game().state().unread.get("yu", 0), 3);
     EXPECT_EQ(game().state().unread.get("man", 0), 2);
-    EXPECT_EQ(saved()["bond_seen"],
-              (Record{{"yu_80", true}, {"yu_60", true}, {"yu_30", true}, {"man_60", true},
-                      {"man_30", true}}));
+    EXPECT_EQ(saved()["bond_seen"], (Record{{"yu_80", true},
+                                            {"yu_60", true},
+                                            {"yu_30", true},
+                                            {"man_60", true},
+                                            {"man_30", true}}));
 }
 
 TEST_F(Messages, BondMessagesWaitForAnEmptySlotAndAMetCharacter) {
@@ -135,7 +142,7 @@ TEST_F(Messages, BondMessagesWaitForAnEmptySlotAndAMetCharacter) {
 }
 
 class Checkins : public RelationsTest {
-protected:
+  protected:
     void SetUp() override {
         RelationsTest::SetUp();
         write("contest_checkins.json",

@@ -24,7 +24,7 @@ inline const char* kNineCharacters = R"({"characters": {
   "bai": {"name": "白"}, "lu": {"name": "鹿"}, "rin": {"name": "凛"}}, "orders": []})";
 
 class RelationsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         static int n = 0;
         root_ = std::filesystem::temp_directory_path() /
@@ -48,13 +48,15 @@ protected:
 
     Game& game() {
         if (!game_) {
-            port_ = std::make_unique<PlainPort>((root_ / "res").string(), (root_ / "user").string());
+            port_ =
+                std::make_unique<PlainPort>((root_ / "res").string(), (root_ / "user").string());
             port_->set_data_dir((root_ / "data").string());
             port_->quiet = true;
             game_ = std::make_unique<Game>(*port_, GameOptions{7, false});
-            conns_.push_back(game_->state_changed.connect([this] { notices.push_back("state_changed"); }));
-            conns_.push_back(game_->tutorial_changed.connect(
-                [this] { notices.push_back("tutorial_changed"); }));
+            conns_.push_back(
+                game_->state_changed.connect([this] { notices.push_back("state_changed"); }));
+            conns_.push_back(
+                game_->tutorial_changed.connect([this] { notices.push_back("tutorial_changed"); }));
             conns_.push_back(game_->insight_unlocked.connect(
                 [this](const std::string& cid) { notices.push_back("insight_unlocked:" + cid); }));
         }
@@ -86,9 +88,9 @@ protected:
     }
 
     std::vector<std::string> notices;
-
-private:
     std::filesystem::path root_;
+
+  private:
     std::unique_ptr<PlainPort> port_;
     std::unique_ptr<Game> game_;
     std::vector<Connection> conns_;

@@ -18,7 +18,7 @@ const char* kEvents = R"({
 })";
 
 class Stories : public RelationsTest {
-protected:
+  protected:
     void SetUp() override {
         RelationsTest::SetUp();
         write("character_stories.json", kStories);
@@ -31,8 +31,8 @@ TEST_F(Stories, StagesComeOneAtATimeAsAffinityGrows) {
     struct Case {
         int aff, day, seen, due;
     } cases[] = {
-        {29, 1, 0, 0},  {30, 1, 0, 1},  {59, 1, 0, 1},  {60, 1, 1, 2},   {60, 1, 2, 0},
-        {85, 1, 0, 1},  {85, 1, 1, 2},  {85, 1, 2, 3},  {85, 1, 3, 0},   {100, 28, 3, 0},
+        {29, 1, 0, 0},   {30, 1, 0, 1},   {59, 1, 0, 1},  {60, 1, 1, 2},   {60, 1, 2, 0},
+        {85, 1, 0, 1},   {85, 1, 1, 2},   {85, 1, 2, 3},  {85, 1, 3, 0},   {100, 28, 3, 0},
         {100, 29, 3, 4}, {100, 30, 3, 0}, {99, 29, 3, 0}, {100, 29, 4, 0}, {100, 29, 9, 0},
     };
     for (const Case& c : cases) {
@@ -71,7 +71,8 @@ TEST_F(Stories, NothingIsDueWhileTheTutorialRunsOrBeforeItIsDone) {
     st().affinity.set("lin", 40);
     struct Case {
         bool active, done, due;
-    } cases[] = {{true, false, false}, {false, false, false}, {false, true, true}, {true, true, true}};
+    } cases[] = {
+        {true, false, false}, {false, false, false}, {false, true, true}, {true, true, true}};
     for (const Case& c : cases) {
         st().tutorial_active = c.active;
         st().guide_done = c.done;
@@ -96,7 +97,7 @@ TEST_F(Stories, AnEventWaitsForItsDayAndAffinity) {
     struct Case {
         int seen, day, aff;
         bool due;
-    } cases[] = {{0, 1, 0, true},   {1, 11, 0, false}, {1, 12, 0, true}, {2, 12, 29, false},
+    } cases[] = {{0, 1, 0, true},    {1, 11, 0, false}, {1, 12, 0, true},  {2, 12, 29, false},
                  {2, 12, 39, false}, {2, 12, 40, true}, {3, 30, 50, false}};
     st().char_story_seen.set("yu", 4);
     for (const Case& c : cases) {
@@ -131,7 +132,8 @@ TEST_F(Stories, TheLookupsHandOutOnlyMapsWithinRange) {
     EXPECT_EQ(game().character_story_data("zhi", 1), Record::object());
 
     EXPECT_EQ(get_str(game().character_event_data("yu", 2), "title"), "e2");
-    for (int index : {3, -1, 7}) EXPECT_EQ(game().character_event_data("yu", index), Record::object());
+    for (int index : {3, -1, 7})
+        EXPECT_EQ(game().character_event_data("yu", index), Record::object());
     EXPECT_EQ(game().character_event_data("man", 1), Record::object());
     EXPECT_EQ(game().character_event_data("lin", 0), Record::object());
 }
@@ -199,7 +201,8 @@ TEST_F(Stories, AfterHerThirdEventNoMoreAreOffered) {
         game().mark_character_event_seen("yu", index);
     }
     EXPECT_EQ(game().affinity_of("yu"), 56);
-    EXPECT_EQ(game().pending_character_event(), Record::object()) << "her fourth entry stays unplayed";
+    EXPECT_EQ(game().pending_character_event(), Record::object())
+        << "her fourth entry stays unplayed";
     game().mark_character_event_seen("yu", 3);
     EXPECT_EQ(game().character_event_progress("yu"), 3);
 }
