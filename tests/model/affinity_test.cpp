@@ -9,12 +9,25 @@ TEST_F(Affinity, GainsAreHalvedFromEightyLossesNeverAndTheValueStaysInRange) {
     struct Case {
         int before, n, after;
     } cases[] = {
-        {80, 1, 81},  {80, 2, 81},           {80, 3, 82},
-        {80, 5, 83},  {80, 12, 86},                          // halved, rounded up
-        {79, 5, 84},                                         // below 80: whole
-        {99, 1, 100}, {95, 12, 100},         {100, 5, 100},  // clamped at 100
-        {85, -5, 80}, {3, -10, 0},           {0, -1, 0},     // losses whole, floor 0
-        {50, 0, 50},  {10, 2000000000, 100}, {10, -2000000000, 0},
+        // from 80 a gain is halved, rounded up, at least 1
+        {80, 1, 81},
+        {80, 2, 81},
+        {80, 3, 82},
+        {80, 5, 83},
+        {80, 12, 86},
+        // below 80 it is whole
+        {79, 5, 84},
+        // clamped at 100
+        {99, 1, 100},
+        {95, 12, 100},
+        {100, 5, 100},
+        // losses are never halved; the floor is 0
+        {85, -5, 80},
+        {3, -10, 0},
+        {0, -1, 0},
+        {50, 0, 50},
+        {10, 2000000000, 100},
+        {10, -2000000000, 0},
     };
     for (const Case& c : cases) {
         st().affinity.set("lin", c.before);
@@ -124,6 +137,11 @@ TEST_F(Affinity, WhoCanBeMetDependsOnTheDay) {
         st().day = c.day;
         EXPECT_EQ(game().can_meet(c.id), c.can) << c.id << " on day " << c.day;
     }
+    const char* nine[] = {"yu", "man", "lin", "zhi", "boss", "su", "bai", "lu", "rin"};
+    st().day = 1;
+    for (const char* id : nine) EXPECT_EQ(game().can_meet(id), std::string(id) == "yu") << id;
+    st().day = 9;
+    for (const char* id : nine) EXPECT_TRUE(game().can_meet(id)) << id;
     EXPECT_EQ(game().meet_day("rin"), 9);
     EXPECT_EQ(game().meet_day("stranger"), 1);
     EXPECT_TRUE(game().is_met("anon"));
