@@ -131,17 +131,73 @@ public:
     // ---- day cycle and incidents ----
 
     // ---- affinity and meetings ----
+    // Tiers are a display scale; the story gates use 30, 60, 80 and 100.
+    static constexpr int TIER_STEPS[] = {20, 40, 60, 80};
+    static constexpr const char* TIER_NAMES[] = {"陌生", "熟识", "朋友", "暧昧", "亲密"};
+    // First day each character can be met; any other id counts as day 1.
+    static constexpr std::pair<const char*, int> MEET_DAY[] = {
+        {"yu", 1}, {"man", 2}, {"lin", 3}, {"zhi", 4}, {"boss", 5},
+        {"su", 6}, {"bai", 7}, {"lu", 8},  {"rin", 9}};
     int affinity_of(const std::string& id) const { return s_.affinity.get(id, 0); }
     // The one write path of affinity: damped at 80+, clamped, insight at 100.
     void add_affinity(const std::string& id, int n);
+    int tier_of(const std::string& id) const;
+    std::string tier_name(const std::string& id) const;
+    // Highest affinity x 1000 + dates x 10 + gifts, met or not; ties to the earlier.
+    std::string best_char() const;
+    int meet_day(const std::string& id) const;
+    bool is_met(const std::string& id) const;
+    bool can_meet(const std::string& id) const;
+    // Marks her met and saves without a notice; {id, text, listen, joke} or {}.
+    Record take_meet_for(const std::string& cid);
 
     // ---- chat and memories ----
+    static constexpr int CHAT_DAILY_AFF_CAP = 10;
+    bool can_chat(const std::string& id) const;
+    // One topic: {reply, aff} or {} when refused.
+    Record do_chat(const std::string& id, int topic_index);
+    // Within her daily chat cap; returns the gain really applied.
+    int add_chat_affinity(const std::string& id, int n);
+    bool mem_fresh(const Record& record, int days) const;
+    const Record& design_record(const std::string& cid) const;
+    std::string design_summary(const std::string& cid) const;
+    std::string offline_design_line(const std::string& cid) const;
+    std::string memory_voice_line(const std::string& cid, const std::string& kind,
+                                  const std::string& detail) const;
+    std::string offline_memory_line(const std::string& cid, int days = 3) const;
+    // The chat views' follow-up: remembers the line as said today, saves, no notice.
+    void set_chat_memory(const std::string& cid, const std::string& say);
 
     // ---- phone messages ----
     // Her everyday message into the one slot; neither saves nor notifies.
     void queue_msg(const std::string& cid);
+    bool queue_contest_checkin();
+    bool queue_bond_message();
+    std::string msg_type(const std::string& text) const;
+    // A copy of the reply buttons for her message; may be empty.
+    Record msg_options(const std::string& cid, const std::string& text) const;
+    void resolve_msg(int aff, int bonus);
+    int unread_count() const;
+    void mark_read(const std::string& cid);  // saves, no notice
+    // The room's own writes to the slot, which is never saved.
+    void set_pending_msg(const std::string& cid, const std::string& text);
+    void clear_pending_msg();
 
     // ---- character stories and events ----
+    int character_story_progress(const std::string& cid) const;
+    int character_story_next_stage(const std::string& cid) const;
+    Record pending_character_story() const;  // {cid, stage} or {}
+    const Record& character_story_data(const std::string& cid, int stage) const;
+    void resolve_character_story_choice(const std::string& cid, int stage, int aff,
+                                        const std::string& choice_text = "");
+    void mark_character_story_seen(const std::string& cid, int stage);
+    std::string character_story_choice(const std::string& cid, int stage) const;
+    std::string character_story_echo(const std::string& cid) const;
+    int character_event_progress(const std::string& cid) const;
+    const Record& character_event_data(const std::string& cid, int index) const;
+    Record pending_character_event() const;  // {cid, index} or {}
+    void resolve_character_event_choice(const std::string& cid, int index, int aff);
+    void mark_character_event_seen(const std::string& cid, int index);
 
     // ---- gifts, dates and invitations ----
 

@@ -1,14 +1,122 @@
 // Phone messages: the one waiting slot, unread counts and reply options.
+#include <climits>
+
 #include "model/game.h"
+#include "model/relations.h"
 
 namespace dl {
+
+namespace {
+
+bool contains_any(const std::string& text, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (text.find(w) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
 
 void Game::queue_msg(const std::string& cid) {
     if (cid.empty() || cid == "anon") return;
     std::vector<std::string> lines = get_str_list(get_obj(t_.line_data, cid), "msgs");
     if (lines.empty()) lines = {"今天辛苦了，早点睡。"};
-    s_.pending_msg = Record{{"cid", cid}, {"text", lines[static_cast<size_t>(rng_.below(static_cast<int>(lines.size())))]}};
+    const auto pick = static_cast<size_t>(rng_.below(static_cast<int>(lines.size())));
+    s_.pending_msg = Record{{"cid", cid}, {"text", lines[pick]}};
     s_.unread[cid] += 1;
+}
+
+bool Game::queue_contest_checkin() {
+    if (!s_.pending_msg.empty()) return false;
+    const std::string key = std::to_string(s_.day);
+    auto day_it = t_.contest_checkin_data.find(key);
+    if (day_it == t_.contest_checkin_data.end() || !day_it->is_object()) return false;
+    if (s_.contest_checkin_seen.get(key, false)) return false;
+    // Only the best-scoring met character is asked; without a line the day stays open.
+    const std::string cid = top_scorer(*this, true);
+    if (cid.empty()) return false;
+    const std::string line = get_str(*day_it, cid);
+    if (line.empty()) return false;
+    s_.contest_checkin_seen.set(key, true);
+    s_.pending_msg = Record{{"cid", cid}, {"text", line}};
+    s_.unread[cid] += 1;
+    commit();
+    return true;
+}
+
+bool Game::queue_bond_message() {
+    if (!s_.pending_msg.empty()) return false;
+    for (const auto& [cid, ch] : t_.characters.items()) {
+        if (cid == "anon" || !is_met(cid)) continue;
+        const Record& lines = get_obj(t_.bond_data, cid);
+        for (int th : {80, 60, 30}) {
+            const std::string key = cid + "_" + std::to_string(th);
+            const std::string text = get_str(lines, std::to_string(th));
+            if (affinity_of(cid) < th || s_.bond_seen.get(key, false) || text.empty()) continue;
+            s_.bond_seen.set(key, true);
+            s_.pending_msg = Record{{"cid", cid}, {"text", text}};
+            s_.unread[cid] += 1;
+            commit();
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Game::msg_type(const std::string& text) const {
+    if (contains_any(text, {"累", "不想", "难过", "怕", "输了", "安静", "撑"})) return "low";
+    if (contains_any(text, {"想起", "等你", "那个人", "在意", "喜欢你"})) return "miss";
+    if (contains_any(text,
+                     {"图", "稿", "海报", "单", "方案", "客户", "校对", "训练", "直播", "比赛"}))
+        return "work";
+    return "daily";
+}
+
+Record Game::msg_options(const std::string& cid, const std::string& text) const {
+    const std::string after_cid = get_str(s_.after_date_msg, "cid");
+    if (!after_cid.empty() && after_cid == cid && s_.day > get_int(s_.after_date_msg, "day", -1)) {
+        const Record& opts = get_list(t_.dates_after_options, cid);
+        if (!opts.empty()) return opts;
+    }
+    for (const auto& rule : t_.msg_reply_rules) {
+        const Record& opts = get_list(rule, "options");
+        if (opts.empty()) continue;  // a matching rule without options lets the search go on
+        for (const std::string& key : get_str_list(rule, "keys"))
+            if (text.find(key) != std::string::npos) return opts;
+    }
+    const std::string type = msg_type(text);
+    const Record& own = get_list(t_.msg_replies, cid);
+    if (type == "daily" && !own.empty()) return own;
+    const Record& typed = get_list(t_.msg_types, type);
+    if (!typed.empty()) return typed;
+    if (!own.empty()) return own;
+    return Record::array();
+}
+
+void Game::resolve_msg(int aff, int bonus) {
+    if (s_.pending_msg.empty()) return;
+    add_affinity(get_str(s_.pending_msg, "cid"), aff);
+    s_.grab_bonus = bonus;
+    s_.pending_msg = Record::object();
+    commit();
+}
+
+int Game::unread_count() const {
+    long long sum = 0;
+    for (const auto& [cid, n] : s_.unread) sum += n;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+void Game::mark_read(const std::string& cid) {
+    s_.unread.set(cid, 0);
+    save_game();
+}
+
+void Game::set_pending_msg(const std::string& cid, const std::string& text) {
+    s_.pending_msg = Record{{"cid", cid}, {"text", text}};
+}
+
+void Game::clear_pending_msg() {
+    s_.pending_msg = Record::object();
 }
 
 }  // namespace dl

@@ -1,0 +1,165 @@
+// Chat: the daily, capped source of affinity, and the lines that recall what
+// the player said, chose on a date or delivered.
+#include <algorithm>
+#include <climits>
+
+#include "model/game.h"
+#include "model/relations.h"
+
+namespace dl {
+
+namespace {
+
+constexpr int CHAT_COST_BASE = 15;
+constexpr int MAX_CHATS_A_DAY = 3;
+
+// needs: action_cost (the day cycle's rule); this is the same formula until it lands.
+int chat_cost(const Game& g) {
+    return std::max(1, round_half_away(CHAT_COST_BASE * g.cost_mult()));
+}
+
+bool starts_with(const std::string& s, std::string_view p) {
+    return s.rfind(p, 0) == 0;
+}
+
+bool is_action(const std::string& s) {
+    return starts_with(s, "（") || starts_with(s, "(") || starts_with(s, "「") ||
+           starts_with(s, "『");
+}
+
+std::string trim(const std::string& s) {
+    const char* ws = " \t\n\r\f\v";
+    auto a = s.find_first_not_of(ws);
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(ws) - a + 1);
+}
+
+template <size_t N>
+std::string pick(const char* const (&names)[N], const Record& rec, const char* key, int def) {
+    return names[std::clamp(get_int(rec, key, def), 0, static_cast<int>(N) - 1)];
+}
+
+}  // namespace
+
+bool Game::can_chat(const std::string& id) const {
+    return s_.chat_day.get(id, -1) != s_.day;
+}
+
+Record Game::do_chat(const std::string& id, int topic_index) {
+    const Record& topics = get_list(chat_for(id), "topics");
+    if (topics.empty() || !can_chat(id)) return Record::object();
+    const int cost = chat_cost(*this);
+    if (s_.stamina < cost) return Record::object();
+    if (s_.chat_count >= MAX_CHATS_A_DAY) return Record::object();
+
+    s_.stamina -= cost;
+    s_.chat_count += 1;
+    const int last = static_cast<int>(topics.size()) - 1;
+    const Record topic = topics[static_cast<size_t>(std::clamp(topic_index, 0, last))];
+    s_.chat_day.set(id, s_.day);
+    const int gain = add_chat_affinity(id, get_int(topic, "aff", 5));
+
+    // The tutorial's chat step: meeting her over the phone opens her own order.
+    if (tutorial_on() && s_.tutorial_step == 3 && id == "yu") {
+        s_.met_flags.set("yu", true);
+        s_.tutorial_exclusive_unlocked = true;
+        s_._pool_day = -1;
+    }
+    commit();
+    return Record{{"reply", get_str(topic, "a")}, {"aff", gain}};
+}
+
+int Game::add_chat_affinity(const std::string& id, int n) {
+    if (n <= 0) return 0;
+    if (s_.chat_aff_day != s_.day) {
+        s_.chat_aff_day = s_.day;
+        s_.chat_aff.clear();
+    }
+    const int used = s_.chat_aff.get(id, 0);
+    const int allowed = std::max(0, CHAT_DAILY_AFF_CAP - used);
+    if (allowed == 0) return 0;
+    const int ask = std::min(n, allowed);
+    const int before = affinity_of(id);
+    const int gain = affinity_after(before, ask) - before;
+    // The tally is booked before add_affinity saves, so its save already holds it.
+    s_.chat_aff.set(id, used + gain);
+    add_affinity(id, ask);
+    return gain;
+}
+
+bool Game::mem_fresh(const Record& record, int days) const {
+    if (!record.is_object() || record.empty()) return false;
+    return static_cast<long long>(s_.day) - get_int(record, "day", -999) <= days;
+}
+
+const Record& Game::design_record(const std::string& cid) const {
+    return get_obj(s_.last_style, cid);
+}
+
+std::string Game::design_summary(const std::string& cid) const {
+    const Record& rec = design_record(cid);
+    if (rec.empty()) return "";
+    static const char* const logos[] = {"小", "中", "大"};
+    static const char* const layouts[] = {"留白", "适中", "满版"};
+    static const std::pair<const char*, const char*> tones[] = {
+        {"peach", "粉色"}, {"mint", "薄荷绿"}, {"sky", "天蓝"}, {"gold", "金色"}};
+    std::string tone = "粉色";
+    for (const auto& [id, name] : tones)
+        if (get_str(rec, "tone") == id) tone = name;
+    const int stars = std::clamp(get_int(rec, "stars", 1), 1, 3);
+    return "上次交付 · " + tone + " / logo " + pick(logos, rec, "logo", 1) + " / " +
+           pick(layouts, rec, "title_size", 1) + " · ★" + std::to_string(stars);
+}
+
+std::string Game::offline_design_line(const std::string& cid) const {
+    const Record& rec = design_record(cid);
+    if (rec.empty() || !mem_fresh(rec, 6)) return "";
+    std::string title = get_str(rec, "order_title");
+    if (title.empty()) title = "给她的设计";
+    return "她把你做的《" + title + "》留在了店里。";
+}
+
+std::string Game::memory_voice_line(const std::string& cid, const std::string& kind,
+                                    const std::string& detail) const {
+    const Record& voice = get_obj(t_.memory_voice, cid);
+    std::string tmpl = get_str(voice, kind);
+    if (tmpl.empty()) return "";
+    const std::string text = trim(detail);
+    if (text.empty()) return "";
+    if (kind == "chat") {
+        const bool action = is_action(text);
+        if (action && has_key(voice, "chat_action")) {
+            tmpl = get_str(voice, "chat_action");
+            if (tmpl.empty()) return "";
+        }
+        return replace_all(tmpl, "{said}", action ? text : "「" + text + "」");
+    }
+    return replace_all(tmpl, "{choice}", "「" + text + "」");
+}
+
+std::string Game::offline_memory_line(const std::string& cid, int days) const {
+    const Record& chat = get_obj(s_.memory, cid);
+    const std::string say = get_str(chat, "say");
+    if (!say.empty() && mem_fresh(chat, days)) {
+        std::string line = memory_voice_line(cid, "chat", say);
+        if (!line.empty()) return line;
+        if (starts_with(say, "（") || starts_with(say, "(")) return "她记得上次：" + say;
+        return "她记得上次你说过：「" + say + "」";
+    }
+    const Record& date = get_obj(s_.date_memory, cid);
+    const std::string choice = get_str(date, "choice");
+    if (!choice.empty() && mem_fresh(date, days > INT_MAX - 2 ? INT_MAX : days + 2)) {
+        std::string line = memory_voice_line(cid, "date", choice);
+        if (!line.empty()) return line;
+        return "她记得上次约会，你选了「" + choice + "」";
+    }
+    return offline_design_line(cid);
+}
+
+void Game::set_chat_memory(const std::string& cid, const std::string& say) {
+    if (!s_.memory.is_object()) s_.memory = Record::object();
+    s_.memory[cid] = Record{{"say", say}, {"day", s_.day}};
+    save_game();
+}
+
+}  // namespace dl
