@@ -101,6 +101,7 @@ public:
     }
 
     Game& g() { return *game_; }
+    std::string data_dir() const { return (root_ / "data").string(); }
     RunState& s() { return game_->edit(); }
     PlainPort& port() { return *port_; }
     // The save file as it is on disk now.
