@@ -13,17 +13,18 @@ constexpr double kHintPassSeconds = 1800;
 
 }  // namespace
 
-int Game::action_cost(int base) const { return std::max(1, round_half_away(base * cost_mult())); }
+int Game::action_cost(int base) const {
+    return std::max(1, round_half_away(base * cost_mult()));
+}
 
 Record Game::end_day() {
-    Record summary{
-        {"day", s_.day},
-        {"earned", s_.money - s_._day_start_money},
-        {"done", s_._day_done},
-        {"rep", s_._day_rep},
-        {"money", s_.money},
-        {"reputation", reputation()},
-    };
+    Record summary = Record::object();
+    summary["day"] = s_.day;
+    summary["earned"] = s_.money - s_._day_start_money;
+    summary["done"] = s_._day_done;
+    summary["rep"] = s_._day_rep;
+    summary["money"] = s_.money;
+    summary["reputation"] = reputation();
     // needs: contest_result — from day 30 on the summary carries it under "contest".
     summary["arrived"] = Record::array();
     summary["daily"] = 0;
@@ -53,7 +54,9 @@ Record Game::end_day() {
     return summary;
 }
 
-int Game::deadline_left() const { return std::max(0, s_.deadline_day - s_.day); }
+int Game::deadline_left() const {
+    return std::max(0, s_.deadline_day - s_.day);
+}
 
 std::string Game::deadline_text() const {
     const int left = deadline_left();
@@ -66,25 +69,29 @@ std::string Game::deadline_days_text() const {
 }
 
 std::string Game::milestone_note(int d) const {
-    switch (d) {
-        case 5: return "大赛还有二十五天截稿。评委不会等你。";
-        case 10: {
-            char buf[128];
-            std::snprintf(buf, sizeof buf, "截稿还有二十天。作品集里已经攒了 %d 单。",
-                          static_cast<int>(s_.done_orders.size()));
-            return buf;
-        }
-        case 15: return "半个月过去。你开始挑哪些单子能放进作品集。";
-        case 20: return "还剩十天。截稿日比你想象的近。";
-        case 25: return "最后五天。你把不满意的稿子从作品集里删了。";
-        case 29: return "明天截稿。你把文件检查了三遍。";
-        default: return "";
+    static const std::pair<int, const char*> notes[] = {
+        {5, "大赛还有二十五天截稿。评委不会等你。"},
+        {10, "截稿还有二十天。作品集里已经攒了 %d 单。"},
+        {15, "半个月过去。你开始挑哪些单子能放进作品集。"},
+        {20, "还剩十天。截稿日比你想象的近。"},
+        {25, "最后五天。你把不满意的稿子从作品集里删了。"},
+        {29, "明天截稿。你把文件检查了三遍。"},
+    };
+    for (const auto& [day, note] : notes) {
+        if (day != d) continue;
+        if (day != 10) return note;
+        char buf[128];
+        std::snprintf(buf, sizeof buf, note, static_cast<int>(s_.done_orders.size()));
+        return buf;
     }
+    return "";
 }
 
 // ---- rewarded ads and the free-hint pass ----
 
-bool Game::hint_free_active() const { return port_.unix_time() < s_.hint_pass_until; }
+bool Game::hint_free_active() const {
+    return port_.unix_time() < s_.hint_pass_until;
+}
 
 bool Game::can_watch_stamina_ad() const {
     return ADS_ENABLED && !tutorial_on() && s_.ad_stamina_day != s_.day &&

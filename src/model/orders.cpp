@@ -34,7 +34,9 @@ const ModInfo& mod_of(const Record& order) {
     return kNoMod;
 }
 
-bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool starts_with(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 bool contains(const std::vector<std::string>& list, const std::string& s) {
     return std::find(list.begin(), list.end(), s) != list.end();
@@ -206,13 +208,21 @@ int Game::stamina_cost(const Record& order) const {
     return std::clamp(round_half_away(base * cost_mult() * mod_of(order).stamina), 10, 70);
 }
 
-bool Game::can_take(const Record& order) const { return s_.stamina >= stamina_cost(order); }
+bool Game::can_take(const Record& order) const {
+    return s_.stamina >= stamina_cost(order);
+}
 
-std::string Game::order_mod_text(const Record& order) const { return mod_of(order).text; }
+std::string Game::order_mod_text(const Record& order) const {
+    return mod_of(order).text;
+}
 
-std::string Game::order_mod_color(const Record& order) const { return mod_of(order).color; }
+std::string Game::order_mod_color(const Record& order) const {
+    return mod_of(order).color;
+}
 
-int Game::order_level(const Record& order) const { return get_int(order, "level", 1); }
+int Game::order_level(const Record& order) const {
+    return get_int(order, "level", 1);
+}
 
 // ---- the life of an order ----
 
@@ -241,8 +251,10 @@ void Game::finish_order(const Record& order, Record& result) {
 
     s_.orders_today += 1;
     if (tutorial_on()) {
-        if (s_.tutorial_step == 1) advance_tutorial(2);
-        else if (s_.tutorial_step == 4 && id == "x1") advance_tutorial(5);
+        if (s_.tutorial_step == 1)
+            advance_tutorial(2);
+        else if (s_.tutorial_step == 4 && id == "x1")
+            advance_tutorial(5);
     }
 
     // A post from nobody would be shown as a stranger's, so an order without
@@ -255,7 +267,8 @@ void Game::finish_order(const Record& order, Record& result) {
             s_.pending_moment =
                 Record{{"cid", client}, {"text", "发了张改到一半的图，配文：再改一版就好。"}};
         } else if (n > 0) {
-            s_.pending_moment = Record{{"cid", client}, {"text", to_text(posts[static_cast<size_t>(i % n)])}};
+            s_.pending_moment =
+                Record{{"cid", client}, {"text", to_text(posts[static_cast<size_t>(i % n)])}};
             s_.moment_idx.set(client, i < std::numeric_limits<int>::max() ? i + 1 : i % n + 1);
         }
     }
@@ -350,7 +363,8 @@ Record Game::client_stats(const std::string& cid) const {
 
 int Game::reputation() const {
     int sum = 0;
-    for (const auto& [cid, ch] : t_.characters.items()) sum += get_int(client_stats(cid), "best", 0);
+    for (const auto& [cid, ch] : t_.characters.items())
+        sum += get_int(client_stats(cid), "best", 0);
     return sum;
 }
 

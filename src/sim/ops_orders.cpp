@@ -19,7 +19,11 @@ const OpRegistrar reg({
     {"order_level", [](Game& g, const Args& a) { return Record(g.order_level(a.object(0))); }},
     {"order_locked", [](Game& g, const Args& a) { return Record(g.order_locked(a.object(0))); }},
     {"begin_order", [](Game& g, const Args& a) { return Record(g.begin_order(a.object(0))); }},
-    {"abort_order", [](Game& g, const Args&) { g.abort_order(); return Record(); }},
+    {"abort_order",
+     [](Game& g, const Args&) {
+         g.abort_order();
+         return Record();
+     }},
     {"finish_order",
      [](Game& g, const Args& a) {
          // Answers the completed result, as the router hands it on.
@@ -61,18 +65,25 @@ const OpRegistrar reg({
     {"deadline_days_text", [](Game& g, const Args&) { return Record(g.deadline_days_text()); }},
     {"milestone_note",
      [](Game& g, const Args& a) { return Record(g.milestone_note(a.integer(0))); }},
-    {"maybe_mid_event", [](Game& g, const Args&) { g.maybe_mid_event(); return Record(); }},
+    {"maybe_mid_event",
+     [](Game& g, const Args&) {
+         g.maybe_mid_event();
+         return Record();
+     }},
     {"apply_event_choice",
      [](Game& g, const Args& a) { return Record(g.apply_event_choice(a.object(0))); }},
     {"hint_free_active", [](Game& g, const Args&) { return Record(g.hint_free_active()); }},
-    {"can_watch_stamina_ad",
-     [](Game& g, const Args&) { return Record(g.can_watch_stamina_ad()); }},
+    {"can_watch_stamina_ad", [](Game& g, const Args&) { return Record(g.can_watch_stamina_ad()); }},
     {"can_watch_double_ad", [](Game& g, const Args&) { return Record(g.can_watch_double_ad()); }},
     {"can_watch_hint_ad", [](Game& g, const Args&) { return Record(g.can_watch_hint_ad()); }},
     {"claim_stamina_ad", [](Game& g, const Args&) { return Record(g.claim_stamina_ad()); }},
     {"claim_double_ad",
      [](Game& g, const Args& a) { return Record(g.claim_double_ad(a.object(0))); }},
-    {"grant_hint_pass", [](Game& g, const Args&) { g.grant_hint_pass(); return Record(); }},
+    {"grant_hint_pass",
+     [](Game& g, const Args&) {
+         g.grant_hint_pass();
+         return Record();
+     }},
 
     {"is_met", [](Game& g, const Args& a) { return Record(g.is_met(a.str(0))); }},
 });

@@ -16,10 +16,10 @@ TEST(Stamina, ActionCostFollowsTheEquipmentFactor) {
     };
     const Case cases[] = {
         {{}, 15, 15},
-        {{"chair"}, 5, 5},                  // 4.5 rounds away from zero
-        {{"chair"}, 15, 14},                // 13.5
-        {{"chair", "lamp", "pen"}, 15, 8},  // the floor 0.55: 8.25
-        {{"chair", "lamp", "pen"}, 30, 17}, // 16.5
+        {{"chair"}, 5, 5},                   // 4.5 rounds away from zero
+        {{"chair"}, 15, 14},                 // 13.5
+        {{"chair", "lamp", "pen"}, 15, 8},   // the floor 0.55: 8.25
+        {{"chair", "lamp", "pen"}, 30, 17},  // 16.5
         {{}, 1, 1},
         {{"chair", "lamp", "pen"}, 1, 1},
         {{}, 0, 1},
@@ -148,9 +148,14 @@ TEST(Incidents, DaysTenEighteenAndTwentySixQueueTheirIncident) {
         const char* title;
     };
     const Case cases[] = {
-        {9, "noise", "楼上装修"}, {17, "pc", "电脑蓝屏"}, {25, "rain", "窗台漏水"},
-        {1, "", ""},             {10, "", ""},          {18, "", ""},
-        {26, "", ""},            {30, "", ""},
+        {9, "noise", "楼上装修"},
+        {17, "pc", "电脑蓝屏"},
+        {25, "rain", "窗台漏水"},
+        {1, "", ""},
+        {10, "", ""},
+        {18, "", ""},
+        {26, "", ""},
+        {30, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.closing);
@@ -335,7 +340,8 @@ TEST(Ads, HintPassFollowsTheWallClock) {
         double now;
         bool free;
     };
-    for (const Case c : {Case{5000, true}, Case{6799.5, true}, Case{6800, false}, Case{9e9, false}}) {
+    for (const Case c :
+         {Case{5000, true}, Case{6799.5, true}, Case{6800, false}, Case{9e9, false}}) {
         w.port().clock = c.now;
         EXPECT_EQ(w.g().hint_free_active(), c.free) << c.now;
     }

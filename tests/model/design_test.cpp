@@ -43,10 +43,10 @@ TEST(ClientFocus, FixedPerClientAndReadFromTheCurrentOrder) {
         const char* label;
     };
     const Case cases[] = {
-        {"yu", "logo", "logo"},       {"lu", "logo", "logo"},     {"boss", "coverage", "版面"},
-        {"lin", "coverage", "版面"},  {"bai", "coverage", "版面"}, {"rin", "tone", "颜色"},
-        {"man", "tone", "颜色"},      {"su", "tone", "颜色"},     {"zhi", "tone", "颜色"},
-        {"anon", "tone", "颜色"},     {"", "tone", "颜色"},
+        {"yu", "logo", "logo"},      {"lu", "logo", "logo"},      {"boss", "coverage", "版面"},
+        {"lin", "coverage", "版面"}, {"bai", "coverage", "版面"}, {"rin", "tone", "颜色"},
+        {"man", "tone", "颜色"},     {"su", "tone", "颜色"},      {"zhi", "tone", "颜色"},
+        {"anon", "tone", "颜色"},    {"", "tone", "颜色"},
     };
     World w;
     for (const auto& c : cases) {
@@ -88,17 +88,18 @@ TEST(Scoring, ScoresByOutcome) {
         EXPECT_EQ(get_int(r, "total", -1), c.total);
         EXPECT_EQ(get_int(r, "stars", -1), c.stars);
         EXPECT_DOUBLE_EQ(get_real(r, "quality", 0), 0.55 + 0.15 * c.stars);
-        EXPECT_EQ(r["design"], (Record{{"tone", c.tone}, {"logo", c.logo}, {"title_size", c.title}}));
+        EXPECT_EQ(r["design"],
+                  (Record{{"tone", c.tone}, {"logo", c.logo}, {"title_size", c.title}}));
 
         const Record& notes = r["notes"];
         ASSERT_EQ(notes.size(), 4u);
-        EXPECT_EQ(notes[3], (Record{{"text", c.focus_hit ? "正合甲方最在意的logo" : "甲方最在意的logo没对上"},
-                                    {"delta", c.focus_hit ? 6 : -14}}));
+        EXPECT_EQ(notes[3],
+                  (Record{{"text", c.focus_hit ? "正合甲方最在意的logo" : "甲方最在意的logo没对上"},
+                          {"delta", c.focus_hit ? 6 : -14}}));
         for (int i = 0; i < 3; ++i) EXPECT_EQ(get_int(notes[i], "delta", -1), 0);
 
         // The reaction's kind: good with all three, else mild with the focus, else bad.
-        const std::string kind_line =
-            w.g().design_reaction("yu", c.focus_hit, c.matches);
+        const std::string kind_line = w.g().design_reaction("yu", c.focus_hit, c.matches);
         EXPECT_EQ(get_str(r, "reaction"), kind_line);
         if (c.matches < 3) {
             EXPECT_NE(kind_line, w.g().design_reaction("yu", !c.focus_hit, c.matches));
@@ -113,12 +114,12 @@ TEST(Scoring, NoteTexts) {
     auto texts = [&](const char* tone, int logo, int title) {
         std::vector<std::string> out;
         const Record r = w.g().evaluate_design(o, tone, logo, title);
-        for (const auto& n : r["notes"])
-            out.push_back(get_str(n, "text"));
+        for (const auto& n : r["notes"]) out.push_back(get_str(n, "text"));
         return out;
     };
-    EXPECT_EQ(texts("peach", 1, 2), (std::vector<std::string>{"配色对上了", "logo 大小合适",
-                                                              "标题层级合适", "正合甲方最在意的版面"}));
+    EXPECT_EQ(texts("peach", 1, 2),
+              (std::vector<std::string>{"配色对上了", "logo 大小合适", "标题层级合适",
+                                        "正合甲方最在意的版面"}));
     EXPECT_EQ(texts("mint", 0, 1),
               (std::vector<std::string>{"配色不是她想要的", "logo 大小不对", "版面不是她要的感觉",
                                         "甲方最在意的版面没对上"}));
@@ -223,7 +224,8 @@ TEST(Reaction, WithNoCurrentOrderTheEmptyIdIsHashed) {
 }
 
 TEST(TextHash, StableAndNonNegative) {
-    for (const char* s : {"", "x1", "gig_12_3", "repeat_30_9", "很长的订单编号很长的订单编号很长的订单编号"}) {
+    for (const char* s :
+         {"", "x1", "gig_12_3", "repeat_30_9", "很长的订单编号很长的订单编号很长的订单编号"}) {
         EXPECT_GE(Game::text_hash(s), 0) << s;
         EXPECT_EQ(Game::text_hash(s), Game::text_hash(std::string(s))) << s;
     }

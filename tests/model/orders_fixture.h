@@ -48,7 +48,8 @@ inline std::map<std::string, std::string> order_tables() {
    "poster_title": "C", "poster_tag": "c", "logo_text": "丙"}
 ]})"},
         {"lines.json", R"({"yu": {"msgs": ["今天辛苦啦。"], "order": "不急，慢慢来。"}})"},
-        {"order_msgs.json", R"({"yu": {"high": "海报我太喜欢了！", "mid": "", "low": "嗯……再聊。"}})"},
+        {"order_msgs.json",
+         R"({"yu": {"high": "海报我太喜欢了！", "mid": "", "low": "嗯……再聊。"}})"},
         {"moments.json", R"({"yu": ["新品上架啦", "今天店里好忙"]})"},
         {"exclusive_after.json", R"({"yu": "她后来常提起那张海报。", "lin": "画册印了五百本。"})"},
         {"exclusive_after2.json", R"({})"},
@@ -67,7 +68,7 @@ inline std::map<std::string, std::string> order_tables() {
 }
 
 class World {
-public:
+  public:
     explicit World(std::map<std::string, std::string> files = order_tables(), uint64_t seed = 7) {
         namespace fs = std::filesystem;
         static int serial = 0;
@@ -111,7 +112,7 @@ public:
     }
     int notices = 0;
 
-private:
+  private:
     std::filesystem::path root_;
     uint64_t seed_ = 7;
     std::unique_ptr<PlainPort> port_;
@@ -119,7 +120,9 @@ private:
     Connection conn_;
 };
 
-inline Record order_of(Game& g, const std::string& id) { return g.order_by_id(id); }
+inline Record order_of(Game& g, const std::string& id) {
+    return g.order_by_id(id);
+}
 
 // The design that hits every target of the order.
 inline Record perfect(Game& g, const Record& order) {

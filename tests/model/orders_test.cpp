@@ -30,8 +30,12 @@ Record deliver(Game& g, const Record& order, int stars = 3) {
 Record gig_templates(int n) {
     Record list = Record::array();
     for (int i = 0; i < n; ++i)
-        list.push_back({{"title", "单" + std::to_string(i)}, {"brief", "b"}, {"prop", "p"},
-                        {"poster_title", "t"}, {"poster_tag", "g"}, {"logo_text", "l"}});
+        list.push_back({{"title", "单" + std::to_string(i)},
+                        {"brief", "b"},
+                        {"prop", "p"},
+                        {"poster_title", "t"},
+                        {"poster_tag", "g"},
+                        {"logo_text", "l"}});
     return Record{{"templates", list}};
 }
 
@@ -386,7 +390,8 @@ TEST(OrderDelivery, StarsPickTheClientsMessage) {
         int stars;
         const char* text;
     };
-    for (const Case c : {Case{3, "海报我太喜欢了！"}, Case{2, "今天辛苦啦。"}, Case{1, "嗯……再聊。"}}) {
+    for (const Case c :
+         {Case{3, "海报我太喜欢了！"}, Case{2, "今天辛苦啦。"}, Case{1, "嗯……再聊。"}}) {
         SCOPED_TRACE(c.stars);
         World w;
         deliver(w.g(), order_of(w.g(), "o_yu1"), c.stars);
@@ -412,7 +417,8 @@ TEST(OrderDelivery, SocialPosts) {
     const Case cases[] = {
         {"first post", "o_yu1", 2, 0, "新品上架啦", 1},
         {"rotates through her list", "o_yu1", 3, 3, "今天店里好忙", 4},
-        {"one star: the half-done post", "o_yu1", 1, 0, "发了张改到一半的图，配文：再改一版就好。", 0},
+        {"one star: the half-done post", "o_yu1", 1, 0, "发了张改到一半的图，配文：再改一版就好。",
+         0},
         {"no posts of her own", "o_lin1", 3, 0, nullptr, 0},
         {"no posts, one star", "o_lin1", 1, 0, "发了张改到一半的图，配文：再改一版就好。", 0},
         {"online client", "gig", 1, 0, nullptr, 0},
@@ -420,7 +426,8 @@ TEST(OrderDelivery, SocialPosts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         World w;
-        const Record o = std::string(c.order) == "gig" ? w.g().gigs_today()[0] : order_of(w.g(), c.order);
+        const Record o =
+            std::string(c.order) == "gig" ? w.g().gigs_today()[0] : order_of(w.g(), c.order);
         const std::string client = get_str(o, "client");
         if (c.idx_before) w.s().moment_idx.set(client, c.idx_before);
         const Record waiting{{"cid", "rin"}, {"text", "旧的"}};
@@ -441,7 +448,8 @@ TEST(OrderDelivery, ExclusiveOrdersQueueTheirAfterScene) {
     };
     const Case cases[] = {
         {"x1", Record{{"cid", "yu"}}},
-        {"ex_lin", Record{{"cid", "lin"}, {"text", "画册印了五百本。"}}},  // no second text: the first
+        {"ex_lin",
+         Record{{"cid", "lin"}, {"text", "画册印了五百本。"}}},  // no second text: the first
         {"o_yu1", Record::object()},
     };
     for (const auto& c : cases) {
@@ -477,16 +485,16 @@ TEST(OrderDelivery, MovesTheTutorial) {
         int after;
     };
     const Case cases[] = {
-        {true, 1, "gig", 2},   {true, 1, "x1", 2},   {true, 4, "x1", 5},
-        {true, 4, "o_yu1", 4}, {true, 2, "gig", 2},  {true, 3, "x1", 3},
-        {false, 1, "gig", 1},  {false, 4, "x1", 4},
+        {true, 1, "gig", 2}, {true, 1, "x1", 2}, {true, 4, "x1", 5},   {true, 4, "o_yu1", 4},
+        {true, 2, "gig", 2}, {true, 3, "x1", 3}, {false, 1, "gig", 1}, {false, 4, "x1", 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.step) + " " + c.order);
         World w;
         w.s().tutorial_active = c.on;
         w.s().tutorial_step = c.step;
-        const Record o = std::string(c.order) == "gig" ? w.g().gigs_today()[0] : order_of(w.g(), c.order);
+        const Record o =
+            std::string(c.order) == "gig" ? w.g().gigs_today()[0] : order_of(w.g(), c.order);
         deliver(w.g(), o);
         EXPECT_EQ(w.s().tutorial_step, c.after);
     }
@@ -498,9 +506,9 @@ TEST(Experience, LevelThresholds) {
     struct Case {
         int xp, level;
     };
-    const Case cases[] = {{0, 1},    {179, 1},  {180, 2},  {449, 2},  {450, 3},  {799, 3},
-                          {800, 4},  {1300, 5}, {1999, 5}, {2000, 6}, {3000, 7}, {4199, 7},
-                          {4200, 8}, {99999, 8}};
+    const Case cases[] = {{0, 1},    {179, 1},  {180, 2},  {449, 2},  {450, 3},
+                          {799, 3},  {800, 4},  {1300, 5}, {1999, 5}, {2000, 6},
+                          {3000, 7}, {4199, 7}, {4200, 8}, {99999, 8}};
     World w;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xp);
@@ -514,8 +522,11 @@ TEST(Experience, AddXpReportsALevelRise) {
         int from, add, to;
         bool rose;
     };
-    const Case cases[] = {{170, 10, 180, true}, {180, 0, 180, false}, {100, 40, 140, false},
-                          {100, -50, 100, false}, {0, 5000, 5000, true}};
+    const Case cases[] = {{170, 10, 180, true},
+                          {180, 0, 180, false},
+                          {100, 40, 140, false},
+                          {100, -50, 100, false},
+                          {0, 5000, 5000, true}};
     for (const auto& c : cases) {
         World w;
         w.s().design_xp = c.from;
@@ -533,7 +544,8 @@ TEST(Experience, GainFromStarsAndPay) {
                           {R"({"pay": 199})", 3, 60}, {R"({"pay": 500})", 3, 62},
                           {R"({"pay": 400})", 1, 42}, {R"({})", 2, 50}};
     World w;
-    for (const auto& c : cases) EXPECT_EQ(w.g().xp_gain(parse_json(c.order), c.stars), c.gain) << c.order;
+    for (const auto& c : cases)
+        EXPECT_EQ(w.g().xp_gain(parse_json(c.order), c.stars), c.gain) << c.order;
 
     w.s().design_xp = 150;
     Record r = deliver(w.g(), order_of(w.g(), "o_yu1"));
