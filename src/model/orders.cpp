@@ -257,9 +257,7 @@ void Game::finish_order(const Record& order, Record& result) {
             advance_tutorial(5);
     }
 
-    // A post from nobody would be shown as a stranger's, so an order without
-    // a client queues none.
-    if (!client.empty() && client != "anon") {
+    if (client != "anon") {
         const Record& posts = get_list(t_.moments, client);
         const int n = static_cast<int>(posts.size());
         const int i = std::max(0, s_.moment_idx.get(client, 0));
