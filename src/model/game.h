@@ -191,7 +191,9 @@ public:
     void grant_hint_pass();
 
     // ---- affinity and meetings ----
-    bool is_met(const std::string& cid) const { return cid == "anon" || s_.met_flags.get(cid, false); }
+    bool is_met(const std::string& cid) const {
+        return cid == "anon" || s_.met_flags.get(cid, false);
+    }
     int affinity_of(const std::string& id) const { return s_.affinity.get(id, 0); }
     // The one write path of affinity: damped at 80+, clamped, insight at 100.
     void add_affinity(const std::string& id, int n);
