@@ -125,10 +125,77 @@ public:
     double content_ui_multiplier() const;
 
     // ---- orders ----
+    // The day's client pool (at most one order) and gig board, both drawn from
+    // day-seeded generators so a rebuilt screen shows the same offers.
+    Record pool_today();
+    bool in_pool(const Record& order);
+    bool has_order_today();
+    Record gigs_today();
+    std::string order_line(const std::string& cid) const;
+    int stamina_cost(const Record& order) const;
+    bool can_take(const Record& order) const;
+    std::string order_mod_text(const Record& order) const;
+    std::string order_mod_color(const Record& order) const;  // six hex digits
+    int order_level(const Record& order) const;
+    bool order_locked(const Record&) const { return false; }
+    // Takes the stamina up front and makes the order the current one.
+    bool begin_order(const Record& order);
+    // Leaves the current order with its stamina refunded (up to the maximum).
+    void abort_order();
+    // Books a delivery; writes xp_gain, leveled and level_now into result.
+    void finish_order(const Record& order, Record& result);
+    int design_level() const;
+    int xp_gain(const Record& order, int stars) const;
+    // Inner step: adds experience without saving; true when the level rose.
+    bool add_xp(int n);
+    Record client_stats(const std::string& cid) const;
+    int reputation() const;
+
+private:
+    double _order_weight(const Record& order) const;
+    void _build_gig_board();
+    void _drop_pool();
+
+public:
 
     // ---- design evaluation ----
+    static constexpr const char* TONES[] = {"peach", "mint", "sky", "gold"};
+    static constexpr double ORDER_PAY_RATE = 0.42;
+    static constexpr double GIG_PAY_RATE = 0.85;
+    std::string tone_name(const std::string& id) const;
+    Record design_targets(const Record& order) const;
+    std::string wrong_tone(const std::string& wanted) const;
+    // The focus of the current order's client: "tone", "logo" or "coverage".
+    std::string client_focus() const;
+    std::string focus_label() const;
+    Record evaluate_design(const Record& order, const std::string& tone, int logo,
+                           int title_size) const;
+    std::string design_reaction(const std::string& cid, bool focus_ok, int matches) const;
+    double pay_bonus() const { return 0.0; }
+    // Stable non-negative hash of a text (FNV-1a); picks line variants by order id.
+    static int text_hash(std::string_view s);
 
     // ---- day cycle and incidents ----
+    double _effect_total(const std::string& kind) const { return equipment_total(kind); }
+    int action_cost(int base) const;
+    // Closes the day: summary, day + 1, incident, daily resets, refill, save.
+    Record end_day();
+    int next_day_stamina() const { return stamina_max(); }
+    int deadline_left() const;
+    std::string deadline_text() const;
+    std::string deadline_days_text() const;
+    std::string milestone_note(int d) const;
+    // Inner step of end_day: queues the incident of the (new) current day.
+    void maybe_mid_event();
+    // Applies a choice of the waiting incident; false, changing nothing, when none waits.
+    bool apply_event_choice(const Record& ch);
+    bool hint_free_active() const;
+    bool can_watch_stamina_ad() const;
+    bool can_watch_double_ad() const;
+    bool can_watch_hint_ad() const;
+    bool claim_stamina_ad();
+    bool claim_double_ad(const Record& result);
+    void grant_hint_pass();
 
     // ---- affinity and meetings ----
     // Tiers are a display scale; the story gates use 30, 60, 80 and 100.

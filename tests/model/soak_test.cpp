@@ -18,8 +18,9 @@ namespace {
 const std::set<std::string> kSkipped = {"load_game", "new_game", "start_new_game_plus",
                                         "set_field", "backup_save"};
 
-// Operations that may change state while their result looks like a refusal
-// (they return nothing, or an empty record on success).
+// Inner steps whose false means "nothing more happened", not a refusal.
+const std::set<std::string> kNotRefusals = {"add_xp"};
+
 bool looks_refused(const Record& r) {
     if (r.is_boolean()) return !r.get<bool>();
     if (r.is_object()) return r.empty() || (r.contains("ok") && r["ok"] == false);
@@ -62,7 +63,7 @@ public:
             if (name != "end_day") {
                 ASSERT_EQ(g.state().day, day_before) << "only the night moves the day";
             }
-            if (looks_refused(result)) {
+            if (looks_refused(result) && !kNotRefusals.contains(name)) {
                 ASSERT_EQ(g.save_object(), before) << "a refusal changed state";
             }
             if (step % 50 == 49) check_reload();
