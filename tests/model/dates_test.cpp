@@ -18,13 +18,14 @@ const char* kSurprise = R"({
 })";
 const char* kInvites = R"({"man": {"intro": "man-own-invite"}, "lin": {}})";
 
-World date_world() {
-    return World({{"dates.json", kDates},
-                  {"dates2.json", kDates2},
-                  {"dates3.json", kDates3},
-                  {"surprise.json", kSurprise},
-                  {"proactive_invites.json", kInvites}});
-}
+struct DateWorld : World {
+    DateWorld()
+        : World(story_test::Files{{"dates.json", kDates},
+                                  {"dates2.json", kDates2},
+                                  {"dates3.json", kDates3},
+                                  {"surprise.json", kSurprise},
+                                  {"proactive_invites.json", kInvites}}) {}
+};
 
 // Met, liked enough, with the cash and stamina of a date.
 void ready_for_date(World& w, const char* cid, int aff = 40) {
@@ -46,7 +47,7 @@ TEST(CanDate, EachConditionRefuses) {
         {"she was dated tonight", [](World& w) { w.s().dated_day.set("yu", 1); }},
     };
     for (const Case& c : cases) {
-        World w = date_world();
+        DateWorld w;
         ready_for_date(w, "yu", 30);
         c.spoil(w);
         EXPECT_EQ(w.g().can_date("yu"), std::string(c.what) == "nothing spoiled") << c.what;
@@ -54,7 +55,7 @@ TEST(CanDate, EachConditionRefuses) {
 }
 
 TEST(CanDate, StaminaGoesThroughTheEquipmentFactor) {
-    World w({{"dates.json", kDates},
+    World w(story_test::Files{{"dates.json", kDates},
              {"shop.json", R"({"items": [{"id": "chair", "category": "equipment",
                                           "effect": {"type": "cost_cut", "value": 0.2}}]})"}});
     ready_for_date(w, "yu");
@@ -69,7 +70,7 @@ TEST(CanDate, StaminaGoesThroughTheEquipmentFactor) {
 }
 
 TEST(StartDate, PaysCountsAndMarksTheNight) {
-    World w = date_world();
+    DateWorld w;
     ready_for_date(w, "yu");
     const dl::Record script = w.g().start_date("yu");
     EXPECT_EQ(dl::get_str(script, "intro"), "d1-yu");
@@ -96,7 +97,7 @@ TEST(StartDate, ThePickedScriptGrowsWithDatesAndAffinity) {
         {"lin", 1, 70, "d1-lin"},  // a broken level-two entry falls back
     };
     for (const Case& c : cases) {
-        World w = date_world();
+        DateWorld w;
         ready_for_date(w, c.cid, c.aff);
         w.s().date_count.set(c.cid, c.dates_before);
         EXPECT_EQ(dl::get_str(w.g().start_date(c.cid), "intro"), c.intro)
@@ -105,7 +106,7 @@ TEST(StartDate, ThePickedScriptGrowsWithDatesAndAffinity) {
 }
 
 TEST(StartDate, WithoutAnyScriptRefusesBeforeCharging) {
-    World w = date_world();
+    DateWorld w;
     ready_for_date(w, "zhi");  // no entry in the dates table
     ASSERT_TRUE(w.g().can_date("zhi"));
     EXPECT_TRUE(w.g().start_date("zhi").empty());
@@ -120,7 +121,7 @@ TEST(StartDate, WithoutAnyScriptRefusesBeforeCharging) {
 }
 
 TEST(DatedYesterday, ReadsOnlyPaidDates) {
-    World w = date_world();
+    DateWorld w;
     w.s().day = 5;
     EXPECT_FALSE(w.g().dated_yesterday("yu"));
     w.s().dated_day.set("yu", 4);
@@ -136,7 +137,7 @@ TEST(DatedYesterday, ReadsOnlyPaidDates) {
 }
 
 TEST(DatePlaces, PreferencesAndTitles) {
-    World w = date_world();
+    DateWorld w;
     ASSERT_EQ(dl::Game::DATE_PLACES.size(), 3u);
     ASSERT_EQ(dl::Game::DATE_PLACE_CHOICES.size(), 3u);
     for (const auto& c : dl::Game::DATE_PLACE_CHOICES) EXPECT_EQ(dl::get_int(c, "aff", 0), 12);
@@ -153,7 +154,7 @@ TEST(CheckInvite, TheDateDayFollowsToday) {
     const Case cases[] = {{1, 5}, {2, 7}, {3, 6}, {4, 8}, {5, 10}, {6, 9},
                           {24, 27}, {25, 29}, {26, 0}, {27, 30}, {28, 0}, {29, 0}};
     for (const Case& c : cases) {
-        World w = date_world();
+        DateWorld w;
         w.meet({"yu"});
         w.s().affinity.set("yu", 60);
         w.s().day = c.today;
@@ -174,7 +175,7 @@ TEST(CheckInvite, TheDateDayFollowsToday) {
 }
 
 TEST(CheckInvite, DayTwentySixSchedulesNothingButDayTwentySevenDoes) {
-    World w = date_world();
+    DateWorld w;
     w.meet({"yu"});
     w.s().affinity.set("yu", 70);
     w.s().day = 26;
@@ -198,7 +199,7 @@ TEST(CheckInvite, TheLeadingQualifiedCharacterInvites) {
         {"empty entry", {{"boss", 90, true, false}}, ""},
     };
     for (const Case& c : cases) {
-        World w = date_world();
+        DateWorld w;
         for (const Who& p : c.who) {
             w.s().affinity.set(p.cid, p.aff);
             if (p.met) w.meet({p.cid});
@@ -211,7 +212,7 @@ TEST(CheckInvite, TheLeadingQualifiedCharacterInvites) {
 }
 
 TEST(CheckInvite, AScheduledDateBlocksOthersUntilDeclined) {
-    World w = date_world();
+    DateWorld w;
     w.meet({"yu", "man"});
     w.s().affinity.set("yu", 80);
     w.s().affinity.set("man", 70);
@@ -231,7 +232,7 @@ TEST(CheckInvite, AScheduledDateBlocksOthersUntilDeclined) {
 }
 
 TEST(InviteData, OwnInvitationFirstThenTheDateScripts) {
-    World w = date_world();
+    DateWorld w;
     EXPECT_EQ(dl::get_str(w.g().invite_data("man"), "intro"), "man-own-invite");
     EXPECT_EQ(dl::get_str(w.g().invite_data("yu"), "intro"), "yu-date-invite");
     EXPECT_TRUE(w.g().invite_data("lin").empty()) << "an empty own entry and no invite map";
@@ -239,7 +240,7 @@ TEST(InviteData, OwnInvitationFirstThenTheDateScripts) {
 }
 
 TEST(Surprise, DueFromItsDayUntilTheRoomClearsIt) {
-    World w = date_world();
+    DateWorld w;
     w.s().scheduled_date = dl::Record{{"cid", "yu"}, {"day", 6}};
     w.s().day = 5;
     EXPECT_FALSE(w.g().surprise_ready());
@@ -264,7 +265,7 @@ TEST(Surprise, DueFromItsDayUntilTheRoomClearsIt) {
 }
 
 TEST(Surprise, ADateWithoutADayOrScriptNeverComes) {
-    World w = date_world();
+    DateWorld w;
     w.s().day = 30;
     w.s().scheduled_date = dl::Record{{"cid", "yu"}};
     EXPECT_FALSE(w.g().surprise_ready());
@@ -274,7 +275,7 @@ TEST(Surprise, ADateWithoutADayOrScriptNeverComes) {
 }
 
 TEST(DateViews, MemoryAndAfterDateMarkerSaveWithoutNotice) {
-    World w = date_world();
+    DateWorld w;
     w.s().day = 4;
     w.g().set_date_memory("yu", "「就在这儿坐一会儿吧。」", "去河边走走");
     EXPECT_EQ(w.s().date_memory["yu"],

@@ -12,10 +12,12 @@ const char* kGifts = R"([
 ])";
 const char* kFavorites = R"({"yu": "pen", "man": "cake", "lin": "tea"})";
 
-World gift_world() { return World({{"gifts.json", kGifts}, {"favorites.json", kFavorites}}); }
+struct GiftWorld : World {
+    GiftWorld() : World(story_test::Files{{"gifts.json", kGifts}, {"favorites.json", kFavorites}}) {}
+};
 
 TEST(BuyGift, PaysAndStoresOneGift) {
-    World w = gift_world();
+    GiftWorld w;
     w.s().money = 45;
     EXPECT_TRUE(w.g().buy_gift("cake"));
     EXPECT_EQ(w.s().money, 5);
@@ -27,7 +29,7 @@ TEST(BuyGift, PaysAndStoresOneGift) {
 TEST(BuyGift, RefusesUnknownGiftsAndShortMoney) {
     struct Case { const char* id; int money; };
     for (const Case& c : {Case{"nothing", 999}, Case{"", 999}, Case{"cake", 39}}) {
-        World w = gift_world();
+        GiftWorld w;
         w.s().money = c.money;
         EXPECT_FALSE(w.g().buy_gift(c.id)) << c.id;
         EXPECT_EQ(w.s().money, c.money);
@@ -38,7 +40,7 @@ TEST(BuyGift, RefusesUnknownGiftsAndShortMoney) {
 }
 
 TEST(BuyGift, MovesTheTutorialOnFromItsShoppingStep) {
-    World w = gift_world();
+    GiftWorld w;
     w.s().money = 100;
     w.s().tutorial_active = true;
     w.s().tutorial_step = 5;
@@ -57,7 +59,7 @@ TEST(GiveGift, FavouritesCountHalfAgain) {
         {"yu", "pen", 85, 8, true, 89},   // reports 8, gains 4 at 80+
     };
     for (const Case& c : cases) {
-        World w = gift_world();
+        GiftWorld w;
         w.s().gifts.set(c.gift, 2);
         w.s().affinity.set(c.cid, c.aff_before);
         const dl::Record r = w.g().give_gift(c.cid, c.gift);
@@ -71,14 +73,14 @@ TEST(GiveGift, FavouritesCountHalfAgain) {
 }
 
 TEST(GiveGift, AGiftMissingFromTheTableIsWorthFive) {
-    World w = gift_world();
+    GiftWorld w;
     w.s().gifts.set("old_box", 1);
     EXPECT_EQ(dl::get_int(w.g().give_gift("su", "old_box"), "aff", -1), 5);
     EXPECT_EQ(w.g().affinity_of("su"), 5);
 }
 
 TEST(GiveGift, OneGiftADayAndOnlyFromStorage) {
-    World w = gift_world();
+    GiftWorld w;
     EXPECT_TRUE(w.g().give_gift("yu", "pen").empty()) << "nothing held";
     w.s().gifts.set("pen", 3);
     ASSERT_FALSE(w.g().give_gift("yu", "pen").empty());
@@ -95,7 +97,7 @@ TEST(GiveGift, OneGiftADayAndOnlyFromStorage) {
 }
 
 TEST(GiveGift, NotifiesForTheAffinityAndAgainForTheGift) {
-    World w = gift_world();
+    GiftWorld w;
     w.s().gifts.set("pen", 1);
     w.s().affinity.set("yu", 95);
     std::vector<std::string> seen;

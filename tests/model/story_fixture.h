@@ -23,9 +23,12 @@ inline const char* kNine = R"({"characters": {
     "zhi": {"name": "芷"}, "boss": {"name": "老板"}, "su": {"name": "苏"},
     "bai": {"name": "白"}, "lu": {"name": "鹿"}, "rin": {"name": "凛"}}, "orders": []})";
 
+using Files = std::map<std::string, std::string>;
+
 class World {
 public:
-    explicit World(std::map<std::string, std::string> files) {
+    World() : World(Files{}) {}
+    explicit World(Files files) {
         std::string tmpl = (fs::temp_directory_path() / "story-test-XXXXXX").string();
         root_ = mkdtemp(tmpl.data());
         if (!files.count("orders.json")) files["orders.json"] = kNine;
@@ -40,6 +43,8 @@ public:
         game_ = std::make_unique<dl::Game>(*port_, dl::GameOptions{7, false});
         conn_ = game_->state_changed.connect([this] { ++notices; });
     }
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
     ~World() {
         game_.reset();
         std::error_code ec;
