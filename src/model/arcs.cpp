@@ -74,7 +74,8 @@ Record Game::take_rin_arc_scene() const {
     if (!rin_arc_enabled || tutorial_on() || !_met("rin")) return Record::object();
     const RinArcState& arc = s_.rin_arc;
     if (arc.last_meet_day == s_.day) return Record::object();
-    return first_open_scene(t_.rin_arc_data, s_.day, affinity_of("rin"), arc.flags, arc.seen, false);
+    return first_open_scene(t_.rin_arc_data, s_.day, affinity_of("rin"), arc.flags, arc.seen,
+                            false);
 }
 
 void Game::resolve_rin_arc_choice(const std::string& scene_id, int option_index) {
@@ -125,7 +126,8 @@ Record Game::take_yu_arc_scene() {
         if (p == top) pool.push_back(&a);
     }
     if (pool.empty()) return Record::object();
-    const size_t pick = static_cast<size_t>(s_.day + static_cast<int>(arc.seen.size())) % pool.size();
+    const size_t pick =
+        static_cast<size_t>(s_.day + static_cast<int>(arc.seen.size())) % pool.size();
     Record copy = offered(*pool[pick], get_str(*pool[pick], "id"));
     copy["ambient"] = true;
     arc.last_meet_day = s_.day;
@@ -174,9 +176,12 @@ void Game::queue_yu_arc_message() {
 
 std::string Game::yu_address() const {
     static const char* const names[][2] = {
-        {"confessed_to_yu", "我喜欢的那个"}, {"accepted_key", "拿钥匙的"},
-        {"river_promise", "说多一个人的"},   {"helped_rain", "接水的"},
-        {"second_cup", "第二杯"},            {"promised_return", "说下次还来的"},
+        {"confessed_to_yu", "我喜欢的那个"},
+        {"accepted_key", "拿钥匙的"},
+        {"river_promise", "说多一个人的"},
+        {"helped_rain", "接水的"},
+        {"second_cup", "第二杯"},
+        {"promised_return", "说下次还来的"},
         {"asked_her_name", "问我名字的"},
     };
     for (const auto& [flag, name] : names)
@@ -208,8 +213,8 @@ std::string Game::yu_ending_trace() const {
 
 Record Game::yu_ending_trace_card() const {
     const std::string key = yu_trace_key(*this);
-    const Record& card = key.empty() ? empty_record()
-                                     : get_obj(get_obj(t_.yu_arc_data, "ending_trace_cards"), key);
+    const Record& card =
+        key.empty() ? empty_record() : get_obj(get_obj(t_.yu_arc_data, "ending_trace_cards"), key);
     return Record{{"title", get_str(card, "title", "她留下的东西")},
                   {"expr", get_str(card, "expr", "calm")}};
 }
@@ -251,7 +256,9 @@ std::string Game::epilogue_for(const std::string& ach) const {
 }
 
 namespace {
-bool yu_ending(const std::string& ach) { return Game::yu_arc_enabled && ach.starts_with("yu_"); }
+bool yu_ending(const std::string& ach) {
+    return Game::yu_arc_enabled && ach.starts_with("yu_");
+}
 }  // namespace
 
 std::string Game::epilogue_title(const std::string& ach) const {
@@ -263,6 +270,8 @@ std::string Game::epilogue_tail(const std::string& ach) const {
 }
 
 // The state line belongs to a reply given in a yu ending; no reply is ever recorded.
-std::string Game::epilogue_state(const std::string&) const { return ""; }
+std::string Game::epilogue_state(const std::string&) const {
+    return "";
+}
 
 }  // namespace dl

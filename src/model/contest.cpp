@@ -33,7 +33,9 @@ Record new_entry(const std::string& concept_id, const std::string& statement,
 
 }  // namespace
 
-bool Game::contest_work_unlocked() const { return s_.day >= 21; }
+bool Game::contest_work_unlocked() const {
+    return s_.day >= 21;
+}
 
 std::string Game::contest_work_badge() const {
     if (contest_work_ready()) return "原创✓";
@@ -134,7 +136,9 @@ int Game::contest_insight_count() const {
                             get_list(s_.contest_work, "bonus_insights").size());
 }
 
-int Game::contest_insight_bonus() const { return std::min(40, 2 * contest_insight_count()); }
+int Game::contest_insight_bonus() const {
+    return std::min(40, 2 * contest_insight_count());
+}
 
 bool Game::add_contest_bonus_insight(const std::string& cid) {
     if (!contest_work_ready() || affinity_of(cid) < 100) return false;
@@ -172,10 +176,9 @@ Record Game::contest_stats() const {
 }
 
 Record Game::contest_work_score() const {
-    Record score{{"total", 0},         {"theme", 0},         {"visual", 0},
-                 {"statement", 0},     {"portfolio", 0},     {"insight", 0},
-                 {"insight_count", 0}, {"work_title", ""},   {"concept", ""},
-                 {"concept_name", ""}, {"emergency", false}};
+    Record score{{"total", 0},     {"theme", 0},         {"visual", 0},        {"statement", 0},
+                 {"portfolio", 0}, {"insight", 0},       {"insight_count", 0}, {"work_title", ""},
+                 {"concept", ""},  {"concept_name", ""}, {"emergency", false}};
     if (!contest_work_ready()) return score;
     const Record& w = s_.contest_work;
     const std::string concept_id = get_str(w, "concept");
@@ -185,7 +188,8 @@ Record Game::contest_work_score() const {
     const Record& st = contest_statement(get_str(w, "statement"));
     const int theme_pts = 20 + (!st.empty() && get_str(st, "best") == concept_id ? 20 : 6);
     int visual = get_str(w, "tone") == get_str(theme, "tone") ? 15 : 0;
-    if (has_key(theme, "logo") && get_int(theme, "logo", -1) == get_int(w, "logo", -2)) visual += 10;
+    if (has_key(theme, "logo") && get_int(theme, "logo", -1) == get_int(w, "logo", -2))
+        visual += 10;
     if (has_key(theme, "title_size") &&
         get_int(theme, "title_size", -1) == get_int(w, "title_size", -2))
         visual += 10;
@@ -262,7 +266,9 @@ int Game::claim_contest_prize(const Record& result) {
 }
 
 namespace {
-Record judge(const char* n, std::string t) { return Record{{"n", n}, {"t", std::move(t)}}; }
+Record judge(const char* n, std::string t) {
+    return Record{{"n", n}, {"t", std::move(t)}};
+}
 }  // namespace
 
 Record Game::contest_judging() const {
@@ -281,8 +287,9 @@ Record Game::contest_judging() const {
     std::string curator, market, academy;
     if (rank == "gold") {
         curator = work + "的主题和视觉是统一的。它不是拼出来的，是你自己的判断。";
-        market = clients >= 6 ? "作品集覆盖了 " + n + " 位客户，广度够了；这次终于看到你自己。"
-                              : "作品集只覆盖了 " + n + " 位客户，商业面还薄。这次是原创作品把你送上来的。";
+        market = clients >= 6
+                     ? "作品集覆盖了 " + n + " 位客户，广度够了；这次终于看到你自己。"
+                     : "作品集只覆盖了 " + n + " 位客户，商业面还薄。这次是原创作品把你送上来的。";
         academy = "完成度到了获奖线。";
     } else if (rank == "short") {
         curator = work + "有想法，但" + get_str(r, "concept_name") + "这个方向还没有走到底。";
@@ -296,8 +303,8 @@ Record Game::contest_judging() const {
     const std::string marks = "主题 " + std::to_string(get_int(r, "theme", 0)) + "/40，视觉 " +
                               std::to_string(get_int(r, "visual", 0)) + "/35，阐述 " +
                               std::to_string(get_int(r, "statement", 0)) + "/15。";
-    return Record::array({judge("策展人", curator), judge("市场评委", market),
-                          judge("学院评委", marks + academy)});
+    return Record::array(
+        {judge("策展人", curator), judge("市场评委", market), judge("学院评委", marks + academy)});
 }
 
 }  // namespace dl

@@ -25,13 +25,19 @@ const Record Game::DATE_PLACE_CHOICES = Record::array({
 });
 
 const std::pair<const char*, int> Game::DATE_PREF[9] = {
-    {"yu", 0}, {"rin", 2}, {"boss", 1}, {"man", 2}, {"su", 0},
-    {"lin", 2}, {"lu", 1}, {"bai", 2}, {"zhi", 0},
+    {"yu", 0},  {"rin", 2}, {"boss", 1}, {"man", 2}, {"su", 0},
+    {"lin", 2}, {"lu", 1},  {"bai", 2},  {"zhi", 0},
 };
 
-int Game::_cost(int base) const { return std::max(1, round_half_away(base * cost_mult())); }
-bool Game::_met(const std::string& id) const { return id == "anon" || s_.met_flags.get(id, false); }
-int Game::_days_left() const { return std::max(0, s_.deadline_day - s_.day); }
+int Game::_cost(int base) const {
+    return std::max(1, round_half_away(base * cost_mult()));
+}
+bool Game::_met(const std::string& id) const {
+    return id == "anon" || s_.met_flags.get(id, false);
+}
+int Game::_days_left() const {
+    return std::max(0, s_.deadline_day - s_.day);
+}
 
 namespace {
 bool is_day(const Dict<int>& marks, const std::string& cid, int day) {
@@ -158,6 +164,8 @@ bool Game::finish_surprise_date() {
     return true;
 }
 
-void Game::clear_after_date_msg() { s_.after_date_msg = Record::object(); }
+void Game::clear_after_date_msg() {
+    s_.after_date_msg = Record::object();
+}
 
 }  // namespace dl

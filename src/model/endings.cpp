@@ -42,14 +42,14 @@ Record Game::ending_for() const {
         best_aff = affinity_of(best);
     }
     if (best.empty() || best_aff < 60)
-        return Record{{"cid", ""},
-                      {"text", text("single", "——这个月，你活下来了。")},
-                      {"ach", "single"}};
+        return Record{
+            {"cid", ""}, {"text", text("single", "——这个月，你活下来了。")}, {"ach", "single"}};
     if (love && best_aff >= 80) {
         const std::string key = best_aff == 100 ? best + "_100" : best;
         return Record{{"cid", best}, {"text", text(key, "——完。")}, {"ach", "love_" + best}};
     }
-    return Record{{"cid", best}, {"text", text(best + "_friend", "——完。")}, {"ach", "friend_" + best}};
+    return Record{
+        {"cid", best}, {"text", text(best + "_friend", "——完。")}, {"ach", "friend_" + best}};
 }
 
 bool Game::unlock_ach(const std::string& id) {

@@ -144,6 +144,8 @@ public:
     static const std::pair<const char*, int> DATE_PREF[9];
     bool buy_gift(const std::string& id);
     Record give_gift(const std::string& cid, const std::string& id);  // GiftResult or {}
+    // The gain give_gift asks for, before damping: what the gift picker shows.
+    int gift_gain(const std::string& cid, const std::string& id) const;
     bool can_date(const std::string& cid) const;
     Record start_date(const std::string& cid);  // DateScript or {}
     bool dated_today() const;
@@ -163,9 +165,9 @@ public:
 
 private:
     // Stand-ins for the owners' operations until they land on this branch.
-    int _cost(int base) const;                 // needs: action_cost
-    bool _met(const std::string& id) const;    // needs: is_met
-    int _days_left() const;                    // needs: deadline_left
+    int _cost(int base) const;               // needs: action_cost
+    bool _met(const std::string& id) const;  // needs: is_met
+    int _days_left() const;                  // needs: deadline_left
 
 public:
 

@@ -31,6 +31,7 @@ const OpRegistrar reg({
     {"DATE_PREF", [](Game&, const Args&) { return date_pref_json(); }},
     {"buy_gift", [](Game& g, const Args& a) { return Record(g.buy_gift(a.str(0))); }},
     {"give_gift", [](Game& g, const Args& a) { return g.give_gift(a.str(0), a.str(1)); }},
+    {"gift_gain", [](Game& g, const Args& a) { return Record(g.gift_gain(a.str(0), a.str(1))); }},
     {"can_date", [](Game& g, const Args& a) { return Record(g.can_date(a.str(0))); }},
     {"start_date", [](Game& g, const Args& a) { return g.start_date(a.str(0)); }},
     {"dated_today", [](Game& g, const Args&) { return Record(g.dated_today()); }},
@@ -39,7 +40,11 @@ const OpRegistrar reg({
     {"date_pref_title", [](Game& g, const Args& a) { return Record(g.date_pref_title(a.str(0))); }},
     {"check_invite", [](Game& g, const Args&) { return g.check_invite(); }},
     {"invite_data", [](Game& g, const Args& a) { return g.invite_data(a.str(0)); }},
-    {"decline_invite", [](Game& g, const Args& a) { g.decline_invite(a.str(0)); return Record(); }},
+    {"decline_invite",
+     [](Game& g, const Args& a) {
+         g.decline_invite(a.str(0));
+         return Record();
+     }},
     {"surprise_ready", [](Game& g, const Args&) { return Record(g.surprise_ready()); }},
     {"take_surprise", [](Game& g, const Args&) { return g.take_surprise(); }},
     {"set_date_memory",
@@ -48,7 +53,11 @@ const OpRegistrar reg({
          return Record();
      }},
     {"finish_surprise_date", [](Game& g, const Args&) { return Record(g.finish_surprise_date()); }},
-    {"clear_after_date_msg", [](Game& g, const Args&) { g.clear_after_date_msg(); return Record(); }},
+    {"clear_after_date_msg",
+     [](Game& g, const Args&) {
+         g.clear_after_date_msg();
+         return Record();
+     }},
 
     {"take_rin_arc_scene", [](Game& g, const Args&) { return g.take_rin_arc_scene(); }},
     {"resolve_rin_arc_choice",
@@ -64,12 +73,17 @@ const OpRegistrar reg({
          g.resolve_yu_arc_choice(a.str(0), a.integer(1));
          return Record();
      }},
-    {"queue_yu_arc_message", [](Game& g, const Args&) { g.queue_yu_arc_message(); return Record(); }},
+    {"queue_yu_arc_message",
+     [](Game& g, const Args&) {
+         g.queue_yu_arc_message();
+         return Record();
+     }},
     {"yu_address", [](Game& g, const Args&) { return Record(g.yu_address()); }},
     {"yu_chapter", [](Game& g, const Args&) { return Record(g.yu_chapter()); }},
     {"yu_ending_trace", [](Game& g, const Args&) { return Record(g.yu_ending_trace()); }},
     {"yu_ending_trace_card", [](Game& g, const Args&) { return g.yu_ending_trace_card(); }},
-    {"yu_ending_trace_memory", [](Game& g, const Args&) { return Record(g.yu_ending_trace_memory()); }},
+    {"yu_ending_trace_memory",
+     [](Game& g, const Args&) { return Record(g.yu_ending_trace_memory()); }},
     {"yu_arc_enabled", [](Game&, const Args&) { return Record(Game::yu_arc_enabled); }},
     {"rin_arc_enabled", [](Game&, const Args&) { return Record(Game::rin_arc_enabled); }},
     {"take_story_beat", [](Game& g, const Args&) { return g.take_story_beat(); }},
@@ -78,12 +92,16 @@ const OpRegistrar reg({
     {"epilogue_tail", [](Game& g, const Args& a) { return Record(g.epilogue_tail(a.str(0))); }},
     {"epilogue_state", [](Game& g, const Args& a) { return Record(g.epilogue_state(a.str(0))); }},
 
-    {"contest_work_unlocked", [](Game& g, const Args&) { return Record(g.contest_work_unlocked()); }},
+    {"contest_work_unlocked",
+     [](Game& g, const Args&) { return Record(g.contest_work_unlocked()); }},
     {"contest_work_badge", [](Game& g, const Args&) { return Record(g.contest_work_badge()); }},
     {"should_show_contest_tutorial",
      [](Game& g, const Args&) { return Record(g.should_show_contest_tutorial()); }},
     {"dismiss_contest_tutorial",
-     [](Game& g, const Args&) { g.dismiss_contest_tutorial(); return Record(); }},
+     [](Game& g, const Args&) {
+         g.dismiss_contest_tutorial();
+         return Record();
+     }},
     {"contest_work_ready", [](Game& g, const Args&) { return Record(g.contest_work_ready()); }},
     {"contest_work_cost", [](Game& g, const Args&) { return Record(g.contest_work_cost()); }},
     {"contest_can_revise_today",
@@ -95,8 +113,10 @@ const OpRegistrar reg({
     {"available_insights", [](Game& g, const Args&) { return list_json(g.available_insights()); }},
     {"available_bonus_insights",
      [](Game& g, const Args&) { return list_json(g.available_bonus_insights()); }},
-    {"contest_insight_count", [](Game& g, const Args&) { return Record(g.contest_insight_count()); }},
-    {"contest_insight_bonus", [](Game& g, const Args&) { return Record(g.contest_insight_bonus()); }},
+    {"contest_insight_count",
+     [](Game& g, const Args&) { return Record(g.contest_insight_count()); }},
+    {"contest_insight_bonus",
+     [](Game& g, const Args&) { return Record(g.contest_insight_bonus()); }},
     {"add_contest_bonus_insight",
      [](Game& g, const Args& a) { return Record(g.add_contest_bonus_insight(a.str(0))); }},
     {"portfolio_stars", [](Game& g, const Args&) { return Record(g.portfolio_stars()); }},

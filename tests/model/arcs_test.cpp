@@ -29,7 +29,9 @@ struct RinWorld : World {
     }
 };
 
-std::string offered_id(World& w) { return dl::get_str(w.g().take_rin_arc_scene(), "scene_id"); }
+std::string offered_id(World& w) {
+    return dl::get_str(w.g().take_rin_arc_scene(), "scene_id");
+}
 
 TEST(RinArc, OffersNothingWhileOffOrUnmetOrDuringTheTutorial) {
     RinWorld w;
@@ -64,8 +66,14 @@ TEST(RinArc, OneAnsweredSceneADay) {
 }
 
 TEST(RinArc, SceneConditions) {
-    struct Case { const char* what; int day; int aff; std::vector<const char*> seen;
-                  std::vector<const char*> flags; const char* offered; };
+    struct Case {
+        const char* what;
+        int day;
+        int aff;
+        std::vector<const char*> seen;
+        std::vector<const char*> flags;
+        const char* offered;
+    };
     const Case cases[] = {
         {"day_max 14 holds on 14", 14, 10, {}, {}, "first"},
         {"day_max 14 closes on 15", 15, 10, {}, {}, "talk"},
@@ -112,7 +120,10 @@ TEST(RinArc, AZeroAnswerStillCountsAsTheDaysScene) {
 }
 
 TEST(RinArc, BadAnswersChangeNothing) {
-    struct Case { const char* id; int index; };
+    struct Case {
+        const char* id;
+        int index;
+    };
     for (const Case& c : {Case{"", 0}, Case{"nowhere", 0}, Case{"first", 2}, Case{"first", -1}}) {
         RinWorld w;
         w.g().resolve_rin_arc_choice(c.id, c.index);
@@ -179,7 +190,8 @@ TEST(YuArc, SwitchedOffItGivesAndChangesNothing) {
     EXPECT_EQ(w.g().affinity_of("yu"), 90);
     EXPECT_EQ(w.g().yu_ending_trace(), "");
     EXPECT_EQ(w.g().yu_ending_trace_memory(), "");
-    EXPECT_EQ(w.g().yu_ending_trace_card(), (dl::Record{{"title", "她留下的东西"}, {"expr", "calm"}}));
+    EXPECT_EQ(w.g().yu_ending_trace_card(),
+              (dl::Record{{"title", "她留下的东西"}, {"expr", "calm"}}));
     EXPECT_EQ(w.g().epilogue_title("yu_leave"), "");
     EXPECT_FALSE(w.saved());
     EXPECT_EQ(w.notices, 0);
@@ -187,10 +199,14 @@ TEST(YuArc, SwitchedOffItGivesAndChangesNothing) {
 
 TEST(YuArc, ChapterAndFormOfAddress) {
     World w;
-    struct Case { int day; int chapter; const char* address; };
-    for (const Case& c : {Case{1, 1, "新搬来的"}, Case{7, 1, "新搬来的"}, Case{8, 2, "常客"},
-                          Case{15, 2, "常客"}, Case{16, 3, "常客"}, Case{24, 4, "常客"},
-                          Case{31, 4, "常客"}}) {
+    struct Case {
+        int day;
+        int chapter;
+        const char* address;
+    };
+    for (const Case& c :
+         {Case{1, 1, "新搬来的"}, Case{7, 1, "新搬来的"}, Case{8, 2, "常客"}, Case{15, 2, "常客"},
+          Case{16, 3, "常客"}, Case{24, 4, "常客"}, Case{31, 4, "常客"}}) {
         w.s().day = c.day;
         EXPECT_EQ(w.g().yu_chapter(), c.chapter) << c.day;
         EXPECT_EQ(w.g().yu_address(), c.address) << c.day;
@@ -223,7 +239,10 @@ TEST(StoryBeats, DueBeatsComeOldestFirstAndOnce) {
 }
 
 TEST(StoryBeats, LeftIsTheDaysToTheDeadline) {
-    struct Case { int day; const char* body; };
+    struct Case {
+        int day;
+        const char* body;
+    };
     for (const Case& c : {Case{1, "还有 29 天截稿，29 天。"}, Case{26, "还有 4 天截稿，4 天。"},
                           Case{30, "还有 0 天截稿，0 天。"}, Case{31, "还有 0 天截稿，0 天。"}}) {
         World w(story_test::Files{{"story_beats.json", kBeats}});
@@ -235,7 +254,8 @@ TEST(StoryBeats, LeftIsTheDaysToTheDeadline) {
 }
 
 TEST(Epilogues, TextsAndTheFormOfAddress) {
-    World w(story_test::Files{{"epilogues.json", R"({"love_rin": "她叫你{address}。", "single": "一个人。"})"}});
+    World w(story_test::Files{
+        {"epilogues.json", R"({"love_rin": "她叫你{address}。", "single": "一个人。"})"}});
     w.s().day = 31;
     EXPECT_EQ(w.g().epilogue_for("love_rin"), "她叫你常客。");
     w.s().day = 3;

@@ -31,8 +31,8 @@ struct ContestWorld : World {
     }
     // A ready entry put straight into the state.
     void entry(Record fields) {
-        Record e{{"concept", "city"}, {"statement", "s_city"}, {"tone", "peach"}, {"logo", 2},
-                 {"title_size", 0},   {"complete", true},       {"emergency", false}};
+        Record e{{"concept", "city"}, {"statement", "s_city"}, {"tone", "peach"},   {"logo", 2},
+                 {"title_size", 0},   {"complete", true},      {"emergency", false}};
         for (const auto& el : fields.items()) e[el.key()] = el.value();
         s().contest_work = e;
     }
@@ -50,7 +50,12 @@ Record insight_list(int n) {
 }
 
 TEST(ContestScore, ThemeAndVisualParts) {
-    struct Case { const char* what; Record entry; int theme; int visual; };
+    struct Case {
+        const char* what;
+        Record entry;
+        int theme;
+        int visual;
+    };
     const Case cases[] = {
         {"all match", Record::object(), 40, 35},
         {"statement suits another theme", {{"statement", "s_plain"}}, 26, 35},
@@ -59,8 +64,13 @@ TEST(ContestScore, ThemeAndVisualParts) {
         {"logo only", {{"tone", "sky"}, {"title_size", 1}}, 40, 10},
         {"layout only", {{"tone", "sky"}, {"logo", 1}}, 40, 10},
         {"a theme without targets matches by tone alone",
-         {{"concept", "plain"}, {"statement", "s_plain"}, {"tone", "mint"}, {"logo", 0}, {"title_size", 0}},
-         40, 15},
+         {{"concept", "plain"},
+          {"statement", "s_plain"},
+          {"tone", "mint"},
+          {"logo", 0},
+          {"title_size", 0}},
+         40,
+         15},
     };
     for (const Case& c : cases) {
         ContestWorld w;
@@ -84,13 +94,26 @@ TEST(ContestScore, NamesTheWork) {
 }
 
 TEST(ContestScore, PortfolioFromDistinctClientsAndStars) {
-    struct Case { const char* what; std::vector<std::pair<const char*, int>> done; int portfolio; };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, int>> done;
+        int portfolio;
+    };
     const Case cases[] = {
-        {"six clients at 3 stars", {{"o1", 3}, {"o2", 3}, {"o3", 3}, {"o4", 3}, {"o5", 3}, {"o6", 3}}, 10},
+        {"six clients at 3 stars",
+         {{"o1", 3}, {"o2", 3}, {"o3", 3}, {"o4", 3}, {"o5", 3}, {"o6", 3}},
+         10},
         {"five clients at 3 stars", {{"o1", 3}, {"o2", 3}, {"o3", 3}, {"o4", 3}, {"o5", 3}}, 8},
         {"one client twice", {{"o1", 3}, {"o7", 3}}, 2},  // round(10 x 1/6)
         {"gigs add orders, not clients",
-         {{"o1", 3}, {"o2", 3}, {"o3", 3}, {"o4", 3}, {"o5", 3}, {"o6", 3}, {"gig_3_0", 1}, {"repeat_4_1", 1}},
+         {{"o1", 3},
+          {"o2", 3},
+          {"o3", 3},
+          {"o4", 3},
+          {"o5", 3},
+          {"o6", 3},
+          {"gig_3_0", 1},
+          {"repeat_4_1", 1}},
          8},  // avg 20/8 = 2.5
         {"nothing delivered", {}, 0},
     };
@@ -119,13 +142,25 @@ TEST(ContestStats, CountsOrdersStarsClientsAndWeakOnes) {
 
 TEST(ContestResult, RanksAtTheBorders) {
     // Totals built from the parts: statement 15 always; insights at 2 points each.
-    struct Case { Record entry; int insights; int total; const char* rank; const char* title; int prize; };
+    struct Case {
+        Record entry;
+        int insights;
+        int total;
+        const char* rank;
+        const char* title;
+        int prize;
+    };
     const Case cases[] = {
-        {{{"statement", "s_plain"}, {"logo", 0}, {"title_size", 2}}, 4, 64, "none", "落选", 0},  // 26+15+15+8
-        {{{"tone", "sky"}, {"title_size", 1}}, 0, 65, "short", "入围", 1000},                     // 40+10+15
-        {{{"logo", 0}, {"title_size", 2}}, 7, 84, "short", "入围", 1000},                         // 40+15+15+14
-        {{{"tone", "sky"}, {"title_size", 1}}, 10, 85, "gold", "金奖", 3000},                     // 40+10+15+20
-        {Record::object(), 18, 100, "gold", "金奖", 3000},  // 90 + 36, capped
+        {{{"statement", "s_plain"}, {"logo", 0}, {"title_size", 2}},
+         4,
+         64,
+         "none",
+         "落选",
+         0},                                                                   // 26+15+15+8
+        {{{"tone", "sky"}, {"title_size", 1}}, 0, 65, "short", "入围", 1000},  // 40+10+15
+        {{{"logo", 0}, {"title_size", 2}}, 7, 84, "short", "入围", 1000},      // 40+15+15+14
+        {{{"tone", "sky"}, {"title_size", 1}}, 10, 85, "gold", "金奖", 3000},  // 40+10+15+20
+        {Record::object(), 18, 100, "gold", "金奖", 3000},                     // 90 + 36, capped
     };
     for (const Case& c : cases) {
         ContestWorld w;
@@ -141,10 +176,20 @@ TEST(ContestResult, RanksAtTheBorders) {
 }
 
 TEST(ContestResult, TheAllNighterFactor) {
-    struct Case { const char* what; Record entry; bool full_portfolio; int total; const char* rank; };
+    struct Case {
+        const char* what;
+        Record entry;
+        bool full_portfolio;
+        int total;
+        const char* rank;
+    };
     const Case cases[] = {
         {"100 rushed is 70", {{"emergency", true}}, true, 70, "short"},
-        {"65 rushed is 45.5, rounded up", {{"emergency", true}, {"tone", "sky"}, {"title_size", 1}}, false, 46, "none"},
+        {"65 rushed is 45.5, rounded up",
+         {{"emergency", true}, {"tone", "sky"}, {"title_size", 1}},
+         false,
+         46,
+         "none"},
         {"not rushed", {{"emergency", false}}, true, 100, "gold"},
     };
     for (const Case& c : cases) {
@@ -160,11 +205,19 @@ TEST(ContestResult, TheAllNighterFactor) {
 }
 
 TEST(ContestResult, WithoutAReadyEntry) {
-    struct Case { const char* what; Record work; const char* title; };
+    struct Case {
+        const char* what;
+        Record work;
+        const char* title;
+    };
     const Case cases[] = {
         {"nothing made", Record::object(), "未提交"},
-        {"not complete", {{"concept", "city"}, {"statement", "s_city"}, {"complete", false}}, "未提交"},
-        {"unknown concept scores 0 but was handed in", {{"concept", "gone"}, {"statement", "s_city"}, {"complete", true}}, "落选"},
+        {"not complete",
+         {{"concept", "city"}, {"statement", "s_city"}, {"complete", false}},
+         "未提交"},
+        {"unknown concept scores 0 but was handed in",
+         {{"concept", "gone"}, {"statement", "s_city"}, {"complete", true}},
+         "落选"},
     };
     for (const Case& c : cases) {
         ContestWorld w;
@@ -254,12 +307,21 @@ TEST(ContestWork, FirstMakingAndRevisions) {
 }
 
 TEST(ContestWork, RefusalsChangeNothing) {
-    struct Case { const char* what; void (*prep)(ContestWorld&); const char* concept_id; const char* statement; };
+    struct Case {
+        const char* what;
+        void (*prep)(ContestWorld&);
+        const char* concept_id;
+        const char* statement;
+    };
     const Case cases[] = {
         {"no concept", [](ContestWorld&) {}, "", "s_city"},
         {"no statement", [](ContestWorld&) {}, "city", ""},
         {"stamina below 20", [](ContestWorld& w) { w.s().stamina = 19; }, "city", "s_city"},
-        {"no insight ever", [](ContestWorld& w) { w.entry({{"last_revision_day", 20}}); }, "city", "s_city"},
+        {"no insight ever",
+         [](ContestWorld& w) {
+             w.entry({{"last_revision_day", 20}});
+         },
+         "city", "s_city"},
         {"revision short of 10",
          [](ContestWorld& w) {
              w.entry({{"last_revision_day", 20}});
@@ -281,7 +343,10 @@ TEST(ContestWork, RefusalsChangeNothing) {
 }
 
 TEST(ContestWork, TheAllNighter) {
-    struct Case { int day; bool ok; };
+    struct Case {
+        int day;
+        bool ok;
+    };
     for (const Case& c : {Case{28, false}, Case{29, true}, Case{30, true}}) {
         ContestWorld w;
         w.s().day = c.day;
@@ -290,9 +355,11 @@ TEST(ContestWork, TheAllNighter) {
         EXPECT_EQ(w.s().stamina, 90);
         EXPECT_TRUE(dl::get_bool(w.s().contest_work, "emergency", false));
         EXPECT_EQ(dl::get_int(w.s().contest_work, "revisions", -1), 2);
-        EXPECT_FALSE(w.g().emergency_contest_work("city", "s_city", "peach", 2, 0)) << "already ready";
+        EXPECT_FALSE(w.g().emergency_contest_work("city", "s_city", "peach", 2, 0))
+            << "already ready";
         w.s().insights.set("yu", true);
-        EXPECT_FALSE(w.g().save_contest_work("city", "s_city", "peach", 2, 0)) << "same-day revision";
+        EXPECT_FALSE(w.g().save_contest_work("city", "s_city", "peach", 2, 0))
+            << "same-day revision";
     }
 }
 
@@ -324,8 +391,13 @@ TEST(ContestNotice, BadgeAndNotice) {
 }
 
 TEST(ContestPrize, PaidOncePerRun) {
-    struct Case { const char* rank; int prize; int notices; };
-    for (const Case& c : {Case{"gold", 3000, 1}, Case{"short", 1000, 1}, Case{"none", 0, 0}, Case{"", 0, 0}}) {
+    struct Case {
+        const char* rank;
+        int prize;
+        int notices;
+    };
+    for (const Case& c :
+         {Case{"gold", 3000, 1}, Case{"short", 1000, 1}, Case{"none", 0, 0}, Case{"", 0, 0}}) {
         ContestWorld w;
         w.s().money = 10;
         Record result = Record::object();
@@ -341,21 +413,34 @@ TEST(ContestPrize, PaidOncePerRun) {
 }
 
 TEST(ContestJudging, ThreeJudgesByRank) {
-    struct Case { const char* what; Record entry; int clients; std::vector<std::string> comments; };
+    struct Case {
+        const char* what;
+        Record entry;
+        int clients;
+        std::vector<std::string> comments;
+    };
     const Case cases[] = {
-        {"gold, broad portfolio", Record::object(), 6,
+        {"gold, broad portfolio",
+         Record::object(),
+         6,
          {"《我的城》的主题和视觉是统一的。它不是拼出来的，是你自己的判断。",
           "作品集覆盖了 6 位客户，广度够了；这次终于看到你自己。",
           "主题 40/40，视觉 35/35，阐述 15/15。完成度到了获奖线。"}},
-        {"gold, thin portfolio", Record::object(), 1,
+        {"gold, thin portfolio",
+         Record::object(),
+         1,
          {"《我的城》的主题和视觉是统一的。它不是拼出来的，是你自己的判断。",
           "作品集只覆盖了 1 位客户，商业面还薄。这次是原创作品把你送上来的。",
           "主题 40/40，视觉 35/35，阐述 15/15。完成度到了获奖线。"}},
-        {"short", {{"tone", "sky"}, {"title_size", 1}}, 0,
+        {"short",
+         {{"tone", "sky"}, {"title_size", 1}},
+         0,
          {"《我的城》有想法，但城市这个方向还没有走到底。",
           "作品集覆盖了 0 位客户，类型还窄。原创作品能加分，但商业面也要跟上。",
           "主题 40/40，视觉 10/35，阐述 15/15。方向对，收尾还差一层。"}},
-        {"none", {{"statement", "s_plain"}, {"tone", "sky"}, {"logo", 0}, {"title_size", 1}}, 2,
+        {"none",
+         {{"statement", "s_plain"}, {"tone", "sky"}, {"logo", 0}, {"title_size", 1}},
+         2,
          {"《我的城》更像一张练习。它有情绪，但还没有形成完整的作品。",
           "作品集只覆盖了 2 位客户。先让人看见你，再谈风格。",
           "主题 26/40，视觉 0/35，阐述 15/15。先学会把一张图做完。"}},

@@ -36,7 +36,10 @@ void ready_for_date(World& w, const char* cid, int aff = 40) {
 }
 
 TEST(CanDate, EachConditionRefuses) {
-    struct Case { const char* what; void (*spoil)(World&); };
+    struct Case {
+        const char* what;
+        void (*spoil)(World&);
+    };
     const Case cases[] = {
         {"nothing spoiled", [](World&) {}},
         {"not met", [](World& w) { w.s().met_flags.erase("yu"); }},
@@ -56,7 +59,7 @@ TEST(CanDate, EachConditionRefuses) {
 
 TEST(CanDate, StaminaGoesThroughTheEquipmentFactor) {
     World w(story_test::Files{{"dates.json", kDates},
-             {"shop.json", R"({"items": [{"id": "chair", "category": "equipment",
+                              {"shop.json", R"({"items": [{"id": "chair", "category": "equipment",
                                           "effect": {"type": "cost_cut", "value": 0.2}}]})"}});
     ready_for_date(w, "yu");
     w.s().owned["chair"] = true;
@@ -86,15 +89,17 @@ TEST(StartDate, PaysCountsAndMarksTheNight) {
 }
 
 TEST(StartDate, ThePickedScriptGrowsWithDatesAndAffinity) {
-    struct Case { const char* cid; int dates_before; int aff; const char* intro; };
+    struct Case {
+        const char* cid;
+        int dates_before;
+        int aff;
+        const char* intro;
+    };
     const Case cases[] = {
         {"yu", 0, 90, "d1-yu"},  // first date: level one whatever the affinity
-        {"yu", 1, 65, "d2-yu"},
-        {"yu", 1, 59, "d1-yu"},
-        {"yu", 2, 79, "d2-yu"},
-        {"yu", 2, 80, "d3-yu"},
-        {"man", 2, 90, "d1-man"},  // no higher levels for her
-        {"lin", 1, 70, "d1-lin"},  // a broken level-two entry falls back
+        {"yu", 1, 65, "d2-yu"},   {"yu", 1, 59, "d1-yu"},   {"yu", 2, 79, "d2-yu"},
+        {"yu", 2, 80, "d3-yu"},   {"man", 2, 90, "d1-man"},  // no higher levels for her
+        {"lin", 1, 70, "d1-lin"},                            // a broken level-two entry falls back
     };
     for (const Case& c : cases) {
         DateWorld w;
@@ -141,7 +146,11 @@ TEST(DatePlaces, PreferencesAndTitles) {
     ASSERT_EQ(dl::Game::DATE_PLACES.size(), 3u);
     ASSERT_EQ(dl::Game::DATE_PLACE_CHOICES.size(), 3u);
     for (const auto& c : dl::Game::DATE_PLACE_CHOICES) EXPECT_EQ(dl::get_int(c, "aff", 0), 12);
-    struct Case { const char* cid; int index; const char* title; };
+    struct Case {
+        const char* cid;
+        int index;
+        const char* title;
+    };
     for (const Case& c : {Case{"rin", 2, "找家安静的店"}, Case{"boss", 1, "去便利店"},
                           Case{"yu", 0, "去河边走走"}, Case{"stranger", 0, "去河边走走"}}) {
         EXPECT_EQ(w.g().date_pref_index(c.cid), c.index) << c.cid;
@@ -150,8 +159,11 @@ TEST(DatePlaces, PreferencesAndTitles) {
 }
 
 TEST(CheckInvite, TheDateDayFollowsToday) {
-    struct Case { int today; int date_day; };  // 0: nothing scheduled
-    const Case cases[] = {{1, 5}, {2, 7}, {3, 6}, {4, 8}, {5, 10}, {6, 9},
+    struct Case {
+        int today;
+        int date_day;
+    };  // 0: nothing scheduled
+    const Case cases[] = {{1, 5},   {2, 7},   {3, 6},  {4, 8},   {5, 10}, {6, 9},
                           {24, 27}, {25, 29}, {26, 0}, {27, 30}, {28, 0}, {29, 0}};
     for (const Case& c : cases) {
         DateWorld w;
@@ -185,8 +197,17 @@ TEST(CheckInvite, DayTwentySixSchedulesNothingButDayTwentySevenDoes) {
 }
 
 TEST(CheckInvite, TheLeadingQualifiedCharacterInvites) {
-    struct Who { const char* cid; int aff; bool met; bool invited; };
-    struct Case { const char* what; std::vector<Who> who; const char* winner; };
+    struct Who {
+        const char* cid;
+        int aff;
+        bool met;
+        bool invited;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Who> who;
+        const char* winner;
+    };
     const Case cases[] = {
         {"highest wins", {{"yu", 61, true, false}, {"man", 75, true, false}}, "man"},
         {"tie to the earlier", {{"lin", 70, true, false}, {"man", 70, true, false}}, "man"},
@@ -278,8 +299,9 @@ TEST(DateViews, MemoryAndAfterDateMarkerSaveWithoutNotice) {
     DateWorld w;
     w.s().day = 4;
     w.g().set_date_memory("yu", "「就在这儿坐一会儿吧。」", "去河边走走");
-    EXPECT_EQ(w.s().date_memory["yu"],
-              (dl::Record{{"choice", "「就在这儿坐一会儿吧。」"}, {"day", 4}, {"place", "去河边走走"}}));
+    EXPECT_EQ(
+        w.s().date_memory["yu"],
+        (dl::Record{{"choice", "「就在这儿坐一会儿吧。」"}, {"day", 4}, {"place", "去河边走走"}}));
     EXPECT_TRUE(w.saved());
     EXPECT_EQ(w.notices, 0);
 

@@ -20,14 +20,22 @@ const char* kAch = R"({"items": [
 ]})";
 
 struct EndWorld : World {
-    EndWorld() : World(Files{{"endings.json", kEndings}, {"achievements.json", kAch}}) { s().day = 31; }
+    EndWorld() : World(Files{{"endings.json", kEndings}, {"achievements.json", kAch}}) {
+        s().day = 31;
+    }
     void aff(std::initializer_list<std::pair<const char*, int>> list) {
         for (const auto& [cid, a] : list) s().affinity.set(cid, a);
     }
 };
 
 TEST(CanConfess, AfterTheLastNightWithALeaderAtEighty) {
-    struct Case { const char* what; int day; int top; const char* confession; bool due; };
+    struct Case {
+        const char* what;
+        int day;
+        int top;
+        const char* confession;
+        bool due;
+    };
     const Case cases[] = {
         {"day 31, leader at 85", 31, 85, "", true},
         {"day 31, leader at 80", 31, 80, "", true},
@@ -65,32 +73,67 @@ TEST(EndingFor, EveryEndingFromAPreparedState) {
         Record ending;
     };
     const Case cases[] = {
-        {"nobody chosen among nine", {{"man", 100}}, "none", "",
+        {"nobody chosen among nine",
+         {{"man", 100}},
+         "none",
+         "",
          {{"cid", ""}, {"text", "大家都在。"}, {"ach", "harem"}}},
-        {"love at 85", {{"man", 85}}, "love", "",
+        {"love at 85",
+         {{"man", 85}},
+         "love",
+         "",
          {{"cid", "man"}, {"text", "曼的结局"}, {"ach", "love_man"}}},
-        {"love at 100", {{"man", 100}}, "love", "man",
+        {"love at 100",
+         {{"man", 100}},
+         "love",
+         "man",
          {{"cid", "man"}, {"text", "曼的满分结局"}, {"ach", "love_man"}}},
-        {"love at 99", {{"man", 99}}, "love", "man",
+        {"love at 99",
+         {{"man", 99}},
+         "love",
+         "man",
          {{"cid", "man"}, {"text", "曼的结局"}, {"ach", "love_man"}}},
-        {"silence ends as friends", {{"man", 85}}, "silent", "man",
+        {"silence ends as friends",
+         {{"man", 85}},
+         "silent",
+         "man",
          {{"cid", "man"}, {"text", "曼的朋友结局"}, {"ach", "friend_man"}}},
-        {"no confession, leader at 60", {{"man", 60}, {"lin", 59}}, "", "",
+        {"no confession, leader at 60",
+         {{"man", 60}, {"lin", 59}},
+         "",
+         "",
          {{"cid", "man"}, {"text", "曼的朋友结局"}, {"ach", "friend_man"}}},
-        {"a tie goes to the earlier", {{"lin", 70}, {"man", 70}}, "", "",
+        {"a tie goes to the earlier",
+         {{"lin", 70}, {"man", 70}},
+         "",
+         "",
          {{"cid", "man"}, {"text", "曼的朋友结局"}, {"ach", "friend_man"}}},
-        {"the picked one, though another leads", {{"man", 100}, {"yu", 82}}, "love", "yu",
+        {"the picked one, though another leads",
+         {{"man", 100}, {"yu", 82}},
+         "love",
+         "yu",
          {{"cid", "yu"}, {"text", "柚的结局"}, {"ach", "love_yu"}}},
-        {"love for someone below 80 is friendship", {{"man", 95}, {"lin", 70}}, "love", "lin",
+        {"love for someone below 80 is friendship",
+         {{"man", 95}, {"lin", 70}},
+         "love",
+         "lin",
          {{"cid", "lin"}, {"text", "琳的朋友结局"}, {"ach", "friend_lin"}}},
-        {"everyone below 60", {{"man", 59}, {"rin", 20}}, "", "",
+        {"everyone below 60",
+         {{"man", 59}, {"rin", 20}},
+         "",
+         "",
          {{"cid", ""}, {"text", "一个人也很好。"}, {"ach", "single"}}},
-        {"love for someone below 60", {{"man", 90}, {"lin", 50}}, "love", "lin",
+        {"love for someone below 60",
+         {{"man", 90}, {"lin", 50}},
+         "love",
+         "lin",
          {{"cid", ""}, {"text", "一个人也很好。"}, {"ach", "single"}}},
-        {"a missing text falls back", {{"su", 66}}, "", "",
+        {"a missing text falls back",
+         {{"su", 66}},
+         "",
+         "",
          {{"cid", "su"}, {"text", "——完。"}, {"ach", "friend_su"}}},
-        {"all at zero", {}, "", "",
-         {{"cid", ""}, {"text", "一个人也很好。"}, {"ach", "single"}}},
+        {"all at zero", {}, "", "", {{"cid", ""}, {"text", "一个人也很好。"}, {"ach", "single"}}},
     };
     for (const Case& c : cases) {
         EndWorld w;
@@ -155,7 +198,10 @@ TEST(ConfessionChoices, StoredOnceAndSavedQuietly) {
 
 TEST(EndingFor, ConfessionThenEndingEndToEnd) {
     // Day 31, one met character at 85: she alone is the candidate.
-    struct Case { const char* answer; const char* ach; };
+    struct Case {
+        const char* answer;
+        const char* ach;
+    };
     for (const Case& c : {Case{"love", "love_man"}, Case{"silent", "friend_man"}}) {
         EndWorld w;
         w.meet({"man"});
@@ -170,7 +216,8 @@ TEST(EndingFor, ConfessionThenEndingEndToEnd) {
 
 // Each topic answers through the headless driver, records as objects.
 TEST(StoryDriver, OperationsAreReachable) {
-    World w(Files{{"endings.json", kEndings}, {"gifts.json", R"([{"id": "pen", "price": 20, "aff": 5}])"}});
+    World w(Files{{"endings.json", kEndings},
+                  {"gifts.json", R"([{"id": "pen", "price": 20, "aff": 5}])"}});
     dl::sim::DriverOptions opts;
     opts.data_dir = w.g().data_dir();
     dl::sim::Driver d(opts);
@@ -181,10 +228,12 @@ TEST(StoryDriver, OperationsAreReachable) {
         {R"(["date_pref_title","rin"])", R"({"ok":true,"result":"找家安静的店"})"},
         {R"(["check_invite"])", R"({"ok":true,"result":{}})"},
         {R"(["take_story_beat"])", R"({"ok":true,"result":{}})"},
-        {R"(["save_contest_work","a","b","peach",1])", R"({"ok":false,"error":"bad arguments: missing argument 5"})"},
+        {R"(["save_contest_work","a","b","peach",1])",
+         R"({"ok":false,"error":"bad arguments: missing argument 5"})"},
         {R"(["contest_prize_amount","gold"])", R"({"ok":true,"result":3000})"},
         {R"(["available_insights"])", R"({"ok":true,"result":[]})"},
-        {R"(["ending_for"])", R"({"ok":true,"result":{"cid":"","text":"一个人也很好。","ach":"single"}})"},
+        {R"(["ending_for"])",
+         R"({"ok":true,"result":{"cid":"","text":"一个人也很好。","ach":"single"}})"},
         {R"(["unlock_ach","single"])", R"({"ok":true,"result":true})"},
         {R"(["unlock_ach","single"])", R"({"ok":true,"result":false})"},
         {R"(["mark_rin_arc_scene_seen","x"])", R"({"ok":true,"result":false})"},

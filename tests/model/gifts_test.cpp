@@ -13,7 +13,8 @@ const char* kGifts = R"([
 const char* kFavorites = R"({"yu": "pen", "man": "cake", "lin": "tea"})";
 
 struct GiftWorld : World {
-    GiftWorld() : World(story_test::Files{{"gifts.json", kGifts}, {"favorites.json", kFavorites}}) {}
+    GiftWorld()
+        : World(story_test::Files{{"gifts.json", kGifts}, {"favorites.json", kFavorites}}) {}
 };
 
 TEST(BuyGift, PaysAndStoresOneGift) {
@@ -27,7 +28,10 @@ TEST(BuyGift, PaysAndStoresOneGift) {
 }
 
 TEST(BuyGift, RefusesUnknownGiftsAndShortMoney) {
-    struct Case { const char* id; int money; };
+    struct Case {
+        const char* id;
+        int money;
+    };
     for (const Case& c : {Case{"nothing", 999}, Case{"", 999}, Case{"cake", 39}}) {
         GiftWorld w;
         w.s().money = c.money;
@@ -49,19 +53,26 @@ TEST(BuyGift, MovesTheTutorialOnFromItsShoppingStep) {
 }
 
 TEST(GiveGift, FavouritesCountHalfAgain) {
-    struct Case { const char* cid; const char* gift; int aff_before; int asked; bool loved; int after; };
+    struct Case {
+        const char* cid;
+        const char* gift;
+        int aff_before;
+        int asked;
+        bool loved;
+        int after;
+    };
     const Case cases[] = {
-        {"yu", "pen", 0, 8, true, 8},     // 5 x 1.5 = 7.5 -> 8
-        {"man", "pen", 0, 5, false, 5},   // someone else's favourite
-        {"lin", "tea", 0, 5, true, 5},    // 3 x 1.5 = 4.5 -> 5
-        {"man", "cake", 0, 12, true, 12},
-        {"yu", "card", 0, 5, false, 5},   // no aff in the table: 5
-        {"yu", "pen", 85, 8, true, 89},   // reports 8, gains 4 at 80+
+        {"yu", "pen", 0, 8, true, 8},    // 5 x 1.5 = 7.5 -> 8
+        {"man", "pen", 0, 5, false, 5},  // someone else's favourite
+        {"lin", "tea", 0, 5, true, 5},   // 3 x 1.5 = 4.5 -> 5
+        {"man", "cake", 0, 12, true, 12}, {"yu", "card", 0, 5, false, 5},  // no aff in the table: 5
+        {"yu", "pen", 85, 8, true, 89},  // reports 8, gains 4 at 80+
     };
     for (const Case& c : cases) {
         GiftWorld w;
         w.s().gifts.set(c.gift, 2);
         w.s().affinity.set(c.cid, c.aff_before);
+        EXPECT_EQ(w.g().gift_gain(c.cid, c.gift), c.asked) << "the picker's preview";
         const dl::Record r = w.g().give_gift(c.cid, c.gift);
         EXPECT_EQ(dl::get_int(r, "aff", -1), c.asked) << c.cid << " " << c.gift;
         EXPECT_EQ(dl::get_bool(r, "loved", !c.loved), c.loved) << c.cid << " " << c.gift;
@@ -102,7 +113,8 @@ TEST(GiveGift, NotifiesForTheAffinityAndAgainForTheGift) {
     w.s().affinity.set("yu", 95);
     std::vector<std::string> seen;
     auto a = w.g().state_changed.connect([&] { seen.push_back("state_changed"); });
-    auto b = w.g().insight_unlocked.connect([&](const std::string& id) { seen.push_back("insight " + id); });
+    auto b = w.g().insight_unlocked.connect(
+        [&](const std::string& id) { seen.push_back("insight " + id); });
     w.g().give_gift("yu", "pen");  // 8 halved to 4 -> 99: no insight yet
     w.s().gifts.set("pen", 1);
     w.s().day = 2;

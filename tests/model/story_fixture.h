@@ -26,7 +26,7 @@ inline const char* kNine = R"({"characters": {
 using Files = std::map<std::string, std::string>;
 
 class World {
-public:
+  public:
     World() : World(Files{}) {}
     explicit World(Files files) {
         std::string tmpl = (fs::temp_directory_path() / "story-test-XXXXXX").string();
@@ -66,7 +66,7 @@ public:
 
     int notices = 0;
 
-private:
+  private:
     fs::path save_file() const { return fs::path(game_->save_path()); }
 
     fs::path root_;
