@@ -69,6 +69,12 @@ std::string Game::ach_title(const std::string& id) const {
     return "隐藏成就";
 }
 
+bool Game::all_full() const {
+    for (const auto& el : t_.characters.items())
+        if (el.key() != "anon" && affinity_of(el.key()) < 80) return false;
+    return true;
+}
+
 bool Game::pick_confess_target(const std::string& cid) {
     if (!s_.confession.empty()) return false;
     if (cid.empty()) s_.confession = "none";

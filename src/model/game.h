@@ -215,6 +215,7 @@ public:
     static int contest_prize_amount(const std::string& rank);
     int claim_contest_prize(const Record& result);
     Record contest_judging() const;  // three JudgeComment {n, t}
+    int contest_score() const;       // the total alone; nothing in the game calls it
 
     // ---- confession, endings and achievements ----
     bool can_confess() const;
@@ -222,6 +223,7 @@ public:
     Record ending_for() const;  // EndingInfo {cid, text, ach}
     bool unlock_ach(const std::string& id);
     std::string ach_title(const std::string& id) const;
+    bool all_full() const;  // everyone at 80 or more; nothing in the game calls it
     // The confession views' choices; once an outcome is stored they refuse.
     // "" picks nobody (outcome "none"). Both save without a notice.
     bool pick_confess_target(const std::string& cid);

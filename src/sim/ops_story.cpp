@@ -129,6 +129,8 @@ const OpRegistrar reg({
      [](Game& g, const Args& a) { return Record(g.claim_contest_prize(a.object(0))); }},
     {"contest_judging", [](Game& g, const Args&) { return g.contest_judging(); }},
 
+    {"contest_score", [](Game& g, const Args&) { return Record(g.contest_score()); }},
+    {"all_full", [](Game& g, const Args&) { return Record(g.all_full()); }},
     {"can_confess", [](Game& g, const Args&) { return Record(g.can_confess()); }},
     {"confession_candidates",
      [](Game& g, const Args&) { return list_json(g.confession_candidates()); }},
