@@ -267,12 +267,97 @@ public:
     void mark_character_event_seen(const std::string& cid, int index);
 
     // ---- gifts, dates and invitations ----
+    static constexpr int DATE_COST = 150;
+    static constexpr int DATE_STAMINA = 30;
+    static const Record DATE_PLACES;         // DatePlace {t, line}, by place index
+    static const Record DATE_PLACE_CHOICES;  // one DateChoice per place, same order
+    static const std::pair<const char*, int> DATE_PREF[9];
+    bool buy_gift(const std::string& id);
+    Record give_gift(const std::string& cid, const std::string& id);  // GiftResult or {}
+    // The gain give_gift asks for, before damping: what the gift picker shows.
+    int gift_gain(const std::string& cid, const std::string& id) const;
+    bool can_date(const std::string& cid) const;
+    Record start_date(const std::string& cid);  // DateScript or {}
+    bool dated_today() const;
+    bool dated_yesterday(const std::string& cid) const;
+    int date_pref_index(const std::string& cid) const;
+    std::string date_pref_title(const std::string& cid) const;
+    Record check_invite();  // InviteResult or {}
+    const Record& invite_data(const std::string& cid) const;
+    void decline_invite(const std::string& cid);
+    bool surprise_ready() const;
+    Record take_surprise() const;  // SurpriseInfo or {}
+    // What the date scene and the room record; these save without a notice.
+    void set_date_memory(const std::string& cid, const std::string& choice,
+                         const std::string& place);
+    bool finish_surprise_date();  // the invited date was played: clear it, count it
+    void clear_after_date_msg();  // not saved: the next save writes it
+
+private:
+    // Stand-ins for the owners' operations until they land on this branch.
+    int _cost(int base) const;               // needs: action_cost
+    bool _met(const std::string& id) const;  // needs: is_met
+    int _days_left() const;                  // needs: deadline_left
+
+public:
 
     // ---- arcs and story beats ----
+    Record take_rin_arc_scene() const;  // ArcScene copy with scene_id, or {}
+    void resolve_rin_arc_choice(const std::string& scene_id, int option_index);
+    // A scene offering fewer than two answers is recorded when it is closed;
+    // false for a scene that needs an answer, is unknown or already seen.
+    bool mark_rin_arc_scene_seen(const std::string& scene_id);
+    Record take_yu_arc_scene();
+    void resolve_yu_arc_choice(const std::string& scene_id, int option_index);
+    void queue_yu_arc_message();
+    std::string yu_address() const;
+    int yu_chapter() const;
+    std::string yu_ending_trace() const;
+    Record yu_ending_trace_card() const;  // TraceCard {title, expr}
+    std::string yu_ending_trace_memory() const;
+    Record take_story_beat();  // StoryBeat or {}; marks it seen and saves
+    std::string epilogue_for(const std::string& ach) const;
+    std::string epilogue_title(const std::string& ach) const;
+    std::string epilogue_tail(const std::string& ach) const;
+    std::string epilogue_state(const std::string& ach) const;
 
     // ---- contest ----
+    bool contest_work_unlocked() const;
+    std::string contest_work_badge() const;
+    bool should_show_contest_tutorial() const;
+    void dismiss_contest_tutorial();
+    bool contest_work_ready() const;
+    int contest_work_cost() const;
+    bool contest_can_revise_today() const;
+    bool save_contest_work(const std::string& concept_id, const std::string& statement,
+                           const std::string& tone, int logo, int title_size);
+    bool emergency_contest_work(const std::string& concept_id, const std::string& statement,
+                                const std::string& tone, int logo, int title_size);
+    std::vector<std::string> available_insights() const;
+    std::vector<std::string> available_bonus_insights() const;
+    int contest_insight_count() const;
+    int contest_insight_bonus() const;
+    bool add_contest_bonus_insight(const std::string& cid);
+    int portfolio_stars() const;
+    Record contest_stats() const;       // ContestStats
+    Record contest_work_score() const;  // ContestScore
+    Record contest_result() const;      // ContestResult; computed afresh, changes nothing
+    static int contest_prize_amount(const std::string& rank);
+    int claim_contest_prize(const Record& result);
+    Record contest_judging() const;  // three JudgeComment {n, t}
+    int contest_score() const;       // the total alone; nothing in the game calls it
 
     // ---- confession, endings and achievements ----
+    bool can_confess() const;
+    std::vector<std::string> confession_candidates() const;
+    Record ending_for() const;  // EndingInfo {cid, text, ach}
+    bool unlock_ach(const std::string& id);
+    std::string ach_title(const std::string& id) const;
+    bool all_full() const;  // everyone at 80 or more; nothing in the game calls it
+    // The confession views' choices; once an outcome is stored they refuse.
+    // "" picks nobody (outcome "none"). Both save without a notice.
+    bool pick_confess_target(const std::string& cid);
+    bool record_confession(const std::string& outcome);  // "love" or "silent"
 
     // ---- shop ----
     Record online_items() const;
