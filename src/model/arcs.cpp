@@ -71,7 +71,7 @@ Record first_open_scene(const Record& arc, int day, int aff, const Record& flags
 // ---- the rin arc ----
 
 Record Game::take_rin_arc_scene() const {
-    if (!rin_arc_enabled || tutorial_on() || !_met("rin")) return Record::object();
+    if (!rin_arc_enabled || tutorial_on() || !is_met("rin")) return Record::object();
     const RinArcState& arc = s_.rin_arc;
     if (arc.last_meet_day == s_.day) return Record::object();
     return first_open_scene(t_.rin_arc_data, s_.day, affinity_of("rin"), arc.flags, arc.seen,
@@ -109,7 +109,7 @@ bool Game::mark_rin_arc_scene_seen(const std::string& scene_id) {
 // ---- the yu arc (switched off: every operation is a no-op or gives its empty value) ----
 
 Record Game::take_yu_arc_scene() {
-    if (!yu_arc_enabled || tutorial_on() || !_met("yu")) return Record::object();
+    if (!yu_arc_enabled || tutorial_on() || !is_met("yu")) return Record::object();
     YuArcState& arc = s_.yu_arc;
     if (arc.last_meet_day == s_.day) return Record::object();
     const int aff = affinity_of("yu");
@@ -158,7 +158,7 @@ void Game::resolve_yu_arc_choice(const std::string& scene_id, int option_index) 
 }
 
 void Game::queue_yu_arc_message() {
-    if (!yu_arc_enabled || tutorial_on() || !_met("yu") || !s_.pending_msg.empty()) return;
+    if (!yu_arc_enabled || tutorial_on() || !is_met("yu") || !s_.pending_msg.empty()) return;
     YuArcState& arc = s_.yu_arc;
     if (arc.last_msg_day == s_.day) return;
     for (const auto& m : get_list(t_.yu_arc_data, "messages")) {
@@ -243,7 +243,7 @@ Record Game::take_story_beat() {
     s_.story_seen.set(*key, true);
     save_game();
     const Record& beat = get_obj(t_.story_beats, *key);
-    const std::string left = std::to_string(_days_left());
+    const std::string left = std::to_string(deadline_left());
     return Record{{"day", best},
                   {"title", replace_all(get_str(beat, "title"), "{left}", left)},
                   {"body", replace_all(get_str(beat, "body"), "{left}", left)}};

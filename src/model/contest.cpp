@@ -57,7 +57,7 @@ bool Game::contest_work_ready() const {
 }
 
 int Game::contest_work_cost() const {
-    return _cost(get_bool(s_.contest_work, "complete", false) ? 10 : 20);
+    return action_cost(get_bool(s_.contest_work, "complete", false) ? 10 : 20);
 }
 
 bool Game::contest_can_revise_today() const {
@@ -77,7 +77,7 @@ bool Game::save_contest_work(const std::string& concept_id, const std::string& s
         if (avail.empty()) return false;
         insights.push_back(avail.front());  // each revision adds exactly one insight
     }
-    const int cost = _cost(revision ? 10 : 20);
+    const int cost = action_cost(revision ? 10 : 20);
     if (s_.stamina < cost) return false;
 
     Record entry = new_entry(concept_id, statement, tone, logo, title_size);
@@ -97,7 +97,7 @@ bool Game::emergency_contest_work(const std::string& concept_id, const std::stri
                                   const std::string& tone, int logo, int title_size) {
     if (contest_work_ready() || s_.day < 29 || concept_id.empty() || statement.empty())
         return false;
-    const int cost = _cost(10);
+    const int cost = action_cost(10);
     if (s_.stamina < cost) return false;
 
     Record entry = new_entry(concept_id, statement, tone, logo, title_size);

@@ -29,15 +29,6 @@ const std::pair<const char*, int> Game::DATE_PREF[9] = {
     {"lin", 2}, {"lu", 1},  {"bai", 2},  {"zhi", 0},
 };
 
-int Game::_cost(int base) const {
-    return std::max(1, round_half_away(base * cost_mult()));
-}
-bool Game::_met(const std::string& id) const {
-    return id == "anon" || s_.met_flags.get(id, false);
-}
-int Game::_days_left() const {
-    return std::max(0, s_.deadline_day - s_.day);
-}
 
 namespace {
 bool is_day(const Dict<int>& marks, const std::string& cid, int day) {
@@ -51,7 +42,7 @@ const Record& script_of(const Record& table, const std::string& cid) {
 }  // namespace
 
 bool Game::can_date(const std::string& cid) const {
-    return _met(cid) && affinity_of(cid) >= 30 && s_.stamina >= _cost(DATE_STAMINA) &&
+    return is_met(cid) && affinity_of(cid) >= 30 && s_.stamina >= action_cost(DATE_STAMINA) &&
            s_.money >= DATE_COST && !dated_today() && !is_day(s_.dated_day, cid, s_.day);
 }
 
@@ -68,7 +59,7 @@ Record Game::start_date(const std::string& cid) {
     if (script->empty()) return Record::object();
 
     s_.money -= DATE_COST;
-    s_.stamina -= _cost(DATE_STAMINA);
+    s_.stamina -= action_cost(DATE_STAMINA);
     s_.dated_day.set(cid, s_.day);
     s_.after_date_msg = Record{{"cid", cid}, {"day", s_.day}};
     s_.date_count.set(cid, n);
@@ -104,7 +95,7 @@ Record Game::check_invite() {
     int best_aff = -1;
     for (const auto& el : t_.characters.items()) {
         const std::string& cid = el.key();
-        if (cid == "anon" || !_met(cid) || s_.invites_done.get(cid, false)) continue;
+        if (cid == "anon" || !is_met(cid) || s_.invites_done.get(cid, false)) continue;
         const int aff = affinity_of(cid);
         // Only a usable invited-date script counts: a broken entry would schedule
         // a date that never comes and block every later invitation.

@@ -25,7 +25,7 @@ Record Game::end_day() {
     summary["rep"] = s_._day_rep;
     summary["money"] = s_.money;
     summary["reputation"] = reputation();
-    // needs: contest_result — from day 30 on the summary carries it under "contest".
+    if (s_.day >= 30) summary["contest"] = contest_result();
     summary["arrived"] = Record::array();
     summary["daily"] = 0;
     summary["broke"] = false;

@@ -5,18 +5,14 @@ namespace dl {
 
 bool Game::can_confess() const {
     if (!s_.confession.empty() || s_.day <= 30) return false;
-    // needs: best_char. Its score is affinity x 1000 plus a few points for dates
-    // and gifts, so the leader's affinity is the top affinity: that stands in.
-    int top = -1;
-    for (const auto& el : t_.characters.items())
-        if (el.key() != "anon") top = std::max(top, affinity_of(el.key()));
-    return top >= 80;
+    const std::string best = best_char();
+    return !best.empty() && affinity_of(best) >= 80;
 }
 
 std::vector<std::string> Game::confession_candidates() const {
     std::vector<std::string> out;
     for (const auto& el : t_.characters.items())
-        if (el.key() != "anon" && _met(el.key()) && affinity_of(el.key()) >= 80)
+        if (el.key() != "anon" && is_met(el.key()) && affinity_of(el.key()) >= 80)
             out.push_back(el.key());
     return out;
 }

@@ -293,13 +293,6 @@ public:
     bool finish_surprise_date();  // the invited date was played: clear it, count it
     void clear_after_date_msg();  // not saved: the next save writes it
 
-private:
-    // Stand-ins for the owners' operations until they land on this branch.
-    int _cost(int base) const;               // needs: action_cost
-    bool _met(const std::string& id) const;  // needs: is_met
-    int _days_left() const;                  // needs: deadline_left
-
-public:
 
     // ---- arcs and story beats ----
     Record take_rin_arc_scene() const;  // ArcScene copy with scene_id, or {}

@@ -3,7 +3,7 @@
 namespace dl::test {
 namespace {
 
-void own(World& w, std::initializer_list<const char*> ids) {
+void own(OrdersWorld& w, std::initializer_list<const char*> ids) {
     for (const char* id : ids) w.s().owned[id] = true;
 }
 
@@ -26,7 +26,7 @@ TEST(Stamina, ActionCostFollowsTheEquipmentFactor) {
         {{}, -5, 1},
     };
     for (const auto& c : cases) {
-        World w;
+        OrdersWorld w;
         for (const char* id : c.owned) w.s().owned[id] = true;
         EXPECT_EQ(w.g().action_cost(c.base), c.cost) << c.base << " with " << c.owned.size();
     }
@@ -49,14 +49,14 @@ TEST(Stamina, EquipmentCaps) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        World w;
+        OrdersWorld w;
         for (const char* id : c.owned) w.s().owned[id] = true;
         EXPECT_EQ(w.g().stamina_max(), c.max);
         EXPECT_EQ(w.g().next_day_stamina(), c.max);
         EXPECT_DOUBLE_EQ(w.g().cost_mult(), c.cost);
         EXPECT_DOUBLE_EQ(w.g().pay_mult(), c.pay);
     }
-    World w;
+    OrdersWorld w;
     own(w, {"mac", "suite"});
     const Record o{{"pay", 150}};
     EXPECT_EQ(get_int(w.g().evaluate_design(o, "peach", 1, 2), "pay", 0), 2 * 63);
@@ -65,7 +65,7 @@ TEST(Stamina, EquipmentCaps) {
 // ---- ending the day ----
 
 TEST(EndDay, SummaryOfTheClosedDay) {
-    World w;
+    OrdersWorld w;
     w.s().met_flags.set("yu", true);
     w.s().money = 500;
     w.s()._day_start_money = 500;
@@ -92,7 +92,7 @@ TEST(EndDay, SummaryOfTheClosedDay) {
 }
 
 TEST(EndDay, ResetsTheDailyCountsAndRefills) {
-    World w;
+    OrdersWorld w;
     own(w, {"bed"});
     w.s().met_flags.set("yu", true);
     const Record pool = w.g().pool_today();
@@ -131,7 +131,7 @@ TEST(EndDay, ResetsTheDailyCountsAndRefills) {
 }
 
 TEST(EndDay, CountsOnPastTheLastDay) {
-    World w;
+    OrdersWorld w;
     w.s().day = 30;
     EXPECT_EQ(get_int(w.g().end_day(), "day", 0), 30);
     EXPECT_EQ(w.s().day, 31);
@@ -159,7 +159,7 @@ TEST(Incidents, DaysTenEighteenAndTwentySixQueueTheirIncident) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.closing);
-        World w;
+        OrdersWorld w;
         w.s().day = c.closing;
         w.g().end_day();
         EXPECT_EQ(get_str(w.s().pending_event, "id"), c.id);
@@ -171,7 +171,7 @@ TEST(Incidents, DaysTenEighteenAndTwentySixQueueTheirIncident) {
 }
 
 TEST(Incidents, EachHappensOnceAndReplacesAnyWaiting) {
-    World w;
+    OrdersWorld w;
     w.s().day = 9;
     w.s().mid_done.set("noise", true);
     w.g().end_day();
@@ -200,7 +200,7 @@ TEST(Incidents, ChoicesHaveTheirCaptionsAndEffects) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.closing);
-        World w;
+        OrdersWorld w;
         w.s().day = c.closing;
         w.g().end_day();
         const Record& ev = w.s().pending_event;
@@ -231,7 +231,7 @@ TEST(Incidents, ApplyingAChoice) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        World w;
+        OrdersWorld w;
         w.s().day = 9;
         w.g().end_day();
         w.s().money = 100;
@@ -255,7 +255,7 @@ TEST(Incidents, ApplyingAChoice) {
 }
 
 TEST(Incidents, NoChoiceWithoutAnIncident) {
-    World w;
+    OrdersWorld w;
     w.s().money = 100;
     const Record before = w.g().save_object();
     EXPECT_FALSE(w.g().apply_event_choice(Record{{"money", -35}}));
@@ -265,7 +265,7 @@ TEST(Incidents, NoChoiceWithoutAnIncident) {
 }
 
 TEST(Incidents, AStaminaGainIsCappedAtTheMaximum) {
-    World w;
+    OrdersWorld w;
     w.s().pending_event = Record{{"id", "custom"}};
     w.s().stamina = 90;
     EXPECT_TRUE(w.g().apply_event_choice(Record{{"stamina", 40}}));
@@ -285,7 +285,7 @@ TEST(Deadline, Texts) {
                           {29, 1, "还有 1 天", "1 天"},
                           {30, 0, "今天", "今天"},
                           {31, 0, "今天", "今天"}};
-    World w;
+    OrdersWorld w;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);
         w.s().day = c.day;
@@ -296,7 +296,7 @@ TEST(Deadline, Texts) {
 }
 
 TEST(Deadline, MilestoneNotes) {
-    World w;
+    OrdersWorld w;
     for (const char* id : {"o_yu1", "gig_3_0", "repeat_5_1"}) w.s().done_orders.set(id, true);
     const std::pair<int, const char*> cases[] = {
         {5, "大赛还有二十五天截稿。评委不会等你。"},
@@ -315,7 +315,7 @@ TEST(Deadline, MilestoneNotes) {
 // ---- ads and the free-hint pass ----
 
 TEST(Ads, SwitchedOffEveryGateRefusesAndNothingChanges) {
-    World w;
+    OrdersWorld w;
     w.s().stamina = 10;
     const Record before = w.g().save_object();
     EXPECT_FALSE(w.g().can_watch_stamina_ad());
@@ -328,7 +328,7 @@ TEST(Ads, SwitchedOffEveryGateRefusesAndNothingChanges) {
 }
 
 TEST(Ads, HintPassFollowsTheWallClock) {
-    World w;
+    OrdersWorld w;
     w.port().clock = 5000;
     EXPECT_FALSE(w.g().hint_free_active());
     w.g().grant_hint_pass();

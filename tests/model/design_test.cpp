@@ -19,7 +19,7 @@ TEST(DesignTargets, FromTheOrdersWants) {
         {R"({"wants": {"coverage": "half"}})", "peach", 1, 0},
         {R"({"wants": {"logo": 1.9}})", "peach", 1, 2},
     };
-    World w;
+    OrdersWorld w;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
         EXPECT_EQ(w.g().design_targets(parse_json(c.order)),
@@ -28,7 +28,7 @@ TEST(DesignTargets, FromTheOrdersWants) {
 }
 
 TEST(DesignTargets, WrongToneAndToneNames) {
-    World w;
+    OrdersWorld w;
     const std::pair<const char*, const char*> wrong[] = {
         {"peach", "mint"}, {"mint", "peach"}, {"sky", "peach"}, {"gold", "peach"}, {"", "peach"}};
     for (const auto& [wanted, start] : wrong) EXPECT_EQ(w.g().wrong_tone(wanted), start) << wanted;
@@ -48,7 +48,7 @@ TEST(ClientFocus, FixedPerClientAndReadFromTheCurrentOrder) {
         {"man", "tone", "颜色"},     {"su", "tone", "颜色"},      {"zhi", "tone", "颜色"},
         {"anon", "tone", "颜色"},    {"", "tone", "颜色"},
     };
-    World w;
+    OrdersWorld w;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.client);
         w.s().current_order = Record{{"id", "o"}, {"client", c.client}};
@@ -76,7 +76,7 @@ TEST(Scoring, ScoresByOutcome) {
         {"one, not the focus", "mint", 1, 1, 1, 72, 48, 60, 1, false},
         {"none", "gold", 0, 1, 0, 55, 31, 43, 1, false},
     };
-    World w;
+    OrdersWorld w;
     const Record o = order_of(w.g(), "o_yu1");
     w.s().current_order = o;
     for (const auto& c : cases) {
@@ -108,7 +108,7 @@ TEST(Scoring, ScoresByOutcome) {
 }
 
 TEST(Scoring, NoteTexts) {
-    World w;
+    OrdersWorld w;
     const Record o = order_of(w.g(), "o_lin1");  // no wants: peach, 1, full
     w.s().current_order = o;
     auto texts = [&](const char* tone, int logo, int title) {
@@ -126,7 +126,7 @@ TEST(Scoring, NoteTexts) {
 }
 
 TEST(Scoring, MiddleLayoutNeverMatches) {
-    World w;
+    OrdersWorld w;
     for (const char* wants : {R"({"coverage": "full"})", R"({"coverage": "airy"})", R"({})"}) {
         const Record o{{"wants", parse_json(wants)}};
         EXPECT_EQ(get_int(w.g().evaluate_design(o, "peach", 1, 1), "stars", 0), 2) << wants;
@@ -150,7 +150,7 @@ TEST(Scoring, Pay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        World w;
+        OrdersWorld w;
         for (const char* id : c.owned) w.s().owned[id] = true;
         Record o = c.order;
         o["wants"] = {{"tone", "peach"}, {"logo", 1}, {"coverage", "full"}};
@@ -168,7 +168,7 @@ TEST(Scoring, Pay) {
 }
 
 TEST(Scoring, ChangesNothing) {
-    World w;
+    OrdersWorld w;
     w.s().current_order = order_of(w.g(), "o_yu1");
     const Record before = w.g().save_object();
     w.g().evaluate_design(w.s().current_order, "mint", 2, 2);
@@ -177,7 +177,7 @@ TEST(Scoring, ChangesNothing) {
 }
 
 TEST(Reaction, WithoutFurtherLinesAlwaysTheBuiltInLine) {
-    World w;
+    OrdersWorld w;
     w.s().current_order = order_of(w.g(), "o_lin1");
     const std::string good = w.g().design_reaction("lin", true, 3);
     const std::string mild = w.g().design_reaction("lin", true, 2);
@@ -194,7 +194,7 @@ TEST(Reaction, WithoutFurtherLinesAlwaysTheBuiltInLine) {
 }
 
 TEST(Reaction, FurtherLinesPickedByOrderAndDay) {
-    World w;
+    OrdersWorld w;
     const Record o = order_of(w.g(), "o_yu1");
     w.s().current_order = o;
     std::set<std::string> seen;
@@ -213,7 +213,7 @@ TEST(Reaction, FurtherLinesPickedByOrderAndDay) {
 }
 
 TEST(Reaction, WithNoCurrentOrderTheEmptyIdIsHashed) {
-    World w;
+    OrdersWorld w;
     const Record o = order_of(w.g(), "o_yu1");
     const std::string none = get_str(w.g().evaluate_design(o, "mint", 2, 2), "reaction");
     w.s().current_order = Record{{"client", "yu"}};  // an order without an id hashes the same

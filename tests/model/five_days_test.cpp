@@ -37,7 +37,7 @@ Figures gig_figures(const Record& gig) {
 }
 
 struct Player {
-    World& w;
+    OrdersWorld& w;
     int money = 0, xp = 0, stamina = 100;
 
     void check(const std::string& where) {
@@ -97,7 +97,7 @@ struct Player {
 };
 
 TEST(FiveDays, TakeScoreDeliverSleep) {
-    World w;
+    OrdersWorld w;
     Player p{w};
     p.check("morning of day 1");
 

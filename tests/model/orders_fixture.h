@@ -67,9 +67,9 @@ inline std::map<std::string, std::string> order_tables() {
     };
 }
 
-class World {
+class OrdersWorld {
   public:
-    explicit World(std::map<std::string, std::string> files = order_tables(), uint64_t seed = 7) {
+    explicit OrdersWorld(std::map<std::string, std::string> files = order_tables(), uint64_t seed = 7) {
         namespace fs = std::filesystem;
         static int serial = 0;
         root_ = fs::temp_directory_path() /
@@ -87,7 +87,7 @@ class World {
         port_->clock = 1'000'000;
         restart();
     }
-    ~World() {
+    ~OrdersWorld() {
         game_.reset();
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);

@@ -64,7 +64,7 @@ const Script kScripts[] = {
 TEST(OrdersDriver, Scripts) {
     for (const auto& script : kScripts) {
         SCOPED_TRACE(script.name);
-        World w;
+        OrdersWorld w;
         sim::DriverOptions opts;
         opts.res_dir = w.data_dir();
         opts.data_dir = w.data_dir();

@@ -11,7 +11,7 @@ std::vector<std::string> ids(const Record& list) {
     return out;
 }
 
-void meet(World& w, std::initializer_list<const char*> cids) {
+void meet(OrdersWorld& w, std::initializer_list<const char*> cids) {
     for (const char* c : cids) w.s().met_flags.set(c, true);
 }
 
@@ -42,7 +42,7 @@ Record gig_templates(int n) {
 // ---- the client pool ----
 
 TEST(OrderPool, EmptyUntilSomeoneIsMetThenKeptForTheDay) {
-    World w;
+    OrdersWorld w;
     EXPECT_TRUE(w.g().pool_today().empty());
     meet(w, {"yu"});
     const Record first = w.g().pool_today();  // an empty pool was not kept
@@ -55,7 +55,7 @@ TEST(OrderPool, EmptyUntilSomeoneIsMetThenKeptForTheDay) {
 }
 
 TEST(OrderPool, SameOnARebuiltScreenAndAfterARestart) {
-    World w;
+    OrdersWorld w;
     meet(w, {"yu", "lin", "rin"});
     w.g().save_game();
     const Record pool = w.g().pool_today();
@@ -69,7 +69,7 @@ TEST(OrderPool, SameOnARebuiltScreenAndAfterARestart) {
 }
 
 TEST(OrderPool, AndBoardDifferByDay) {
-    World w(order_tables(), 7);
+    OrdersWorld w(order_tables(), 7);
     meet(w, {"yu", "lin", "rin"});
     std::set<std::string> pools;
     std::set<Record> boards;
@@ -88,7 +88,7 @@ TEST(OrderPool, AndBoardDifferByDay) {
 }
 
 TEST(OrderPool, EmptyAfterAnyDeliveryWhileTheTutorialOrderStaysOffered) {
-    World w;
+    OrdersWorld w;
     meet(w, {"yu"});
     w.s().tutorial_exclusive_unlocked = true;
     ASSERT_TRUE(w.g().has_order_today());
@@ -109,7 +109,7 @@ TEST(OrderPool, EmptyAfterAnyDeliveryWhileTheTutorialOrderStaysOffered) {
 }
 
 TEST(OrderPool, ADeliveredOrderIsNeverOfferedAgainOnlyRepeated) {
-    World w;
+    OrdersWorld w;
     meet(w, {"rin"});
     const Record pool = w.g().pool_today();
     ASSERT_EQ(ids(pool), std::vector<std::string>{"o_rin1"});
@@ -139,7 +139,7 @@ TEST(OrderPool, ADeliveredOrderIsNeverOfferedAgainOnlyRepeated) {
 }
 
 TEST(OrderPool, RepeatKeepsTheCopiedOrdersWantsAndTitle) {
-    World w;
+    OrdersWorld w;
     meet(w, {"yu"});
     for (const char* id : {"o_yu1", "o_yu2", "x1"}) w.s().done_orders.set(id, true);
     const Record pool = w.g().pool_today();
@@ -165,7 +165,7 @@ TEST(OrderPool, ExclusiveWaitsForItsAffinity) {
     };
     for (const Case c : {Case{0, false}, Case{59, false}, Case{60, true}, Case{100, true}}) {
         SCOPED_TRACE(c.aff);
-        World w;
+        OrdersWorld w;
         meet(w, {"lin"});
         w.s().done_orders.set("o_lin1", true);
         w.s().affinity.set("lin", c.aff);
@@ -186,7 +186,7 @@ TEST(GigBoard, SizeRushAndShape) {
         SCOPED_TRACE(c.templates);
         auto files = order_tables();
         files["gigs.json"] = gig_templates(c.templates).dump();
-        World w(files);
+        OrdersWorld w(files);
         const Record shown = w.g().gigs_today();
         EXPECT_EQ(static_cast<int>(shown.size()), c.shown);
         EXPECT_EQ(static_cast<int>(w.s()._gig_cache.size()), c.built);
@@ -217,7 +217,7 @@ TEST(GigBoard, SizeRushAndShape) {
 TEST(GigBoard, DeliveredAndCurrentGigsLeaveItSixteenAtMost) {
     auto files = order_tables();
     files["gigs.json"] = gig_templates(40).dump();
-    World w(files);
+    OrdersWorld w(files);
     const Record first = w.g().gigs_today();
     ASSERT_TRUE(w.g().begin_order(first[0]));
     const Record during = w.g().gigs_today();
@@ -265,7 +265,7 @@ TEST(OrderFigures, StaminaCostStaysWithinTenAndSeventy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
-        World w;
+        OrdersWorld w;
         for (const char* id : c.owned) w.s().owned[id] = true;
         EXPECT_EQ(w.g().stamina_cost(parse_json(c.order)), c.cost);
     }
@@ -285,7 +285,7 @@ TEST(OrderFigures, ModifierLabelsAndLevel) {
         {R"({"mod": ""})", "", "6B5B52", 1},
         {R"({"mod": 5, "level": "x"})", "", "6B5B52", 1},
     };
-    World w;
+    OrdersWorld w;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
         const Record o = parse_json(c.order);
@@ -313,7 +313,7 @@ TEST(OrderLife, BeginRefusalsChangeNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        World w;
+        OrdersWorld w;
         w.s().stamina = c.stamina;
         const Record before = w.g().save_object();
         EXPECT_FALSE(w.g().begin_order(c.order));
@@ -324,7 +324,7 @@ TEST(OrderLife, BeginRefusalsChangeNothing) {
 }
 
 TEST(OrderLife, BeginTakesTheStaminaUpFrontAndLeavingRefundsIt) {
-    World w;
+    OrdersWorld w;
     const Record o = order_of(w.g(), "o_yu2");  // pay 500: cost 23
     w.s().stamina = 23;
     ASSERT_TRUE(w.g().begin_order(o));
@@ -352,7 +352,7 @@ TEST(OrderLife, BeginTakesTheStaminaUpFrontAndLeavingRefundsIt) {
 // ---- delivery ----
 
 TEST(OrderDelivery, BooksMoneyStarsStyleAndClearsTheCurrentOrder) {
-    World w;
+    OrdersWorld w;
     meet(w, {"yu"});
     const Record o = order_of(w.g(), "o_yu1");  // pay 150
     ASSERT_TRUE(w.g().begin_order(o));
@@ -393,12 +393,12 @@ TEST(OrderDelivery, StarsPickTheClientsMessage) {
     for (const Case c :
          {Case{3, "海报我太喜欢了！"}, Case{2, "今天辛苦啦。"}, Case{1, "嗯……再聊。"}}) {
         SCOPED_TRACE(c.stars);
-        World w;
+        OrdersWorld w;
         deliver(w.g(), order_of(w.g(), "o_yu1"), c.stars);
         EXPECT_EQ(w.s().pending_msg, (Record{{"cid", "yu"}, {"text", c.text}}));
         EXPECT_EQ(w.s().unread.get("yu", 0), 1);
     }
-    World w;
+    OrdersWorld w;
     const Record gig = w.g().gigs_today()[0];
     deliver(w.g(), gig);
     EXPECT_TRUE(w.s().pending_msg.empty());
@@ -425,7 +425,7 @@ TEST(OrderDelivery, SocialPosts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        World w;
+        OrdersWorld w;
         const Record o =
             std::string(c.order) == "gig" ? w.g().gigs_today()[0] : order_of(w.g(), c.order);
         const std::string client = get_str(o, "client");
@@ -454,14 +454,14 @@ TEST(OrderDelivery, ExclusiveOrdersQueueTheirAfterScene) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
-        World w;
+        OrdersWorld w;
         deliver(w.g(), order_of(w.g(), c.order));
         EXPECT_EQ(w.s().pending_fragment, c.fragment);
     }
 }
 
 TEST(OrderDelivery, LastStyleFallbacks) {
-    World w;
+    OrdersWorld w;
     Record bare{{"pay", 10}};  // no design, no stars
     w.g().finish_order(order_of(w.g(), "o_rin1"), bare);
     EXPECT_EQ(w.s().last_style["rin"], parse_json(R"({"tone": "", "logo": 1, "title_size": 1,
@@ -490,7 +490,7 @@ TEST(OrderDelivery, MovesTheTutorial) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.step) + " " + c.order);
-        World w;
+        OrdersWorld w;
         w.s().tutorial_active = c.on;
         w.s().tutorial_step = c.step;
         const Record o =
@@ -509,7 +509,7 @@ TEST(Experience, LevelThresholds) {
     const Case cases[] = {{0, 1},    {179, 1},  {180, 2},  {449, 2},  {450, 3},
                           {799, 3},  {800, 4},  {1300, 5}, {1999, 5}, {2000, 6},
                           {3000, 7}, {4199, 7}, {4200, 8}, {99999, 8}};
-    World w;
+    OrdersWorld w;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xp);
         w.s().design_xp = c.xp;
@@ -528,7 +528,7 @@ TEST(Experience, AddXpReportsALevelRise) {
                           {100, -50, 100, false},
                           {0, 5000, 5000, true}};
     for (const auto& c : cases) {
-        World w;
+        OrdersWorld w;
         w.s().design_xp = c.from;
         EXPECT_EQ(w.g().add_xp(c.add), c.rose) << c.from << "+" << c.add;
         EXPECT_EQ(w.s().design_xp, c.to);
@@ -543,7 +543,7 @@ TEST(Experience, GainFromStarsAndPay) {
     const Case cases[] = {{R"({"pay": 150})", 1, 40}, {R"({"pay": 150})", 2, 50},
                           {R"({"pay": 199})", 3, 60}, {R"({"pay": 500})", 3, 62},
                           {R"({"pay": 400})", 1, 42}, {R"({})", 2, 50}};
-    World w;
+    OrdersWorld w;
     for (const auto& c : cases)
         EXPECT_EQ(w.g().xp_gain(parse_json(c.order), c.stars), c.gain) << c.order;
 
@@ -554,7 +554,7 @@ TEST(Experience, GainFromStarsAndPay) {
 }
 
 TEST(Experience, ClientStatsAndReputationCountOnlyTheTable) {
-    World w;
+    OrdersWorld w;
     deliver(w.g(), order_of(w.g(), "o_yu1"), 3);
     deliver(w.g(), order_of(w.g(), "o_yu2"), 1);
     deliver(w.g(), w.g().gigs_today()[0], 3);
