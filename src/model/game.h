@@ -394,6 +394,7 @@ public:
 private:
     void _tutorial_purchase();
     void _tutorial_end();
+    void _take_ng_plus_snapshot();
 
     // Every saving operation ends here: save, then tell the listeners.
     void commit();
