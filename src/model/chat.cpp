@@ -13,10 +13,7 @@ namespace {
 constexpr int CHAT_COST_BASE = 15;
 constexpr int MAX_CHATS_A_DAY = 3;
 
-// needs: action_cost (the day cycle's rule); this is the same formula until it lands.
-int chat_cost(const Game& g) {
-    return std::max(1, round_half_away(CHAT_COST_BASE * g.cost_mult()));
-}
+int chat_cost(const Game& g) { return g.action_cost(CHAT_COST_BASE); }
 
 bool starts_with(const std::string& s, std::string_view p) {
     return s.rfind(p, 0) == 0;
@@ -63,7 +60,7 @@ Record Game::do_chat(const std::string& id, int topic_index) {
     if (tutorial_on() && s_.tutorial_step == 3 && id == "yu") {
         s_.met_flags.set("yu", true);
         s_.tutorial_exclusive_unlocked = true;
-        s_._pool_day = -1;
+        _drop_pool();
     }
     commit();
     return Record{{"reply", get_str(topic, "a")}, {"aff", gain}};

@@ -125,10 +125,77 @@ public:
     double content_ui_multiplier() const;
 
     // ---- orders ----
+    // The day's client pool (at most one order) and gig board, both drawn from
+    // day-seeded generators so a rebuilt screen shows the same offers.
+    Record pool_today();
+    bool in_pool(const Record& order);
+    bool has_order_today();
+    Record gigs_today();
+    std::string order_line(const std::string& cid) const;
+    int stamina_cost(const Record& order) const;
+    bool can_take(const Record& order) const;
+    std::string order_mod_text(const Record& order) const;
+    std::string order_mod_color(const Record& order) const;  // six hex digits
+    int order_level(const Record& order) const;
+    bool order_locked(const Record&) const { return false; }
+    // Takes the stamina up front and makes the order the current one.
+    bool begin_order(const Record& order);
+    // Leaves the current order with its stamina refunded (up to the maximum).
+    void abort_order();
+    // Books a delivery; writes xp_gain, leveled and level_now into result.
+    void finish_order(const Record& order, Record& result);
+    int design_level() const;
+    int xp_gain(const Record& order, int stars) const;
+    // Inner step: adds experience without saving; true when the level rose.
+    bool add_xp(int n);
+    Record client_stats(const std::string& cid) const;
+    int reputation() const;
+
+private:
+    double _order_weight(const Record& order) const;
+    void _build_gig_board();
+    void _drop_pool();
+
+public:
 
     // ---- design evaluation ----
+    static constexpr const char* TONES[] = {"peach", "mint", "sky", "gold"};
+    static constexpr double ORDER_PAY_RATE = 0.42;
+    static constexpr double GIG_PAY_RATE = 0.85;
+    std::string tone_name(const std::string& id) const;
+    Record design_targets(const Record& order) const;
+    std::string wrong_tone(const std::string& wanted) const;
+    // The focus of the current order's client: "tone", "logo" or "coverage".
+    std::string client_focus() const;
+    std::string focus_label() const;
+    Record evaluate_design(const Record& order, const std::string& tone, int logo,
+                           int title_size) const;
+    std::string design_reaction(const std::string& cid, bool focus_ok, int matches) const;
+    double pay_bonus() const { return 0.0; }
+    // Stable non-negative hash of a text (FNV-1a); picks line variants by order id.
+    static int text_hash(std::string_view s);
 
     // ---- day cycle and incidents ----
+    double _effect_total(const std::string& kind) const { return equipment_total(kind); }
+    int action_cost(int base) const;
+    // Closes the day: summary, day + 1, incident, daily resets, refill, save.
+    Record end_day();
+    int next_day_stamina() const { return stamina_max(); }
+    int deadline_left() const;
+    std::string deadline_text() const;
+    std::string deadline_days_text() const;
+    std::string milestone_note(int d) const;
+    // Inner step of end_day: queues the incident of the (new) current day.
+    void maybe_mid_event();
+    // Applies a choice of the waiting incident; false, changing nothing, when none waits.
+    bool apply_event_choice(const Record& ch);
+    bool hint_free_active() const;
+    bool can_watch_stamina_ad() const;
+    bool can_watch_double_ad() const;
+    bool can_watch_hint_ad() const;
+    bool claim_stamina_ad();
+    bool claim_double_ad(const Record& result);
+    void grant_hint_pass();
 
     // ---- affinity and meetings ----
     // Tiers are a display scale; the story gates use 30, 60, 80 and 100.
@@ -200,12 +267,90 @@ public:
     void mark_character_event_seen(const std::string& cid, int index);
 
     // ---- gifts, dates and invitations ----
+    static constexpr int DATE_COST = 150;
+    static constexpr int DATE_STAMINA = 30;
+    static const Record DATE_PLACES;         // DatePlace {t, line}, by place index
+    static const Record DATE_PLACE_CHOICES;  // one DateChoice per place, same order
+    static const std::pair<const char*, int> DATE_PREF[9];
+    bool buy_gift(const std::string& id);
+    Record give_gift(const std::string& cid, const std::string& id);  // GiftResult or {}
+    // The gain give_gift asks for, before damping: what the gift picker shows.
+    int gift_gain(const std::string& cid, const std::string& id) const;
+    bool can_date(const std::string& cid) const;
+    Record start_date(const std::string& cid);  // DateScript or {}
+    bool dated_today() const;
+    bool dated_yesterday(const std::string& cid) const;
+    int date_pref_index(const std::string& cid) const;
+    std::string date_pref_title(const std::string& cid) const;
+    Record check_invite();  // InviteResult or {}
+    const Record& invite_data(const std::string& cid) const;
+    void decline_invite(const std::string& cid);
+    bool surprise_ready() const;
+    Record take_surprise() const;  // SurpriseInfo or {}
+    // What the date scene and the room record; these save without a notice.
+    void set_date_memory(const std::string& cid, const std::string& choice,
+                         const std::string& place);
+    bool finish_surprise_date();  // the invited date was played: clear it, count it
+    void clear_after_date_msg();  // not saved: the next save writes it
+
 
     // ---- arcs and story beats ----
+    Record take_rin_arc_scene() const;  // ArcScene copy with scene_id, or {}
+    void resolve_rin_arc_choice(const std::string& scene_id, int option_index);
+    // A scene offering fewer than two answers is recorded when it is closed;
+    // false for a scene that needs an answer, is unknown or already seen.
+    bool mark_rin_arc_scene_seen(const std::string& scene_id);
+    Record take_yu_arc_scene();
+    void resolve_yu_arc_choice(const std::string& scene_id, int option_index);
+    void queue_yu_arc_message();
+    std::string yu_address() const;
+    int yu_chapter() const;
+    std::string yu_ending_trace() const;
+    Record yu_ending_trace_card() const;  // TraceCard {title, expr}
+    std::string yu_ending_trace_memory() const;
+    Record take_story_beat();  // StoryBeat or {}; marks it seen and saves
+    std::string epilogue_for(const std::string& ach) const;
+    std::string epilogue_title(const std::string& ach) const;
+    std::string epilogue_tail(const std::string& ach) const;
+    std::string epilogue_state(const std::string& ach) const;
 
     // ---- contest ----
+    bool contest_work_unlocked() const;
+    std::string contest_work_badge() const;
+    bool should_show_contest_tutorial() const;
+    void dismiss_contest_tutorial();
+    bool contest_work_ready() const;
+    int contest_work_cost() const;
+    bool contest_can_revise_today() const;
+    bool save_contest_work(const std::string& concept_id, const std::string& statement,
+                           const std::string& tone, int logo, int title_size);
+    bool emergency_contest_work(const std::string& concept_id, const std::string& statement,
+                                const std::string& tone, int logo, int title_size);
+    std::vector<std::string> available_insights() const;
+    std::vector<std::string> available_bonus_insights() const;
+    int contest_insight_count() const;
+    int contest_insight_bonus() const;
+    bool add_contest_bonus_insight(const std::string& cid);
+    int portfolio_stars() const;
+    Record contest_stats() const;       // ContestStats
+    Record contest_work_score() const;  // ContestScore
+    Record contest_result() const;      // ContestResult; computed afresh, changes nothing
+    static int contest_prize_amount(const std::string& rank);
+    int claim_contest_prize(const Record& result);
+    Record contest_judging() const;  // three JudgeComment {n, t}
+    int contest_score() const;       // the total alone; nothing in the game calls it
 
     // ---- confession, endings and achievements ----
+    bool can_confess() const;
+    std::vector<std::string> confession_candidates() const;
+    Record ending_for() const;  // EndingInfo {cid, text, ach}
+    bool unlock_ach(const std::string& id);
+    std::string ach_title(const std::string& id) const;
+    bool all_full() const;  // everyone at 80 or more; nothing in the game calls it
+    // The confession views' choices; once an outcome is stored they refuse.
+    // "" picks nobody (outcome "none"). Both save without a notice.
+    bool pick_confess_target(const std::string& cid);
+    bool record_confession(const std::string& outcome);  // "love" or "silent"
 
     // ---- shop ----
     Record online_items() const;
@@ -249,6 +394,7 @@ public:
 private:
     void _tutorial_purchase();
     void _tutorial_end();
+    void _take_ng_plus_snapshot();
 
     // Every saving operation ends here: save, then tell the listeners.
     void commit();

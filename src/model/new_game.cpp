@@ -19,13 +19,17 @@ void Game::new_game() {
 }
 
 void Game::prepare_ng_plus() {
+    _take_ng_plus_snapshot();
+    save_game();
+}
+
+void Game::_take_ng_plus_snapshot() {
     s_.ng_plus_ready = true;
     s_.ng_plus_cash = std::max(0, s_.money);
     s_.ng_plus_items = Record{{"gifts", dict_to_json(s_.gifts)},
                               {"seeds", s_.seeds},
                               {"fish_kinds", dict_to_json(s_.fish_kinds)},
                               {"item_quality", dict_to_json(s_.item_quality)}};
-    save_game();
 }
 
 namespace {

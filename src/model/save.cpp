@@ -103,15 +103,7 @@ void Game::load_game() {
     s_._day_start_money = s_.money;
     s_._day_done = 0;
     s_._day_rep = 0;
-    if (s_.ending_seen && !s_.ng_plus_ready) {
-        // Same snapshot as prepare_ng_plus, without its save.
-        s_.ng_plus_ready = true;
-        s_.ng_plus_cash = std::max(0, s_.money);
-        s_.ng_plus_items = Record{{"gifts", dict_to_json(s_.gifts)},
-                                  {"seeds", s_.seeds},
-                                  {"fish_kinds", dict_to_json(s_.fish_kinds)},
-                                  {"item_quality", dict_to_json(s_.item_quality)}};
-    }
+    if (s_.ending_seen && !s_.ng_plus_ready) _take_ng_plus_snapshot();  // without its save
     if (from_project) save_game();
 }
 

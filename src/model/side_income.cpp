@@ -5,13 +5,6 @@
 
 namespace dl {
 
-namespace {
-// Same rule as the action cost of the day cycle; kept local until that lands here.
-int side_cost(const Game& g, int base) {
-    return std::max(1, round_half_away(base * g.cost_mult()));
-}
-}  // namespace
-
 Record Game::catch_fish() {
     load_fish_data();
     const Record& kinds = t_.fish_data;
@@ -34,7 +27,7 @@ Record Game::catch_fish() {
 }
 
 Record Game::go_fish(bool success) {
-    const int cost = side_cost(*this, 15);
+    const int cost = action_cost(15);
     if (s_.stamina < cost) return Record::object();
     s_.stamina -= cost;
     Record caught = success ? catch_fish() : Record::object();
@@ -64,7 +57,7 @@ std::string Game::fish_basket_text() {
 }
 
 bool Game::can_stall() {
-    return is_weekend() && s_.stall_done_day != s_.day && s_.stamina >= side_cost(*this, 20) &&
+    return is_weekend() && s_.stall_done_day != s_.day && s_.stamina >= action_cost(20) &&
            s_.fish >= 1;
 }
 
@@ -86,7 +79,7 @@ Record Game::do_stall_rate(double rate) {
     const int base = fish_value();
     const int sales = round_half_away(base * rate);
     const int profit = sales - 50;
-    s_.stamina = std::max(0, s_.stamina - side_cost(*this, 20));
+    s_.stamina = std::max(0, s_.stamina - action_cost(20));
     s_.fish = 0;
     s_.fish_kinds.clear();
     s_.stall_done_day = s_.day;
@@ -99,7 +92,7 @@ bool Game::can_part_time(const std::string& place) const {
     if (s_.part_time_days.has(place) && s_.part_time_days.get(place) == s_.day) return false;
     const Record& job = part_time_at(place);
     if (job.empty()) return false;
-    return s_.stamina >= side_cost(*this, get_int(job, "cost", 20));
+    return s_.stamina >= action_cost(get_int(job, "cost", 20));
 }
 
 Record Game::do_part_time(const std::string& place) {
@@ -108,7 +101,7 @@ Record Game::do_part_time(const std::string& place) {
         return refuse("今天已经在这个地方做过兼职了，明天再来。");
     const Record& job = part_time_at(place);
     if (job.empty()) return refuse("这里今天没有兼职。");
-    const int cost = side_cost(*this, get_int(job, "cost", 20));
+    const int cost = action_cost(get_int(job, "cost", 20));
     if (s_.stamina < cost) return refuse("");
 
     s_.stamina -= cost;
@@ -124,7 +117,7 @@ Record Game::do_part_time(const std::string& place) {
         for (const auto& e : get_list(job, "events")) {
             if (!e.is_object()) continue;
             const std::string c = get_str(e, "char");
-            if (c.empty() || s_.met_flags.get(c, false)) pool.push_back(&e);
+            if (c.empty() || is_met(c)) pool.push_back(&e);
         }
         if (!pool.empty()) {
             const Record& ev = *pool[static_cast<size_t>(rng_.below(static_cast<int>(pool.size())))];

@@ -18,8 +18,9 @@ namespace {
 const std::set<std::string> kSkipped = {"load_game", "new_game", "start_new_game_plus",
                                         "set_field", "backup_save"};
 
-// Operations that may change state while their result looks like a refusal
-// (they return nothing, or an empty record on success).
+// Inner steps whose false means "nothing more happened", not a refusal.
+const std::set<std::string> kNotRefusals = {"add_xp"};
+
 bool looks_refused(const Record& r) {
     if (r.is_boolean()) return !r.get<bool>();
     if (r.is_object()) return r.empty() || (r.contains("ok") && r["ok"] == false);
@@ -44,6 +45,16 @@ public:
         for (int step = 0; step < max_steps; ++step) {
             const Game& g = *game_;
             if (g.state().day > 31) break;
+            if (g.state().day > 30) {
+                finish_run();
+                break;
+            }
+            if (rng_.below(3) == 0) {
+                play_well();
+                check_invariants();
+                if (::testing::Test::HasFatalFailure()) return;
+                continue;
+            }
             std::string name = rng_.below(12) == 0 ? "end_day" : names_[rng_.below(int(names_.size()))];
             auto it = sim::ops().find(name);
             if (it == sim::ops().end()) continue;
@@ -62,13 +73,79 @@ public:
             if (name != "end_day") {
                 ASSERT_EQ(g.state().day, day_before) << "only the night moves the day";
             }
-            if (looks_refused(result)) {
+            if (looks_refused(result) && !kNotRefusals.contains(name)) {
                 ASSERT_EQ(g.save_object(), before) << "a refusal changed state";
             }
             if (step % 50 == 49) check_reload();
         }
         check_reload();
     }
+
+private:
+    // A sensible move, as a player would make it, so runs get somewhere.
+    void play_well() {
+        Game& g = *game_;
+        static const char* tones[] = {"peach", "mint", "sky", "gold"};
+        switch (rng_.below(5)) {
+            case 0: {
+                Record offers = rng_.below(2) ? g.pool_today() : g.gigs_today();
+                if (offers.empty()) return;
+                Record order = offers[rng_.below(int(offers.size()))];
+                if (!g.begin_order(order)) return;
+                if (rng_.below(6) == 0) return g.abort_order();
+                Record result = g.evaluate_design(order, tones[rng_.below(4)], rng_.below(3), rng_.below(3));
+                g.finish_order(order, result);
+                return;
+            }
+            case 1: {
+                std::string cid = strings_[rng_.below(int(strings_.size()))];
+                g.take_meet_for(cid);
+                g.do_chat(cid, rng_.below(4));
+                return;
+            }
+            case 2: {
+                const Record& gifts = g.tables().gift_data;
+                if (gifts.empty()) return;
+                std::string id = get_str(gifts[rng_.below(int(gifts.size()))], "id");
+                if (g.buy_gift(id)) g.give_gift(strings_[rng_.below(int(strings_.size()))], id);
+                return;
+            }
+            case 3: {
+                const Record& ev = g.state().pending_event;
+                const Record& choices = get_list(ev, "choices");
+                if (!choices.empty()) g.apply_event_choice(choices[rng_.below(int(choices.size()))]);
+                return;
+            }
+            default:
+                g.end_day();
+        }
+    }
+
+    // The end of the run as the run flow plays it: contest, confession, ending.
+    void finish_run() {
+        Game& g = *game_;
+        Record result = g.contest_result();
+        g.claim_contest_prize(result);
+        const int paid_once = g.state().money;
+        g.claim_contest_prize(result);
+        ASSERT_EQ(g.state().money, paid_once) << "the prize is paid once";
+        if (g.can_confess()) {
+            g.pick_confess_target(g.best_char());
+            g.record_confession(rng_.below(2) ? "love" : "silent");
+        }
+        Record e = g.ending_for();
+        ASSERT_FALSE(get_str(e, "ach").empty()) << e.dump();
+        g.unlock_ach(get_str(e, "ach"));
+        EXPECT_FALSE(g.unlock_ach(get_str(e, "ach"))) << "unlocked once";
+        g.edit().ending_seen = true;
+        g.prepare_ng_plus();
+        check_invariants();
+        check_reload();
+        finished_ = true;
+    }
+
+public:
+    bool finished_ = false;
 
 private:
     void check_invariants() {
@@ -149,7 +226,8 @@ TEST(Soak, RandomPlayKeepsTheRunSound) {
     for (int run = 0; run < runs; ++run) {
         SCOPED_TRACE("seed " + std::to_string(run + 1));
         Soak soak(static_cast<uint64_t>(run + 1));
-        soak.play(1500);
+        soak.play(3000);
         if (HasFatalFailure()) return;
+        EXPECT_TRUE(soak.finished_) << "the run reached its ending";
     }
 }

@@ -1,0 +1,162 @@
+// Paid dates, invitations from characters who like the player, and the invited date.
+#include "model/game.h"
+
+namespace dl {
+
+const Record Game::DATE_PLACES = Record::array({
+    {{"t", "去河边走走"}, {"line", "你们沿着河边慢慢走，风把她的头发吹起来。"}},
+    {{"t", "去便利店"}, {"line", "便利店的灯很亮，她在货架前挑了很久。"}},
+    {{"t", "找家安静的店"}, {"line", "店里没什么人，她说话的声音比平时轻。"}},
+});
+
+const Record Game::DATE_PLACE_CHOICES = Record::array({
+    {{"t", "「就在这儿坐一会儿吧。」"},
+     {"aff", 12},
+     {"reply", "她抱着膝盖坐下，过了一会儿才说：「很久没这么安静过了。」"},
+     {"after", "她把鞋尖伸进水里，笑了一下。"}},
+    {{"t", "「这个给你，挑你喜欢的。」"},
+     {"aff", 12},
+     {"reply", "她挑了半天，最后拿了你手里那盒：「这个，跟你的一样。」"},
+     {"after", "回去的路上，她一直拎着那个袋子。"}},
+    {{"t", "「最近怎么样？别只说还好。」"},
+     {"aff", 12},
+     {"reply", "她搅着杯子，停了一会儿才说：「有点累。不过今天还好。」"},
+     {"after", "她第一次在你面前，说了工作以外的事。"}},
+});
+
+const std::pair<const char*, int> Game::DATE_PREF[9] = {
+    {"yu", 0},  {"rin", 2}, {"boss", 1}, {"man", 2}, {"su", 0},
+    {"lin", 2}, {"lu", 1},  {"bai", 2},  {"zhi", 0},
+};
+
+
+namespace {
+bool is_day(const Dict<int>& marks, const std::string& cid, int day) {
+    const int* d = marks.find(cid);
+    return d && *d == day;
+}
+const Record& script_of(const Record& table, const std::string& cid) {
+    auto it = table.find(cid);
+    return it != table.end() && it->is_object() && !it->empty() ? *it : empty_record();
+}
+}  // namespace
+
+bool Game::can_date(const std::string& cid) const {
+    return is_met(cid) && affinity_of(cid) >= 30 && s_.stamina >= action_cost(DATE_STAMINA) &&
+           s_.money >= DATE_COST && !dated_today() && !is_day(s_.dated_day, cid, s_.day);
+}
+
+Record Game::start_date(const std::string& cid) {
+    if (!can_date(cid)) return Record::object();
+    // The script is picked before anything is charged: no script, no date.
+    const int n = s_.date_count.get(cid, 0) + 1;
+    const int aff = affinity_of(cid);
+    const Record* script = &script_of(t_.date_data, cid);
+    if (n >= 3 && aff >= 80 && !script_of(t_.date3_data, cid).empty())
+        script = &script_of(t_.date3_data, cid);
+    else if (n >= 2 && aff >= 60 && !script_of(t_.date2_data, cid).empty())
+        script = &script_of(t_.date2_data, cid);
+    if (script->empty()) return Record::object();
+
+    s_.money -= DATE_COST;
+    s_.stamina -= action_cost(DATE_STAMINA);
+    s_.dated_day.set(cid, s_.day);
+    s_.after_date_msg = Record{{"cid", cid}, {"day", s_.day}};
+    s_.date_count.set(cid, n);
+    commit();
+    return *script;
+}
+
+bool Game::dated_today() const {
+    for (const auto& [cid, d] : s_.dated_day)
+        if (d == s_.day) return true;
+    return false;
+}
+
+bool Game::dated_yesterday(const std::string& cid) const {
+    return is_day(s_.dated_day, cid, s_.day - 1);
+}
+
+int Game::date_pref_index(const std::string& cid) const {
+    for (const auto& [id, place] : DATE_PREF)
+        if (cid == id) return place;
+    return 0;
+}
+
+std::string Game::date_pref_title(const std::string& cid) const {
+    const int i = date_pref_index(cid);
+    if (i < 0 || i >= static_cast<int>(DATE_PLACES.size())) return "";
+    return get_str(DATE_PLACES[static_cast<size_t>(i)], "t");
+}
+
+Record Game::check_invite() {
+    if (!s_.scheduled_date.empty()) return Record::object();
+    std::string best;
+    int best_aff = -1;
+    for (const auto& el : t_.characters.items()) {
+        const std::string& cid = el.key();
+        if (cid == "anon" || !is_met(cid) || s_.invites_done.get(cid, false)) continue;
+        const int aff = affinity_of(cid);
+        // Only a usable invited-date script counts: a broken entry would schedule
+        // a date that never comes and block every later invitation.
+        if (aff < 60 || script_of(t_.surprise_data, cid).empty()) continue;
+        if (aff > best_aff) best = cid, best_aff = aff;
+    }
+    if (best.empty()) return Record::object();
+    const int date_day = s_.day + 3 + s_.day % 3;
+    if (date_day > 30) return Record::object();
+
+    s_.scheduled_date = Record{{"cid", best}, {"day", date_day}};
+    s_.invites_done.set(best, true);
+    commit();
+    return Record{{"scheduled", true}, {"cid", best}, {"day", date_day}};
+}
+
+const Record& Game::invite_data(const std::string& cid) const {
+    const Record& own = script_of(t_.proactive_invite_data, cid);
+    if (!own.empty()) return own;
+    return get_obj(get_obj(t_.date_data, cid), "invite");
+}
+
+void Game::decline_invite(const std::string& cid) {
+    if (cid.empty()) return;
+    if (get_str(s_.scheduled_date, "cid") == cid) s_.scheduled_date = Record::object();
+    s_.invites_done.set(cid, true);
+    commit();
+}
+
+bool Game::surprise_ready() const {
+    return !s_.scheduled_date.empty() && s_.day >= get_int(s_.scheduled_date, "day", 999);
+}
+
+Record Game::take_surprise() const {
+    if (!surprise_ready()) return Record::object();
+    const std::string cid = get_str(s_.scheduled_date, "cid");
+    const Record& data = script_of(t_.surprise_data, cid);
+    if (data.empty()) return Record::object();
+    return Record{{"cid", cid}, {"data", data}};
+}
+
+void Game::set_date_memory(const std::string& cid, const std::string& choice,
+                           const std::string& place) {
+    if (cid.empty()) return;
+    if (!s_.date_memory.is_object()) s_.date_memory = Record::object();
+    s_.date_memory[cid] = Record{{"choice", choice}, {"day", s_.day}, {"place", place}};
+    save_game();
+}
+
+bool Game::finish_surprise_date() {
+    const std::string cid = get_str(s_.scheduled_date, "cid");
+    if (cid.empty()) return false;
+    s_.scheduled_date = Record::object();
+    s_.date_count[cid] += 1;
+    s_.after_date_msg = Record{{"cid", cid}, {"day", s_.day}};
+    save_game();
+    return true;
+}
+
+void Game::clear_after_date_msg() {
+    s_.after_date_msg = Record::object();
+}
+
+}  // namespace dl

@@ -1,0 +1,175 @@
+// Design evaluation: what an order wants, how a delivered poster scores and
+// what the client says when she sees it.
+#include <cstdio>
+#include <cstdlib>
+
+#include "model/game.h"
+
+namespace dl {
+
+namespace {
+
+struct Focus {
+    const char* cid;
+    const char* focus;
+};
+
+constexpr Focus kFocus[] = {
+    {"yu", "logo"},      {"lu", "logo"},      {"boss", "coverage"},
+    {"lin", "coverage"}, {"bai", "coverage"}, {"rin", "tone"},
+    {"man", "tone"},     {"su", "tone"},      {"zhi", "tone"},
+};
+
+std::string focus_of(const std::string& cid) {
+    for (const auto& f : kFocus)
+        if (cid == f.cid) return f.focus;
+    return "tone";
+}
+
+struct Reactions {
+    const char* cid;
+    const char* good;
+    const char* mild;
+    const char* bad;
+};
+
+constexpr Reactions kReactions[] = {
+    {"yu", "就是这个感觉。我把它贴在柜台旁边，客人一进门就能看见。",
+     "招牌的大小刚好，一眼就认得出是我家的。颜色和版面再顺一顺就更好了。",
+     "logo 太小了，客人得凑近才认得出是我家的茶。"},
+    {"lu", "好，明天一早就挂到商场正门口。", "品牌标识的大小对了。颜色和排版还得再调一调。",
+     "logo 压得太小了，商场里人来人往，谁看得见？"},
+    {"boss", "行，可以直接拿去给客户看了。", "版面是对的，层级清楚。其余的细节你自己再抠一抠。",
+     "版面没有章法，信息全挤在一起。重排。"},
+    {"lin", "版面很舒服。我想把它放进工作室的作品墙。", "版面的呼吸感对了，别的我们再聊。",
+     "这个版面太乱了，跟我们工作室的调性不搭。"},
+    {"bai", "好的，我这就发到公司群里，再打印一张贴在电梯口。",
+     "排版是对的，领导应该一眼能看懂。颜色那块我再去问问。",
+     "版面有点乱……通知上的重点我都找不到了。"},
+    {"rin", "哇，颜色好对！我要偷偷存下来当手机壁纸。",
+     "颜色就是我想要的那种，别的地方再改改就好啦。", "颜色不太对……跟我说的不是一个感觉。"},
+    {"man", "这个配色我喜欢，和我的画摆在一起刚刚好。", "色调对了。构图上还能再松一点。",
+     "配色太闷了，一点都不像我的画。"},
+    {"su", "很好。挂在客厅里也不失体面。", "颜色的分寸是对的，其余的再斟酌一下。",
+     "这个颜色，配不上我的房子。"},
+    {"zhi", "清清爽爽，正好贴在泳池门口！", "颜色对了，看着就想下水。排版再利落一点。",
+     "颜色不对，泳池的海报怎么能这么沉。"},
+};
+
+constexpr Reactions kPlain = {"", "收到，挺好的，已打款。", "重点对上了，其他的凑合。",
+                              "不是我要的，先这样吧。"};
+
+const char* base_line(const std::string& cid, const std::string& kind) {
+    const Reactions* r = &kPlain;
+    for (const auto& e : kReactions)
+        if (cid == e.cid) r = &e;
+    return kind == "good" ? r->good : kind == "mild" ? r->mild : r->bad;
+}
+
+}  // namespace
+
+int Game::text_hash(std::string_view s) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return static_cast<int>(h & 0x7fffffffu);
+}
+
+std::string Game::tone_name(const std::string& id) const {
+    static const std::pair<const char*, const char*> names[] = {
+        {"peach", "粉"}, {"mint", "绿"}, {"sky", "蓝"}, {"gold", "金"}};
+    for (const auto& [k, v] : names)
+        if (id == k) return v;
+    return id;
+}
+
+Record Game::design_targets(const Record& order) const {
+    const Record& wants = get_obj(order, "wants");
+    return Record{{"tone", get_str(wants, "tone", "peach")},
+                  {"logo", get_int(wants, "logo", 1)},
+                  {"title_size", get_str(wants, "coverage", "full") == "full" ? 2 : 0}};
+}
+
+std::string Game::wrong_tone(const std::string& wanted) const {
+    for (const char* t : TONES)
+        if (wanted != t) return t;
+    return TONES[0];
+}
+
+std::string Game::client_focus() const {
+    return focus_of(get_str(s_.current_order, "client"));
+}
+
+std::string Game::focus_label() const {
+    const std::string f = client_focus();
+    return f == "logo" ? "logo" : f == "coverage" ? "版面" : "颜色";
+}
+
+Record Game::evaluate_design(const Record& order, const std::string& tone, int logo,
+                             int title_size) const {
+    static constexpr int kProf[] = {55, 72, 86, 100};
+    static constexpr int kSat[] = {45, 62, 78, 95};
+
+    const Record targets = design_targets(order);
+    const bool tone_hit = tone == get_str(targets, "tone");
+    const bool logo_hit = logo == get_int(targets, "logo", 1);
+    const bool layout_hit = title_size == get_int(targets, "title_size", 2);
+    const int matches = int(tone_hit) + int(logo_hit) + int(layout_hit);
+
+    const std::string focus = client_focus();
+    const bool focus_hit = focus == "logo" ? logo_hit : focus == "coverage" ? layout_hit : tone_hit;
+
+    const int stars = matches == 3 ? 3 : matches == 2 ? 2 : 1;
+    const int prof = kProf[matches];
+    const int sat = std::clamp(kSat[matches] + (focus_hit ? 6 : -14), 0, 100);
+    const double quality = 0.55 + 0.15 * stars;
+    const double bonus = pay_bonus();
+
+    char focus_note[128];
+    std::snprintf(focus_note, sizeof focus_note,
+                  focus_hit ? "正合甲方最在意的%s" : "甲方最在意的%s没对上", focus_label().c_str());
+    Record notes = Record::array({
+        {{"text", tone_hit ? "配色对上了" : "配色不是她想要的"}, {"delta", 0}},
+        {{"text", logo_hit ? "logo 大小合适" : "logo 大小不对"}, {"delta", 0}},
+        {{"text", layout_hit ? "标题层级合适" : "版面不是她要的感觉"}, {"delta", 0}},
+        {{"text", focus_note}, {"delta", focus_hit ? 6 : -14}},
+    });
+
+    const double base = get_real(order, "pay", 500.0);
+    const double rate = get_bool(order, "gig", false) ? GIG_PAY_RATE : ORDER_PAY_RATE;
+    const int pay = round_half_away(base * quality * (1 + bonus) * pay_mult() * rate);
+
+    return Record{
+        {"prof", prof},
+        {"sat", sat},
+        {"total", round_half_away((prof + sat) / 2.0)},
+        {"stars", stars},
+        {"notes", std::move(notes)},
+        {"pay", pay},
+        {"pay_base", round_half_away(base)},
+        {"quality", quality},
+        {"bonus", bonus},
+        {"gear", pay_mult() - 1},
+        {"matches", matches},
+        {"reaction", design_reaction(get_str(order, "client"), focus_hit, matches)},
+        {"design", {{"tone", tone}, {"logo", logo}, {"title_size", title_size}}},
+    };
+}
+
+std::string Game::design_reaction(const std::string& cid, bool focus_ok, int matches) const {
+    const std::string kind = matches >= 3 ? "good" : focus_ok ? "mild" : "bad";
+    const std::string base = base_line(cid, kind);
+    const Record& more = get_list(get_obj(t_.reaction_more, cid), kind);
+    if (more.empty()) return base;
+    const long long n = static_cast<long long>(more.size());
+    const long long key =
+        static_cast<long long>(s_.day) * 11 + text_hash(get_str(s_.current_order, "id"));
+    const long long index = std::llabs(key) % (n + 1);
+    if (index == 0) return base;
+    const Record& line = more[static_cast<size_t>(index - 1)];
+    return line.is_string() ? line.get<std::string>() : base;
+}
+
+}  // namespace dl

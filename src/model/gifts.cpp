@@ -1,0 +1,42 @@
+// Gifts: bought at the mall, one given to each character a day, favourites count half again.
+#include "model/game.h"
+
+namespace dl {
+
+bool Game::buy_gift(const std::string& id) {
+    if (id.empty()) return false;
+    const Record& gift = gift_by_id(id);
+    if (gift.empty()) return false;
+    const int price = get_int(gift, "price", 0);
+    if (s_.money < price) return false;
+    s_.money -= price;
+    s_.gifts[id] += 1;
+    save_game();
+    _tutorial_purchase();
+    state_changed.emit();
+    return true;
+}
+
+int Game::gift_gain(const std::string& cid, const std::string& id) const {
+    const Record& gift = gift_by_id(id);
+    const int base = gift.empty() ? 5 : get_int(gift, "aff", 5);
+    return get_str(t_.favorites, cid) == id ? round_half_away(base * 1.5) : base;
+}
+
+Record Game::give_gift(const std::string& cid, const std::string& id) {
+    if (cid.empty() || s_.gifts.get(id, 0) < 1) return Record::object();
+    if (const int* d = s_.gift_day.find(cid); d && *d == s_.day) return Record::object();
+
+    s_.gifts[id] -= 1;
+    s_.gift_day.set(cid, s_.day);
+    s_.gift_count[cid] += 1;
+
+    const bool loved = get_str(t_.favorites, cid) == id;
+    const int gain = gift_gain(cid, id);
+    // The result reports the gain asked for; the damping at 80+ happens inside.
+    add_affinity(cid, gain);
+    commit();
+    return Record{{"aff", gain}, {"loved", loved}};
+}
+
+}  // namespace dl

@@ -1,0 +1,369 @@
+// Orders: the day's client pool and gig board, the life of an order from
+// begin to delivery, and design experience.
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "model/game.h"
+
+namespace dl {
+
+namespace {
+
+constexpr int kMaxGigs = 16;
+constexpr int kGigsShown = 4;
+
+struct ModInfo {
+    const char* mod;
+    const char* text;
+    const char* color;
+    double stamina;
+};
+
+constexpr ModInfo kMods[] = {
+    {"rush", "急单", "C25B4E", 1.18},
+    {"revision", "改稿", "7A6FA8", 1.08},
+    {"lowball", "低价", "4A6C8C", 0.85},
+};
+constexpr ModInfo kNoMod = {"", "", "6B5B52", 1.0};
+
+const ModInfo& mod_of(const Record& order) {
+    const std::string mod = get_str(order, "mod");
+    for (const auto& m : kMods)
+        if (mod == m.mod) return m;
+    return kNoMod;
+}
+
+bool starts_with(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& s) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+std::string fmt2(const char* f, int a, int b) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, f, a, b);
+    return buf;
+}
+
+}  // namespace
+
+// ---- the day's client pool ----
+
+double Game::_order_weight(const Record& order) const {
+    const int level = order_level(order);
+    const int d = s_.day;
+    if (level >= 3) return d < 12 ? 0.15 : d < 20 ? 0.7 : 2.8;
+    if (level == 2) return d < 8 ? 0.3 : d < 18 ? 1.3 : 2.2;
+    return d < 15 ? 1.0 : 0.65;
+}
+
+void Game::_drop_pool() {
+    s_._pool_day = -1;
+    s_._pool.clear();
+}
+
+Record Game::pool_today() {
+    Record out = Record::array();
+    if (s_.orders_today > 0) return out;
+    if (s_._pool_day == s_.day && !s_._pool.empty()) {
+        for (const auto& o : s_._pool) out.push_back(o);
+        return out;
+    }
+
+    std::vector<std::string> met;
+    for (const auto& [cid, ch] : t_.characters.items())
+        if (cid != "anon" && is_met(cid)) met.push_back(cid);
+    s_._pool_day = s_.day;
+    s_._pool.clear();
+    if (met.empty()) return out;
+
+    std::vector<Record> candidates;
+    for (const auto& o : t_.orders) {
+        if (!o.is_object() || !contains(met, get_str(o, "client"))) continue;
+        if (s_.done_orders.has(get_str(o, "id"))) continue;
+        if (get_bool(o, "exclusive", false) &&
+            affinity_of(get_str(o, "client")) < get_int(o, "aff_req", 60))
+            continue;
+        if (order_locked(o)) continue;
+        candidates.push_back(o);
+    }
+
+    Rng gen(static_cast<uint64_t>(s_.day) * 7919 + 13);
+    if (candidates.empty() && s_.repeat_done_day != s_.day) {
+        std::vector<const Record*> theirs;
+        for (const auto& o : t_.orders)
+            if (o.is_object() && contains(met, get_str(o, "client"))) theirs.push_back(&o);
+        if (!theirs.empty()) {
+            Record rep = *theirs[static_cast<size_t>(gen.below(static_cast<int>(theirs.size())))];
+            s_.repeat_seq += 1;
+            const std::string title = get_str(rep, "title");
+            const int pay = round_half_away(get_real(rep, "pay", 300.0) * 0.6);
+            rep["id"] = fmt2("repeat_%d_%d", s_.day, s_.repeat_seq);
+            rep["title"] = "回头单 · " + title;
+            rep["pay"] = pay;
+            rep["exclusive"] = false;
+            candidates.push_back(std::move(rep));
+        }
+    }
+
+    while (s_._pool.empty() && !candidates.empty()) {
+        double total = 0;
+        for (const auto& c : candidates) total += _order_weight(c);
+        double left = gen.unit() * total;
+        size_t pick = 0;
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            left -= _order_weight(candidates[i]);
+            if (left <= 0) {
+                pick = i;
+                break;
+            }
+        }
+        s_._pool.push_back(std::move(candidates[pick]));
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    for (const auto& o : s_._pool) out.push_back(o);
+    return out;
+}
+
+bool Game::in_pool(const Record& order) {
+    const std::string id = get_str(order, "id");
+    if (contains(s_.failed_ids, id)) return false;
+    // The tutorial's own commission stays on offer until it is delivered.
+    if (id == "x1" && s_.tutorial_exclusive_unlocked && !s_.done_orders.has("x1")) return true;
+    for (const auto& o : pool_today())
+        if (get_str(o, "id") == id) return true;
+    return false;
+}
+
+bool Game::has_order_today() {
+    for (const auto& o : pool_today()) {
+        const std::string id = get_str(o, "id");
+        if (!starts_with(id, "repeat_") && !contains(s_.failed_ids, id)) return true;
+    }
+    return false;
+}
+
+// ---- the gig board ----
+
+void Game::_build_gig_board() {
+    s_._gig_day = s_.day;
+    s_._gig_cache.clear();
+    Rng gen(static_cast<uint64_t>(s_.day) * 9973 + 17);
+    std::vector<Record> templates;
+    for (const auto& t : t_.gig_templates) templates.push_back(t);
+    const int rush = 1 + gen.range(0, 1);
+    const int count = std::min(kMaxGigs, static_cast<int>(templates.size()));
+    for (int i = 0; i < count; ++i) {
+        const auto at = static_cast<size_t>(gen.below(static_cast<int>(templates.size())));
+        Record tpl = std::move(templates[at]);
+        templates.erase(templates.begin() + static_cast<std::ptrdiff_t>(at));
+        const char* tone = TONES[gen.below(4)];
+        const bool is_rush = i < rush;
+        int pay = gen.range(50, 70);
+        if (is_rush) pay = round_half_away(pay * 1.3);
+        const int logo = gen.range(0, 2);
+        s_._gig_cache.push_back(Record{
+            {"id", fmt2("gig_%d_%d", s_.day, i)},
+            {"client", "anon"},
+            {"gig", true},
+            {"title", get_str(tpl, "title")},
+            {"brief", get_str(tpl, "brief")},
+            {"pay", pay},
+            {"mod", is_rush ? "rush" : ""},
+            {"product", get_str(tpl, "prop")},
+            {"poster_title", get_str(tpl, "poster_title")},
+            {"poster_tag", get_str(tpl, "poster_tag")},
+            {"logo_text", get_str(tpl, "logo_text")},
+            {"wants", {{"tone", tone}, {"logo", logo}, {"coverage", "full"}}},
+            {"demands", Record::array()},
+            {"level", 1},
+        });
+    }
+}
+
+Record Game::gigs_today() {
+    if (s_._gig_day != s_.day || s_._gig_cache.empty()) _build_gig_board();
+    const std::string current = get_str(s_.current_order, "id");
+    Record out = Record::array();
+    for (const auto& g : s_._gig_cache) {
+        if (static_cast<int>(out.size()) >= kGigsShown) break;
+        const std::string id = get_str(g, "id");
+        if (s_.done_orders.has(id) || id == current) continue;
+        out.push_back(g);
+    }
+    return out;
+}
+
+// ---- an order's figures ----
+
+std::string Game::order_line(const std::string& cid) const {
+    return get_str(get_obj(t_.line_data, cid), "order", "这次要得急，麻烦你了。");
+}
+
+int Game::stamina_cost(const Record& order) const {
+    const double base = 10 + get_real(order, "pay", 500.0) / 40;
+    return std::clamp(round_half_away(base * cost_mult() * mod_of(order).stamina), 10, 70);
+}
+
+bool Game::can_take(const Record& order) const {
+    return s_.stamina >= stamina_cost(order);
+}
+
+std::string Game::order_mod_text(const Record& order) const {
+    return mod_of(order).text;
+}
+
+std::string Game::order_mod_color(const Record& order) const {
+    return mod_of(order).color;
+}
+
+int Game::order_level(const Record& order) const {
+    return get_int(order, "level", 1);
+}
+
+// ---- the life of an order ----
+
+bool Game::begin_order(const Record& order) {
+    if (!order.is_object() || order.empty() || order_locked(order) || !can_take(order))
+        return false;
+    s_.stamina -= stamina_cost(order);
+    s_.current_order = order;
+    commit();
+    return true;
+}
+
+void Game::abort_order() {
+    if (s_.current_order.empty()) return;
+    s_.stamina = std::min(s_.stamina + stamina_cost(s_.current_order), stamina_max());
+    s_.current_order = Record::object();
+    commit();
+}
+
+void Game::finish_order(const Record& order, Record& result) {
+    if (!result.is_object()) result = Record::object();
+    const std::string id = get_str(order, "id");
+    const std::string client = get_str(order, "client");
+    const int stars = get_int(result, "stars", 1);
+    const int pay = get_int(result, "pay", 0);
+
+    s_.orders_today += 1;
+    if (tutorial_on()) {
+        if (s_.tutorial_step == 1)
+            advance_tutorial(2);
+        else if (s_.tutorial_step == 4 && id == "x1")
+            advance_tutorial(5);
+    }
+
+    if (client != "anon") {
+        const Record& posts = get_list(t_.moments, client);
+        const int n = static_cast<int>(posts.size());
+        const int i = std::max(0, s_.moment_idx.get(client, 0));
+        if (stars < 2) {
+            s_.pending_moment =
+                Record{{"cid", client}, {"text", "发了张改到一半的图，配文：再改一版就好。"}};
+        } else if (n > 0) {
+            s_.pending_moment =
+                Record{{"cid", client}, {"text", to_text(posts[static_cast<size_t>(i % n)])}};
+            s_.moment_idx.set(client, i < std::numeric_limits<int>::max() ? i + 1 : i % n + 1);
+        }
+    }
+
+    if (get_bool(order, "exclusive", false)) {
+        if (get_bool(order, "no_fragment", false)) {
+            std::string text = get_str(t_.exclusive_after2, client);
+            if (text.empty()) text = get_str(t_.exclusive_after, client);
+            s_.pending_fragment = Record{{"cid", client}, {"text", text}};
+        } else {
+            s_.pending_fragment = Record{{"cid", client}};
+        }
+    }
+
+    if (!client.empty()) {
+        const Record& design = get_obj(result, "design");
+        std::string tone = get_str(design, "tone");
+        if (tone.empty()) tone = get_str(get_obj(order, "wants"), "tone");
+        std::string title = get_str(order, "title");
+        if (title.empty()) title = get_str(order, "name");
+        if (title.empty()) title = "给她的设计";
+        s_.last_style[client] = Record{
+            {"tone", tone},
+            {"logo", get_int(design, "logo", 1)},
+            {"title_size", get_int(design, "title_size", 1)},
+            {"day", s_.day},
+            {"order_title", title},
+            {"stars", stars},
+            {"pay", pay},
+        };
+    }
+
+    s_.done_orders.set(id, true);
+    if (starts_with(id, "repeat_")) s_.repeat_done_day = s_.day;
+    _drop_pool();
+
+    s_.money += pay;
+
+    const int old_best = s_.stars_best.get(id, 0);
+    if (stars > old_best) {
+        s_._day_rep += stars - old_best;
+        s_.stars_best.set(id, stars);
+    }
+    s_._day_done += 1;
+
+    const int gain = xp_gain(order, stars);
+    const bool leveled = add_xp(gain);
+    result["xp_gain"] = gain;
+
+    queue_msg(client);
+    const char* tier = stars >= 3 ? "high" : stars == 2 ? "mid" : "low";
+    const std::string line = get_str(get_obj(t_.order_msgs, client), tier);
+    if (!line.empty()) s_.pending_msg = Record{{"cid", client}, {"text", line}};
+
+    result["leveled"] = leveled;
+    result["level_now"] = design_level();
+    s_.current_order = Record::object();
+    commit();
+}
+
+// ---- experience and records ----
+
+int Game::design_level() const {
+    int level = 1;
+    for (size_t i = 1; i < std::size(LEVEL_XP); ++i)
+        if (s_.design_xp >= LEVEL_XP[i]) level = static_cast<int>(i) + 1;
+    return level;
+}
+
+int Game::xp_gain(const Record& order, int stars) const {
+    return 30 + 10 * stars + get_int(order, "pay", 0) / 200;
+}
+
+bool Game::add_xp(int n) {
+    const int before = design_level();
+    const long long xp = static_cast<long long>(s_.design_xp) + std::max(0, n);
+    s_.design_xp = static_cast<int>(std::min<long long>(xp, 1'000'000'000));
+    return design_level() > before;
+}
+
+Record Game::client_stats(const std::string& cid) const {
+    int total = 0, done = 0, best = 0;
+    for (const auto& o : t_.orders) {
+        if (!o.is_object() || get_str(o, "client") != cid) continue;
+        ++total;
+        const int b = s_.stars_best.get(get_str(o, "id"), 0);
+        if (b > 0) ++done;
+        best = std::max(best, b);
+    }
+    return Record{{"total", total}, {"done", done}, {"best", best}};
+}
+
+int Game::reputation() const {
+    int sum = 0;
+    for (const auto& [cid, ch] : t_.characters.items())
+        sum += get_int(client_stats(cid), "best", 0);
+    return sum;
+}
+
+}  // namespace dl

@@ -1,0 +1,315 @@
+#include "story_fixture.h"
+
+namespace {
+
+using story_test::World;
+
+const char* kDates = R"({
+    "yu": {"intro": "d1-yu", "invite": {"intro": "yu-date-invite"}},
+    "man": {"intro": "d1-man"},
+    "lin": {"intro": "d1-lin"},
+    "rin": {"intro": "d1-rin"}
+})";
+const char* kDates2 = R"({"yu": {"intro": "d2-yu"}, "lin": "broken"})";
+const char* kDates3 = R"({"yu": {"intro": "d3-yu"}})";
+const char* kSurprise = R"({
+    "yu": {"intro": "s-yu"}, "man": {"intro": "s-man"}, "lin": {"intro": "s-lin"},
+    "zhi": "not a script", "boss": {}, "rin": {"intro": "s-rin"}
+})";
+const char* kInvites = R"({"man": {"intro": "man-own-invite"}, "lin": {}})";
+
+struct DateWorld : World {
+    DateWorld()
+        : World(story_test::Files{{"dates.json", kDates},
+                                  {"dates2.json", kDates2},
+                                  {"dates3.json", kDates3},
+                                  {"surprise.json", kSurprise},
+                                  {"proactive_invites.json", kInvites}}) {}
+};
+
+// Met, liked enough, with the cash and stamina of a date.
+void ready_for_date(World& w, const char* cid, int aff = 40) {
+    w.meet({cid});
+    w.s().affinity.set(cid, aff);
+    w.s().money = 500;
+    w.s().stamina = 100;
+}
+
+TEST(CanDate, EachConditionRefuses) {
+    struct Case {
+        const char* what;
+        void (*spoil)(World&);
+    };
+    const Case cases[] = {
+        {"nothing spoiled", [](World&) {}},
+        {"not met", [](World& w) { w.s().met_flags.erase("yu"); }},
+        {"affinity 29", [](World& w) { w.s().affinity.set("yu", 29); }},
+        {"money 149", [](World& w) { w.s().money = 149; }},
+        {"stamina 29", [](World& w) { w.s().stamina = 29; }},
+        {"someone dated tonight", [](World& w) { w.s().dated_day.set("man", 1); }},
+        {"she was dated tonight", [](World& w) { w.s().dated_day.set("yu", 1); }},
+    };
+    for (const Case& c : cases) {
+        DateWorld w;
+        ready_for_date(w, "yu", 30);
+        c.spoil(w);
+        EXPECT_EQ(w.g().can_date("yu"), std::string(c.what) == "nothing spoiled") << c.what;
+    }
+}
+
+TEST(CanDate, StaminaGoesThroughTheEquipmentFactor) {
+    World w(story_test::Files{{"dates.json", kDates},
+                              {"shop.json", R"({"items": [{"id": "chair", "category": "equipment",
+                                          "effect": {"type": "cost_cut", "value": 0.2}}]})"}});
+    ready_for_date(w, "yu");
+    w.s().owned["chair"] = true;
+    w.s().stamina = 24;  // 30 x 0.8
+    EXPECT_TRUE(w.g().can_date("yu"));
+    w.s().stamina = 23;
+    EXPECT_FALSE(w.g().can_date("yu"));
+    w.s().stamina = 24;
+    ASSERT_FALSE(w.g().start_date("yu").empty());
+    EXPECT_EQ(w.s().stamina, 0);
+}
+
+TEST(StartDate, PaysCountsAndMarksTheNight) {
+    DateWorld w;
+    ready_for_date(w, "yu");
+    const dl::Record script = w.g().start_date("yu");
+    EXPECT_EQ(dl::get_str(script, "intro"), "d1-yu");
+    EXPECT_EQ(w.s().money, 350);
+    EXPECT_EQ(w.s().stamina, 70);
+    EXPECT_EQ(w.s().dated_day.get("yu"), 1);
+    EXPECT_EQ(w.s().date_count.get("yu"), 1);
+    EXPECT_EQ(w.s().after_date_msg, (dl::Record{{"cid", "yu"}, {"day", 1}}));
+    EXPECT_TRUE(w.g().dated_today());
+    EXPECT_FALSE(w.g().dated_yesterday("yu")) << "asked during the paid date";
+    EXPECT_EQ(w.notices, 1);
+    EXPECT_TRUE(w.g().start_date("man").empty()) << "one paid date a night";
+}
+
+TEST(StartDate, ThePickedScriptGrowsWithDatesAndAffinity) {
+    struct Case {
+        const char* cid;
+        int dates_before;
+        int aff;
+        const char* intro;
+    };
+    const Case cases[] = {
+        {"yu", 0, 90, "d1-yu"},  // first date: level one whatever the affinity
+        {"yu", 1, 65, "d2-yu"},   {"yu", 1, 59, "d1-yu"},   {"yu", 2, 79, "d2-yu"},
+        {"yu", 2, 80, "d3-yu"},   {"man", 2, 90, "d1-man"},  // no higher levels for her
+        {"lin", 1, 70, "d1-lin"},                            // a broken level-two entry falls back
+    };
+    for (const Case& c : cases) {
+        DateWorld w;
+        ready_for_date(w, c.cid, c.aff);
+        w.s().date_count.set(c.cid, c.dates_before);
+        EXPECT_EQ(dl::get_str(w.g().start_date(c.cid), "intro"), c.intro)
+            << c.cid << " after " << c.dates_before << " at " << c.aff;
+    }
+}
+
+TEST(StartDate, WithoutAnyScriptRefusesBeforeCharging) {
+    DateWorld w;
+    ready_for_date(w, "zhi");  // no entry in the dates table
+    ASSERT_TRUE(w.g().can_date("zhi"));
+    EXPECT_TRUE(w.g().start_date("zhi").empty());
+    EXPECT_EQ(w.s().money, 500);
+    EXPECT_EQ(w.s().stamina, 100);
+    EXPECT_FALSE(w.s().date_count.has("zhi"));
+    EXPECT_FALSE(w.s().dated_day.has("zhi"));
+    EXPECT_TRUE(w.s().after_date_msg.empty());
+    EXPECT_FALSE(w.saved());
+    EXPECT_EQ(w.notices, 0);
+    EXPECT_TRUE(w.g().can_date("zhi")) << "the night is still free";
+}
+
+TEST(DatedYesterday, ReadsOnlyPaidDates) {
+    DateWorld w;
+    w.s().day = 5;
+    EXPECT_FALSE(w.g().dated_yesterday("yu"));
+    w.s().dated_day.set("yu", 4);
+    EXPECT_TRUE(w.g().dated_yesterday("yu"));
+    w.s().dated_day.set("yu", 3);
+    EXPECT_FALSE(w.g().dated_yesterday("yu"));
+    // An invited date leaves dated_day alone.
+    w.s().scheduled_date = dl::Record{{"cid", "man"}, {"day", 4}};
+    w.s().day = 4;
+    ASSERT_TRUE(w.g().finish_surprise_date());
+    w.s().day = 5;
+    EXPECT_FALSE(w.g().dated_yesterday("man"));
+}
+
+TEST(DatePlaces, PreferencesAndTitles) {
+    DateWorld w;
+    ASSERT_EQ(dl::Game::DATE_PLACES.size(), 3u);
+    ASSERT_EQ(dl::Game::DATE_PLACE_CHOICES.size(), 3u);
+    for (const auto& c : dl::Game::DATE_PLACE_CHOICES) EXPECT_EQ(dl::get_int(c, "aff", 0), 12);
+    struct Case {
+        const char* cid;
+        int index;
+        const char* title;
+    };
+    for (const Case& c : {Case{"rin", 2, "找家安静的店"}, Case{"boss", 1, "去便利店"},
+                          Case{"yu", 0, "去河边走走"}, Case{"stranger", 0, "去河边走走"}}) {
+        EXPECT_EQ(w.g().date_pref_index(c.cid), c.index) << c.cid;
+        EXPECT_EQ(w.g().date_pref_title(c.cid), c.title) << c.cid;
+    }
+}
+
+TEST(CheckInvite, TheDateDayFollowsToday) {
+    struct Case {
+        int today;
+        int date_day;
+    };  // 0: nothing scheduled
+    const Case cases[] = {{1, 5},   {2, 7},   {3, 6},  {4, 8},   {5, 10}, {6, 9},
+                          {24, 27}, {25, 29}, {26, 0}, {27, 30}, {28, 0}, {29, 0}};
+    for (const Case& c : cases) {
+        DateWorld w;
+        w.meet({"yu"});
+        w.s().affinity.set("yu", 60);
+        w.s().day = c.today;
+        const dl::Record r = w.g().check_invite();
+        if (c.date_day == 0) {
+            EXPECT_TRUE(r.empty()) << "day " << c.today;
+            EXPECT_TRUE(w.s().scheduled_date.empty());
+            EXPECT_FALSE(w.s().invites_done.has("yu")) << "she stays uninvited";
+            EXPECT_FALSE(w.saved());
+        } else {
+            EXPECT_EQ(r, (dl::Record{{"scheduled", true}, {"cid", "yu"}, {"day", c.date_day}}))
+                << "day " << c.today;
+            EXPECT_EQ(w.s().scheduled_date, (dl::Record{{"cid", "yu"}, {"day", c.date_day}}));
+            EXPECT_TRUE(w.s().invites_done.get("yu"));
+            EXPECT_EQ(w.notices, 1);
+        }
+    }
+}
+
+TEST(CheckInvite, DayTwentySixSchedulesNothingButDayTwentySevenDoes) {
+    DateWorld w;
+    w.meet({"yu"});
+    w.s().affinity.set("yu", 70);
+    w.s().day = 26;
+    EXPECT_TRUE(w.g().check_invite().empty());
+    w.s().day = 27;
+    EXPECT_EQ(dl::get_int(w.g().check_invite(), "day", 0), 30);
+}
+
+TEST(CheckInvite, TheLeadingQualifiedCharacterInvites) {
+    struct Who {
+        const char* cid;
+        int aff;
+        bool met;
+        bool invited;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Who> who;
+        const char* winner;
+    };
+    const Case cases[] = {
+        {"highest wins", {{"yu", 61, true, false}, {"man", 75, true, false}}, "man"},
+        {"tie to the earlier", {{"lin", 70, true, false}, {"man", 70, true, false}}, "man"},
+        {"unmet skipped", {{"yu", 61, true, false}, {"man", 90, false, false}}, "yu"},
+        {"below 60 skipped", {{"yu", 59, true, false}}, ""},
+        {"invited once only", {{"yu", 80, true, true}, {"lin", 60, true, false}}, "lin"},
+        {"no surprise entry", {{"su", 90, true, false}}, ""},
+        // Entries that are not scripts must not schedule a date that never comes.
+        {"entry not a map", {{"zhi", 90, true, false}, {"rin", 60, true, false}}, "rin"},
+        {"empty entry", {{"boss", 90, true, false}}, ""},
+    };
+    for (const Case& c : cases) {
+        DateWorld w;
+        for (const Who& p : c.who) {
+            w.s().affinity.set(p.cid, p.aff);
+            if (p.met) w.meet({p.cid});
+            if (p.invited) w.s().invites_done.set(p.cid, true);
+        }
+        const dl::Record r = w.g().check_invite();
+        EXPECT_EQ(dl::get_str(r, "cid"), c.winner) << c.what;
+        EXPECT_EQ(w.s().scheduled_date.empty(), std::string(c.winner).empty()) << c.what;
+    }
+}
+
+TEST(CheckInvite, AScheduledDateBlocksOthersUntilDeclined) {
+    DateWorld w;
+    w.meet({"yu", "man"});
+    w.s().affinity.set("yu", 80);
+    w.s().affinity.set("man", 70);
+    ASSERT_EQ(dl::get_str(w.g().check_invite(), "cid"), "yu");
+    EXPECT_TRUE(w.g().check_invite().empty()) << "one invitation at a time";
+
+    w.g().decline_invite("man");  // not hers: the date stays, man counts as invited
+    EXPECT_EQ(dl::get_str(w.s().scheduled_date, "cid"), "yu");
+    EXPECT_TRUE(w.s().invites_done.get("man"));
+
+    w.reset_marks();
+    w.g().decline_invite("yu");
+    EXPECT_TRUE(w.s().scheduled_date.empty());
+    EXPECT_TRUE(w.saved());
+    EXPECT_EQ(w.notices, 1);
+    EXPECT_TRUE(w.g().check_invite().empty()) << "neither invites again";
+}
+
+TEST(InviteData, OwnInvitationFirstThenTheDateScripts) {
+    DateWorld w;
+    EXPECT_EQ(dl::get_str(w.g().invite_data("man"), "intro"), "man-own-invite");
+    EXPECT_EQ(dl::get_str(w.g().invite_data("yu"), "intro"), "yu-date-invite");
+    EXPECT_TRUE(w.g().invite_data("lin").empty()) << "an empty own entry and no invite map";
+    EXPECT_TRUE(w.g().invite_data("nobody").empty());
+}
+
+TEST(Surprise, DueFromItsDayUntilTheRoomClearsIt) {
+    DateWorld w;
+    w.s().scheduled_date = dl::Record{{"cid", "yu"}, {"day", 6}};
+    w.s().day = 5;
+    EXPECT_FALSE(w.g().surprise_ready());
+    EXPECT_TRUE(w.g().take_surprise().empty());
+    for (int day : {6, 7, 9}) {
+        w.s().day = day;
+        const dl::Record r = w.g().take_surprise();
+        EXPECT_EQ(dl::get_str(r, "cid"), "yu") << day;
+        EXPECT_EQ(dl::get_str(dl::get_obj(r, "data"), "intro"), "s-yu") << day;
+    }
+    EXPECT_FALSE(w.saved()) << "taking changes nothing";
+
+    w.s().date_count.set("yu", 2);
+    ASSERT_TRUE(w.g().finish_surprise_date());
+    EXPECT_TRUE(w.s().scheduled_date.empty());
+    EXPECT_EQ(w.s().date_count.get("yu"), 3);
+    EXPECT_EQ(w.s().after_date_msg, (dl::Record{{"cid", "yu"}, {"day", 9}}));
+    EXPECT_TRUE(w.saved());
+    EXPECT_EQ(w.notices, 0);
+    EXPECT_TRUE(w.g().take_surprise().empty());
+    EXPECT_FALSE(w.g().finish_surprise_date()) << "nothing left to finish";
+}
+
+TEST(Surprise, ADateWithoutADayOrScriptNeverComes) {
+    DateWorld w;
+    w.s().day = 30;
+    w.s().scheduled_date = dl::Record{{"cid", "yu"}};
+    EXPECT_FALSE(w.g().surprise_ready());
+    w.s().scheduled_date = dl::Record{{"cid", "zhi"}, {"day", 3}};
+    EXPECT_TRUE(w.g().surprise_ready());
+    EXPECT_TRUE(w.g().take_surprise().empty());
+}
+
+TEST(DateViews, MemoryAndAfterDateMarkerSaveWithoutNotice) {
+    DateWorld w;
+    w.s().day = 4;
+    w.g().set_date_memory("yu", "「就在这儿坐一会儿吧。」", "去河边走走");
+    EXPECT_EQ(
+        w.s().date_memory["yu"],
+        (dl::Record{{"choice", "「就在这儿坐一会儿吧。」"}, {"day", 4}, {"place", "去河边走走"}}));
+    EXPECT_TRUE(w.saved());
+    EXPECT_EQ(w.notices, 0);
+
+    w.reset_marks();
+    w.s().after_date_msg = dl::Record{{"cid", "yu"}, {"day", 3}};
+    w.g().clear_after_date_msg();
+    EXPECT_TRUE(w.s().after_date_msg.empty());
+    EXPECT_FALSE(w.saved()) << "waits for the next save";
+}
+
+}  // namespace

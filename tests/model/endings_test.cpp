@@ -1,0 +1,246 @@
+#include "story_fixture.h"
+
+#include "sim/driver.h"
+
+namespace {
+
+using dl::Record;
+using story_test::Files;
+using story_test::World;
+
+const char* kEndings = R"({
+    "harem": "大家都在。", "single": "一个人也很好。",
+    "man": "曼的结局", "man_100": "曼的满分结局", "man_friend": "曼的朋友结局",
+    "lin_friend": "琳的朋友结局", "yu": "柚的结局", "yu_friend": "柚的朋友结局"
+})";
+const char* kAch = R"({"items": [
+    {"id": "love_man", "title": "曼", "desc": "", "group": ""},
+    {"id": "single", "desc": "no title"},
+    {"id": "harem", "title": "", "desc": ""}
+]})";
+
+struct EndWorld : World {
+    EndWorld() : World(Files{{"endings.json", kEndings}, {"achievements.json", kAch}}) {
+        s().day = 31;
+    }
+    void aff(std::initializer_list<std::pair<const char*, int>> list) {
+        for (const auto& [cid, a] : list) s().affinity.set(cid, a);
+    }
+};
+
+TEST(CanConfess, AfterTheLastNightWithALeaderAtEighty) {
+    struct Case {
+        const char* what;
+        int day;
+        int top;
+        const char* confession;
+        bool due;
+    };
+    const Case cases[] = {
+        {"day 31, leader at 85", 31, 85, "", true},
+        {"day 31, leader at 80", 31, 80, "", true},
+        {"still day 30", 30, 95, "", false},
+        {"leader at 79", 31, 79, "", false},
+        {"after love", 31, 95, "love", false},
+        {"after silence", 32, 95, "silent", false},
+        {"after choosing nobody", 31, 95, "none", false},
+    };
+    for (const Case& c : cases) {
+        EndWorld w;
+        w.s().day = c.day;
+        w.aff({{"lin", c.top}, {"su", 40}});
+        w.s().confession = c.confession;
+        EXPECT_EQ(w.g().can_confess(), c.due) << c.what;
+    }
+}
+
+TEST(ConfessionCandidates, MetCharactersAtEightyInTableOrder) {
+    EndWorld w;
+    w.aff({{"rin", 90}, {"lin", 80}, {"man", 79}, {"su", 100}, {"anon", 100}});
+    w.meet({"rin", "lin", "man"});
+    EXPECT_EQ(w.g().confession_candidates(), (std::vector<std::string>{"lin", "rin"}));
+    EXPECT_FALSE(w.g().all_full());
+    w.meet({"yu", "man", "lin", "zhi", "boss", "su", "bai", "lu", "rin"});
+    w.aff({{"yu", 80}, {"man", 80}, {"zhi", 80}, {"boss", 80}, {"bai", 80}, {"lu", 80}});
+    EXPECT_EQ(w.g().confession_candidates().size(), 9u) << "all nine qualify";
+    EXPECT_TRUE(w.g().all_full());
+}
+
+TEST(EndingFor, EveryEndingFromAPreparedState) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, int>> affinity;
+        const char* confession;
+        const char* target;
+        Record ending;
+    };
+    const Case cases[] = {
+        {"nobody chosen among nine",
+         {{"man", 100}},
+         "none",
+         "",
+         {{"cid", ""}, {"text", "大家都在。"}, {"ach", "harem"}}},
+        {"love at 85",
+         {{"man", 85}},
+         "love",
+         "",
+         {{"cid", "man"}, {"text", "曼的结局"}, {"ach", "love_man"}}},
+        {"love at 100",
+         {{"man", 100}},
+         "love",
+         "man",
+         {{"cid", "man"}, {"text", "曼的满分结局"}, {"ach", "love_man"}}},
+        {"love at 99",
+         {{"man", 99}},
+         "love",
+         "man",
+         {{"cid", "man"}, {"text", "曼的结局"}, {"ach", "love_man"}}},
+        {"silence ends as friends",
+         {{"man", 85}},
+         "silent",
+         "man",
+         {{"cid", "man"}, {"text", "曼的朋友结局"}, {"ach", "friend_man"}}},
+        {"no confession, leader at 60",
+         {{"man", 60}, {"lin", 59}},
+         "",
+         "",
+         {{"cid", "man"}, {"text", "曼的朋友结局"}, {"ach", "friend_man"}}},
+        {"a tie goes to the earlier",
+         {{"lin", 70}, {"man", 70}},
+         "",
+         "",
+         {{"cid", "man"}, {"text", "曼的朋友结局"}, {"ach", "friend_man"}}},
+        {"the picked one, though another leads",
+         {{"man", 100}, {"yu", 82}},
+         "love",
+         "yu",
+         {{"cid", "yu"}, {"text", "柚的结局"}, {"ach", "love_yu"}}},
+        {"love for someone below 80 is friendship",
+         {{"man", 95}, {"lin", 70}},
+         "love",
+         "lin",
+         {{"cid", "lin"}, {"text", "琳的朋友结局"}, {"ach", "friend_lin"}}},
+        {"everyone below 60",
+         {{"man", 59}, {"rin", 20}},
+         "",
+         "",
+         {{"cid", ""}, {"text", "一个人也很好。"}, {"ach", "single"}}},
+        {"love for someone below 60",
+         {{"man", 90}, {"lin", 50}},
+         "love",
+         "lin",
+         {{"cid", ""}, {"text", "一个人也很好。"}, {"ach", "single"}}},
+        {"a missing text falls back",
+         {{"su", 66}},
+         "",
+         "",
+         {{"cid", "su"}, {"text", "——完。"}, {"ach", "friend_su"}}},
+        {"all at zero", {}, "", "", {{"cid", ""}, {"text", "一个人也很好。"}, {"ach", "single"}}},
+    };
+    for (const Case& c : cases) {
+        EndWorld w;
+        for (const auto& [cid, a] : c.affinity) w.s().affinity.set(cid, a);
+        w.s().confession = c.confession;
+        w.s().confess_target = c.target;
+        EXPECT_EQ(w.g().ending_for(), c.ending) << c.what;
+    }
+}
+
+TEST(EndingFor, DefaultTextsWithoutAnEndingsTable) {
+    World w;
+    w.s().confession = "none";
+    EXPECT_EQ(dl::get_str(w.g().ending_for(), "text"), "——完。");
+    w.s().confession = "";
+    EXPECT_EQ(dl::get_str(w.g().ending_for(), "text"), "——这个月，你活下来了。");
+}
+
+TEST(Achievements, UnlockedOnce) {
+    EndWorld w;
+    EXPECT_TRUE(w.g().unlock_ach("love_man"));
+    EXPECT_TRUE(w.s().achievements.get("love_man"));
+    EXPECT_TRUE(w.saved());
+    EXPECT_EQ(w.notices, 1);
+    w.reset_marks();
+    for (const char* id : {"love_man", "", "yu_stay_love"}) {
+        EXPECT_FALSE(w.g().unlock_ach(id)) << id;
+        EXPECT_FALSE(w.saved()) << id;
+        EXPECT_EQ(w.notices, 0) << id;
+    }
+    EXPECT_FALSE(w.s().achievements.has("yu_stay_love"));
+    EXPECT_TRUE(w.g().unlock_ach("contest_gold")) << "ids outside the table unlock too";
+}
+
+TEST(Achievements, BannerTitles) {
+    EndWorld w;
+    EXPECT_EQ(w.g().ach_title("love_man"), "曼");
+    EXPECT_EQ(w.g().ach_title("single"), "隐藏成就") << "no title";
+    EXPECT_EQ(w.g().ach_title("harem"), "隐藏成就") << "empty title";
+    EXPECT_EQ(w.g().ach_title("missing"), "隐藏成就");
+}
+
+TEST(ConfessionChoices, StoredOnceAndSavedQuietly) {
+    EndWorld w;
+    EXPECT_FALSE(w.g().record_confession("maybe"));
+    EXPECT_TRUE(w.g().pick_confess_target("lin"));
+    EXPECT_EQ(w.s().confess_target, "lin");
+    EXPECT_EQ(w.s().confession, "");
+    EXPECT_TRUE(w.g().record_confession("love"));
+    EXPECT_EQ(w.s().confession, "love");
+    EXPECT_TRUE(w.saved());
+    EXPECT_EQ(w.notices, 0);
+    EXPECT_FALSE(w.g().record_confession("silent")) << "one outcome a run";
+    EXPECT_FALSE(w.g().pick_confess_target("man"));
+    EXPECT_EQ(w.s().confess_target, "lin");
+
+    EndWorld nobody;
+    EXPECT_TRUE(nobody.g().pick_confess_target(""));
+    EXPECT_EQ(nobody.s().confession, "none");
+    EXPECT_EQ(dl::get_str(nobody.g().ending_for(), "ach"), "harem");
+}
+
+TEST(EndingFor, ConfessionThenEndingEndToEnd) {
+    // Day 31, one met character at 85: she alone is the candidate.
+    struct Case {
+        const char* answer;
+        const char* ach;
+    };
+    for (const Case& c : {Case{"love", "love_man"}, Case{"silent", "friend_man"}}) {
+        EndWorld w;
+        w.meet({"man"});
+        w.aff({{"man", 85}, {"lin", 70}});
+        ASSERT_TRUE(w.g().can_confess());
+        ASSERT_EQ(w.g().confession_candidates(), std::vector<std::string>{"man"});
+        ASSERT_TRUE(w.g().record_confession(c.answer));
+        EXPECT_FALSE(w.g().can_confess());
+        EXPECT_EQ(dl::get_str(w.g().ending_for(), "ach"), c.ach) << c.answer;
+    }
+}
+
+// Each topic answers through the headless driver, records as objects.
+TEST(StoryDriver, OperationsAreReachable) {
+    World w(Files{{"endings.json", kEndings},
+                  {"gifts.json", R"([{"id": "pen", "price": 20, "aff": 5}])"}});
+    dl::sim::DriverOptions opts;
+    opts.data_dir = w.g().data_dir();
+    dl::sim::Driver d(opts);
+    const std::pair<const char*, const char*> lines[] = {
+        {R"(["set","money",50])", R"({"ok":true,"result":null})"},
+        {R"(["buy_gift","pen"])", R"({"ok":true,"result":true})"},
+        {R"(["give_gift","yu","pen"])", R"({"ok":true,"result":{"aff":5,"loved":false}})"},
+        {R"(["date_pref_title","rin"])", R"({"ok":true,"result":"找家安静的店"})"},
+        {R"(["check_invite"])", R"({"ok":true,"result":{}})"},
+        {R"(["take_story_beat"])", R"({"ok":true,"result":{}})"},
+        {R"(["save_contest_work","a","b","peach",1])",
+         R"({"ok":false,"error":"bad arguments: missing argument 5"})"},
+        {R"(["contest_prize_amount","gold"])", R"({"ok":true,"result":3000})"},
+        {R"(["available_insights"])", R"({"ok":true,"result":[]})"},
+        {R"(["ending_for"])",
+         R"({"ok":true,"result":{"cid":"","text":"一个人也很好。","ach":"single"}})"},
+        {R"(["unlock_ach","single"])", R"({"ok":true,"result":true})"},
+        {R"(["unlock_ach","single"])", R"({"ok":true,"result":false})"},
+        {R"(["mark_rin_arc_scene_seen","x"])", R"({"ok":true,"result":false})"},
+    };
+    for (const auto& [in, out] : lines) EXPECT_EQ(d.handle_line(in), out) << in;
+}
+
+}  // namespace
