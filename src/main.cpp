@@ -2,16 +2,28 @@
 // Development modes: --shot NAME OUT.png [--size WxH] [--save FILE] writes a
 // picture of a view; --bench-frames NAME [--size WxH] [--frames N] times frames.
 #include <QApplication>
+#include <QAudioDevice>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 #include <memory>
 
+#include "frame/ad_manager.h"
 #include "frame/app.h"
 #include "frame/game_window.h"
+#include "frame/main_rollback.h"
+#include "frame/mixer.h"
+#include "frame/music.h"
 #include "frame/qt_port.h"
+#include "frame/services.h"
+#include "frame/sfx.h"
 #include "frame/shots.h"
 #include "frame/style.h"
 #include "frame/view.h"
@@ -23,6 +35,7 @@ struct Args {
     std::string shot, out, bench, save;
     QSize size{1920, 1080};
     int frames = 300;
+    bool startup_time = false;
     bool ok = true;
 };
 
@@ -50,6 +63,8 @@ Args parse(int argc, char** argv) {
                 a.ok = false;
         } else if (s == "--save") {
             a.save = next();
+        } else if (s == "--startup-time") {
+            a.startup_time = true;
         } else if (s == "--frames") {
             a.frames = std::max(1, std::atoi(next().c_str()));
         }
@@ -57,38 +72,59 @@ Args parse(int argc, char** argv) {
     return a;
 }
 
-// The title screen arrives with the router; until then a centred card.
-class Placeholder : public dl::View {
-public:
-    QString source_name() const override { return QStringLiteral("placeholder"); }
-
-protected:
-    void build() override {
-        dl::Style& st = dl::Style::get();
-        card_ = st.panel();
-        card_->setParentItem(this);
-        card_->stack()->setSpacing(10);
-        auto* title = st.label(QStringLiteral("截稿日"), 64, dl::Style::INK, true);
-        card_->add(title, Qt::AlignHCenter);
-        dl::Style::enter_pop(card_, 0.05);
+// Seconds since this process started, from the kernel's own record.
+double process_age() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream rest(text.substr(close + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && rest >> field; ++i) {
+        if (i != 22) continue;
+        std::ifstream up("/proc/uptime");
+        double uptime = 0;
+        up >> uptime;
+        return uptime - std::stod(field) / double(sysconf(_SC_CLK_TCK));
     }
-    void relayout() override {
-        if (!card_) return;
-        const QSizeF s = card_->effectiveSizeHint(Qt::PreferredSize).expandedTo({560, 0});
-        card_->setGeometry(QRectF(QPointF((size().width() - s.width()) / 2,
-                                          (size().height() - s.height()) / 2),
-                                  s));
+    return -1;
+}
+
+long resident_kb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// Reports the first frame the window paints, then ends the program.
+class FirstFrame : public QObject {
+public:
+    explicit FirstFrame(QElapsedTimer& since_main) : since_main_(since_main) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, [this] {
+                std::printf("startup: %.0f ms from process start (%.0f ms from main), %.1f MB resident\n",
+                            process_age() * 1000.0, double(since_main_.elapsed()),
+                            resident_kb() / 1024.0);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(o, e);
     }
 
 private:
-    dl::Panel* card_ = nullptr;
+    QElapsedTimer& since_main_;
+    bool seen_ = false;
 };
-
-const dl::ShotRegistrar placeholder_shot("placeholder", [] { return new Placeholder; });
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    QElapsedTimer since_main;
+    since_main.start();
     const Args args = parse(argc, argv);
     const bool headless = !args.shot.empty() || !args.bench.empty();
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -98,7 +134,8 @@ int main(int argc, char** argv) {
     if (!args.ok) {
         std::fprintf(stderr,
                      "usage: deadline [--shot NAME OUT.png [--size WxH] [--save FILE]]\n"
-                     "                [--bench-frames NAME [--size WxH] [--frames N]]\n");
+                     "                [--bench-frames NAME [--size WxH] [--frames N]]\n"
+                     "                [--startup-time]\n");
         return 2;
     }
 
@@ -122,12 +159,24 @@ int main(int argc, char** argv) {
     dl::GameWindow window;
     port.set_canvas_sink([&window](const dl::CanvasSettings& c) { window.apply_canvas(c); });
     game.apply_ui_scale();
+    // Sounds after Game: they read the saved volumes once, at start-up.
+    dl::Mixer mixer(headless ? QAudioDevice() : dl::Mixer::default_device());
+    dl::Sfx sfx(game, mixer);
+    dl::Music music(game, mixer);
+    auto* ads = new dl::AdManager(game);
+    ads->setZValue(dl::AdManager::LEVEL);
+    ads->setParentItem(window.root());
+    dl::set_app_services(&sfx, &music, ads);
 
     if (!args.shot.empty())
         return dl::run_shot(window, args.shot, QString::fromStdString(args.out), args.size);
     if (!args.bench.empty()) return dl::run_bench(window, args.bench, args.size, args.frames);
 
-    (new Placeholder)->setParentItem(window.root());
+    (new dl::Router(game))->setParentItem(window.root());
+    FirstFrame first(since_main);
+    if (args.startup_time) window.viewport()->installEventFilter(&first);
     window.show();
-    return app.exec();
+    const int rc = app.exec();
+    dl::set_app_services(nullptr, nullptr, nullptr);
+    return rc;
 }

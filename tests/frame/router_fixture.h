@@ -1,0 +1,114 @@
+// A headless frame: a Game on a temporary save folder, the look kit, silent
+// sounds, the window and its canvas; the router on request.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "frame/app.h"
+#include "frame/game_window.h"
+#include "frame/main_rollback.h"
+#include "frame/mixer.h"
+#include "frame/music.h"
+#include "frame/services.h"
+#include "frame/sfx.h"
+#include "frame/signal_wire.h"
+#include "frame/style.h"
+#include "model/game.h"
+#include "model/plain_port.h"
+
+namespace dl::test {
+
+class RouterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        port_ = std::make_unique<PlainPort>(DEADLINE_RES_DIR, dir_.path().toStdString());
+        port_->quiet = true;
+        start_game();
+        style_ = std::make_unique<Style>(game_.get(), DEADLINE_RES_DIR);
+        mixer_ = std::make_unique<Mixer>(QAudioDevice());
+        sfx_ = std::make_unique<Sfx>(*game_, *mixer_);
+        music_ = std::make_unique<Music>(*game_, *mixer_);
+        set_app_services(sfx_.get(), music_.get(), nullptr);
+        window_ = std::make_unique<GameWindow>();
+        window_->fit_to(QSize(1440, 810));
+    }
+
+    void TearDown() override {
+        window_.reset();
+        settle();
+        set_app_services(nullptr, nullptr, nullptr);
+        set_app_game(nullptr);
+    }
+
+    // A Game reading the save on disk, as at a start of the program.
+    void start_game() {
+        game_ = std::make_unique<Game>(*port_, GameOptions{.seed = 11});
+        set_app_game(game_.get());
+    }
+
+    Router& start_router() {
+        router_ = new Router(*game_);
+        router_->setParentItem(window_->root());
+        settle();
+        return *router_;
+    }
+
+    // Deferred frees and posted events done, entrances at their end.
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            if (window_) finish_animations(window_->game_scene());
+        }
+    }
+
+    // The current screen's source name ("" when none).
+    QString screen() const {
+        return router_ && router_->_current ? router_->_current->source_name() : QString();
+    }
+
+    // Emits a signal of the current screen, as its view would, then settles.
+    void on_screen(const char* signal, const QVariant& arg = {}) {
+        ASSERT_TRUE(router_->_current) << signal;
+        ASSERT_TRUE(emit_by_name(router_->_current, signal, arg)) << signal;
+        settle();
+    }
+
+    // The topmost open view under the router whose source name is given.
+    View* overlay(const QString& source) const {
+        View* found = nullptr;
+        for (QGraphicsItem* c : router_->childItems())
+            if (auto* v = dynamic_cast<View*>(c); v && v->isVisible() && v->source_name() == source)
+                found = v;
+        return found;
+    }
+
+    // A key press as the window delivers it: focused item, views, then F11.
+    void press_key(int key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window_.get(), &e);
+        settle();
+    }
+
+    std::string save_path() const { return game_->save_path(); }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<PlainPort> port_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<Style> style_;
+    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<Sfx> sfx_;
+    std::unique_ptr<Music> music_;
+    std::unique_ptr<GameWindow> window_;
+    Router* router_ = nullptr;
+};
+
+}  // namespace dl::test
