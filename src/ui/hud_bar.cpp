@@ -152,9 +152,11 @@ void HudBar::build() {
     cash_row->addItem(coin_);
     cash_ = st.label({}, 27, Style::INK, true);
     cash_->set_ignore_pointer(true);
+    cash_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     cash_row->addItem(cash_);
     cash_row->setAlignment(cash_, Qt::AlignVCenter);
-    row->addItem(cash_row);
+    for (int i = 0; i < cash_row->count(); ++i) cash_row->setAlignment(cash_row->itemAt(i), Qt::AlignVCenter);
+    row->addItem(holder(cash_row));
 
     // Stamina: the value over its thin bar, and the ad's "+".
     auto* sta_row = hbox(8);
@@ -163,16 +165,21 @@ void HudBar::build() {
     auto* sta_col = vbox(3);
     stamina_ = st.label({}, 27, Style::INK, true);
     stamina_->set_ignore_pointer(true);
+    stamina_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     sta_col->addItem(stamina_);
     bar_ = new ThinBar;
     sta_col->addItem(bar_);
-    sta_row->addItem(sta_col);
+    Widget* sta_box = holder(sta_col);
+    sta_box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    sta_row->addItem(sta_box);
+    sta_row->setAlignment(sta_row->itemAt(1), Qt::AlignVCenter);
     ad_ = st.button(QStringLiteral("+"), true, 22);
     ad_->setToolTip(QStringLiteral("看广告回复 20 点体力，每天一次"));
     connect(ad_, &Button::clicked, this, [this] { ask_stamina_ad(); });
     sta_row->addItem(ad_);
     sta_row->setAlignment(ad_, Qt::AlignVCenter);
-    row->addItem(sta_row);
+    for (int i = 0; i < sta_row->count(); ++i) sta_row->setAlignment(sta_row->itemAt(i), Qt::AlignVCenter);
+    row->addItem(holder(sta_row));
     for (int i = 0; i < row->count(); ++i) row->setAlignment(row->itemAt(i), Qt::AlignVCenter);
     capsule_->add(row);
 
@@ -225,6 +232,10 @@ void HudBar::refresh() {
         sub += d == s.day ? QStringLiteral(" · 约") : QStringLiteral(" · %1号有约").arg(d);
     }
     sub_->set_text(sub);
+    // The block is a button holding a layout: it takes the layout's size.
+    const QSizeF block = date_->layout()->effectiveSizeHint(Qt::PreferredSize);
+    date_->setMinimumSize(block);
+    date_->setPreferredSize(block);
 
     cash_->set_text(QStringLiteral("¥%1").arg(s.money));
     if (last_cash_ && *last_cash_ != s.money) {
