@@ -98,6 +98,14 @@ protected:
         settle();
     }
 
+    // Every label text under an item, joined by "|".
+    QString texts_under(const QGraphicsItem* root) const {
+        QStringList all;
+        for (QGraphicsItem* it : window_->game_scene()->items(Qt::AscendingOrder))
+            if (auto* l = dynamic_cast<Label*>(it); l && root->isAncestorOf(l)) all << l->text();
+        return all.join("|");
+    }
+
     std::string save_path() const { return game_->save_path(); }
 
     QTemporaryDir dir_;
