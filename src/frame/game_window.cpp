@@ -102,7 +102,11 @@ void GameWindow::keyPressEvent(QKeyEvent* e) {
     QGraphicsView::keyPressEvent(e);  // the focused item first
     if (e->isAccepted()) return;
     // Then the views, topmost first, as input no widget consumed.
-    for (QGraphicsItem* it : scene_.items(Qt::DescendingOrder)) {
+    // The area overload sorts by stacking; items(order) alone leaves an unindexed
+    // scene in insertion order, bottom first.
+    const QRectF everywhere(-1e6, -1e6, 2e6, 2e6);
+    for (QGraphicsItem* it :
+         scene_.items(everywhere, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
         auto* v = dynamic_cast<View*>(it);
         if (!v || !v->isVisible() || !v->isEnabled()) continue;
         if (v->unhandled_key(e)) {

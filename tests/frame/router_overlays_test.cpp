@@ -1,0 +1,189 @@
+// The router's mechanism: kept overlays, the swap over open overlays, the
+// cancel action reaching the topmost view that takes it, toasts, the banner
+// and the wait before the contest notice.
+#include <QTest>
+
+#include "router_fixture.h"
+#include "screens/placeholder_view.h"
+#include "ui/hud_bar.h"
+
+namespace dl::test {
+namespace {
+
+class OverlayTest : public RouterTest {
+protected:
+    void SetUp() override {
+        RouterTest::SetUp();
+        game_->edit().design_xp = 10;
+        start_router();
+        router_->show_room();
+        settle();
+    }
+    int open_count(const QString& source) const {
+        int n = 0;
+        for (QGraphicsItem* c : router_->childItems())
+            if (auto* v = dynamic_cast<View*>(c); v && v->isVisible() && v->source_name() == source) ++n;
+        return n;
+    }
+};
+
+TEST_F(OverlayTest, KeptOverlaysOpenOnlyOnce) {
+    for (int i = 0; i < 2; ++i) {
+        router_->show_phone();
+        router_->show_menu();
+        router_->show_pc_gigs();
+        settle();
+    }
+    EXPECT_EQ(open_count("phone_ui"), 1);
+    EXPECT_EQ(open_count("menu_overlay"), 1);
+    EXPECT_EQ(open_count("pc_gigs_view"), 1);
+}
+
+TEST_F(OverlayTest, PhoneFocusPicksItsPage) {
+    struct Case {
+        const char* focus;
+        const char* view;
+        const char* chat_char;
+    };
+    for (const Case& c : {Case{"", "apps", ""}, Case{"calendar", "calendar", ""},
+                          Case{"mail", "mail", ""}, Case{"yu", "chat_one", "yu"}}) {
+        router_->show_phone(c.focus);
+        ASSERT_TRUE(router_->_phone);
+        EXPECT_EQ(router_->_phone->property("view").toString(), c.view) << c.focus;
+        EXPECT_EQ(router_->_phone->property("chat_char").toString(), c.chat_char) << c.focus;
+        router_->_close_phone();
+        settle();
+        EXPECT_FALSE(router_->_phone);
+    }
+}
+
+TEST_F(OverlayTest, SwapLandsAboveOpenOverlaysWhichStayAlive) {
+    router_->show_pc_gigs();
+    settle();
+    QPointer<View> board = router_->_pc_gigs;
+    router_->show_city();
+    settle();
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->isVisible());
+    const auto kids = router_->childItems();
+    EXPECT_GT(kids.indexOf(router_->_current), kids.indexOf(board));
+}
+
+TEST_F(OverlayTest, ClosingThePhoneOnAPlaceBuildsThePlaceAgain) {
+    router_->show_location("tea");
+    settle();
+    QPointer<View> before = router_->_current;
+    router_->show_phone();
+    settle();
+    router_->_close_phone();
+    settle();
+    EXPECT_FALSE(before);  // freed: a new screen
+    ASSERT_TRUE(router_->_current);
+    EXPECT_EQ(screen(), "location_screen");
+    EXPECT_EQ(router_->_current->property("loc_id").toString(), "tea");
+}
+
+TEST_F(OverlayTest, CancelGoesToTheTopmostViewThatTakesIt) {
+    // The room takes it and opens the menu; the menu takes the next one.
+    press_key(Qt::Key_Escape);
+    ASSERT_TRUE(router_->_menu);
+    press_key(Qt::Key_Escape);
+    EXPECT_FALSE(router_->_menu);  // closed, and the room did not open it again
+
+    // The phone over the room: the phone closes, nothing else happens.
+    router_->show_phone();
+    settle();
+    press_key(Qt::Key_Escape);
+    EXPECT_FALSE(router_->_phone);
+    EXPECT_FALSE(router_->_menu);
+    EXPECT_EQ(screen(), "room_screen");
+
+    // The later of two overlays first: the talk over the gig board.
+    router_->show_pc_gigs();
+    router_->_open_chat("yu");
+    settle();
+    press_key(Qt::Key_Escape);
+    EXPECT_FALSE(overlay("offline_talk_view"));
+    EXPECT_TRUE(router_->_pc_gigs);
+    press_key(Qt::Key_Escape);
+    EXPECT_FALSE(router_->_pc_gigs);
+    EXPECT_EQ(screen(), "room_screen");
+}
+
+TEST_F(OverlayTest, CancelOnScreensThatIgnoreIt) {
+    for (auto show : {+[](Router& r) { r.show_title(); }, +[](Router& r) { r.show_day_summary(); }}) {
+        show(*router_);
+        settle();
+        const QString before = screen();
+        press_key(Qt::Key_Escape);
+        EXPECT_EQ(screen(), before);
+        EXPECT_FALSE(router_->_menu);
+    }
+}
+
+TEST_F(OverlayTest, RouterFallsBackForKeptOverlaysThatLeaveTheKey) {
+    router_->show_menu();
+    settle();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_TRUE(router_->unhandled_key(&esc));
+    settle();
+    EXPECT_FALSE(router_->_menu);
+    EXPECT_FALSE(router_->unhandled_key(&esc));  // nothing open: not consumed
+}
+
+TEST_F(OverlayTest, ToastsOverlapAndGoAfterTheirAnimation) {
+    Widget* a = router_->_toast("一");
+    Widget* b = router_->_toast("二");
+    QPointer<Widget> pa(a), pb(b);
+    EXPECT_EQ(a->geometry(), b->geometry());
+    QTest::qWait(1400);
+    settle();
+    EXPECT_FALSE(pa);
+    EXPECT_FALSE(pb);
+}
+
+TEST_F(OverlayTest, AchievementBannerNamesTheTitleAndLeaves) {
+    QPointer<Widget> banner = router_->_ach_toast("single");
+    ASSERT_TRUE(banner);
+    const QString shown = texts_under(banner);
+    EXPECT_TRUE(shown.contains("★ 成就解锁"));
+    EXPECT_TRUE(shown.contains(QString::fromStdString(game_->ach_title("single"))));
+    EXPECT_GE(banner->size().width(), 520);
+    settle();  // the slide, the hold and the exit run to their end
+    EXPECT_FALSE(banner);
+}
+
+TEST_F(OverlayTest, ContestNoticeWaitsForTheRoomsStoryOverlays) {
+    for (bool leave : {false, true}) {
+        RunState& s = game_->edit();
+        s.day = 21;
+        s.contest_tutorial_seen = true;
+        router_->show_room();
+        settle();
+        // A story card lies on the room when the wait starts.
+        auto* story = new PlaceholderView({.class_name = "StoryBeatView", .source = "story_beat_view"});
+        story->setParentItem(router_->_current);
+        s.contest_tutorial_seen = false;
+        ASSERT_TRUE(game_->should_show_contest_tutorial());
+        router_->_maybe_show_contest_tutorial();
+        QTest::qWait(300);
+        EXPECT_FALSE(overlay("contest_tutorial_view")) << leave;
+        EXPECT_TRUE(game_->should_show_contest_tutorial());
+
+        if (leave) {
+            router_->show_city();  // the notice stays due for a later visit
+        } else {
+            delete story;
+        }
+        QTest::qWait(300);
+        settle();
+        EXPECT_EQ(bool(overlay("contest_tutorial_view")), !leave) << leave;
+        EXPECT_EQ(game_->should_show_contest_tutorial(), leave) << leave;
+        if (auto* n = qobject_cast<PlaceholderView*>(overlay("contest_tutorial_view")))
+            n->press("skip_pressed");
+        settle();
+    }
+}
+
+}  // namespace
+}  // namespace dl::test
