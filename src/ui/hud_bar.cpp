@@ -74,10 +74,6 @@ void pivot_center(QGraphicsWidget* w) {
     w->setTransformOriginPoint(s.width() / 2, s.height() / 2);
 }
 
-QAbstractAnimation* running(QObject* o, const char* key) {
-    return o->property(key).value<QAbstractAnimation*>();
-}
-
 }  // namespace
 
 QString HudBar::weekday(int day) {
@@ -297,7 +293,8 @@ void HudBar::pulse_value(Label* l, bool rise) {
 
 void HudBar::pulse_icon(Widget* icon, qreal tilt) {
     if (!live()) return;
-    if (QAbstractAnimation* old = running(icon, "_hud_pulse")) old->stop(), old->deleteLater();
+    QPointer<QAbstractAnimation>& slot = icon == coin_ ? coin_pulse_ : bolt_pulse_;
+    if (slot) slot->stop();  // deletes itself
     pivot_center(icon);
     const qreal degrees = tilt * 180.0 / M_PI;
     auto* out = new QParallelAnimationGroup;
@@ -309,7 +306,7 @@ void HudBar::pulse_icon(Widget* icon, qreal tilt) {
     auto* seq = new QSequentialAnimationGroup(icon);
     seq->addAnimation(out);
     seq->addAnimation(back);
-    icon->setProperty("_hud_pulse", QVariant::fromValue<QAbstractAnimation*>(seq));
+    slot = seq;
     seq->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

@@ -77,6 +77,7 @@ private:
     bool dot_shown_ = false;
     bool poked_ = false;
     QPointer<QAbstractAnimation> wiggle_;
+    QPointer<QAbstractAnimation> coin_pulse_, bolt_pulse_;
     Connection on_change_;
 };
 
