@@ -16,7 +16,9 @@ constexpr int PER_ROW = 3;
 constexpr qreal HUD_LEFT = 20, HUD_TOP = 18, HUD_BOTTOM = 138;
 
 QString describe(const QVariant& v) {
-    if (v.canConvert<Record>() && v.metaType() == QMetaType::fromType<Record>()) {
+    if (v.metaType() == QMetaType::fromType<QStringList>())
+        return v.toStringList().join(QStringLiteral(" / ")).left(60);
+    if (v.metaType() == QMetaType::fromType<Record>()) {
         const Record& r = *static_cast<const Record*>(v.constData());
         if (r.is_object()) {
             for (const char* key : {"title", "id", "rank", "cid", "text"})

@@ -24,11 +24,11 @@ struct PlaceholderAction {
 };
 
 struct PlaceholderSpec {
-    QString class_name;  // "RoomScreen"
-    QString source;      // "room_screen"
+    QString class_name = {};  // "RoomScreen"
+    QString source = {};      // "room_screen"
     bool overlay = false;
     bool hud = false;    // carries a HUD bar, as the room and the city do
-    std::vector<PlaceholderAction> actions;
+    std::vector<PlaceholderAction> actions = {};
     const char* cancel_signal = nullptr;  // the cancel action emits it, consumed
     bool frees_self = false;              // after it has reported, as some overlays do
 };

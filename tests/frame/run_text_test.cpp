@@ -105,7 +105,9 @@ TEST_F(RunTextTest, MemoryLineWithinTenDaysAndAtAffinityTwenty) {
         EXPECT_EQ(memory_line(*game_, "yu", o), c.line) << c.day << " " << c.style_day;
         const Lines lines = dialogue_lines(*game_, o);
         EXPECT_EQ(lines.size(), *c.line ? 4u : 3u);
-        if (*c.line) EXPECT_EQ(lines[1], c.line);
+        if (*c.line) {
+            EXPECT_EQ(lines[1], c.line);
+        }
     }
 }
 
