@@ -24,7 +24,7 @@ const QColor TRACK(241, 228, 216);
 }  // namespace look
 
 // Layout of the card, in canvas pixels.
-constexpr qreal CARD_W = 560, CARD_H = 330, CARD_R = 26, PAD = 36;
+constexpr qreal CARD_W = 560, CARD_H = 304, CARD_R = 26, PAD = 36;
 constexpr qreal BAR_H = 14;
 constexpr int TAG_PX = 15, TITLE_PX = 34, SUB_PX = 20, NOTE_PX = 14;
 const QRectF DEFAULT_AREA(0, 0, 1440, 810);  // before the layer is in a scene

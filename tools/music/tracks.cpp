@@ -340,8 +340,8 @@ Loop lemon_soda() {
                    {"x-----------....", "x-------x-------"},
                    101};
     auto mel = melody(s, form, p, st);
-    lead(s, mel, pluck, 12, 0.8, 0.1, 0.3);
-    lead(s, mel, bell, 24, 0.18, -0.2, 0.4);
+    lead(s, mel, pluck, 0, 0.8, 0.1, 0.3);
+    lead(s, mel, bell, 12, 0.18, -0.2, 0.4);
     // Bubbles: high pentatonic blips scattered over the bars.
     Rng r(77);
     const int penta[] = {0, 1, 2, 4, 5};
@@ -376,7 +376,7 @@ Loop weekend_escape() {
                    {"x-------x---x---", "x-----------...."},
                    202};
     auto mel = melody(s, form, p, st);
-    lead(s, mel, square_lead, 12, 0.75, 0.0, 0.3);
+    lead(s, mel, square_lead, 0, 0.75, 0.0, 0.3);
     return finish(s, 0.76, 0.4);
 }
 
@@ -404,7 +404,7 @@ Loop cream_cake() {
                    {"x-----------....", "x-------x-------"},
                    303};
     auto mel = melody(s, form, p, st);
-    lead(s, mel, flute, 12, 0.8, 0.15, 0.35);
+    lead(s, mel, flute, 0, 0.8, 0.15, 0.35);
     return finish(s, 0.82, 0.55);
 }
 
@@ -425,8 +425,8 @@ Loop glass_soda() {
                    {"x-----------....", "x-------x-------"},
                    404};
     auto mel = melody(s, form, p, st);
-    lead(s, mel, epiano, 12, 0.75, 0.1, 0.4);
-    lead(s, mel, bell, 24, 0.12, -0.25, 0.6);
+    lead(s, mel, epiano, 0, 0.75, 0.1, 0.4);
+    lead(s, mel, bell, 12, 0.12, -0.25, 0.6);
     return finish(s, 0.84, 0.6);
 }
 
@@ -452,7 +452,7 @@ Loop moon_waltz() {
                    {"x-----------", "x-------x---"},
                    505};
     auto mel = melody(s, form, p, st);
-    lead(s, mel, flute, 12, 0.85, 0.1, 0.5, 0.97);
+    lead(s, mel, flute, 0, 0.85, 0.1, 0.5, 0.97);
     return finish(s, 0.86, 0.65);
 }
 
@@ -470,7 +470,7 @@ Loop soft_musicbox() {
                    {"x-------x-------", "x-----------...."},
                    606};
     auto mel = melody(s, form, p, st);
-    lead(s, mel, musicbox, 12, 0.8, 0.15, 0.45);
+    lead(s, mel, musicbox, 0, 0.8, 0.15, 0.45);
     // A glint of bell at the top of every other bar.
     for (int b = 0; b < 16; b += 2)
         s.put(b * 4.0, bell(mtof(s.voicing(ch[b], 79)[2]), 1, 0.25), -0.5, 0.6);
