@@ -139,7 +139,7 @@ std::vector<Note> melody(const Song& song, const std::string& form, const Progre
     std::map<char, std::vector<Note>> composed;  // beats relative to the section start
     std::vector<Note> out;
     int prev = (st.lo + st.hi) / 2;
-    int dir = 1;
+    int dir = 1, repeats = 0;
     const double bar_beats = song.beats();
     for (size_t si = 0; si < form.size(); ++si) {
         char letter = form[si];
@@ -172,7 +172,9 @@ std::vector<Note> melody(const Song& song, const std::string& form, const Progre
                     for (int d = st.lo; d <= st.hi; ++d)
                         for (int t : tones)
                             if (((d - t) % 7 + 7) % 7 == 0) {
-                                int dist = std::abs(d - target) * 2 + (d == prev ? 1 : 0);
+                                // Repeating a note is allowed once, never twice running.
+                                int dist = std::abs(d - target) * 2 +
+                                           (d == prev ? (repeats > 0 ? 100 : 3) : 0);
                                 if (dist < bd) bd = dist, best = d;
                             }
                     return best;
@@ -201,11 +203,12 @@ std::vector<Note> melody(const Song& song, const std::string& form, const Progre
                         } else if (r < 0.85) {
                             d = nearest_tone(prev + dir * 2);
                         } else {
-                            d = prev;
+                            d = repeats > 0 ? prev - dir : prev;
                         }
                     }
                     if (d > st.hi) d = st.hi - 1, dir = -1;
                     if (d < st.lo) d = st.lo + 1, dir = 1;
+                    repeats = d == prev ? repeats + 1 : 0;
                     prev = d;
                     double vel = (on_beat ? 0.85 : 0.7) + 0.08 * rng.real();
                     bars[b].push_back({b * bar_beats + s / 4.0, (e - s) / 4.0,
