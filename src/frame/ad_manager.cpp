@@ -39,7 +39,9 @@ QFont px_font(int px, bool bold = false) {
 }  // namespace
 
 AdOverlay::AdOverlay(const QRectF& area, QString title, QString subtitle, QGraphicsItem* parent)
-    : QGraphicsObject(parent), area_(area), title_(std::move(title)),
+    : QGraphicsObject(parent),
+      area_(area),
+      title_(std::move(title)),
       subtitle_(std::move(subtitle)) {
     setAcceptedMouseButtons(Qt::AllButtons);
 }
@@ -49,8 +51,12 @@ void AdOverlay::set_progress(double v) {
     update();
 }
 
-void AdOverlay::mousePressEvent(QGraphicsSceneMouseEvent* e) { e->accept(); }
-void AdOverlay::wheelEvent(QGraphicsSceneWheelEvent* e) { e->accept(); }
+void AdOverlay::mousePressEvent(QGraphicsSceneMouseEvent* e) {
+    e->accept();
+}
+void AdOverlay::wheelEvent(QGraphicsSceneWheelEvent* e) {
+    e->accept();
+}
 
 void AdOverlay::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     p->setRenderHint(QPainter::Antialiasing);
@@ -130,8 +136,7 @@ void AdManager::watch_hint_pass(std::function<void()> then) {
           });
 }
 
-void AdManager::_play(const QString& title, const QString& subtitle,
-                      std::function<void()> reward) {
+void AdManager::_play(const QString& title, const QString& subtitle, std::function<void()> reward) {
     _busy = true;
     const QRectF area = scene() ? scene()->sceneRect() : DEFAULT_AREA;
     auto* ov = new AdOverlay(area, title, subtitle, this);

@@ -41,8 +41,8 @@ TEST(AudioMix, LevelsMultiplyInDecibels) {
         double gain;
     };
     const Case cases[] = {
-        {0, false, 0, 1.0},          {-6.0206, false, 0, 0.5},   {-20, false, -20, 0.01},
-        {0, false, -45, 0.0056234},  {0, true, 0, 0.0},           {-60, false, 0, 0.001},
+        {0, false, 0, 1.0},         {-6.0206, false, 0, 0.5}, {-20, false, -20, 0.01},
+        {0, false, -45, 0.0056234}, {0, true, 0, 0.0},        {-60, false, 0, 0.001},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bus_db);
@@ -120,11 +120,10 @@ TEST(AudioMix, LoopRegion) {
         int64_t begin, end;
     };
     const Case cases[] = {
-        {62.0, 22050, 0.7, true, 15435, 1367100},
-        {2.0, 32000, 0.7, true, 22400, 64000},
-        {0.5, 22050, 0.7, true, 11024, 11025},  // shorter than 0.7 s: loops its last frame
-        {1.0, 8000, -2.0, true, 0, 8000},       // a negative start counts as 0
-        {1.0 / 22050, 22050, 0.7, false, 0, 1}, // one frame does not loop
+        {62.0, 22050, 0.7, true, 15435, 1367100}, {2.0, 32000, 0.7, true, 22400, 64000},
+        {0.5, 22050, 0.7, true, 11024, 11025},   // shorter than 0.7 s: loops its last frame
+        {1.0, 8000, -2.0, true, 0, 8000},        // a negative start counts as 0
+        {1.0 / 22050, 22050, 0.7, false, 0, 1},  // one frame does not loop
         {0.0, 22050, 0.7, false, 0, 0},
     };
     for (const auto& c : cases) {

@@ -37,9 +37,8 @@ TEST(AudioSounds, LengthsAndLevels) {
         double ceiling;  // the formula's largest possible value
     };
     const Case cases[] = {
-        {"click", 1323, 0.2},   {"pick", 1764, 0.22},   {"drop", 2205, 0.26},
-        {"bad", 3528, 0.22},    {"good", 3528, 0.2},    {"levelup", 14994, 0.36},
-        {"stamp", 4851, 0.374}, {"page", 3087, 0.1},
+        {"click", 1323, 0.2}, {"pick", 1764, 0.22},     {"drop", 2205, 0.26},   {"bad", 3528, 0.22},
+        {"good", 3528, 0.2},  {"levelup", 14994, 0.36}, {"stamp", 4851, 0.374}, {"page", 3087, 0.1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -67,15 +66,16 @@ TEST(AudioSounds, SamplesFollowTheirFormulas) {
     };
     auto good = [](int i) {
         double t = i / 22050.0;
-        return (std::sin(2 * PI * 784 * t) + std::sin(2 * PI * 1046 * t)) / 2 *
-               std::exp(-18 * t) * 0.2;
+        return (std::sin(2 * PI * 784 * t) + std::sin(2 * PI * 1046 * t)) / 2 * std::exp(-18 * t) *
+               0.2;
     };
     auto levelup = [](int i) {
         const double f[] = {523.25, 659.25, 783.99, 1046.5};
         double t = i / 22050.0, s = 0;
         for (int j = 0; j < 4; ++j) {
             double u = t - 0.1 * j;
-            if (u >= 0) s += std::sin(2 * PI * f[j] * u) * std::exp(-7 * u) * (1 - std::exp(-120 * u));
+            if (u >= 0)
+                s += std::sin(2 * PI * f[j] * u) * std::exp(-7 * u) * (1 - std::exp(-120 * u));
         }
         return 0.09 * s;
     };
@@ -147,10 +147,11 @@ TEST(AudioVolume, SettingToBusLevel) {
         double db;
     };
     const Case cases[] = {
-        {0.0, true, -60.0},      {0.001, true, -60.0},    {0.002, false, -53.979},
-        {0.01, false, -40.0},    {0.7, false, -3.098},    {0.8, false, -1.938},
-        {1.0, false, 0.0},       {1.5, false, 0.0},       {-1.0, true, -60.0},
-        {std::numeric_limits<double>::quiet_NaN(), true, -60.0},
+        {0.0, true, -60.0},      {0.001, true, -60.0},
+        {0.002, false, -53.979}, {0.01, false, -40.0},
+        {0.7, false, -3.098},    {0.8, false, -1.938},
+        {1.0, false, 0.0},       {1.5, false, 0.0},
+        {-1.0, true, -60.0},     {std::numeric_limits<double>::quiet_NaN(), true, -60.0},
     };
     Rig r;
     const int sfx_bus = r.mixer.bus_index(Sfx::BUS_SFX);

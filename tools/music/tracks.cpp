@@ -24,7 +24,9 @@ struct Rng {
     double real() { return next() / 4294967296.0; }
 };
 
-int floordiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int floordiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 // A chord by the scale degree of its root (0 = tonic).
 struct Chord {
@@ -41,7 +43,7 @@ struct Note {
 
 // One piece: tempo, metre, key and the loop everything is written into.
 class Song {
-public:
+  public:
     Song(double bpm, int beats, int bars, int key, bool minor)
         : bpm_(bpm),
           beats_(beats),
@@ -101,7 +103,7 @@ public:
     }
     Loop& loop() { return loop_; }
 
-private:
+  private:
     double bpm_;
     int beats_, bars_, key_;
     bool minor_;
@@ -211,8 +213,8 @@ std::vector<Note> melody(const Song& song, const std::string& form, const Progre
                     repeats = d == prev ? repeats + 1 : 0;
                     prev = d;
                     double vel = (on_beat ? 0.85 : 0.7) + 0.08 * rng.real();
-                    bars[b].push_back({b * bar_beats + s / 4.0, (e - s) / 4.0,
-                                       song.pitch(d, c.root), vel, d});
+                    bars[b].push_back(
+                        {b * bar_beats + s / 4.0, (e - s) / 4.0, song.pitch(d, c.root), vel, d});
                 }
             }
             for (auto& bnotes : bars) sec.insert(sec.end(), bnotes.begin(), bnotes.end());
@@ -226,7 +228,9 @@ std::vector<Note> melody(const Song& song, const std::string& form, const Progre
     return out;
 }
 
-double rnd_pan(Rng& r, double w) { return (r.real() * 2 - 1) * w; }
+double rnd_pan(Rng& r, double w) {
+    return (r.real() * 2 - 1) * w;
+}
 
 // The accompaniment layers.
 void pads(Song& s, const std::vector<Chord>& ch, int lo, double vel, double send,
@@ -246,7 +250,8 @@ void pads(Song& s, const std::vector<Chord>& ch, int lo, double vel, double send
 // Arpeggio: each char of the cell picks a chord tone (0-3; 3 is the root an
 // octave up), '.' a rest; `per_beat` chars a beat.
 void arp(Song& s, const std::vector<Chord>& ch, const std::string& cell, int per_beat, int lo,
-         Buf (*inst)(double, double, double), double vel, double send, double width, uint32_t seed) {
+         Buf (*inst)(double, double, double), double vel, double send, double width,
+         uint32_t seed) {
     Rng rng(seed);
     double bar = s.beats(), step = 1.0 / per_beat;
     for (size_t b = 0; b < ch.size(); ++b) {
@@ -264,8 +269,8 @@ void arp(Song& s, const std::vector<Chord>& ch, const std::string& cell, int per
 
 // Bass line: R root, F fifth, O octave, T third, A approach (a step below the
 // next bar's root), '-' hold, '.' rest; `per_beat` chars a beat.
-void bassline(Song& s, const std::vector<Chord>& ch, const std::string& cell, int per_beat,
-              int lo, double vel) {
+void bassline(Song& s, const std::vector<Chord>& ch, const std::string& cell, int per_beat, int lo,
+              double vel) {
     double bar = s.beats(), step = 1.0 / per_beat;
     for (size_t b = 0; b < ch.size(); ++b) {
         const Chord& c = ch[b];
@@ -338,7 +343,8 @@ Loop lemon_soda() {
     bassline(s, ch, "R-.RR-OR", 2, 33, 0.75);
     drums(s, {"x.......x.x.....", "....x.......x...", "x.o.x.o.x.o.x.o.", "", "", "", ""}, 0, 32,
           0.7, 3);
-    MelodyStyle st{7, 16,
+    MelodyStyle st{7,
+                   16,
                    {"x-x-x---x-x-x---", "x---x-x-x---x-x-", "x-x-x-x-x-------", "--x-x-x-x---x---"},
                    {"x-----------....", "x-------x-------"},
                    101};
@@ -367,14 +373,16 @@ Loop weekend_escape() {
     pads(s, ch, 57, 0.5, 0.3);
     arp(s, ch, ".0.1.2.1", 2, 62, epiano, 0.5, 0.2, 0.3, 12);
     bassline(s, ch, "RORORFRO", 2, 38, 0.7);
-    drums(s, {"x...x...x...x...", "....x.......x...", "x.o.x.o.x.o.x.oo", "..x...x...x...x.", "",
-              "", ""},
+    drums(s,
+          {"x...x...x...x...", "....x.......x...", "x.o.x.o.x.o.x.oo", "..x...x...x...x.", "", "",
+           ""},
           0, 32, 0.72, 4);
     // A small fill closes every section.
     for (int sec = 0; sec < 4; ++sec)
         for (int i = 0; i < 4; ++i)
             s.put(sec * 32 + 31 + 3 + i / 4.0, snare(0.35 + 0.1 * i, 900 + i), 0.05, 0.2);
-    MelodyStyle st{7, 15,
+    MelodyStyle st{7,
+                   15,
                    {"x-x-x-x-x---x---", "x---x-x---x-x---", "--x-x-x---x-x-x-", "x-xx-xx-x---x---"},
                    {"x-------x---x---", "x-----------...."},
                    202};
@@ -402,7 +410,8 @@ Loop cream_cake() {
     bassline(s, ch, "RTFA", 1, 36, 0.7);
     drums(s, {"x.....o.........", "", "x.ox..ox..oxx.o.", "", "", "", "....x.......x..."}, 0, 24,
           0.55, 5);
-    MelodyStyle st{7, 15,
+    MelodyStyle st{7,
+                   15,
                    {"x---x-x-x-------", "x-x---x-x---x---", "--x-x-x-x-------", "x-----x-x-x-x---"},
                    {"x-----------....", "x-------x-------"},
                    303};
@@ -423,7 +432,8 @@ Loop glass_soda() {
     bassline(s, ch, "R---R-F-", 2, 40, 0.6);
     drums(s, {"x.....x.........", "", "", "", "x.o.x.o.x.o.x.o.", "....x.......x...", ""}, 0, 32,
           0.6, 6);
-    MelodyStyle st{7, 15,
+    MelodyStyle st{7,
+                   15,
                    {"x-x-x---x---x---", "x---x---x-x-x---", "x-x-x-x-x---x---", "x---x-x-----x-x-"},
                    {"x-----------....", "x-------x-------"},
                    404};
@@ -450,7 +460,8 @@ Loop moon_waltz() {
             s.put(b * 3.0 + 2, epiano(mtof(m), s.secs(0.6), 0.24), -0.3, 0.35);
         }
     }
-    MelodyStyle st{7, 16,
+    MelodyStyle st{7,
+                   16,
                    {"x-------x---", "x---x---x---", "x-----x-x---", "x-x-x---x---"},
                    {"x-----------", "x-------x---"},
                    505};
@@ -468,7 +479,8 @@ Loop soft_musicbox() {
     auto ch = unroll(form, p);
     pads(s, ch, 55, 0.35, 0.5);
     arp(s, ch, "02120212", 2, 60, musicbox, 0.42, 0.4, 0.35, 14);
-    MelodyStyle st{14, 22,
+    MelodyStyle st{14,
+                   22,
                    {"x-x-x-x-x---x-x-", "x---x-x-x-x-x---", "x-x-x---x-x-x-x-", "x-x-x-x-x-x-x---"},
                    {"x-------x-------", "x-----------...."},
                    606};
@@ -482,11 +494,11 @@ Loop soft_musicbox() {
 
 }  // namespace
 
-const std::vector<TrackSpec>& all_tracks() {
-    static const std::vector<TrackSpec> t = {
-        {"bgm_lemon_soda.wav", lemon_soda},     {"bgm_weekend_escape.wav", weekend_escape},
-        {"bgm_cream_cake.wav", cream_cake},     {"bgm_glass_soda.wav", glass_soda},
-        {"bgm_moon_waltz.wav", moon_waltz},     {"bgm_soft_musicbox.wav", soft_musicbox},
+const std::vector<TrackRecipe>& all_tracks() {
+    static const std::vector<TrackRecipe> t = {
+        {"bgm_lemon_soda.wav", lemon_soda}, {"bgm_weekend_escape.wav", weekend_escape},
+        {"bgm_cream_cake.wav", cream_cake}, {"bgm_glass_soda.wav", glass_soda},
+        {"bgm_moon_waltz.wav", moon_waltz}, {"bgm_soft_musicbox.wav", soft_musicbox},
     };
     return t;
 }
