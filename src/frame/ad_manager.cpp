@@ -44,6 +44,7 @@ AdOverlay::AdOverlay(const QRectF& area, QString title, QString subtitle, QGraph
       title_(std::move(title)),
       subtitle_(std::move(subtitle)) {
     setAcceptedMouseButtons(Qt::AllButtons);
+    setAcceptHoverEvents(true);  // nothing below lights up under the pointer either
 }
 
 void AdOverlay::set_progress(double v) {
@@ -138,7 +139,7 @@ void AdManager::watch_hint_pass(std::function<void()> then) {
 
 void AdManager::_play(const QString& title, const QString& subtitle, std::function<void()> reward) {
     _busy = true;
-    const QRectF area = scene() ? scene()->sceneRect() : DEFAULT_AREA;
+    const QRectF area = scene() ? mapRectFromScene(scene()->sceneRect()) : DEFAULT_AREA;
     auto* ov = new AdOverlay(area, title, subtitle, this);
     _overlay = ov;
 

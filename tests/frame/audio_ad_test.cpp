@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -45,6 +47,28 @@ struct Rig : audio_test::GameRig {
         EXPECT_TRUE(audio_test::spin_until([&] { return !ads->busy(); }));
     }
 };
+
+// A button-like item on the screen below that counts the presses it gets.
+struct Target : QGraphicsRectItem {
+    int presses = 0;
+    Target() : QGraphicsRectItem(600, 400, 200, 80) {}
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override {
+        ++presses;
+        e->accept();
+    }
+};
+
+void press(QGraphicsScene& scene, QPointF at) {
+    QGraphicsSceneMouseEvent down(QEvent::GraphicsSceneMousePress);
+    down.setScenePos(at);
+    down.setButton(Qt::LeftButton);
+    down.setButtons(Qt::LeftButton);
+    QCoreApplication::sendEvent(&scene, &down);
+    QGraphicsSceneMouseEvent up(QEvent::GraphicsSceneMouseRelease);
+    up.setScenePos(at);
+    up.setButton(Qt::LeftButton);
+    QCoreApplication::sendEvent(&scene, &up);
+}
 
 }  // namespace
 
@@ -141,4 +165,20 @@ TEST(AdManager, BarFillsOverTwoSeconds) {
     EXPECT_EQ(fill->easingCurve().type(), QEasingCurve::Linear);
     fill->setCurrentTime(500);
     EXPECT_NEAR(r.ads->overlay()->progress(), 0.25, 1e-9);
+}
+
+// Nothing below takes the pointer while the ad plays, and everything does again after.
+TEST(AdManager, BlocksThePointerWhilePlaying) {
+    Rig r(true);
+    auto* below = new Target;
+    r.scene.addItem(below);
+    press(r.scene, {700, 440});
+    EXPECT_EQ(below->presses, 1);
+    r.ads->watch_stamina();
+    press(r.scene, {700, 440});  // under the card and the dim
+    EXPECT_EQ(below->presses, 1);
+    r.fire();
+    EXPECT_TRUE(audio_test::spin_until([&] { return r.ads->childItems().isEmpty(); }));
+    press(r.scene, {700, 440});
+    EXPECT_EQ(below->presses, 2);
 }
