@@ -380,7 +380,7 @@ Loop weekend_escape() {
     // A small fill closes every section.
     for (int sec = 0; sec < 4; ++sec)
         for (int i = 0; i < 4; ++i)
-            s.put(sec * 32 + 31 + 3 + i / 4.0, snare(0.35 + 0.1 * i, 900 + i), 0.05, 0.2);
+            s.put(sec * 32 + 31 + i / 4.0, snare(0.35 + 0.1 * i, 900 + i), 0.05, 0.2);
     MelodyStyle st{7,
                    15,
                    {"x-x-x-x-x---x---", "x---x-x---x-x---", "--x-x-x---x-x-x-", "x-xx-xx-x---x---"},
