@@ -55,10 +55,15 @@ class Song {
     int beats() const { return beats_; }
     int bars() const { return bars_; }
     double secs(double beats) const { return beats * 60.0 / bpm_; }
-    // Frame of a beat; swing delays the off-beat eighths.
+    // Frame of a beat. Swing delays the off-beat eighth and stretches the
+    // grid around it, so sixteenths keep their order.
     int64_t at(double beat) const {
-        double fr = beat - std::floor(beat);
-        if (swing_ > 0 && std::abs(fr - 0.5) < 1e-6) beat += swing_ * 0.5;
+        if (swing_ > 0) {
+            double whole = std::floor(beat), fr = beat - whole;
+            double split = 0.5 + swing_ * 0.5;
+            fr = fr < 0.5 ? fr * split / 0.5 : split + (fr - 0.5) * (1 - split) / 0.5;
+            beat = whole + fr;
+        }
         return std::llround(secs(beat) * RATE);
     }
     void set_swing(double s) { swing_ = s; }
