@@ -99,13 +99,14 @@ void AdOverlay::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
          look::INK_SOFT, 28, Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
-// needs: can_watch_stamina_ad, claim_stamina_ad, can_watch_double_ad, claim_double_ad,
-// can_watch_hint_ad, grant_hint_pass (day cycle). Until Game has them every gate refuses,
-// as it must while ADS_ENABLED is false.
 AdManager::AdManager(Game& game, QGraphicsItem* parent)
     : AdManager(game, Game::ADS_ENABLED,
-                Gates{[] { return false; }, [] { return false; }, [] { return false; },
-                      [] { return false; }, [](const Record&) { return false; }, [] {}},
+                Gates{[&game] { return game.can_watch_stamina_ad(); },
+                      [&game] { return game.can_watch_double_ad(); },
+                      [&game] { return game.can_watch_hint_ad(); },
+                      [&game] { return game.claim_stamina_ad(); },
+                      [&game](const Record& r) { return game.claim_double_ad(r); },
+                      [&game] { game.grant_hint_pass(); }},
                 parent) {}
 
 AdManager::AdManager(Game& game, bool enabled, Gates gates, QGraphicsItem* parent)
