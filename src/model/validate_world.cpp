@@ -130,12 +130,15 @@ void orders(ContentCheck& c) {
             }
         }
         const Record& demands = get_list(e, "demands");
+        std::set<std::string> spoken;
         for (size_t k = 0; k < demands.size(); ++k) {
             const std::string dw = where + " demands[" + std::to_string(k) + "]";
             if (!c.is_object(dw, demands[k])) continue;
             c.texts(dw, demands[k], {"key", "text"});
-            if (has_key(demands[k], "key"))
-                c.one_of(dw, "key", get_str(demands[k], "key"), {"tone", "logo", "coverage"});
+            if (!has_key(demands[k], "key")) continue;
+            const std::string key = get_str(demands[k], "key");
+            c.one_of(dw, "key", key, {"tone", "logo", "coverage"});
+            if (!spoken.insert(key).second) c.fail(dw, "a second wish about \"" + key + "\"");
         }
         if (has_key(e, "product")) prop_path(c, where, get_str(e, "product"));
         poster_texts(c, where, e);
@@ -214,6 +217,12 @@ void locations(ContentCheck& c) {
     c.unique_ids(f, list);
     for (const auto& p : kPlaceIds)
         if (!ids.count(p)) c.fail(f, "no place \"" + p + "\"");
+    // The tutorial's coach finds these two pins on the map by their names.
+    for (auto [id, word] : {std::pair{"tea", "柚子奶茶"}, std::pair{"mall", "商业区"}})
+        for (const auto& e : list)
+            if (e.is_object() && get_str(e, "id") == id &&
+                get_str(e, "name").find(word) == std::string::npos)
+                c.fail(f, std::string("the name of \"") + id + "\" should hold \"" + word + "\"");
     if (!c.place_of()) return;
     for (const auto& cid : kCastIds) {
         std::string home = c.place_of()(cid);

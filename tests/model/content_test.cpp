@@ -90,6 +90,8 @@ const std::string kBadDemand = order(
     R"({"id": "yu_1", "client": "yu", "demands": [{"key": "font", "text": "大一点"}])");
 const std::string kBadWants = order(R"({"id": "yu_1", "client": "yu",
     "wants": {"tone": "red", "logo": 3, "coverage": "full"})");
+const std::string kTwoToneWishes = order(R"({"id": "yu_1", "client": "yu", "demands": [
+    {"key": "tone", "text": "粉一点"}, {"key": "tone", "text": "还是蓝吧"}])");
 const std::string kLateNoFragment = order(R"({"id": "x10", "client": "yu", "exclusive": true)");
 const std::string kLongTitle = R"([{"id": "yu_1", "client": "yu", "title": "t",
     "product": "assets/props/cup.png", "poster_title": "一二三四五六七八九",
@@ -105,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "no character \"stranger\""},
         FaultCase{"OrderRequiredKey", &Tables::orders, kNoProduct.c_str(), "missing \"product\""},
         FaultCase{"OrderDemandKey", &Tables::orders, kBadDemand.c_str(), "key \"font\""},
+        FaultCase{"OrderDemandTwice", &Tables::orders, kTwoToneWishes.c_str(),
+                  "a second wish about \"tone\""},
         FaultCase{"OrderWantedTone", &Tables::orders, kBadWants.c_str(), "wanted tone \"red\""},
         FaultCase{"OrderWantedLogo", &Tables::orders, kBadWants.c_str(), "\"logo\" should be"},
         FaultCase{"OrderAfterScene", &Tables::orders, kLateNoFragment.c_str(),
@@ -128,6 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "chars": ["yu", "lu"]}])",
                   "\"lu\" is found at \"mall\", not here"},
         FaultCase{"PlaceMissing", &Tables::locations, R"([])", "no place \"country\""},
+        FaultCase{"PlaceTutorialName", &Tables::locations,
+                  R"([{"id": "tea", "name": "老茶馆", "sub": "s", "x": 0.1, "y": 0.2}])",
+                  "the name of \"tea\" should hold \"柚子奶茶\""},
         FaultCase{"PlaceUnknown", &Tables::locations,
                   R"([{"id": "beach", "name": "n", "sub": "s", "x": 0.1, "y": 1.5}])",
                   "place \"beach\" is not one of"},
