@@ -92,6 +92,15 @@ void ContentCheck::one_of(const std::string& where, const std::string& what,
     fail(where, what + " \"" + value + "\" is not one of " + list);
 }
 
+void ContentCheck::placeholders(const std::string& where, const std::string& text,
+                                const std::vector<std::string>& allowed) {
+    for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+        size_t end = text.find('}', at);
+        std::string name = end == std::string::npos ? "" : text.substr(at + 1, end - at - 1);
+        if (!contains(allowed, name)) fail(where, "the placeholder {" + name + "} is never filled");
+    }
+}
+
 void ContentCheck::unique_ids(const std::string& where, const Record& list, const char* key) {
     std::set<std::string> seen;
     for (const auto& e : list) {

@@ -46,6 +46,9 @@ public:
     void text_list(const std::string& where, const Record& v, bool allow_empty = false);
     void one_of(const std::string& where, const std::string& what, const std::string& value,
                 const std::vector<std::string>& allowed);
+    // Every "{name}" in the text is one the reader replaces.
+    void placeholders(const std::string& where, const std::string& text,
+                      const std::vector<std::string>& allowed);
     // Ids of a list's entries are present and unique.
     void unique_ids(const std::string& where, const Record& list, const char* key = "id");
 

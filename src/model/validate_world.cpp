@@ -470,6 +470,7 @@ void endings(ContentCheck& c) {
     }
     for (const auto& [key, ach] : keys) {
         if (get_str(map, key).empty()) c.fail(f, "no text for the ending \"" + key + "\"");
+        c.placeholders(f + ": " + key, get_str(map, key), {});
         c.achievement(f + ": " + key, ach);
     }
     for (const auto& [key, text] : map.items()) {
@@ -487,6 +488,8 @@ void epilogues(ContentCheck& c) {
         c.achievement(f + ": " + ach, ach);
         if (!text.is_string() || text.get<std::string>().empty())
             c.fail(f + ": " + ach, "is not a text");
+        else
+            c.placeholders(f + ": " + ach, text.get<std::string>(), {"address"});
     }
     std::vector<std::string> wanted = {"single", "harem"};
     for (const auto& cid : kCastIds) {
@@ -506,7 +509,9 @@ void story_beats(ContentCheck& c) {
         bool digits = !day.empty() && day.size() <= 2 && day[0] != '0';
         for (char ch : day) digits = digits && std::isdigit(static_cast<unsigned char>(ch));
         if (!digits || std::stoi(day) > 30) c.fail(where, "is not a day from 1 to 30");
-        if (c.is_object(where, beat)) c.texts(where, beat, {"title", "body"});
+        if (!c.is_object(where, beat)) continue;
+        c.texts(where, beat, {"title", "body"});
+        for (const char* k : {"title", "body"}) c.placeholders(where, get_str(beat, k), {"left"});
     }
 }
 
