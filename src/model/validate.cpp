@@ -12,7 +12,7 @@ const std::vector<std::string> kCastIds = {"yu", "man", "lin", "zhi", "boss",
                                            "su", "bai", "lu",  "rin"};
 const std::vector<std::string> kPlaceIds = {"home", "tea",   "studio", "office",
                                             "mall", "villa", "pool",   "country"};
-const std::vector<std::string> kFaces = {"calm", "happy",     "smile",    "shy",  "sad",
+const std::vector<std::string> kFaces = {"calm",  "happy",     "smile",    "shy",  "sad",
                                          "angry", "surprised", "thinking", "tired"};
 
 namespace {

@@ -24,7 +24,7 @@ inline constexpr std::string_view kBossFace = "daily5";  // her own daily pictur
 
 // Collects findings; the helpers name the place of a fault and return whether it held.
 class ContentCheck {
-public:
+  public:
     ContentCheck(const Tables& tables, PlaceOf place_of);
 
     const Tables& t;
@@ -37,9 +37,11 @@ public:
     bool is_object(const std::string& where, const Record& v);
     bool is_list(const std::string& where, const Record& v);
     // Required keys holding a non-empty text.
-    void texts(const std::string& where, const Record& rec, std::initializer_list<const char*> keys);
+    void texts(const std::string& where, const Record& rec,
+               std::initializer_list<const char*> keys);
     // Required keys holding a number.
-    void numbers(const std::string& where, const Record& rec, std::initializer_list<const char*> keys);
+    void numbers(const std::string& where, const Record& rec,
+                 std::initializer_list<const char*> keys);
     // An optional key that, when present, holds a whole number in lo..hi.
     void int_range(const std::string& where, const Record& rec, const char* key, int lo, int hi);
     // A list of non-empty texts (may be empty when allow_empty).
@@ -68,7 +70,7 @@ public:
                     const std::function<void(const std::string& where, const std::string& cid,
                                              const Record& entry)>& fn);
 
-private:
+  private:
     PlaceOf place_of_;
     std::vector<std::string> findings_;
 };

@@ -111,8 +111,8 @@ void orders(ContentCheck& c) {
         const Record& e = list[i];
         const std::string where = at(f, i, e);
         if (!c.is_object(where, e)) continue;
-        c.texts(where, e, {"id", "client", "title", "product", "poster_title", "poster_tag",
-                           "logo_text"});
+        c.texts(where, e,
+                {"id", "client", "title", "product", "poster_title", "poster_tag", "logo_text"});
         const std::string id = get_str(e, "id"), client = get_str(e, "client");
         if (!client.empty()) c.character(where, client);
         if (has_key(e, "brief") && get_str(e, "brief").empty())
@@ -211,7 +211,8 @@ void locations(ContentCheck& c) {
             std::string cid = to_text(ch);
             if (!c.character(where, cid)) continue;
             if (c.place_of() && c.place_of()(cid) != id)
-                c.fail(where, "\"" + cid + "\" is found at \"" + c.place_of()(cid) + "\", not here");
+                c.fail(where,
+                       "\"" + cid + "\" is found at \"" + c.place_of()(cid) + "\", not here");
         }
     }
     c.unique_ids(f, list);
@@ -231,7 +232,8 @@ void locations(ContentCheck& c) {
         for (const auto& e : list)
             if (e.is_object() && get_str(e, "id") == home)
                 for (const auto& ch : get_list(e, "chars")) listed = listed || to_text(ch) == cid;
-        if (!listed) c.fail(f, "\"" + cid + "\" is missing from the characters of \"" + home + "\"");
+        if (!listed)
+            c.fail(f, "\"" + cid + "\" is missing from the characters of \"" + home + "\"");
     }
 }
 
@@ -245,7 +247,8 @@ void shop(ContentCheck& c) {
         if (!c.is_object(where, e)) continue;
         c.texts(where, e, {"id", "name"});
         if (has_key(e, "category"))
-            c.one_of(where, "category", get_str(e, "category"), {"equipment", "life", "consumable"});
+            c.one_of(where, "category", get_str(e, "category"),
+                     {"equipment", "life", "consumable"});
         c.int_range(where, e, "price", 0, 1000000);
         if (has_key(e, "effect") && c.is_object(where + " effect", e["effect"]) &&
             has_key(e["effect"], "type"))
@@ -349,8 +352,8 @@ void achievements(ContentCheck& c) {
     }
     c.unique_ids(f, list);
     // Every id the game unlocks: endings, contest ranks, game-over kinds.
-    std::vector<std::string> wanted = {"single", "harem", "contest_gold", "contest_short",
-                                       "contest_none", "broke", "giveup", "evict"};
+    std::vector<std::string> wanted = {"single",       "harem", "contest_gold", "contest_short",
+                                       "contest_none", "broke", "giveup",       "evict"};
     for (const auto& cid : kCastIds) {
         wanted.push_back("love_" + cid);
         wanted.push_back("friend_" + cid);
@@ -359,9 +362,9 @@ void achievements(ContentCheck& c) {
 }
 
 void order_talk(ContentCheck& c) {
-    per_client_texts(c, "order_more.json", c.t.order_more,
-                     {"open", "detail", "ex_open", "ex_detail", "yes", "yes_reply", "no",
-                      "no_reply"});
+    per_client_texts(
+        c, "order_more.json", c.t.order_more,
+        {"open", "detail", "ex_open", "ex_detail", "yes", "yes_reply", "no", "no_reply"});
 }
 
 void order_late(ContentCheck& c) {
@@ -399,7 +402,9 @@ void lines(ContentCheck& c) {
                  });
 }
 
-void moments(ContentCheck& c) { per_client_list(c, "moments.json", c.t.moments); }
+void moments(ContentCheck& c) {
+    per_client_list(c, "moments.json", c.t.moments);
+}
 
 void exclusive_after(ContentCheck& c) {
     for (auto [file, map] : {std::pair{"exclusive_after.json", &c.t.exclusive_after},
@@ -408,7 +413,8 @@ void exclusive_after(ContentCheck& c) {
         for (const auto& [cid, text] : map->items()) {
             const std::string where = std::string(file) + ": " + cid;
             c.character(where, cid);
-            if (!text.is_string() || text.get<std::string>().empty()) c.fail(where, "is not a text");
+            if (!text.is_string() || text.get<std::string>().empty())
+                c.fail(where, "is not a text");
         }
     }
     // Each exclusive order's after-scene: from the second table for no_fragment.
@@ -423,7 +429,9 @@ void exclusive_after(ContentCheck& c) {
     }
 }
 
-void idle(ContentCheck& c) { per_client_list(c, "idle.json", c.t.idle_lines); }
+void idle(ContentCheck& c) {
+    per_client_list(c, "idle.json", c.t.idle_lines);
+}
 
 void expressions(ContentCheck& c) {
     c.per_client("expressions.json", c.t.expressions,

@@ -66,9 +66,13 @@ const char* const kOrderTail =
     R"("title": "t", "product": "assets/props/cup.png", "poster_title": "a",
        "poster_tag": "b", "logo_text": "c")";
 
-std::string order(const std::string& head) { return "[" + head + ", " + kOrderTail + "}]"; }
+std::string order(const std::string& head) {
+    return "[" + head + ", " + kOrderTail + "}]";
+}
 
-void PrintTo(const FaultCase& fc, std::ostream* os) { *os << fc.name; }
+void PrintTo(const FaultCase& fc, std::ostream* os) {
+    *os << fc.name;
+}
 
 class FaultTest : public testing::TestWithParam<FaultCase> {};
 
@@ -86,8 +90,8 @@ const std::string kStrangerOrder = order(R"({"id": "x1", "client": "stranger", "
 const std::string kNoProduct =
     R"([{"id": "x1", "client": "yu", "exclusive": true, "title": "t", "poster_title": "a",
          "poster_tag": "b", "logo_text": "c"}])";
-const std::string kBadDemand = order(
-    R"({"id": "yu_1", "client": "yu", "demands": [{"key": "font", "text": "大一点"}])");
+const std::string kBadDemand =
+    order(R"({"id": "yu_1", "client": "yu", "demands": [{"key": "font", "text": "大一点"}])");
 const std::string kBadWants = order(R"({"id": "yu_1", "client": "yu",
     "wants": {"tone": "red", "logo": 3, "coverage": "full"})");
 const std::string kTwoToneWishes = order(R"({"id": "yu_1", "client": "yu", "demands": [
@@ -98,7 +102,8 @@ const std::string kLongTitle = R"([{"id": "yu_1", "client": "yu", "title": "t",
     "poster_tag": "b", "logo_text": "c"}])";
 const std::string kBadProduct = R"([{"id": "yu_1", "client": "yu", "title": "t",
     "product": "pictures/Cup.jpg", "poster_title": "a", "poster_tag": "b", "logo_text": "c"}])";
-const std::string kTwice = order(R"({"id": "yu_1", "client": "yu"}, {"id": "yu_1", "client": "yu")");
+const std::string kTwice =
+    order(R"({"id": "yu_1", "client": "yu"}, {"id": "yu_1", "client": "yu")");
 
 INSTANTIATE_TEST_SUITE_P(
     Content, FaultTest,
@@ -144,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"FavouriteGift", &Tables::favorites, R"({"yu": "rock"})", "no gift \"rock\""},
         FaultCase{"FavouriteMissing", &Tables::favorites, R"({"yu": "clay_cup"})",
                   "favorites.json: no entry for \"man\""},
-        FaultCase{"GiftRequiredKey", &Tables::gift_data, R"([{"id": "tea", "name": "茶", "aff": 3}])",
-                  "missing \"price\""},
+        FaultCase{"GiftRequiredKey", &Tables::gift_data,
+                  R"([{"id": "tea", "name": "茶", "aff": 3}])", "missing \"price\""},
         FaultCase{"EndingAchievement", &Tables::ach_items,
                   R"([{"id": "single", "title": "t", "desc": "d", "group": "g"}])",
                   "endings.json: yu_100: no achievement \"love_yu\""},
@@ -161,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "has no \"calm\""},
         FaultCase{"MoodLineUnknownFace", &Tables::expr_lines, R"({"grin": "笑。"})",
                   "no portrait face \"grin\""},
-        FaultCase{"OrderMessageKey", &Tables::order_msgs,
-                  R"({"yu": {"high": "好", "mid": "行"}})", "order_msgs.json: yu: missing \"low\""},
+        FaultCase{"OrderMessageKey", &Tables::order_msgs, R"({"yu": {"high": "好", "mid": "行"}})",
+                  "order_msgs.json: yu: missing \"low\""},
         FaultCase{"LinesUnknownClient", &Tables::line_data,
                   R"({"yuu": {"msgs": ["晚安"], "order": "来"}})", "no character \"yuu\""},
         FaultCase{"AfterSceneMissing", &Tables::exclusive_after2, R"({})",
@@ -172,11 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "tone": "sky", "logo": 1, "title_size": 0}],
                       "statements": [{"id": "a", "text": "t", "best": "sea"}]})",
                   "no contest theme \"sea\""},
-        FaultCase{"PartTimeCharacter", &Tables::part_times,
-                  R"({"tea": {"name": "n", "desc": "d", "events": [{"text": "t", "char": "ghost"}]}})",
-                  "no character \"ghost\""},
-        FaultCase{"PartTimePlace", &Tables::part_times,
-                  R"({"moon": {"name": "n", "desc": "d"}})", "no place \"moon\""},
+        FaultCase{
+            "PartTimeCharacter", &Tables::part_times,
+            R"({"tea": {"name": "n", "desc": "d", "events": [{"text": "t", "char": "ghost"}]}})",
+            "no character \"ghost\""},
+        FaultCase{"PartTimePlace", &Tables::part_times, R"({"moon": {"name": "n", "desc": "d"}})",
+                  "no place \"moon\""},
         FaultCase{"GigsTooFew", &Tables::gig_templates,
                   R"([{"title": "t", "brief": "b", "prop": "assets/props/cup.png",
                        "poster_title": "a", "poster_tag": "b", "logo_text": "c"}])",

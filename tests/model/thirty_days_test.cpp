@@ -13,7 +13,7 @@ namespace dl {
 namespace {
 
 class SimRun {
-public:
+  public:
     SimRun() : d_(options()) {}
 
     static sim::DriverOptions options() {
@@ -37,7 +37,7 @@ public:
     Game& game() { return d_.game(); }
     const Tables& t() { return d_.game().tables(); }
 
-private:
+  private:
     sim::Driver d_;
 };
 
@@ -122,10 +122,10 @@ TEST(ThirtyDays, EveryClientsOrdersHaveTheirLines) {
             // Mostly right; every fifth day a little off, so the lower lines show too.
             int title = get_int(want, "title_size", 2);
             if (day % 5 == 0) title = title == 2 ? 0 : 2;
-            Record result = run.call(
-                "evaluate_design",
-                Record::array({run.game().state().current_order, get_str(want, "tone"),
-                               get_int(want, "logo", 1), title}));
+            Record result =
+                run.call("evaluate_design",
+                         Record::array({run.game().state().current_order, get_str(want, "tone"),
+                                        get_int(want, "logo", 1), title}));
             result = run.call("finish_order", Record::array({order, result}));
             expect_lines(run, order, result, day);
             ++delivered[cid];
@@ -136,15 +136,15 @@ TEST(ThirtyDays, EveryClientsOrdersHaveTheirLines) {
         Record gigs = run.call("gigs_today");
         EXPECT_FALSE(gigs.empty()) << "day " << day;
         if (!gigs.empty() && run.call("begin_order", Record::array({gigs[0]})).get<bool>()) {
-            for (const char* k : {"title", "brief", "product", "poster_title", "poster_tag",
-                                  "logo_text"})
+            for (const char* k :
+                 {"title", "brief", "product", "poster_title", "poster_tag", "logo_text"})
                 EXPECT_FALSE(get_str(gigs[0], k).empty()) << k;
             gig_titles.insert(get_str(gigs[0], "title"));
             Record want = run.call("design_targets", Record::array({gigs[0]}));
-            Record result = run.call(
-                "evaluate_design", Record::array({gigs[0], get_str(want, "tone"),
-                                                  get_int(want, "logo", 1),
-                                                  get_int(want, "title_size", 2)}));
+            Record result =
+                run.call("evaluate_design",
+                         Record::array({gigs[0], get_str(want, "tone"), get_int(want, "logo", 1),
+                                        get_int(want, "title_size", 2)}));
             run.call("finish_order", Record::array({gigs[0], result}));
         }
         run.call("end_day");
