@@ -85,6 +85,29 @@ void expect_lines(SimRun& run, const Record& order, const Record& result, int da
     EXPECT_TRUE(run.game().has_expr(cid, face)) << face;
 }
 
+// What a place shows of each of its clients, every day of the month.
+TEST(ThirtyDays, EveryClientIsFoundAtHerPlaceEachDay) {
+    SimRun run;
+    run.call("new_game");
+    Record places = run.call("location_list");
+    std::set<std::string> seen;
+    for (int day = 1; day <= 30; ++day) {
+        run.call("set", Record::array({"day", day}));
+        for (const auto& place : places) {
+            for (const auto& c : get_list(place, "chars")) {
+                const std::string cid = to_text(c);
+                SCOPED_TRACE("day " + std::to_string(day) + " " + cid);
+                seen.insert(cid);
+                EXPECT_EQ(run.text("character_place_name", cid), get_str(place, "name"));
+                EXPECT_FALSE(run.text("idle_line", cid).empty());
+                const std::string face = run.text("pick_expr", cid);
+                EXPECT_TRUE(run.game().has_expr(cid, face)) << face;
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), kCastIds.size());
+}
+
 TEST(ThirtyDays, EveryClientsOrdersHaveTheirLines) {
     std::vector<std::string> missing;
     for (const char* op : {"pool_today", "gigs_today", "begin_order", "design_targets",
