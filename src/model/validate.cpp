@@ -101,6 +101,24 @@ void ContentCheck::placeholders(const std::string& where, const std::string& tex
     }
 }
 
+void ContentCheck::punctuation(const std::string& where, const Record& v) {
+    if (v.is_object()) {
+        for (const auto& [k, x] : v.items()) punctuation(where + "." + k, x);
+    } else if (v.is_array()) {
+        for (size_t i = 0; i < v.size(); ++i)
+            punctuation(where + "[" + std::to_string(i) + "]", v[i]);
+    } else if (v.is_string()) {
+        const std::string& s = v.get_ref<const std::string&>();
+        // A lead byte of U+4E00..U+9FFF.
+        bool chinese = std::any_of(s.begin(), s.end(), [](char ch) {
+            auto b = static_cast<unsigned char>(ch);
+            return b >= 0xE4 && b <= 0xE9;
+        });
+        if (chinese && s.find_first_of(",!?;") != std::string::npos)
+            fail(where, "half-width punctuation in \"" + s + "\"");
+    }
+}
+
 void ContentCheck::unique_ids(const std::string& where, const Record& list, const char* key) {
     std::set<std::string> seen;
     for (const auto& e : list) {
@@ -228,9 +246,40 @@ const std::vector<TableCheck>& table_checks() {
     return rows;
 }
 
+namespace {
+// The tables whose texts the punctuation pass reads.
+std::vector<std::pair<const char*, const Record*>> texts_of(const Tables& t) {
+    return {{"orders.json", &t.characters},
+            {"orders.json", &t.orders},
+            {"gigs.json", &t.gig_templates},
+            {"locations.json", &t.locations},
+            {"shop.json", &t.shop_items},
+            {"part_times.json", &t.part_times},
+            {"gifts.json", &t.gift_data},
+            {"fish.json", &t.fish_data},
+            {"contest_work.json", &t.contest_work_data},
+            {"achievements.json", &t.ach_items},
+            {"order_more.json", &t.order_more},
+            {"order_late.json", &t.order_late},
+            {"order_msgs.json", &t.order_msgs},
+            {"result_lines.json", &t.result_lines},
+            {"reactions.json", &t.reaction_more},
+            {"lines.json", &t.line_data},
+            {"moments.json", &t.moments},
+            {"exclusive_after.json", &t.exclusive_after},
+            {"exclusive_after2.json", &t.exclusive_after2},
+            {"idle.json", &t.idle_lines},
+            {"expr_lines.json", &t.expr_lines},
+            {"endings.json", &t.ending_data},
+            {"epilogues.json", &t.epilogue_data},
+            {"story_beats.json", &t.story_beats}};
+}
+}  // namespace
+
 std::vector<std::string> validate_tables(const Tables& tables, const PlaceOf& place_of) {
     ContentCheck c(tables, place_of);
     for (const auto& row : table_checks()) row.run(c);
+    for (const auto& [file, table] : texts_of(tables)) c.punctuation(file, *table);
     return c.findings();
 }
 

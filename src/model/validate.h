@@ -51,6 +51,9 @@ class ContentCheck {
     // Every "{name}" in the text is one the reader replaces.
     void placeholders(const std::string& where, const std::string& text,
                       const std::vector<std::string>& allowed);
+    // Chinese text takes full-width punctuation: reports every text under v
+    // (walked whole) that mixes Chinese with an ASCII , ! ? or ;.
+    void punctuation(const std::string& where, const Record& v);
     // Ids of a list's entries are present and unique.
     void unique_ids(const std::string& where, const Record& list, const char* key = "id");
 

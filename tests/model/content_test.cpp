@@ -198,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "the placeholder {days} is never filled"},
         FaultCase{"EpiloguePlaceholder", &Tables::epilogue_data,
                   R"({"single": "{address}，{name}。"})", "the placeholder {name} is never filled"},
+        FaultCase{"HalfWidthPunctuation", &Tables::moments, R"({"yu": ["今天好热,店里人好多!"]})",
+                  "moments.json.yu[0]: half-width punctuation"},
         FaultCase{"ReactionsNotLists", &Tables::reaction_more,
                   R"({"yu": {"good": "好", "mild": [], "bad": ["不行"]}})",
                   "reactions.json: yu good: is not a list"},
