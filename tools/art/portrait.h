@@ -1,0 +1,8 @@
+// Internal to the portraits: the face is drawn separately from hair and clothes.
+#pragma once
+
+#include "art.h"
+
+namespace art {
+void draw_face(QPainter& p, const std::string& expr, const QColor& iris, const QColor& hair);
+}
