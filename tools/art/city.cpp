@@ -38,10 +38,10 @@ void tower(QPainter& p, QPointF c, double s, QColor col, bool lit) {
 }  // namespace
 
 void landmark(QPainter& p, const std::string& id, QPointF c, bool lit) {
-    const double s = 90;
+    const double s = 110;
     if (id == "home") {
-        tower(p, c + QPointF(-20, 0), 70, QColor(0xF6, 0xD8, 0xCC), lit);
-        house(p, c + QPointF(50, 10), 60, pal::CREAM, pal::ROSE, lit);
+        tower(p, c + QPointF(-24, 0), 84, QColor(0xF6, 0xD8, 0xCC), lit);
+        house(p, c + QPointF(56, 10), 72, pal::CREAM, pal::ROSE, lit);
     } else if (id == "tea") {
         house(p, c, s, pal::CREAM, pal::ROSE, lit);
         rounded(p, QRectF(c.x() - s * 0.55, c.y() - s * 0.1, s * 1.1, s * 0.16), 6, pal::PINK, 2);
@@ -57,8 +57,8 @@ void landmark(QPainter& p, const std::string& id, QPointF c, bool lit) {
         p.setBrush(pal::SAGE);
         p.drawPath(saw);
     } else if (id == "office") {
-        tower(p, c + QPointF(-30, 0), 80, lighter(pal::SKY, 0.1), lit);
-        tower(p, c + QPointF(35, 10), 60, QColor(0xC9, 0xD2, 0xE6), lit);
+        tower(p, c + QPointF(-36, 0), 96, lighter(pal::SKY, 0.1), lit);
+        tower(p, c + QPointF(40, 10), 74, QColor(0xC9, 0xD2, 0xE6), lit);
     } else if (id == "mall") {
         rounded(p, QRectF(c.x() - s * 0.8, c.y() - s * 0.6, s * 1.6, s * 0.8), 12, QColor(0xFB, 0xE6, 0xD0), 2.4);
         p.setPen(ink_pen(2.4, 0.55));
@@ -94,16 +94,17 @@ void draw_city(QPainter& p, int w, int h, Phase ph, const Data& d) {
     for (int i = 0; i < 18; ++i)
         blob(p, QPointF(rand01(s) * 1600, rand01(s) * 900), 80 + rand01(s) * 120, 50 + rand01(s) * 70,
              alpha(pal::MINT, 0.7), i, 0.15);
-    const QColor blocks[] = {pal::ROSE_SOFT, QColor(0xFB, 0xE7, 0xD6), lighter(pal::SKY, 0.55),
-                             lighter(pal::GOLD, 0.65)};
+    const QColor roofs[] = {pal::ROSE, QColor(0xE8, 0xA0, 0x90), pal::SKY, pal::GOLD, pal::SAGE};
     for (int gy = 0; gy < 6; ++gy)
         for (int gx = 0; gx < 10; ++gx) {
-            if (rand01(s) < 0.35) continue;
+            if (rand01(s) < 0.3) continue;
             QRectF b(gx * 165 + 22, gy * 155 + 26, 120, 104);
-            rounded(p, b, 18, blocks[(gx + gy) % 4], 0);
+            rounded(p, b, 18, QColor(0xFB, 0xF3, 0xE6), 0);
+            // A few little houses per block, their roofs in the kit's colours.
             for (int k = 0; k < 3; ++k) {
-                QRectF r(b.left() + 12 + k * 36, b.top() + 14 + (k % 2) * 34, 28, 28);
-                rounded(p, r, 6, alpha(QColor(255, 255, 255), 0.65), 0);
+                if (rand01(s) < 0.25) continue;
+                QPointF c(b.left() + 26 + k * 34, b.top() + 52 + (k % 2) * 34);
+                house(p, c, 28, QColor(0xFF, 0xFC, 0xF6), roofs[(gx * 3 + gy + k) % 5], l.night);
             }
         }
     // The river.
@@ -126,9 +127,17 @@ void draw_city(QPainter& p, int w, int h, Phase ph, const Data& d) {
     p.setPen(dash);
     for (int x = 160; x < 1600; x += 330) p.drawLine(x, 0, x + 40, 900);
     for (int y = 170; y < 900; y += 310) p.drawLine(0, y, 1600, y + 30);
-    // Bridges over the river.
-    for (QPointF b : {QPointF(530, 640), QPointF(1150, 330)})
-        rounded(p, QRectF(b.x() - 30, b.y() - 70, 60, 140), 10, QColor(0xE8, 0xD8, 0xC4), 2.4);
+    // Bridges across the river where the avenues meet it.
+    for (double t : {0.3, 0.68}) {
+        p.save();
+        p.translate(river.pointAtPercent(t));
+        p.rotate(-river.angleAtPercent(t));
+        rounded(p, QRectF(-26, -66, 52, 132), 10, QColor(0xF2, 0xE4, 0xD2), 2.4);
+        p.setPen(QPen(alpha(pal::INK_SOFT, 0.5), 3));
+        p.drawLine(QPointF(-18, -60), QPointF(-18, 60));
+        p.drawLine(QPointF(18, -60), QPointF(18, 60));
+        p.restore();
+    }
     // Trees along the banks and in the parks.
     for (int i = 0; i < 40; ++i) {
         QPointF c(rand01(s) * 1600, rand01(s) * 900);
@@ -143,6 +152,9 @@ void draw_city(QPainter& p, int w, int h, Phase ph, const Data& d) {
     }
     for (int x = 160; x < 1600; x += 330)
         for (int y = 100; y < 900; y += 200) lamps.push_back({QPointF(x + 40.0 * y / 900, y), 60});
+    // The light of the hour: fresh from the upper left in the morning, warm from the right later.
+    if (ph == Phase::Am) glow(p, QPointF(0, 0), 1100, QColor(0xFF, 0xF6, 0xD8), 0.5);
+    if (ph == Phase::Pm) glow(p, QPointF(1600, 0), 1300, QColor(0xFF, 0xC0, 0x88), 0.45);
     finish_scene(p, 1600, 900, l, lamps, false);
     p.restore();
 }

@@ -209,7 +209,12 @@ void draw_place_icon(QPainter& p, int w, int h, const std::string& name) {
     p.setBrush(alpha(pal::MINT, 0.8));
     p.drawEllipse(QPointF(100, 190), 130, 50);
     p.restore();
-    landmark(p, id, QPointF(100, 148), false);
+    p.save();
+    p.setClipPath(clip);
+    p.translate(100, 146);
+    p.scale(0.82, 0.82);
+    landmark(p, id, QPointF(0, 0), false);
+    p.restore();
     p.restore();
 }
 

@@ -168,10 +168,12 @@ void back_hair(QPainter& p, const Look& l) {
 void body(QPainter& p, const Look& l, const QColor& accent) {
     const QColor soft = lighter(accent, 0.35);
     QPainterPath torso;
-    torso.moveTo(40, 640);
-    torso.cubicTo(44, 530, 112, 470, 196, 458);
-    torso.lineTo(284, 458);
-    torso.cubicTo(368, 470, 436, 530, 440, 640);
+    torso.moveTo(28, 640);
+    torso.cubicTo(28, 560, 60, 500, 130, 480);
+    torso.cubicTo(160, 470, 186, 454, 200, 442);
+    torso.lineTo(280, 442);
+    torso.cubicTo(294, 454, 320, 470, 350, 480);
+    torso.cubicTo(420, 500, 452, 560, 452, 640);
     torso.closeSubpath();
     QColor cloth = soft;
     if (l.top == Top::Shirt || l.top == Top::Apron || l.top == Top::Stripes)
@@ -201,7 +203,9 @@ void body(QPainter& p, const Look& l, const QColor& accent) {
             break;
         case Top::Turtle:
             p.setBrush(darker(soft, 0.08));
-            p.drawRoundedRect(QRectF(188, 440, 104, 56), 24, 24);
+            p.drawRoundedRect(QRectF(192, 430, 96, 54), 26, 26);
+            p.setPen(QPen(alpha(darker(soft, 0.3), 0.5), 2.5));
+            for (int x = 204; x < 284; x += 12) p.drawLine(x, 446, x, 480);
             break;
         case Top::Track:
             p.setBrush(QColor(255, 255, 255, 230));
@@ -298,11 +302,21 @@ void body(QPainter& p, const Look& l, const QColor& accent) {
     }
 }
 
+QPainterPath face_path() {
+    QPainterPath f;
+    f.moveTo(132, 258);
+    f.cubicTo(132, 332, 178, 396, 240, 406);
+    f.cubicTo(302, 396, 348, 332, 348, 258);
+    f.cubicTo(348, 170, 300, 150, 240, 150);
+    f.cubicTo(180, 150, 132, 170, 132, 258);
+    return f;
+}
+
 void head(QPainter& p, const QColor& skin) {
     // Neck with the chin's shadow.
     p.setPen(outline());
     p.setBrush(skin);
-    p.drawRoundedRect(QRectF(210, 360, 60, 108), 26, 26);
+    p.drawRoundedRect(QRectF(205, 360, 70, 96), 28, 28);
     p.setPen(Qt::NoPen);
     p.setBrush(alpha(darker(skin, 0.25), 0.35));
     p.drawEllipse(QPointF(240, 396), 40, 22);
@@ -310,12 +324,7 @@ void head(QPainter& p, const QColor& skin) {
     p.setBrush(skin);
     p.drawEllipse(QPointF(134, 304), 14, 22);
     p.drawEllipse(QPointF(346, 304), 14, 22);
-    QPainterPath f;
-    f.moveTo(132, 258);
-    f.cubicTo(132, 332, 178, 396, 240, 406);
-    f.cubicTo(302, 396, 348, 332, 348, 258);
-    f.cubicTo(348, 170, 300, 150, 240, 150);
-    f.cubicTo(180, 150, 132, 170, 132, 258);
+    const QPainterPath f = face_path();
     QRadialGradient g(QPointF(230, 280), 170);
     g.setColorAt(0, lighter(skin, 0.35));
     g.setColorAt(1, skin);
@@ -344,8 +353,10 @@ void front_hair(QPainter& p, const Look& l) {
             cap.cubicTo(160, 216, 148, 206, 140, 250);
             break;
         case Bangs::Parted:
-            cap.cubicTo(336, 226, 286, 222, 246, 166);
-            cap.cubicTo(206, 206, 150, 222, 126, 300);
+            cap.cubicTo(352, 250, 320, 214, 282, 214);
+            cap.cubicTo(262, 214, 250, 196, 240, 176);
+            cap.cubicTo(228, 200, 206, 214, 190, 216);
+            cap.cubicTo(160, 220, 134, 250, 126, 300);
             break;
         case Bangs::Choppy:
             cap.lineTo(344, 240);
@@ -361,6 +372,13 @@ void front_hair(QPainter& p, const Look& l) {
             break;
     }
     cap.closeSubpath();
+    // The fringe's soft shadow on the forehead.
+    p.save();
+    p.setClipPath(face_path());
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xE8, 0xB8, 0xA8, 110));
+    p.drawPath(cap.translated(0, 12));
+    p.restore();
     fill_hair(p, cap, l.hair);
     // A few strands so the fringe reads as hair, not a cap.
     p.save();
