@@ -19,6 +19,7 @@ QColor pick_colour(uint32_t h);
 
 // Small drawn objects for gifts, shop items and products, by kind; "box" is the fallback.
 void motif(QPainter& p, const std::string& kind, QColor c, uint32_t seed);
+bool motif_more(QPainter& p, const std::string& kind, QColor c);
 // The kind for an id: the first keyword found in it, else one of the fallbacks by hash.
 std::string motif_for(const std::string& id,
                       const std::vector<std::pair<std::string, std::string>>& keywords,

@@ -11,26 +11,42 @@ namespace {
 
 using Words = std::vector<std::pair<std::string, std::string>>;
 
+// The first word found wins, so the more particular words stand first.
 const Words& common_words() {
     static const Words w = {
-        {"flower", "bouquet"}, {"rose", "bouquet"},   {"bouquet", "bouquet"}, {"lily", "bouquet"},
-        {"tulip", "bouquet"},  {"cake", "cake"},      {"dessert", "cake"},    {"cookie", "cake"},
-        {"macaron", "cake"},   {"pudding", "cake"},   {"choc", "chocolate"},  {"candy", "chocolate"},
-        {"tea", "cup"},        {"coffee", "cup"},     {"milk", "cup"},        {"latte", "cup"},
-        {"mug", "cup"},        {"book", "book"},      {"novel", "book"},      {"album", "book"},
-        {"note", "book"},      {"perfume", "bottle"}, {"wine", "bottle"},     {"lotion", "bottle"},
-        {"bottle", "bottle"},  {"vitamin", "bottle"}, {"ring", "ring"},       {"necklace", "ring"},
-        {"jewel", "ring"},     {"ear", "ring"},       {"bracelet", "ring"},   {"plush", "teddy"},
-        {"bear", "teddy"},     {"doll", "teddy"},     {"toy", "teddy"},       {"scarf", "scarf"},
-        {"glove", "scarf"},    {"candle", "candle"},  {"aroma", "candle"},    {"headphone", "headphones"},
-        {"music", "headphones"}, {"pen", "pen"},      {"brush", "pen"},       {"pencil", "pen"},
-        {"bag", "bag"},        {"purse", "bag"},      {"plant", "plant"},     {"succulent", "plant"},
-        {"cactus", "plant"},   {"lamp", "lamp"},      {"light", "lamp"},      {"tablet", "tablet"},
-        {"pad", "tablet"},     {"monitor", "tablet"}, {"keyboard", "tablet"}, {"screen", "tablet"},
-        {"chair", "chair"},    {"desk", "chair"},     {"cushion", "chair"},   {"energy", "can"},
-        {"drink", "can"},      {"cola", "can"},       {"soda", "can"},        {"juice", "can"},
-        {"snack", "snack"},    {"chip", "snack"},     {"bread", "snack"},     {"food", "snack"},
-        {"noodle", "snack"},   {"fish", "fish"}};
+        {"keyboard", "tablet"}, {"certificate", "paper"}, {"bag", "bag"},        {"purse", "bag"},       {"card", "paper"},
+        {"letter", "paper"},    {"sketch", "paper"},   {"notice", "paper"},    {"picturebook", "book"},
+        {"tea", "cup"},         {"coffee", "cup"},     {"milk", "cup"},        {"latte", "cup"},
+        {"brew", "cup"},        {"mug", "cup"},        {"cup", "cup"},         {"cafe", "house"},
+        {"flower", "bouquet"},  {"rose", "bouquet"},   {"bouquet", "bouquet"}, {"osmanthus", "bouquet"},
+        {"garden", "plant"},    {"plant", "plant"},    {"cactus", "plant"},    {"cake", "cake"},
+        {"dessert", "cake"},    {"cookie", "cake"},    {"wedding", "cake"},    {"party", "cake"},
+        {"choc", "chocolate"},  {"candy", "chocolate"}, {"candle", "candle"},  {"aroma", "candle"},
+        {"book", "book"},       {"novel", "book"},     {"album", "book"},      {"perfume", "bottle"},
+        {"wine", "bottle"},     {"bottle", "bottle"},  {"vitamin", "bottle"},  {"earring", "ring"},
+        {"necklace", "ring"},   {"jewel", "ring"},     {"bracelet", "ring"},   {"plush", "teddy"},
+        {"bear", "teddy"},      {"doll", "teddy"},     {"dog", "teddy"},       {"cat", "teddy"},
+        {"scarf", "scarf"},     {"coat", "scarf"},     {"laundry", "scarf"},   {"glove", "scarf"},
+        {"headphone", "headphones"}, {"vinyl", "note"}, {"record", "note"},    {"guitar", "note"},
+        {"cello", "note"},      {"piano", "note"},     {"music", "note"},      {"pencil", "pen"},
+        {"pen", "pen"},         {"marker", "pen"},     {"brush", "pen"},       {"lantern", "lamp"},
+        {"lamp", "lamp"},       {"light", "lamp"},     {"laptop", "tablet"},   {"phone", "tablet"},
+        {"tablet", "tablet"},   {"pad", "tablet"},     {"monitor", "tablet"},  {"screen", "tablet"},
+        {"chip", "tablet"},     {"chair", "chair"},    {"desk", "chair"},      {"bed", "bed"},
+        {"printer", "printer"}, {"energy", "can"},     {"drink", "can"},       {"soda", "can"},
+        {"juice", "can"},       {"onigiri", "onigiri"}, {"bento", "snack"},    {"lunch", "snack"},
+        {"picnic", "snack"},    {"skewer", "snack"},   {"noodle", "snack"},    {"bread", "snack"},
+        {"snack", "snack"},     {"food", "snack"},     {"mango", "fruit"},     {"yuzu", "fruit"},
+        {"fruit", "fruit"},     {"orange", "fruit"},   {"apple", "fruit"},     {"medal", "medal"},
+        {"trophy", "medal"},    {"badge", "medal"},    {"auction", "medal"},   {"goggle", "goggles"},
+        {"float", "buoy"},      {"pool", "buoy"},      {"swim", "buoy"},       {"dumbbell", "dumbbell"},
+        {"car", "car"},         {"scooter", "car"},    {"bike", "car"},        {"key", "key"},
+        {"house", "house"},     {"store", "house"},    {"gallery", "house"},   {"stall", "house"},
+        {"skyline", "house"},   {"shop", "house"},     {"poster", "paper"},    {"article", "paper"},
+        {"magazine", "paper"},  {"certificate", "paper"}, {"lecture", "paper"}, {"menu", "paper"},
+        {"portfolio", "paper"}, {"font", "paper"},     {"sticker", "paper"},   {"invitation", "paper"},
+        {"logo", "paper"},      {"sign", "paper"},     {"plate", "paper"},     {"ribbon", "box"},
+        {"fish", "fish"}};
     return w;
 }
 

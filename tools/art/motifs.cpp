@@ -1,4 +1,6 @@
 // Little objects in a 100x100 box: what gifts, shop items and poster products are drawn as.
+#include <QPainterPathStroker>
+
 #include <cmath>
 
 #include "icons.h"
@@ -112,16 +114,28 @@ void teddy(QPainter& p, QColor c) {
 }
 
 void scarf(QPainter& p, QColor c) {
-    QPainterPath s;
-    s.moveTo(20, 30);
-    s.cubicTo(40, 20, 60, 20, 80, 30);
-    s.lineTo(76, 46);
-    s.cubicTo(60, 38, 40, 38, 24, 46);
-    s.closeSubpath();
-    fill(p, s, c);
-    fill(p, rr({54, 40, 18, 48}, 5), c);
-    p.setPen(QPen(lighter(c, 0.5), 4));
-    for (int y = 50; y < 86; y += 10) p.drawLine(56, y, 70, y);
+    // A knitted loop with two striped tails.
+    QPainterPath loop;
+    loop.moveTo(22, 26);
+    loop.cubicTo(22, 56, 78, 56, 78, 26);
+    QPainterPathStroker st;
+    st.setWidth(18);
+    st.setCapStyle(Qt::RoundCap);
+    fill(p, st.createStroke(loop), c);
+    for (int s : {0, 1}) {
+        QRectF r(s ? 52 : 34, 44, 16, 40);
+        p.save();
+        p.translate(r.center());
+        p.rotate(s ? 8 : -8);
+        p.translate(-r.center());
+        fill(p, rr(r, 4), s ? lighter(c, 0.15) : c);
+        p.setPen(QPen(lighter(c, 0.6), 4));
+        for (double y = r.top() + 10; y < r.bottom() - 4; y += 10) p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
+        p.setPen(icon_pen(2.4));
+        for (double x = r.left() + 3; x < r.right(); x += 5) p.drawLine(QPointF(x, r.bottom()), QPointF(x, r.bottom() + 7));
+        p.restore();
+    }
+    fill(p, rr({38, 38, 24, 14}, 6), darker(c, 0.1));
 }
 
 void candle(QPainter& p, QColor c) {
@@ -266,6 +280,7 @@ std::string motif_for(const std::string& id,
 }
 
 void motif(QPainter& p, const std::string& k, QColor c, uint32_t seed) {
+    if (motif_more(p, k, c)) return;
     if (k == "bouquet") bouquet(p, c, seed);
     else if (k == "cake") cake(p, c);
     else if (k == "cup") cup(p, c);
