@@ -151,7 +151,14 @@ void draw_city(QPainter& p, int w, int h, Phase ph, const Data& d) {
         lamps.push_back({c - QPointF(0, 30), 160});
     }
     for (int x = 160; x < 1600; x += 330)
-        for (int y = 100; y < 900; y += 200) lamps.push_back({QPointF(x + 40.0 * y / 900, y), 60});
+        for (int y = 100; y < 900; y += 200) lamps.push_back({QPointF(x + 40.0 * y / 900, y), 34});
+    if (l.night) {
+        // The pale paper of the map needs a deeper dusk than a painted sky does.
+        p.save();
+        p.setCompositionMode(QPainter::CompositionMode_Multiply);
+        p.fillRect(QRectF(0, 0, 1600, 900), alpha(QColor(0x70, 0x6E, 0xAE), 0.55));
+        p.restore();
+    }
     // The light of the hour: fresh from the upper left in the morning, warm from the right later.
     if (ph == Phase::Am) glow(p, QPointF(0, 0), 1100, QColor(0xFF, 0xF6, 0xD8), 0.5);
     if (ph == Phase::Pm) glow(p, QPointF(1600, 0), 1300, QColor(0xFF, 0xC0, 0x88), 0.45);

@@ -31,8 +31,8 @@ Light light_for(Phase p) {
         case Phase::Pm:
             l.sky_top = QColor(0xF6, 0xC6, 0xA8);
             l.sky_bottom = QColor(0xFF, 0xE4, 0xC2);
-            l.tint = QColor(0xFF, 0xB8, 0x80);
-            l.tint_alpha = 0.16;
+            l.tint = QColor(0xFF, 0xB0, 0x78);
+            l.tint_alpha = 0.22;
             l.glow = QColor(0xFF, 0xC9, 0x8A);
             l.lamps = 0.25;
             break;

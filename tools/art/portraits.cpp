@@ -165,7 +165,9 @@ void back_hair(QPainter& p, const Look& l) {
     }
 }
 
-void body(QPainter& p, const Look& l, const QColor& accent) {
+void body(QPainter& p, const Look& l, const QColor& accent_in) {
+    // A very dark accent would sit heavy in the pastel set: clothes take a softened version.
+    const QColor accent = accent_in.lightnessF() < 0.35 ? lighter(accent_in, 0.22) : accent_in;
     const QColor soft = lighter(accent, 0.35);
     QPainterPath torso;
     torso.moveTo(28, 640);

@@ -200,14 +200,14 @@ void finish_scene(QPainter& p, int w, int h, const Light& l, const std::vector<L
     Light lit = l;
     if (indoor && l.night) {
         // Inside, the evening is lamp-lit: a dimmer, warmer cast than the sky outside.
-        lit.tint = QColor(0x7A, 0x62, 0x8C);
-        lit.tint_alpha = 0.26;
+        lit.tint = QColor(0x5E, 0x4C, 0x7C);
+        lit.tint_alpha = 0.42;
     }
     apply_light(p, w, h, lit);
     if (l.lamps > 0) {
         p.save();
         p.setCompositionMode(QPainter::CompositionMode_Screen);
-        for (const auto& lp : lamps) glow(p, lp.at, lp.r, l.glow, (indoor ? 0.7 : 0.55) * l.lamps);
+        for (const auto& lp : lamps) glow(p, lp.at, lp.r, l.glow, 0.5 * l.lamps);
         p.restore();
     }
     paper_grain(p, w, h, 0.3, 3);
