@@ -179,44 +179,79 @@ void draw_title_base(QPainter& p, int w, int h) {
     p.save();
     p.scale(w / 1600.0, h / 900.0);
     QLinearGradient g(0, 0, 0, 900);
-    g.setColorAt(0, QColor(0xF7, 0xD4, 0xDA));
-    g.setColorAt(0.55, QColor(0xFD, 0xE6, 0xD2));
-    g.setColorAt(1, QColor(0xFF, 0xF3, 0xE6));
+    g.setColorAt(0, QColor(0xF4, 0xC8, 0xD6));
+    g.setColorAt(0.5, QColor(0xFD, 0xDD, 0xCC));
+    g.setColorAt(1, QColor(0xFF, 0xEE, 0xDC));
     p.fillRect(QRect(0, 0, 1600, 900), g);
-    glow(p, QPointF(1180, 420), 520, QColor(0xFF, 0xE2, 0xB0), 0.8);
-    clouds(p, QRectF(0, 40, 1600, 400), l, 7);
-    // Three rows of city blocks, far to near, each a little more saturated.
+    // A low sun behind the towers.
+    glow(p, QPointF(1060, 560), 620, QColor(0xFF, 0xE0, 0xA8), 0.85);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF, 0xF2, 0xD8));
+    p.drawEllipse(QPointF(1060, 560), 110, 110);
+    clouds(p, QRectF(0, 60, 1600, 420), l, 7);
+    // Birds.
+    p.setPen(QPen(alpha(pal::INK_SOFT, 0.6), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (QPointF b : {QPointF(300, 220), QPointF(340, 250), QPointF(1240, 190)}) {
+        QPainterPath v;
+        v.moveTo(b + QPointF(-14, -4));
+        v.quadTo(b + QPointF(-6, -8), b);
+        v.quadTo(b + QPointF(6, -8), b + QPointF(14, -4));
+        p.drawPath(v);
+    }
+    // Three rows of towers, hazy far to clear near, in the kit's soft hues.
     uint32_t s = 12;
-    const QColor rows[] = {QColor(0xF2, 0xC8, 0xCE), QColor(0xE7, 0xB4, 0xC0),
-                           QColor(0xD9, 0xA0, 0xB0)};
+    const QColor far[] = {QColor(0xEE, 0xCC, 0xDC), QColor(0xF2, 0xD4, 0xD8)};
+    const QColor mid[] = {QColor(0xE6, 0xB4, 0xC4), QColor(0xF0, 0xC0, 0xB4), QColor(0xD8, 0xC0, 0xE0)};
+    const QColor near[] = {QColor(0xD6, 0x9C, 0xB0), QColor(0xC9, 0x94, 0xAE), QColor(0xDE, 0xA8, 0xA0)};
     for (int r = 0; r < 3; ++r) {
-        double base = 620 + r * 90;
+        double base = 640 + r * 40;
         double x = -40;
         while (x < 1640) {
-            double bw = 70 + rand01(s) * 110, bh = 120 + rand01(s) * (260 - r * 50);
-            rounded(p, QRectF(x, base - bh, bw, bh + 200), 10, rows[r], 0);
+            double bw = 70 + rand01(s) * 100, bh = 140 + rand01(s) * (300 - r * 70);
+            QColor c = r == 0 ? far[int(x) % 2] : r == 1 ? mid[int(x) % 3] : near[int(x) % 3];
+            rounded(p, QRectF(x, base - bh, bw, bh + 200), 10, c, 0);
+            if (rand01(s) > 0.6) rounded(p, QRectF(x + bw * 0.3, base - bh - 24, bw * 0.3, 26), 4, c, 0);
             p.setPen(Qt::NoPen);
-            p.setBrush(alpha(QColor(0xFF, 0xF3, 0xD6), 0.75));
+            p.setBrush(alpha(QColor(0xFF, 0xF3, 0xD6), r == 0 ? 0.45 : 0.8));
             for (double wy = base - bh + 22; wy < base - 10; wy += 34)
                 for (double wx = x + 14; wx < x + bw - 18; wx += 26)
-                    if (rand01(s) > 0.45) p.drawRoundedRect(QRectF(wx, wy, 12, 16), 3, 3);
-            x += bw + 8 + rand01(s) * 30;
+                    if (rand01(s) > 0.5) p.drawRoundedRect(QRectF(wx, wy, 12, 16), 3, 3);
+            x += bw + 6 + rand01(s) * 24;
         }
     }
-    // Foreground: a desk edge with a sketchbook and a pencil.
-    QPainterPath hill;
-    hill.moveTo(0, 820);
-    hill.cubicTo(400, 770, 1200, 790, 1600, 760);
-    hill.lineTo(1600, 900);
-    hill.lineTo(0, 900);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xFB, 0xE8, 0xDC));
-    p.drawPath(hill);
-    tree(p, QPointF(160, 840), 200, lighter(pal::PINK, 0.2), 3);
-    tree(p, QPointF(1460, 820), 240, lighter(pal::PINK, 0.1), 5);
-    tree(p, QPointF(1330, 850), 150, lighter(pal::SAGE, 0.4), 8);
+    // The river in front, with the sun's path on it.
+    QLinearGradient rg(0, 720, 0, 900);
+    rg.setColorAt(0, QColor(0xF8, 0xD2, 0xCC));
+    rg.setColorAt(1, QColor(0xE8, 0xC4, 0xD6));
+    p.fillRect(QRectF(0, 720, 1600, 180), rg);
+    p.setPen(QPen(QColor(255, 244, 222, 200), 5, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 14; ++i) {
+        double y = 736 + i * 11, half = 140 - i * 6 + rand01(s) * 30;
+        p.drawLine(QPointF(1060 - half, y), QPointF(1060 + half * 0.6, y));
+    }
+    p.setPen(QPen(QColor(255, 255, 255, 120), 3, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 20; ++i) {
+        double x = rand01(s) * 1600, y = 740 + rand01(s) * 150;
+        p.drawLine(QPointF(x, y), QPointF(x + 30 + rand01(s) * 40, y));
+    }
+    rounded(p, QRectF(-10, 712, 1620, 12), 0, QColor(0xF6, 0xE2, 0xD6), 0);
+    // Blossom trees at both edges, with a few petals in the air.
+    tree(p, QPointF(120, 718), 300, lighter(pal::PINK, 0.15), 3);
+    tree(p, QPointF(1500, 720), 340, lighter(pal::PINK, 0.05), 5);
+    tree(p, QPointF(1360, 718), 180, lighter(pal::SAGE, 0.45), 8);
+    for (int i = 0; i < 26; ++i) {
+        QPointF c(rand01(s) * 1600, 100 + rand01(s) * 700);
+        p.save();
+        p.translate(c);
+        p.rotate(rand01(s) * 180);
+        p.setPen(Qt::NoPen);
+        p.setBrush(alpha(QColor(0xF8, 0xC4, 0xD0), 0.85));
+        p.drawEllipse(QPointF(0, 0), 9, 5);
+        p.restore();
+    }
     p.restore();
-    paper_grain(p, w, h, 0.5, 2);
+    paper_grain(p, w, h, 0.35, 2);
     vignette(p, w, h, 0.14);
 }
 
