@@ -109,6 +109,9 @@ void draw_eye(QPainter& p, QPointF c, bool left, Eye e, const QColor& iris) {
     p.drawEllipse(c + look + QPointF(0, 3), ir, ir * 1.2);
     p.setBrush(darker(iris, 0.65));
     p.drawEllipse(c + look + QPointF(0, 4), ir * 0.45, ir * 0.58);
+    // The upper lid's shadow across the eye.
+    p.setBrush(alpha(darker(iris, 0.5), 0.45));
+    p.drawRect(QRectF(c.x() - rx, c.y() - ry, rx * 2, ry * 0.55));
     p.restore();
     p.setBrush(QColor(255, 255, 255, 235));
     p.drawEllipse(c + look + QPointF(-4 * s - 1, -5), 4.6, 5.2);

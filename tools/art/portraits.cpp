@@ -88,13 +88,22 @@ Look look_for(const std::string& id, const std::string& expr) {
 
 QPen outline() { return ink_pen(3.2, 0.72); }
 
-void fill_hair(QPainter& p, const QPainterPath& path, const QColor& hair) {
+void fill_hair_shade(QPainter& p, const QPainterPath& path, const QColor& hair, double deeper) {
     QLinearGradient g(0, 120, 0, 600);
-    g.setColorAt(0, lighter(hair, 0.18));
-    g.setColorAt(1, darker(hair, 0.15));
+    g.setColorAt(0, lighter(darker(hair, deeper), 0.18));
+    g.setColorAt(1, darker(hair, 0.15 + deeper));
     p.setPen(outline());
     p.setBrush(g);
     p.drawPath(path);
+}
+
+void fill_hair(QPainter& p, const QPainterPath& path, const QColor& hair) {
+    fill_hair_shade(p, path, hair, 0);
+}
+
+// Hair behind the head is drawn a shade deeper, so the face and fringe stand forward.
+void fill_hair_back(QPainter& p, const QPainterPath& path, const QColor& hair) {
+    fill_hair_shade(p, path, hair, 0.16);
 }
 
 void back_hair(QPainter& p, const Look& l) {
@@ -132,7 +141,7 @@ void back_hair(QPainter& p, const Look& l) {
             b.cubicTo(400, 440, 430, 500, 400, 540);
             b.cubicTo(380, 470, 360, 420, 372, 330);
             b.cubicTo(380, 250, 350, 190, 318, 150);
-            fill_hair(p, b, l.hair);
+            fill_hair_back(p, b, l.hair);
             b = QPainterPath();
             b.moveTo(240, 128);
             b.cubicTo(130, 128, 108, 230, 118, 320);
@@ -157,7 +166,7 @@ void back_hair(QPainter& p, const Look& l) {
             b.cubicTo(376, 230, 356, 126, 240, 126);
             break;
     }
-    fill_hair(p, b, l.hair);
+    fill_hair_back(p, b, l.hair);
     if (l.bun) {
         QPainterPath bun;
         bun.addEllipse(QPointF(240, 116), 58, 50);
@@ -332,6 +341,13 @@ void head(QPainter& p, const QColor& skin) {
     g.setColorAt(1, skin);
     p.setBrush(g);
     p.drawPath(f);
+    p.save();
+    p.setClipPath(f);
+    QLinearGradient side(230, 0, 350, 0);
+    side.setColorAt(0, alpha(darker(skin, 0.2), 0));
+    side.setColorAt(1, alpha(darker(skin, 0.2), 0.28));
+    p.fillRect(QRectF(230, 150, 130, 260), side);
+    p.restore();
 }
 
 void front_hair(QPainter& p, const Look& l) {

@@ -256,31 +256,25 @@ void draw_title_base(QPainter& p, int w, int h) {
 }
 
 void draw_scene(QPainter& p, int w, int h, const CharacterArt& c) {
-    // Her own picture: her colour washed over a soft bokeh field.
-    QLinearGradient g(0, 0, 0, h);
-    g.setColorAt(0, lighter(c.accent, 0.55));
-    g.setColorAt(1, lighter(c.accent, 0.85));
-    p.fillRect(QRect(0, 0, w, h), g);
+    // Her own picture: her place in the afternoon, washed in her colour and thrown out of focus
+    // by a field of soft lights, so a portrait stands out over it.
+    static const std::pair<const char*, const char*> where[] = {
+        {"yu", "tea"},     {"lin", "studio"}, {"man", "studio"}, {"rin", "office"},
+        {"boss", "office"}, {"bai", "office"}, {"lu", "mall"},    {"su", "villa"},
+        {"zhi", "pool"}};
+    std::string place;
+    for (const auto& [cid, key] : where)
+        if (c.id == cid) place = key;
+    if (place.empty()) draw_room(p, w, h, Phase::Pm);
+    else draw_place(p, w, h, place, Phase::Pm);
+    p.fillRect(QRect(0, 0, w, h), alpha(lighter(c.accent, 0.35), 0.55));
     uint32_t s = hash_id(c.id);
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < 30; ++i) {
         QPointF at(rand01(s) * w, rand01(s) * h);
-        double r = (0.03 + rand01(s) * 0.08) * w;
-        glow(p, at, r, i % 3 ? QColor(255, 255, 255) : lighter(c.accent, 0.2), 0.5);
+        double r = (0.03 + rand01(s) * 0.07) * w;
+        glow(p, at, r, i % 3 ? QColor(255, 255, 255) : lighter(c.accent, 0.2), 0.55);
     }
-    p.save();
-    p.scale(w / 1600.0, h / 900.0);
-    QPainterPath ground;
-    ground.moveTo(0, 700);
-    ground.cubicTo(500, 650, 1100, 720, 1600, 670);
-    ground.lineTo(1600, 900);
-    ground.lineTo(0, 900);
-    p.setPen(Qt::NoPen);
-    p.setBrush(alpha(lighter(c.accent, 0.3), 0.7));
-    p.drawPath(ground);
-    plant(p, QPointF(200, 720), 160, s, pal::CREAM);
-    plant(p, QPointF(1420, 700), 130, s + 3, pal::CREAM);
-    p.restore();
-    paper_grain(p, w, h, 0.5, 4);
+    paper_grain(p, w, h, 0.4, 4);
     vignette(p, w, h, 0.14);
 }
 
