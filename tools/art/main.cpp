@@ -2,6 +2,7 @@
 //   deadline-art --data DIR --out DIR [--only TEXT] [--list]
 //   deadline-art --data DIR --sheet NAME OUT.png
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -33,6 +34,14 @@ int usage() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    if (qgetenv("XDG_RUNTIME_DIR").isEmpty()) {
+        // Build machines often have no session; give Qt a private runtime folder quietly.
+        const QString dir = QDir::tempPath() + "/deadline-art-runtime";
+        QDir().mkpath(dir);
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+    }
     QGuiApplication app(argc, argv);
     std::string data = "data", out, only, sheet, sheet_out;
     bool list = false;
