@@ -1,6 +1,7 @@
 // Indoor places: the tea shop, the studio, the office and the mall, on a 1600x900 grid.
 #include <QLinearGradient>
 
+
 #include <cmath>
 
 #include "places.h"
@@ -197,7 +198,21 @@ std::vector<Lamp> draw_mall(QPainter& p, const Light& l) {
             QRectF shop(40 + i * 310, top, 280, 220);
             QColor c = fronts[(i + floor * 2) % 5];
             rounded(p, shop, 10, c);
-            window(p, shop.adjusted(30, 70, -30, -20), l, QColor(255, 255, 255), false);
+            // The display window: warm glass with a few goods on show.
+            QRectF glass = shop.adjusted(30, 70, -30, -20);
+            QLinearGradient gl(glass.topLeft(), glass.bottomRight());
+            gl.setColorAt(0, QColor(0xFF, 0xFB, 0xF2));
+            gl.setColorAt(1, lighter(c, 0.3));
+            p.setPen(ink_pen(3, 0.5));
+            p.setBrush(gl);
+            p.drawRoundedRect(glass, 6, 6);
+            const QColor goods[] = {pal::ROSE, pal::SKY, pal::GOLD, pal::SAGE, pal::LILAC};
+            for (int k = 0; k < 3; ++k) {
+                QRectF g(glass.left() + 20 + k * 62, glass.bottom() - 70 + (k % 2) * 14, 44, 56 - (k % 2) * 14);
+                rounded(p, g, k == 1 ? 22 : 8, goods[(i + k + floor) % 5], 2.4);
+            }
+            p.setPen(QPen(QColor(255, 255, 255, 170), 6, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(glass.topLeft() + QPointF(20, 40), glass.topLeft() + QPointF(50, 10));
             awning(p, QRectF(shop.left() + 10, top + 20, shop.width() - 20, 40), darker(c, 0.25), QColor(255, 252, 246));
             lamps.push_back({shop.center() + QPointF(0, 30), 160});
         }
@@ -220,6 +235,9 @@ std::vector<Lamp> draw_mall(QPainter& p, const Light& l) {
         double t = i / 12.0;
         p.drawLine(QPointF(980 + 320 * t, 880 - 420 * t), QPointF(1080 + 300 * t, 880 - 420 * t));
     }
+    p.setPen(QPen(QColor(0x9A, 0xA4, 0xAE), 14, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(972, 870), QPointF(1296, 446));
+    p.drawLine(QPointF(1078, 876), QPointF(1386, 452));
     p.setPen(ink_pen(3, 0.5));
     p.setBrush(QColor(0xF2, 0xE6, 0xDA));
     p.drawEllipse(QPointF(520, 800), 220, 60);

@@ -133,6 +133,30 @@ std::vector<Lamp> draw_pool(QPainter& p, const Light& l) {
             p.drawEllipse(QPointF(x, y0 + (x - 800) * 0.02 * k), 10, 8);
         }
     }
+    // Backstroke pennants across the hall, and a ladder into the water.
+    p.setPen(ink_pen(2, 0.4));
+    p.drawLine(QPointF(0, 40), QPointF(1600, 40));
+    for (int x = 10; x < 1600; x += 46) {
+        QPainterPath f;
+        f.moveTo(x, 40);
+        f.lineTo(x + 34, 40);
+        f.lineTo(x + 17, 68);
+        f.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush((x / 46) % 3 == 0 ? pal::ROSE : (x / 46) % 3 == 1 ? QColor(255, 255, 255) : pal::SKY);
+        p.drawPath(f);
+    }
+    p.setPen(QPen(QColor(0xC8, 0xD2, 0xD6), 9, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (int x : {300, 350}) {
+        QPainterPath rail;
+        rail.moveTo(x, 600);
+        rail.lineTo(x, 470);
+        rail.quadTo(x, 440, x + 24, 444);
+        p.drawPath(rail);
+    }
+    p.drawLine(QPointF(300, 530), QPointF(350, 530));
+    p.drawLine(QPointF(300, 570), QPointF(350, 570));
     // Loungers and plants on the deck.
     for (int i = 0; i < 3; ++i) rounded(p, QRectF(1000 + i * 190, 450, 160, 36), 12, i % 2 ? pal::GOLD : pal::SKY);
     plant(p, QPointF(90, 480), 130, 2, pal::CREAM);
