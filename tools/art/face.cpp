@@ -204,7 +204,8 @@ void draw_mouth(QPainter& p, QPointF c, Mouth m) {
 
 }  // namespace
 
-void draw_face(QPainter& p, const std::string& expr, const QColor& iris, const QColor& hair) {
+void draw_face(QPainter& p, const std::string& expr, const QColor& iris, const QColor& hair,
+               double tilt) {
     const Face f = face_for(expr);
     const QPointF le(196, 300), re(284, 300), mouth(240, 358);
     if (f.blush > 0) {
@@ -226,8 +227,16 @@ void draw_face(QPainter& p, const std::string& expr, const QColor& iris, const Q
             p.drawPath(b);
         }
     }
-    draw_eye(p, le, true, f.eye, iris);
-    draw_eye(p, re, false, f.eye, iris);
+    // Her eye line: a lifted outer corner reads sharp, a lowered one gentle.
+    for (bool left : {true, false}) {
+        const QPointF c = left ? le : re;
+        p.save();
+        p.translate(c);
+        p.rotate(left ? tilt : -tilt);
+        p.translate(-c);
+        draw_eye(p, c, left, f.eye, iris);
+        p.restore();
+    }
     draw_brow(p, le + QPointF(0, -38), true, f.brow, hair);
     draw_brow(p, re + QPointF(0, -38), false, f.brow, hair);
     // Nose: a tiny soft tick.

@@ -4,5 +4,7 @@
 #include "art.h"
 
 namespace art {
-void draw_face(QPainter& p, const std::string& expr, const QColor& iris, const QColor& hair);
+// tilt: degrees the outer eye corners are lifted (negative lowers them).
+void draw_face(QPainter& p, const std::string& expr, const QColor& iris, const QColor& hair,
+               double tilt);
 }

@@ -21,10 +21,11 @@ struct Look {
     Back back;
     Bangs bangs;
     Top top;
-    bool bun = false, beret = false, glasses = false, headband = false, hat = false,
+    bool bun = false, chignon = false, beret = false, glasses = false, headband = false, hat = false,
          clip = false, phones = false, hood = false, braid = false, shades = false,
          earrings = false, pearls = false, lanyard = false, whistle = false, flower = false,
          ribbon = false;
+    double tilt = 0;
 };
 
 Look look_for(const std::string& id, const std::string& expr) {
@@ -34,6 +35,7 @@ Look look_for(const std::string& id, const std::string& expr) {
         l = {QColor(0x5E, 0x3B, 0x33), QColor(0x9A, 0x5B, 0x4E), Back::Short, Bangs::Parted,
              Top::Apron};
         l.bun = l.flower = true;
+        l.tilt = 2;
     } else if (id == "man") {
         l = {QColor(0x33, 0x36, 0x4D), QColor(0x4F, 0x74, 0xA8), Back::Bob, Bangs::Straight,
              Top::Stripes};
@@ -42,35 +44,42 @@ Look look_for(const std::string& id, const std::string& expr) {
         l = {QColor(0x7A, 0x4B, 0x36), QColor(0x5E, 0x7D, 0x4E), Back::Long, Bangs::Parted,
              Top::Turtle};
         l.glasses = true;
+        l.tilt = -2;
     } else if (id == "zhi") {
         l = {QColor(0x2C, 0x2C, 0x34), QColor(0x2F, 0x8C, 0x88), Back::Pony, Bangs::Choppy,
              Top::Track};
         l.headband = l.whistle = true;
+        l.tilt = 3;
     } else if (id == "boss") {
         l = {QColor(0x4A, 0x2C, 0x2A), QColor(0x8A, 0x5A, 0x36), Back::Short, Bangs::Swept,
              Top::Blazer};
-        l.bun = l.earrings = true;
+        l.chignon = l.earrings = true;
+        l.tilt = 7;
         if (expr == "daily5") {
             l.back = Back::Wavy;
-            l.bun = false;
+            l.chignon = false;
             l.top = Top::Cardigan;
         }
     } else if (id == "su") {
         l = {QColor(0x9C, 0x6B, 0x48), QColor(0x8E, 0x6A, 0xA8), Back::Wavy, Bangs::Parted,
              Top::Dress};
         l.hat = l.pearls = true;
+        l.tilt = -6;
     } else if (id == "bai") {
         l = {QColor(0x2B, 0x26, 0x24), QColor(0x6B, 0x5E, 0x56), Back::LowTail, Bangs::Straight,
              Top::Shirt};
         l.lanyard = l.ribbon = true;
+        l.tilt = -4;
     } else if (id == "lu") {
         l = {QColor(0xA8, 0x6B, 0x3C), QColor(0xB0, 0x6A, 0x2E), Back::Wavy, Bangs::Swept,
              Top::Scarf};
         l.braid = l.shades = true;
+        l.tilt = 5;
     } else if (id == "rin") {
         l = {QColor(0x2E, 0x34, 0x50), QColor(0x4C, 0x5C, 0xA8), Back::Short, Bangs::Swept,
              Top::Hoodie};
         l.clip = l.phones = true;
+        l.tilt = 9;
     } else if (id == "anon") {
         l = {QColor(0x4B, 0x3A, 0x30), QColor(0x6E, 0x55, 0x45), Back::Short, Bangs::Choppy,
              Top::Hoodie};
@@ -171,6 +180,14 @@ void back_hair(QPainter& p, const Look& l) {
         QPainterPath bun;
         bun.addEllipse(QPointF(240, 116), 58, 50);
         fill_hair(p, bun, l.hair);
+    }
+    if (l.chignon) {
+        // A neat low knot at the nape, showing past the right cheek.
+        QPainterPath knot;
+        knot.addEllipse(QPointF(352, 350), 46, 40);
+        fill_hair_back(p, knot, l.hair);
+        p.setPen(QPen(pal::GOLD, 6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(330, 318), QPointF(392, 300));
     }
 }
 
@@ -554,7 +571,7 @@ void draw_portrait(QPainter& p, int w, int h, const CharacterArt& c, const std::
     back_hair(p, l);
     body(p, l, c.accent);
     head(p, pal::SKIN);
-    draw_face(p, expr, l.iris, l.hair);
+    draw_face(p, expr, l.iris, l.hair, l.tilt);
     front_hair(p, l);
     accessories(p, l, c.accent);
     p.restore();
