@@ -171,8 +171,9 @@ void front_hair(QPainter& p, const Look& l) {
             QPainterPath lock;
             double x = 240 + s * 110;
             lock.moveTo(x - s * 4, 220);
-            lock.cubicTo(x + s * 20, 300, x + s * 10, len - 40, x + s * 4, len);
-            lock.cubicTo(x - s * 14, len - 50, x - s * 22, 300, x - s * 4, 220);
+            lock.cubicTo(x + s * 22, 300, x + s * 14, len - 40, x + s * 6, len);
+            lock.quadTo(x - s * 2, len + 10, x - s * 10, len - 12);
+            lock.cubicTo(x - s * 18, len - 60, x - s * 22, 300, x - s * 4, 220);
             fill_hair(p, lock, l.hair);
         }
     }
