@@ -11,22 +11,22 @@ namespace {
 
 // The faces every portrait set is drawn with; used while expressions.json has
 // no list for a character.
-const std::set<std::string> kStandardFaces = {"calm",      "happy",    "smile", "shy",  "sad",
-                                              "angry",     "surprised", "thinking", "tired"};
+const std::set<std::string> kStandardFaces = {"calm",  "happy",     "smile",    "shy",  "sad",
+                                              "angry", "surprised", "thinking", "tired"};
 
 // Buttons are laid out for short captions; longer ones wrap or spill off the card.
 constexpr size_t kMaxCaption = 20;
 constexpr size_t kMaxWrappedCaption = 30;
 
 // Keys whose values are ids or flag names, never shown as text.
-const std::set<std::string> kIdKeys = {"id",       "who",        "expr",       "bg",
-                                       "scene_id", "flags_all",  "flags_none", "flags_any",
+const std::set<std::string> kIdKeys = {"id",        "who",       "expr",       "bg",
+                                       "scene_id",  "flags_all", "flags_none", "flags_any",
                                        "flags_add", "if_flags",  "if_none",    "confession"};
 
 using Entry = std::function<void(const Record&, const std::string&)>;
 
 class Checker {
-public:
+  public:
     explicit Checker(const Tables& tables) : t(tables) {
         for (auto it = t.characters.begin(); it != t.characters.end(); ++it)
             if (it.key() != "anon") cast.push_back(it.key());
@@ -62,20 +62,20 @@ public:
         if (!it->is_string() || it->get<std::string>().empty())
             return fail(where, std::string(key) + " is not a text");
         if (max_len && cp_length(it->get<std::string>()) > max_len)
-            fail(where, std::string(key) + " is longer than " + std::to_string(max_len) +
-                            " characters");
+            fail(where,
+                 std::string(key) + " is longer than " + std::to_string(max_len) + " characters");
     }
 
     void opt_text(const Record& rec, const char* key, const std::string& where) {
         auto it = rec.find(key);
-        if (it != rec.end() && !it->is_string())
-            fail(where, std::string(key) + " is not a text");
+        if (it != rec.end() && !it->is_string()) fail(where, std::string(key) + " is not a text");
     }
 
     void opt_int(const Record& rec, const char* key, const std::string& where, int lo, int hi) {
         auto it = rec.find(key);
         if (it == rec.end()) return;
-        if (!it->is_number_integer()) return fail(where, std::string(key) + " is not a whole number");
+        if (!it->is_number_integer())
+            return fail(where, std::string(key) + " is not a whole number");
         int v = to_int(*it, 0);
         if (v < lo || v > hi)
             fail(where, std::string(key) + " is outside " + std::to_string(lo) + ".." +
@@ -146,8 +146,10 @@ public:
         const Record& lines = get_list(d, "lines");
         text_list(lines, where + ": lines", 1);
         for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].is_string() && lines[i].get<std::string>().find("去哪儿") != std::string::npos)
-                fail(where + ": lines[" + std::to_string(i) + "]", "holds 去哪儿 and is never shown");
+            if (lines[i].is_string() &&
+                lines[i].get<std::string>().find("去哪儿") != std::string::npos)
+                fail(where + ": lines[" + std::to_string(i) + "]",
+                     "holds 去哪儿 and is never shown");
         const Record& ch = get_list(d, "choices");
         if (ch.empty()) fail(where, "has no choice");
         // The riverside drops choices naming the shop, the shop those naming the river.
@@ -267,8 +269,10 @@ void Checker::story_tables() {
     });
     per_char("memory_lines.json", t.memory_voice, [&](const Record& c, const std::string& w) {
         if (!c.is_object()) return fail(w, "is not a record");
-        const std::pair<const char*, const char*> kinds[] = {
-            {"chat", "{said}"}, {"chat_action", "{said}"}, {"date", "{choice}"}, {"echo", "{choice}"}};
+        const std::pair<const char*, const char*> kinds[] = {{"chat", "{said}"},
+                                                             {"chat_action", "{said}"},
+                                                             {"date", "{choice}"},
+                                                             {"echo", "{choice}"}};
         for (const auto& [key, ph] : kinds) {
             need_text(c, key, w);
             const std::string s = get_str(c, key);
@@ -283,7 +287,8 @@ void Checker::story_tables() {
         if (!c.is_object()) return fail(w, "is not a record");
         need_text(c, "flutter", w);
     });
-    per_char("after.json", t.after_data, [&](const Record& c, const std::string& w) { text_entry(c, w); });
+    per_char("after.json", t.after_data,
+             [&](const Record& c, const std::string& w) { text_entry(c, w); });
     per_char("meet.json", t.meet_lines, [&](const Record& c, const std::string& w) {
         if (!c.is_object()) return fail(w, "is not a record");
         need_text(c, "line", w);
@@ -297,31 +302,33 @@ void Checker::story_tables() {
         need_text(c, "listen", w, kMaxCaption);
         need_text(c, "joke", w, kMaxCaption);
     });
-    per_char("character_stories.json", t.character_stories, [&](const Record& c, const std::string& w) {
-        if (!c.is_object()) return fail(w, "is not a record");
-        for (const char* stage : {"1", "2", "3", "4"})
-            if (!c.contains(stage)) fail(w, std::string("missing stage ") + stage);
-        for (auto it = c.begin(); it != c.end(); ++it) {
-            const std::string k = it.key();
-            if (k != "1" && k != "2" && k != "3" && k != "4") {
-                fail(w + ": " + k, "is not a stage");
-                continue;
-            }
-            story_scene(cur, *it, w + ": " + k);
-        }
-    });
-    per_char("character_events.json", t.character_events, [&](const Record& c, const std::string& w) {
-        if (!c.is_array() || c.empty()) return fail(w, "has no event");
-        if (c.size() > 3) fail(w, "events after the third are never offered");
-        const std::string cid = cur;
-        for (size_t i = 0; i < c.size(); ++i) {
-            const std::string ew = w + "[" + std::to_string(i) + "]";
-            story_scene(cid, c[i], ew);
-            if (!c[i].is_object()) continue;
-            opt_int(c[i], "day_min", ew, 1, 30);
-            opt_int(c[i], "aff_min", ew, 0, 100);
-        }
-    });
+    per_char("character_stories.json", t.character_stories,
+             [&](const Record& c, const std::string& w) {
+                 if (!c.is_object()) return fail(w, "is not a record");
+                 for (const char* stage : {"1", "2", "3", "4"})
+                     if (!c.contains(stage)) fail(w, std::string("missing stage ") + stage);
+                 for (auto it = c.begin(); it != c.end(); ++it) {
+                     const std::string k = it.key();
+                     if (k != "1" && k != "2" && k != "3" && k != "4") {
+                         fail(w + ": " + k, "is not a stage");
+                         continue;
+                     }
+                     story_scene(cur, *it, w + ": " + k);
+                 }
+             });
+    per_char("character_events.json", t.character_events,
+             [&](const Record& c, const std::string& w) {
+                 if (!c.is_array() || c.empty()) return fail(w, "has no event");
+                 if (c.size() > 3) fail(w, "events after the third are never offered");
+                 const std::string cid = cur;
+                 for (size_t i = 0; i < c.size(); ++i) {
+                     const std::string ew = w + "[" + std::to_string(i) + "]";
+                     story_scene(cid, c[i], ew);
+                     if (!c[i].is_object()) continue;
+                     opt_int(c[i], "day_min", ew, 1, 30);
+                     opt_int(c[i], "aff_min", ew, 0, 100);
+                 }
+             });
 }
 
 void Checker::message_tables() {
@@ -339,7 +346,8 @@ void Checker::message_tables() {
     }
     per_char("msg_replies.json", t.msg_replies,
              [&](const Record& c, const std::string& w) { reply_options(c, w); });
-    per_char("msg_follow.json", t.msg_follow, [&](const Record& c, const std::string& w) { text_entry(c, w); });
+    per_char("msg_follow.json", t.msg_follow,
+             [&](const Record& c, const std::string& w) { text_entry(c, w); });
     per_char("follow_day.json", t.follow_day,
              [&](const Record& c, const std::string& w) { text_list(c, w, 1); });
     if (!t.msg_reply_rules.is_array() || t.msg_reply_rules.empty())
@@ -379,10 +387,12 @@ void Checker::date_tables() {
     per_char("surprise.json", t.surprise_data, script);
     per_char("proactive_invites.json", t.proactive_invite_data,
              [&](const Record& c, const std::string& w) { invite_script(c, w); });
-    per_char("dates_after.json", t.dates_after, [&](const Record& c, const std::string& w) { text_entry(c, w); });
+    per_char("dates_after.json", t.dates_after,
+             [&](const Record& c, const std::string& w) { text_entry(c, w); });
     per_char("dates_after_options.json", t.dates_after_options,
              [&](const Record& c, const std::string& w) { reply_options(c, w); });
-    per_char("dates_chain.json", t.dates_chain, [&](const Record& c, const std::string& w) { text_entry(c, w); });
+    per_char("dates_chain.json", t.dates_chain,
+             [&](const Record& c, const std::string& w) { text_entry(c, w); });
 }
 
 void Checker::arc(const std::string& file, const Record& scenes, const std::string& speaker) {
@@ -393,11 +403,13 @@ void Checker::arc(const std::string& file, const Record& scenes, const std::stri
         if (!s.is_object()) continue;
         for (const auto& o : get_list(get_obj(s, "choice"), "options"))
             if (o.is_object())
-                for (const auto& f : get_str_list(o, "flags_add")) setters.emplace(f, get_str(s, "id"));
+                for (const auto& f : get_str_list(o, "flags_add"))
+                    setters.emplace(f, get_str(s, "id"));
     }
     auto known = [&](const std::string& w, const Record& rec, const char* key) {
         for (const auto& f : get_str_list(rec, key))
-            if (!setters.count(f)) fail(w, std::string(key) + " names " + f + ", which no answer sets");
+            if (!setters.count(f))
+                fail(w, std::string(key) + " names " + f + ", which no answer sets");
     };
     for (size_t i = 0; i < scenes.size(); ++i) {
         const Record& s = scenes[i];
@@ -407,12 +419,15 @@ void Checker::arc(const std::string& file, const Record& scenes, const std::stri
             continue;
         }
         const std::string id = get_str(s, "id");
-        if (id.empty()) fail(w, "has no id");
-        else if (!ids.insert(id).second) fail(w, "id " + id + " is used twice");
+        if (id.empty())
+            fail(w, "has no id");
+        else if (!ids.insert(id).second)
+            fail(w, "id " + id + " is used twice");
         if (!id.empty()) w = file + ": " + id;
         opt_int(s, "day_min", w, 1, 30);
         opt_int(s, "day_max", w, 1, 30);
-        if (get_int(s, "day_min", 1) > get_int(s, "day_max", 30)) fail(w, "day_min is after day_max");
+        if (get_int(s, "day_min", 1) > get_int(s, "day_max", 30))
+            fail(w, "day_min is after day_max");
         opt_int(s, "aff_min", w, 0, 100);
         need_text(s, "title", w);
         const std::string expr = get_str(s, "expr", "calm");
@@ -467,11 +482,13 @@ void Checker::arc_tables() {
     const Record& yu = t.yu_arc_data;
     if (!yu.is_object() || yu.empty()) return fail("arcs/yu.json", "is missing or empty");
     for (const char* k : {"scenes", "ambient", "messages"})
-        if (!yu.contains(k) || !yu[k].is_array()) fail("arcs/yu.json", std::string(k) + " is not a list");
-    for (const char* k : {"story_beats", "endings", "epilogue_titles", "epilogue_states",
-                          "epilogue_tails", "ending_traces", "ending_trace_memories",
-                          "ending_trace_cards"})
-        if (!yu.contains(k) || !yu[k].is_object()) fail("arcs/yu.json", std::string(k) + " is not a map");
+        if (!yu.contains(k) || !yu[k].is_array())
+            fail("arcs/yu.json", std::string(k) + " is not a list");
+    for (const char* k :
+         {"story_beats", "endings", "epilogue_titles", "epilogue_states", "epilogue_tails",
+          "ending_traces", "ending_trace_memories", "ending_trace_cards"})
+        if (!yu.contains(k) || !yu[k].is_object())
+            fail("arcs/yu.json", std::string(k) + " is not a map");
     Record all = Record::array();
     for (const char* k : {"scenes", "ambient"})
         for (const auto& s : get_list(yu, k)) all.push_back(s);
@@ -479,8 +496,10 @@ void Checker::arc_tables() {
 }
 
 void Checker::ending_tables() {
-    per_char("confess.json", t.confess_lines, [&](const Record& c, const std::string& w) { text_entry(c, w); });
-    per_char("confess_scene.json", t.confess_scene, [&](const Record& c, const std::string& w) { text_entry(c, w); });
+    per_char("confess.json", t.confess_lines,
+             [&](const Record& c, const std::string& w) { text_entry(c, w); });
+    per_char("confess_scene.json", t.confess_scene,
+             [&](const Record& c, const std::string& w) { text_entry(c, w); });
     per_char("confess_after.json", t.confess_after, [&](const Record& c, const std::string& w) {
         if (!c.is_object()) return fail(w, "is not a record");
         need_text(c, "love", w);
@@ -490,7 +509,8 @@ void Checker::ending_tables() {
         if (!c.is_object() || c.empty()) return fail(w, "is not a map of lines");
         for (auto it = c.begin(); it != c.end(); ++it) text_entry(*it, w + ": " + it.key());
     });
-    per_char("monologues.json", t.monologues, [&](const Record& c, const std::string& w) { text_entry(c, w); });
+    per_char("monologues.json", t.monologues,
+             [&](const Record& c, const std::string& w) { text_entry(c, w); });
 }
 
 // Every shown text: only the placeholders its rule replaces, and full-width punctuation.
@@ -499,7 +519,8 @@ void Checker::scan_texts(const std::string& file, const Record& v, const std::st
     if (v.is_object()) {
         for (auto it = v.begin(); it != v.end(); ++it)
             if (!kIdKeys.count(it.key()))
-                scan_texts(file, *it, where.empty() ? it.key() : where + "/" + it.key(), placeholders);
+                scan_texts(file, *it, where.empty() ? it.key() : where + "/" + it.key(),
+                           placeholders);
         return;
     }
     if (v.is_array()) {
@@ -512,7 +533,8 @@ void Checker::scan_texts(const std::string& file, const Record& v, const std::st
     const std::string w = file + ": " + where;
     for (size_t open = s.find('{'); open != std::string::npos; open = s.find('{', open + 1)) {
         size_t close = s.find('}', open);
-        std::string token = close == std::string::npos ? s.substr(open) : s.substr(open, close - open + 1);
+        std::string token =
+            close == std::string::npos ? s.substr(open) : s.substr(open, close - open + 1);
         if (!placeholders.count(token)) fail(w, "placeholder " + token + " is never replaced");
     }
     for (char c : std::string(",.!?;:()\"")) {

@@ -70,14 +70,14 @@ const Fault kFaults[] = {
      "character_events.json: yu: events after the third are never offered"},
     {"reply_without_bonus", &Tables::msg_replies, "/yu/0", R"({"t": "好", "aff": 1})",
      "msg_replies.json: yu[0]: missing bonus"},
-    {"message_type_unknown", &Tables::msg_types, "/sleepy", R"([{"t": "嗯", "aff": 1, "bonus": 0}])",
-     "msg_types.json: sleepy: is not a message type"},
+    {"message_type_unknown", &Tables::msg_types, "/sleepy",
+     R"([{"t": "嗯", "aff": 1, "bonus": 0}])", "msg_types.json: sleepy: is not a message type"},
     {"reply_rule_without_options", &Tables::msg_reply_rules, "/0/options", "[]",
      "msg_reply_rules.json[0]: options: has no reply option"},
     {"checkin_day_without_her", &Tables::contest_checkin_data, "/25/yu", nullptr,
      "contest_checkins.json: 25: yu: missing her entry"},
-    {"checkin_day_outside_month", &Tables::contest_checkin_data, "/31",
-     R"({"yu": "加油。"})", "contest_checkins.json: 31: is not a day of the month"},
+    {"checkin_day_outside_month", &Tables::contest_checkin_data, "/31", R"({"yu": "加油。"})",
+     "contest_checkins.json: 31: is not a day of the month"},
     {"date_line_dropped", &Tables::date_data, "/yu/lines/0", R"("「去哪儿？」")",
      "dates.json: yu: lines[0]: holds 去哪儿 and is never shown"},
     {"date_choices_all_dropped_somewhere", &Tables::date2_data, "/yu/choices",
@@ -86,7 +86,8 @@ const Fault kFaults[] = {
     {"date_without_choice", &Tables::surprise_data, "/yu/choices", "[]",
      "surprise.json: yu: has no choice"},
     {"invite_lines_hidden", &Tables::proactive_invite_data, "/yu/lines",
-     R"(["一。", "二。", "三。", "四。"])", "proactive_invites.json: yu: lines: only the first three"},
+     R"(["一。", "二。", "三。", "四。"])",
+     "proactive_invites.json: yu: lines: only the first three"},
     {"confession_reply_missing", &Tables::confess_after, "/yu/silent", nullptr,
      "confess_after.json: yu: missing silent"},
     {"arc_single_option", &Tables::rin_arc_data, "/scenes/0/choice/options",
@@ -108,7 +109,7 @@ const Fault kFaults[] = {
 };
 
 class StoryFault : public ::testing::TestWithParam<Fault> {
-protected:
+  protected:
     static const Tables& base() {
         static const Tables t = real_tables();
         return t;
@@ -134,7 +135,9 @@ TEST_P(StoryFault, IsReported) {
                       << ::testing::PrintToString(findings);
 }
 
-std::string fault_name(const ::testing::TestParamInfo<Fault>& p) { return p.param.name; }
+std::string fault_name(const ::testing::TestParamInfo<Fault>& p) {
+    return p.param.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(Tables, StoryFault, ::testing::ValuesIn(kFaults), fault_name);
 
