@@ -23,6 +23,13 @@ const std::set<std::string> kIdKeys = {"id",        "who",       "expr",       "
                                        "scene_id",  "flags_all", "flags_none", "flags_any",
                                        "flags_add", "if_flags",  "if_none",    "confession"};
 
+size_t count_of(const std::string& s, const std::string& mark) {
+    size_t n = 0;
+    for (size_t at = s.find(mark); at != std::string::npos; at = s.find(mark, at + mark.size()))
+        ++n;
+    return n;
+}
+
 using Entry = std::function<void(const Record&, const std::string&)>;
 
 class Checker {
@@ -543,6 +550,10 @@ void Checker::scan_texts(const std::string& file, const Record& v, const std::st
             break;
         }
     }
+    const std::pair<const char*, const char*> pairs[] = {{"「", "」"}, {"『", "』"}, {"（", "）"}};
+    for (const auto& [open_mark, close_mark] : pairs)
+        if (count_of(s, open_mark) != count_of(s, close_mark))
+            fail(w, std::string("unbalanced ") + open_mark + close_mark);
 }
 
 }  // namespace

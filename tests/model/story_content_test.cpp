@@ -51,6 +51,8 @@ const Fault kFaults[] = {
      "romance.json: yu/flutter: placeholder {left} is never replaced"},
     {"half_width_punctuation", &Tables::bond_data, "/yu/30", R"("好的,明天见.")",
      "bonds.json: yu/30: half-width punctuation"},
+    {"unbalanced_quotes", &Tables::after_data, "/yu", R"("「今天的茶，只给你一个人泡。")",
+     "after.json: yu: unbalanced 「」"},
     {"bond_threshold_missing", &Tables::bond_data, "/yu/80", nullptr, "bonds.json: yu: missing 80"},
     {"caption_too_long", &Tables::meet_choices, "/yu/listen",
      R"("认真地、一句不落地、从头到尾听她把这件事说完")", "listen is longer than 20"},
