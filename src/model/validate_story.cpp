@@ -285,6 +285,11 @@ void Checker::story_tables() {
             const std::string s = get_str(c, key);
             if (!s.empty() && s.find(ph) == std::string::npos)
                 fail(w + ": " + key, std::string("never names ") + ph);
+            // The rule wraps the detail in 「」 itself; inside her own 「」 it would nest.
+            const size_t at = s.find(ph);
+            if (at != std::string::npos &&
+                count_of(s.substr(0, at), "「") > count_of(s.substr(0, at), "」"))
+                fail(w + ": " + key, std::string(ph) + " stands inside 「」 and is quoted twice");
             const char* other = std::string(ph) == "{said}" ? "{choice}" : "{said}";
             if (s.find(other) != std::string::npos)
                 fail(w + ": " + key, std::string(other) + " is never replaced here");
