@@ -1,4 +1,5 @@
 #include "model/validate.h"
+#include "model/validate_story.h"
 
 #include <algorithm>
 #include <cmath>
@@ -280,7 +281,9 @@ std::vector<std::string> validate_tables(const Tables& tables, const PlaceOf& pl
     ContentCheck c(tables, place_of);
     for (const auto& row : table_checks()) row.run(c);
     for (const auto& [file, table] : texts_of(tables)) c.punctuation(file, *table);
-    return c.findings();
+    std::vector<std::string> out = c.findings();
+    for (auto& f : validate_story_tables(tables)) out.push_back(std::move(f));
+    return out;
 }
 
 std::vector<std::string> Game::content_findings() {
