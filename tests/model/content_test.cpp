@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"OrderNoneOfHers", &Tables::orders, kTwice.c_str(),
                   "no ordinary order of \"rin\""},
         FaultCase{"CharacterRequiredKey", &Tables::characters,
-                  R"({"yu": {"name": "雨禾", "role": "r", "praise": "p", "neutral": "n"}})",
+                  R"({"yu": {"name": "柚子", "role": "r", "praise": "p", "neutral": "n"}})",
                   "orders.json: characters.yu: missing \"sad\""},
         FaultCase{"CharacterMissing", &Tables::characters, R"({})", "no entry for \"rin\""},
         FaultCase{"PlaceCharacter", &Tables::locations,
