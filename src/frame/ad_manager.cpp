@@ -24,7 +24,7 @@ const QColor TRACK(241, 228, 216);
 }  // namespace look
 
 // Layout of the card, in canvas pixels.
-constexpr qreal CARD_W = 560, CARD_H = 330, CARD_R = 26, PAD = 36;
+constexpr qreal CARD_W = 560, CARD_H = 304, CARD_R = 26, PAD = 36;
 constexpr qreal BAR_H = 14;
 constexpr int TAG_PX = 15, TITLE_PX = 34, SUB_PX = 20, NOTE_PX = 14;
 const QRectF DEFAULT_AREA(0, 0, 1440, 810);  // before the layer is in a scene
@@ -39,9 +39,12 @@ QFont px_font(int px, bool bold = false) {
 }  // namespace
 
 AdOverlay::AdOverlay(const QRectF& area, QString title, QString subtitle, QGraphicsItem* parent)
-    : QGraphicsObject(parent), area_(area), title_(std::move(title)),
+    : QGraphicsObject(parent),
+      area_(area),
+      title_(std::move(title)),
       subtitle_(std::move(subtitle)) {
     setAcceptedMouseButtons(Qt::AllButtons);
+    setAcceptHoverEvents(true);  // nothing below lights up under the pointer either
 }
 
 void AdOverlay::set_progress(double v) {
@@ -49,8 +52,12 @@ void AdOverlay::set_progress(double v) {
     update();
 }
 
-void AdOverlay::mousePressEvent(QGraphicsSceneMouseEvent* e) { e->accept(); }
-void AdOverlay::wheelEvent(QGraphicsSceneWheelEvent* e) { e->accept(); }
+void AdOverlay::mousePressEvent(QGraphicsSceneMouseEvent* e) {
+    e->accept();
+}
+void AdOverlay::wheelEvent(QGraphicsSceneWheelEvent* e) {
+    e->accept();
+}
 
 void AdOverlay::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     p->setRenderHint(QPainter::Antialiasing);
@@ -92,13 +99,14 @@ void AdOverlay::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
          look::INK_SOFT, 28, Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
-// needs: can_watch_stamina_ad, claim_stamina_ad, can_watch_double_ad, claim_double_ad,
-// can_watch_hint_ad, grant_hint_pass (day cycle). Until Game has them every gate refuses,
-// as it must while ADS_ENABLED is false.
 AdManager::AdManager(Game& game, QGraphicsItem* parent)
     : AdManager(game, Game::ADS_ENABLED,
-                Gates{[] { return false; }, [] { return false; }, [] { return false; },
-                      [] { return false; }, [](const Record&) { return false; }, [] {}},
+                Gates{[&game] { return game.can_watch_stamina_ad(); },
+                      [&game] { return game.can_watch_double_ad(); },
+                      [&game] { return game.can_watch_hint_ad(); },
+                      [&game] { return game.claim_stamina_ad(); },
+                      [&game](const Record& r) { return game.claim_double_ad(r); },
+                      [&game] { game.grant_hint_pass(); }},
                 parent) {}
 
 AdManager::AdManager(Game& game, bool enabled, Gates gates, QGraphicsItem* parent)
@@ -130,10 +138,9 @@ void AdManager::watch_hint_pass(std::function<void()> then) {
           });
 }
 
-void AdManager::_play(const QString& title, const QString& subtitle,
-                      std::function<void()> reward) {
+void AdManager::_play(const QString& title, const QString& subtitle, std::function<void()> reward) {
     _busy = true;
-    const QRectF area = scene() ? scene()->sceneRect() : DEFAULT_AREA;
+    const QRectF area = scene() ? mapRectFromScene(scene()->sceneRect()) : DEFAULT_AREA;
     auto* ov = new AdOverlay(area, title, subtitle, this);
     _overlay = ov;
 

@@ -11,18 +11,26 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-int64_t frames_for(double dur) { return int64_t(SFX_RATE * dur); }
+int64_t frames_for(double dur) {
+    return int64_t(SFX_RATE * dur);
+}
 
-double time_of(int64_t i) { return double(i) / SFX_RATE; }
+double time_of(int64_t i) {
+    return double(i) / SFX_RATE;
+}
 
 uint32_t le32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-uint16_t le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
+uint16_t le16(const unsigned char* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
 
 // Uniform in [lo, hi) from our own generator, so the noise sounds come out
 // the same on every start and every compiler.
-double uniform(Rng& rng, double lo, double hi) { return lo + (hi - lo) * rng.unit(); }
+double uniform(Rng& rng, double lo, double hi) {
+    return lo + (hi - lo) * rng.unit();
+}
 
 }  // namespace
 
@@ -31,9 +39,13 @@ BusLevel volume_rule(double v) {
     return {x <= 0.001, 20.0 * std::log10(std::max(x, 0.001))};
 }
 
-double db_to_gain(double db) { return std::pow(10.0, db / 20.0); }
+double db_to_gain(double db) {
+    return std::pow(10.0, db / 20.0);
+}
 
-int16_t to_sample(double s) { return int16_t(std::clamp(s, -1.0, 1.0) * 32767.0); }
+int16_t to_sample(double s) {
+    return int16_t(std::clamp(s, -1.0, 1.0) * 32767.0);
+}
 
 Clip tone(double freq, double sweep, double dur, double level, double decay) {
     Clip c;
@@ -44,8 +56,7 @@ Clip tone(double freq, double sweep, double dur, double level, double decay) {
         // The phase is f(t) * t, not an accumulated phase: the heard pitch
         // moves twice as far as the sweep says.
         double f = freq * (1.0 + (sweep - 1.0) * t / dur);
-        c.samples[size_t(i)] =
-            to_sample(std::sin(2 * PI * f * t) * std::exp(-decay * t) * level);
+        c.samples[size_t(i)] = to_sample(std::sin(2 * PI * f * t) * std::exp(-decay * t) * level);
     }
     return c;
 }
@@ -134,8 +145,7 @@ std::optional<Clip> parse_wav(std::string_view bytes) {
             c.channels = channels;
             size_t count = avail / 2 / size_t(channels) * size_t(channels);
             c.samples.resize(count);
-            for (size_t i = 0; i < count; ++i)
-                c.samples[i] = int16_t(le16(p + body + 2 * i));
+            for (size_t i = 0; i < count; ++i) c.samples[i] = int16_t(le16(p + body + 2 * i));
             return c;
         }
         at = body + size + (size & 1);
@@ -152,8 +162,8 @@ LoopRegion loop_region(double length, int rate, double loop_start) {
     return r;
 }
 
-void mix_voice(const Clip& clip, double& pos, bool& playing, float gain, float* out,
-               int64_t frames, int out_rate) {
+void mix_voice(const Clip& clip, double& pos, bool& playing, float gain, float* out, int64_t frames,
+               int out_rate) {
     const int64_t n = clip.frames();
     if (!playing || n == 0 || out_rate <= 0) {
         playing = playing && n > 0;

@@ -40,10 +40,10 @@ int16_t to_sample(double s);
 // The five generators of the interface sounds (mono, SFX_RATE).
 // tone: f(t) = F (1 + (S - 1) t / D); s = sin(2 pi f(t) t) e^(-k t) A.
 Clip tone(double freq, double sweep, double dur, double level, double decay);
-Clip chord();    // "good"
-Clip jingle();   // "levelup"
-Clip thud();     // "stamp", noise seeded with 7
-Clip noise();    // "page", noise seeded with 11
+Clip chord();   // "good"
+Clip jingle();  // "levelup"
+Clip thud();    // "stamp", noise seeded with 7
+Clip noise();   // "page", noise seeded with 11
 
 // A RIFF/WAVE file of 16-bit PCM, mono or stereo; nothing for anything else.
 std::optional<Clip> parse_wav(std::string_view bytes);
@@ -61,7 +61,7 @@ LoopRegion loop_region(double length, int rate, double loop_start);
 // Adds `frames` stereo frames of one voice, at `gain`, to `out` (interleaved
 // L R floats at out_rate), resampling linearly. `pos` is the read position in
 // clip frames; `playing` turns false when a clip that does not loop ends.
-void mix_voice(const Clip& clip, double& pos, bool& playing, float gain, float* out,
-               int64_t frames, int out_rate);
+void mix_voice(const Clip& clip, double& pos, bool& playing, float gain, float* out, int64_t frames,
+               int out_rate);
 
 }  // namespace dl::audio

@@ -9,12 +9,12 @@ namespace dl {
 
 // The stream the sink pulls: the mix, converted to the device's format.
 class Mixer::Source : public QIODevice {
-public:
+  public:
     Source(Mixer& m, const QAudioFormat& fmt) : m_(m), fmt_(fmt) {}
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return fmt_.bytesForDuration(100000); }
 
-protected:
+  protected:
     qint64 readData(char* data, qint64 maxlen) override {
         const int bpf = fmt_.bytesPerFrame();
         const int ch = fmt_.channelCount();
@@ -39,13 +39,15 @@ protected:
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
-private:
+  private:
     Mixer& m_;
     QAudioFormat fmt_;
     std::vector<float> mix_;
 };
 
-QAudioDevice Mixer::default_device() { return QMediaDevices::defaultAudioOutput(); }
+QAudioDevice Mixer::default_device() {
+    return QMediaDevices::defaultAudioOutput();
+}
 
 Mixer::Mixer(const QAudioDevice& device, QObject* parent) : QObject(parent) {
     buses_.push_back({MASTER, {}});
@@ -168,15 +170,15 @@ void Mixer::render(float* out, int64_t frames, int out_rate) {
             if (!p.playing || !p.clip) continue;
             const audio::BusLevel& bus = buses_[size_t(p.bus)].level;
             // A muted bus still runs its players on, so raising it resumes in place.
-            double gain = bus.mute ? 0.0
-                                   : master_gain * audio::db_to_gain(bus.db) *
-                                         audio::db_to_gain(p.db);
+            double gain =
+                bus.mute ? 0.0 : master_gain * audio::db_to_gain(bus.db) * audio::db_to_gain(p.db);
             audio::mix_voice(*p.clip, p.pos, p.playing, float(gain), out, frames, out_rate);
             if (!p.playing) ended.push_back(int(i));
         }
     }
     for (int i : ended)
-        QMetaObject::invokeMethod(this, [this, i] { Q_EMIT finished(i); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, i] { Q_EMIT finished(i); }, Qt::QueuedConnection);
 }
 
 }  // namespace dl

@@ -17,7 +17,9 @@ constexpr int SAME_TRACK_MS = 350;  // a repeated pick settles back to full volu
 constexpr int FADE_OUT_MS = 380;
 constexpr int STOP_MS = 800;
 
-int clamp_index(int i) { return std::clamp(i, 0, int(Music::TRACKS.size()) - 1); }
+int clamp_index(int i) {
+    return std::clamp(i, 0, int(Music::TRACKS.size()) - 1);
+}
 
 }  // namespace
 
@@ -39,7 +41,9 @@ Music::Music(Game& game, Mixer& mixer, QObject* parent)
     connect(&mixer_, &Mixer::finished, this, &Music::_on_finished);
 }
 
-QString Music::track_name(int i) { return QString::fromUtf8(TRACKS[size_t(clamp_index(i))].name); }
+QString Music::track_name(int i) {
+    return QString::fromUtf8(TRACKS[size_t(clamp_index(i))].name);
+}
 
 QString Music::_path(int i) const {
     return QString::fromStdString(game_.asset_path(TRACKS[size_t(i)].path));
@@ -58,7 +62,8 @@ std::shared_ptr<const audio::Clip> Music::_prepare(int i) const {
     const QByteArray bytes = f.readAll();
     auto clip = audio::parse_wav(std::string_view(bytes.constData(), size_t(bytes.size())));
     if (!clip) return nullptr;
-    const auto region = audio::loop_region(clip->seconds(), clip->rate, TRACKS[size_t(i)].loop_start);
+    const auto region =
+        audio::loop_region(clip->seconds(), clip->rate, TRACKS[size_t(i)].loop_start);
     clip->loop = region.loops;
     clip->loop_begin = region.begin;
     return std::make_shared<const audio::Clip>(std::move(*clip));

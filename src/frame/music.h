@@ -30,8 +30,8 @@ class Music : public QObject {
     Q_OBJECT
 public:
     static const std::array<MusicTrack, 6> TRACKS;
-    static constexpr double FADE_IN = 1.25;      // s
-    static constexpr double SILENT_DB = -45.0;   // the quiet end of a fade
+    static constexpr double FADE_IN = 1.25;     // s
+    static constexpr double SILENT_DB = -45.0;  // the quiet end of a fade
 
     // Makes the player at 0 dB and applies the saved music volume; plays nothing yet.
     Music(Game& game, Mixer& mixer, QObject* parent = nullptr);

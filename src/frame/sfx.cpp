@@ -41,8 +41,12 @@ void Sfx::_apply(const char* bus, double v) {
     mixer_.set_bus_level(b, audio::volume_rule(v));
 }
 
-void Sfx::set_sfx_volume(double v) { _apply(BUS_SFX, v); }
-void Sfx::set_music_volume(double v) { _apply(BUS_MUSIC, v); }
+void Sfx::set_sfx_volume(double v) {
+    _apply(BUS_SFX, v);
+}
+void Sfx::set_music_volume(double v) {
+    _apply(BUS_MUSIC, v);
+}
 
 const audio::Clip* Sfx::sound(const std::string& id) const {
     auto it = _sounds.find(id);

@@ -22,7 +22,7 @@ public:
     static constexpr const char* BUS_MUSIC = "Music";
     static constexpr const char* BUS_SFX = "SFX";
     static constexpr int VOICES = 8;
-    static constexpr const char* SOUNDS[] = {"click", "pick", "drop", "good",
+    static constexpr const char* SOUNDS[] = {"click", "pick",  "drop", "good",
                                              "bad",   "stamp", "page", "levelup"};
 
     // Buses, voices, sounds, then the saved volumes of `game`.

@@ -391,6 +391,10 @@ public:
     void tutorial_refresh();
     void tutorial_enter_location(const std::string& id);
 
+    // ---- content checks ----
+    // Every dangling id and missing required key of the tables (loads the fish first).
+    std::vector<std::string> content_findings();
+
 private:
     void _tutorial_purchase();
     void _tutorial_end();

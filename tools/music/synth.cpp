@@ -21,7 +21,9 @@ const std::array<float, TABLE + 1>& table() {
     return t;
 }
 
-int64_t frames_of(double sec) { return std::max<int64_t>(1, int64_t(sec * RATE)); }
+int64_t frames_of(double sec) {
+    return std::max<int64_t>(1, int64_t(sec * RATE));
+}
 
 // Raised-cosine edge, 0 at x<=0 and 1 at x>=1: attacks and releases without a click.
 double smooth(double x) {
@@ -134,7 +136,9 @@ struct Allpass {
 
 }  // namespace
 
-double mtof(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double mtof(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 float sine(double cycles) {
     double x = (cycles - std::floor(cycles)) * TABLE;
@@ -182,9 +186,9 @@ Buf bell(double f, double hold, double vel) {
 Buf musicbox(double f, double hold, double vel) {
     (void)hold;
     // Tines: a strong fundamental and a few quickly fading stiff partials.
-    Buf b = additive(f, 2.6,
-                     {{1.0, 1.0, 1.6}, {2.0, 0.22, 4.0}, {4.95, 0.10, 9.0}, {9.6, 0.05, 16.0}},
-                     0.002, 2.6, 0.01);
+    Buf b =
+        additive(f, 2.6, {{1.0, 1.0, 1.6}, {2.0, 0.22, 4.0}, {4.95, 0.10, 9.0}, {9.6, 0.05, 16.0}},
+                 0.002, 2.6, 0.01);
     for (auto& x : b) x *= float(0.42 * vel);
     return b;
 }

@@ -46,7 +46,7 @@ Buf shaker(double vel, uint32_t seed);
 Buf rim(double vel);
 
 class Loop {
-public:
+  public:
     explicit Loop(int64_t frames);
     int64_t frames() const { return n_; }
     // Adds a mono buffer at a frame, panned (-1 left .. 1 right), with a share
@@ -61,7 +61,7 @@ public:
     const Buf& left() const { return l_; }
     const Buf& right() const { return r_; }
 
-private:
+  private:
     int64_t n_;
     Buf l_, r_, sl_, sr_;
 };

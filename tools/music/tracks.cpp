@@ -24,7 +24,9 @@ struct Rng {
     double real() { return next() / 4294967296.0; }
 };
 
-int floordiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int floordiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 // A chord by the scale degree of its root (0 = tonic).
 struct Chord {
@@ -41,7 +43,7 @@ struct Note {
 
 // One piece: tempo, metre, key and the loop everything is written into.
 class Song {
-public:
+  public:
     Song(double bpm, int beats, int bars, int key, bool minor)
         : bpm_(bpm),
           beats_(beats),
@@ -53,10 +55,15 @@ public:
     int beats() const { return beats_; }
     int bars() const { return bars_; }
     double secs(double beats) const { return beats * 60.0 / bpm_; }
-    // Frame of a beat; swing delays the off-beat eighths.
+    // Frame of a beat. Swing delays the off-beat eighth and stretches the
+    // grid around it, so sixteenths keep their order.
     int64_t at(double beat) const {
-        double fr = beat - std::floor(beat);
-        if (swing_ > 0 && std::abs(fr - 0.5) < 1e-6) beat += swing_ * 0.5;
+        if (swing_ > 0) {
+            double whole = std::floor(beat), fr = beat - whole;
+            double split = 0.5 + swing_ * 0.5;
+            fr = fr < 0.5 ? fr * split / 0.5 : split + (fr - 0.5) * (1 - split) / 0.5;
+            beat = whole + fr;
+        }
         return std::llround(secs(beat) * RATE);
     }
     void set_swing(double s) { swing_ = s; }
@@ -101,7 +108,7 @@ public:
     }
     Loop& loop() { return loop_; }
 
-private:
+  private:
     double bpm_;
     int beats_, bars_, key_;
     bool minor_;
@@ -139,7 +146,7 @@ std::vector<Note> melody(const Song& song, const std::string& form, const Progre
     std::map<char, std::vector<Note>> composed;  // beats relative to the section start
     std::vector<Note> out;
     int prev = (st.lo + st.hi) / 2;
-    int dir = 1;
+    int dir = 1, repeats = 0;
     const double bar_beats = song.beats();
     for (size_t si = 0; si < form.size(); ++si) {
         char letter = form[si];
@@ -172,7 +179,9 @@ std::vector<Note> melody(const Song& song, const std::string& form, const Progre
                     for (int d = st.lo; d <= st.hi; ++d)
                         for (int t : tones)
                             if (((d - t) % 7 + 7) % 7 == 0) {
-                                int dist = std::abs(d - target) * 2 + (d == prev ? 1 : 0);
+                                // Repeating a note is allowed once, never twice running.
+                                int dist = std::abs(d - target) * 2 +
+                                           (d == prev ? (repeats > 0 ? 100 : 3) : 0);
                                 if (dist < bd) bd = dist, best = d;
                             }
                     return best;
@@ -201,15 +210,16 @@ std::vector<Note> melody(const Song& song, const std::string& form, const Progre
                         } else if (r < 0.85) {
                             d = nearest_tone(prev + dir * 2);
                         } else {
-                            d = prev;
+                            d = repeats > 0 ? prev - dir : prev;
                         }
                     }
                     if (d > st.hi) d = st.hi - 1, dir = -1;
                     if (d < st.lo) d = st.lo + 1, dir = 1;
+                    repeats = d == prev ? repeats + 1 : 0;
                     prev = d;
                     double vel = (on_beat ? 0.85 : 0.7) + 0.08 * rng.real();
-                    bars[b].push_back({b * bar_beats + s / 4.0, (e - s) / 4.0,
-                                       song.pitch(d, c.root), vel, d});
+                    bars[b].push_back(
+                        {b * bar_beats + s / 4.0, (e - s) / 4.0, song.pitch(d, c.root), vel, d});
                 }
             }
             for (auto& bnotes : bars) sec.insert(sec.end(), bnotes.begin(), bnotes.end());
@@ -223,7 +233,9 @@ std::vector<Note> melody(const Song& song, const std::string& form, const Progre
     return out;
 }
 
-double rnd_pan(Rng& r, double w) { return (r.real() * 2 - 1) * w; }
+double rnd_pan(Rng& r, double w) {
+    return (r.real() * 2 - 1) * w;
+}
 
 // The accompaniment layers.
 void pads(Song& s, const std::vector<Chord>& ch, int lo, double vel, double send,
@@ -243,7 +255,8 @@ void pads(Song& s, const std::vector<Chord>& ch, int lo, double vel, double send
 // Arpeggio: each char of the cell picks a chord tone (0-3; 3 is the root an
 // octave up), '.' a rest; `per_beat` chars a beat.
 void arp(Song& s, const std::vector<Chord>& ch, const std::string& cell, int per_beat, int lo,
-         Buf (*inst)(double, double, double), double vel, double send, double width, uint32_t seed) {
+         Buf (*inst)(double, double, double), double vel, double send, double width,
+         uint32_t seed) {
     Rng rng(seed);
     double bar = s.beats(), step = 1.0 / per_beat;
     for (size_t b = 0; b < ch.size(); ++b) {
@@ -261,8 +274,8 @@ void arp(Song& s, const std::vector<Chord>& ch, const std::string& cell, int per
 
 // Bass line: R root, F fifth, O octave, T third, A approach (a step below the
 // next bar's root), '-' hold, '.' rest; `per_beat` chars a beat.
-void bassline(Song& s, const std::vector<Chord>& ch, const std::string& cell, int per_beat,
-              int lo, double vel) {
+void bassline(Song& s, const std::vector<Chord>& ch, const std::string& cell, int per_beat, int lo,
+              double vel) {
     double bar = s.beats(), step = 1.0 / per_beat;
     for (size_t b = 0; b < ch.size(); ++b) {
         const Chord& c = ch[b];
@@ -335,13 +348,14 @@ Loop lemon_soda() {
     bassline(s, ch, "R-.RR-OR", 2, 33, 0.75);
     drums(s, {"x.......x.x.....", "....x.......x...", "x.o.x.o.x.o.x.o.", "", "", "", ""}, 0, 32,
           0.7, 3);
-    MelodyStyle st{7, 16,
+    MelodyStyle st{7,
+                   16,
                    {"x-x-x---x-x-x---", "x---x-x-x---x-x-", "x-x-x-x-x-------", "--x-x-x-x---x---"},
                    {"x-----------....", "x-------x-------"},
                    101};
     auto mel = melody(s, form, p, st);
-    lead(s, mel, pluck, 12, 0.8, 0.1, 0.3);
-    lead(s, mel, bell, 24, 0.18, -0.2, 0.4);
+    lead(s, mel, pluck, 0, 0.8, 0.1, 0.3);
+    lead(s, mel, bell, 12, 0.18, -0.2, 0.4);
     // Bubbles: high pentatonic blips scattered over the bars.
     Rng r(77);
     const int penta[] = {0, 1, 2, 4, 5};
@@ -364,19 +378,21 @@ Loop weekend_escape() {
     pads(s, ch, 57, 0.5, 0.3);
     arp(s, ch, ".0.1.2.1", 2, 62, epiano, 0.5, 0.2, 0.3, 12);
     bassline(s, ch, "RORORFRO", 2, 38, 0.7);
-    drums(s, {"x...x...x...x...", "....x.......x...", "x.o.x.o.x.o.x.oo", "..x...x...x...x.", "",
-              "", ""},
+    drums(s,
+          {"x...x...x...x...", "....x.......x...", "x.o.x.o.x.o.x.oo", "..x...x...x...x.", "", "",
+           ""},
           0, 32, 0.72, 4);
     // A small fill closes every section.
     for (int sec = 0; sec < 4; ++sec)
         for (int i = 0; i < 4; ++i)
-            s.put(sec * 32 + 31 + 3 + i / 4.0, snare(0.35 + 0.1 * i, 900 + i), 0.05, 0.2);
-    MelodyStyle st{7, 15,
+            s.put(sec * 32 + 31 + i / 4.0, snare(0.35 + 0.1 * i, 900 + i), 0.05, 0.2);
+    MelodyStyle st{7,
+                   15,
                    {"x-x-x-x-x---x---", "x---x-x---x-x---", "--x-x-x---x-x-x-", "x-xx-xx-x---x---"},
                    {"x-------x---x---", "x-----------...."},
                    202};
     auto mel = melody(s, form, p, st);
-    lead(s, mel, square_lead, 12, 0.75, 0.0, 0.3);
+    lead(s, mel, square_lead, 0, 0.75, 0.0, 0.3);
     return finish(s, 0.76, 0.4);
 }
 
@@ -399,12 +415,13 @@ Loop cream_cake() {
     bassline(s, ch, "RTFA", 1, 36, 0.7);
     drums(s, {"x.....o.........", "", "x.ox..ox..oxx.o.", "", "", "", "....x.......x..."}, 0, 24,
           0.55, 5);
-    MelodyStyle st{7, 15,
+    MelodyStyle st{7,
+                   15,
                    {"x---x-x-x-------", "x-x---x-x---x---", "--x-x-x-x-------", "x-----x-x-x-x---"},
                    {"x-----------....", "x-------x-------"},
                    303};
     auto mel = melody(s, form, p, st);
-    lead(s, mel, flute, 12, 0.8, 0.15, 0.35);
+    lead(s, mel, flute, 0, 0.8, 0.15, 0.35);
     return finish(s, 0.82, 0.55);
 }
 
@@ -420,13 +437,14 @@ Loop glass_soda() {
     bassline(s, ch, "R---R-F-", 2, 40, 0.6);
     drums(s, {"x.....x.........", "", "", "", "x.o.x.o.x.o.x.o.", "....x.......x...", ""}, 0, 32,
           0.6, 6);
-    MelodyStyle st{7, 15,
+    MelodyStyle st{7,
+                   15,
                    {"x-x-x---x---x---", "x---x---x-x-x---", "x-x-x-x-x---x---", "x---x-x-----x-x-"},
                    {"x-----------....", "x-------x-------"},
                    404};
     auto mel = melody(s, form, p, st);
-    lead(s, mel, epiano, 12, 0.75, 0.1, 0.4);
-    lead(s, mel, bell, 24, 0.12, -0.25, 0.6);
+    lead(s, mel, epiano, 0, 0.75, 0.1, 0.4);
+    lead(s, mel, bell, 12, 0.12, -0.25, 0.6);
     return finish(s, 0.84, 0.6);
 }
 
@@ -447,12 +465,13 @@ Loop moon_waltz() {
             s.put(b * 3.0 + 2, epiano(mtof(m), s.secs(0.6), 0.24), -0.3, 0.35);
         }
     }
-    MelodyStyle st{7, 16,
+    MelodyStyle st{7,
+                   16,
                    {"x-------x---", "x---x---x---", "x-----x-x---", "x-x-x---x---"},
                    {"x-----------", "x-------x---"},
                    505};
     auto mel = melody(s, form, p, st);
-    lead(s, mel, flute, 12, 0.85, 0.1, 0.5, 0.97);
+    lead(s, mel, flute, 0, 0.85, 0.1, 0.5, 0.97);
     return finish(s, 0.86, 0.65);
 }
 
@@ -465,12 +484,13 @@ Loop soft_musicbox() {
     auto ch = unroll(form, p);
     pads(s, ch, 55, 0.35, 0.5);
     arp(s, ch, "02120212", 2, 60, musicbox, 0.42, 0.4, 0.35, 14);
-    MelodyStyle st{14, 22,
+    MelodyStyle st{14,
+                   22,
                    {"x-x-x-x-x---x-x-", "x---x-x-x-x-x---", "x-x-x---x-x-x-x-", "x-x-x-x-x-x-x---"},
                    {"x-------x-------", "x-----------...."},
                    606};
     auto mel = melody(s, form, p, st);
-    lead(s, mel, musicbox, 12, 0.8, 0.15, 0.45);
+    lead(s, mel, musicbox, 0, 0.8, 0.15, 0.45);
     // A glint of bell at the top of every other bar.
     for (int b = 0; b < 16; b += 2)
         s.put(b * 4.0, bell(mtof(s.voicing(ch[b], 79)[2]), 1, 0.25), -0.5, 0.6);
@@ -479,11 +499,11 @@ Loop soft_musicbox() {
 
 }  // namespace
 
-const std::vector<TrackSpec>& all_tracks() {
-    static const std::vector<TrackSpec> t = {
-        {"bgm_lemon_soda.wav", lemon_soda},     {"bgm_weekend_escape.wav", weekend_escape},
-        {"bgm_cream_cake.wav", cream_cake},     {"bgm_glass_soda.wav", glass_soda},
-        {"bgm_moon_waltz.wav", moon_waltz},     {"bgm_soft_musicbox.wav", soft_musicbox},
+const std::vector<TrackRecipe>& all_tracks() {
+    static const std::vector<TrackRecipe> t = {
+        {"bgm_lemon_soda.wav", lemon_soda}, {"bgm_weekend_escape.wav", weekend_escape},
+        {"bgm_cream_cake.wav", cream_cake}, {"bgm_glass_soda.wav", glass_soda},
+        {"bgm_moon_waltz.wav", moon_waltz}, {"bgm_soft_musicbox.wav", soft_musicbox},
     };
     return t;
 }

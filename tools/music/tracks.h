@@ -8,11 +8,11 @@
 
 namespace music {
 
-struct TrackSpec {
+struct TrackRecipe {
     std::string file;
     Loop (*render)();
 };
 
-const std::vector<TrackSpec>& all_tracks();
+const std::vector<TrackRecipe>& all_tracks();
 
 }  // namespace music

@@ -1,0 +1,93 @@
+// The content check, run once over the loaded tables: every dangling id and
+// every required key that is missing, as readable findings ("file: where: what").
+// Each data file has its own row in table_checks(); a new table adds a row.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/tables.h"
+
+namespace dl {
+
+// A character's place; empty for none. Game passes its char_place.
+using PlaceOf = std::function<std::string(const std::string&)>;
+
+// The nine clients, the eight places and the portrait faces the art is drawn in.
+extern const std::vector<std::string> kCastIds;
+extern const std::vector<std::string> kPlaceIds;
+extern const std::vector<std::string> kFaces;
+inline constexpr std::string_view kBossFace = "daily5";  // her own daily picture
+
+// Collects findings; the helpers name the place of a fault and return whether it held.
+class ContentCheck {
+  public:
+    ContentCheck(const Tables& tables, PlaceOf place_of);
+
+    const Tables& t;
+    const PlaceOf& place_of() const { return place_of_; }
+    const std::vector<std::string>& findings() const { return findings_; }
+
+    void fail(const std::string& where, const std::string& what);
+
+    // Shapes. `where` names the entry, e.g. "orders.json: orders[3] yu_2".
+    bool is_object(const std::string& where, const Record& v);
+    bool is_list(const std::string& where, const Record& v);
+    // Required keys holding a non-empty text.
+    void texts(const std::string& where, const Record& rec,
+               std::initializer_list<const char*> keys);
+    // Required keys holding a number.
+    void numbers(const std::string& where, const Record& rec,
+                 std::initializer_list<const char*> keys);
+    // An optional key that, when present, holds a whole number in lo..hi.
+    void int_range(const std::string& where, const Record& rec, const char* key, int lo, int hi);
+    // A list of non-empty texts (may be empty when allow_empty).
+    void text_list(const std::string& where, const Record& v, bool allow_empty = false);
+    void one_of(const std::string& where, const std::string& what, const std::string& value,
+                const std::vector<std::string>& allowed);
+    // Every "{name}" in the text is one the reader replaces.
+    void placeholders(const std::string& where, const std::string& text,
+                      const std::vector<std::string>& allowed);
+    // Chinese text takes full-width punctuation: reports every text under v
+    // (walked whole) that mixes Chinese with an ASCII , ! ? or ;.
+    void punctuation(const std::string& where, const Record& v);
+    // Ids of a list's entries are present and unique.
+    void unique_ids(const std::string& where, const Record& list, const char* key = "id");
+
+    // References.
+    bool character(const std::string& where, const std::string& cid, bool anon_ok = false);
+    void place(const std::string& where, const std::string& id);
+    void gift(const std::string& where, const std::string& id);
+    void achievement(const std::string& where, const std::string& id);
+    void theme(const std::string& where, const std::string& id);
+    // A face she is drawn in: one of kFaces ("daily5" only for "boss") and in her
+    // expressions list.
+    void face(const std::string& where, const std::string& cid, const std::string& expr);
+
+    // A map from character id to entry: every key is a character and each of the
+    // nine has an entry; fn checks each entry.
+    void per_client(const std::string& file, const Record& map,
+                    const std::function<void(const std::string& where, const std::string& cid,
+                                             const Record& entry)>& fn);
+
+  private:
+    PlaceOf place_of_;
+    std::vector<std::string> findings_;
+};
+
+struct TableCheck {
+    const char* file;
+    void (*run)(ContentCheck&);
+};
+
+// One row per data file, in the order of the report.
+const std::vector<TableCheck>& table_checks();
+
+// Every finding over all tables; empty when the content is sound. The fish
+// table must already be loaded (it is read on first use).
+std::vector<std::string> validate_tables(const Tables& tables, const PlaceOf& place_of = {});
+
+}  // namespace dl

@@ -1,0 +1,614 @@
+#include "model/validate_story.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace dl {
+
+namespace {
+
+// The faces every portrait set is drawn with; used while expressions.json has
+// no list for a character.
+const std::set<std::string> kStandardFaces = {"calm",  "happy",     "smile",    "shy",  "sad",
+                                              "angry", "surprised", "thinking", "tired"};
+
+// Buttons are laid out for short captions; longer ones wrap or spill off the card.
+constexpr size_t kMaxCaption = 20;
+constexpr size_t kMaxWrappedCaption = 30;
+
+// Keys whose values are ids or flag names, never shown as text.
+const std::set<std::string> kIdKeys = {"id",        "who",       "expr",       "bg",
+                                       "scene_id",  "flags_all", "flags_none", "flags_any",
+                                       "flags_add", "if_flags",  "if_none",    "confession"};
+
+size_t count_of(const std::string& s, const std::string& mark) {
+    size_t n = 0;
+    for (size_t at = s.find(mark); at != std::string::npos; at = s.find(mark, at + mark.size()))
+        ++n;
+    return n;
+}
+
+using Entry = std::function<void(const Record&, const std::string&)>;
+
+class Checker {
+  public:
+    explicit Checker(const Tables& tables) : t(tables) {
+        for (auto it = t.characters.begin(); it != t.characters.end(); ++it)
+            if (it.key() != "anon") cast.push_back(it.key());
+    }
+
+    const Tables& t;
+    std::vector<std::string> cast;
+    std::vector<std::string> out;
+    std::string cur;  // the character whose entry per_char is checking
+
+    void fail(const std::string& where, const std::string& what) {
+        out.push_back(where + ": " + what);
+    }
+
+    bool is_char(const std::string& id) const { return id != "anon" && t.characters.contains(id); }
+
+    bool face_ok(const std::string& cid, const std::string& face) const {
+        auto it = t.expressions.find(cid);
+        if (it != t.expressions.end() && it->is_array()) {
+            for (const auto& f : *it)
+                if (f.is_string() && f.get<std::string>() == face) return true;
+            return false;
+        }
+        if (cid == "boss" && face == "daily5") return true;
+        return kStandardFaces.count(face) > 0;
+    }
+
+    // A text that must be there and not be empty.
+    void need_text(const Record& rec, const char* key, const std::string& where,
+                   size_t max_len = 0) {
+        auto it = rec.find(key);
+        if (it == rec.end()) return fail(where, std::string("missing ") + key);
+        if (!it->is_string() || it->get<std::string>().empty())
+            return fail(where, std::string(key) + " is not a text");
+        if (max_len && cp_length(it->get<std::string>()) > max_len)
+            fail(where,
+                 std::string(key) + " is longer than " + std::to_string(max_len) + " characters");
+    }
+
+    void opt_text(const Record& rec, const char* key, const std::string& where) {
+        auto it = rec.find(key);
+        if (it != rec.end() && !it->is_string()) fail(where, std::string(key) + " is not a text");
+    }
+
+    void opt_int(const Record& rec, const char* key, const std::string& where, int lo, int hi) {
+        auto it = rec.find(key);
+        if (it == rec.end()) return;
+        if (!it->is_number_integer())
+            return fail(where, std::string(key) + " is not a whole number");
+        int v = to_int(*it, 0);
+        if (v < lo || v > hi)
+            fail(where, std::string(key) + " is outside " + std::to_string(lo) + ".." +
+                            std::to_string(hi));
+    }
+
+    void need_int(const Record& rec, const char* key, const std::string& where, int lo, int hi) {
+        if (!rec.contains(key)) return fail(where, std::string("missing ") + key);
+        opt_int(rec, key, where, lo, hi);
+    }
+
+    // A list of texts; at least min entries.
+    void text_list(const Record& v, const std::string& where, size_t min) {
+        if (!v.is_array()) return fail(where, "is not a list");
+        if (v.size() < min) fail(where, "has fewer than " + std::to_string(min) + " entries");
+        for (size_t i = 0; i < v.size(); ++i)
+            if (!v[i].is_string() || v[i].get<std::string>().empty())
+                fail(where + "[" + std::to_string(i) + "]", "is not a text");
+    }
+
+    // A map of every character to an entry; an id that is no character dangles.
+    void per_char(const std::string& file, const Record& table, const Entry& fn) {
+        if (!table.is_object() || table.empty()) return fail(file, "is missing or empty");
+        for (const auto& cid : cast)
+            if (!table.contains(cid)) fail(file, cid + ": missing her entry");
+        for (auto it = table.begin(); it != table.end(); ++it) {
+            const std::string where = file + ": " + it.key();
+            if (!is_char(it.key())) {
+                fail(where, "is not a character");
+                continue;
+            }
+            cur = it.key();
+            fn(*it, where);
+        }
+    }
+
+    void text_entry(const Record& v, const std::string& where) {
+        if (!v.is_string() || v.get<std::string>().empty()) fail(where, "is not a text");
+    }
+
+    void reply_options(const Record& v, const std::string& where) {
+        if (!v.is_array() || v.empty()) return fail(where, "has no reply option");
+        for (size_t i = 0; i < v.size(); ++i) {
+            const std::string w = where + "[" + std::to_string(i) + "]";
+            const Record& o = v[i];
+            if (!o.is_object()) {
+                fail(w, "is not a record");
+                continue;
+            }
+            need_text(o, "t", w, kMaxCaption);
+            need_int(o, "aff", w, -20, 20);
+            need_int(o, "bonus", w, 0, 1000);
+            opt_text(o, "follow", w);
+        }
+    }
+
+    void date_choice(const Record& c, const std::string& w) {
+        if (!c.is_object()) return fail(w, "is not a record");
+        need_text(c, "t", w, kMaxCaption);
+        need_text(c, "reply", w);
+        opt_int(c, "aff", w, -20, 30);
+        opt_text(c, "after", w);
+    }
+
+    void date_script(const Record& d, const std::string& where) {
+        if (!d.is_object()) return fail(where, "is not a record");
+        need_text(d, "intro", where);
+        const Record& lines = get_list(d, "lines");
+        text_list(lines, where + ": lines", 1);
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].is_string() &&
+                lines[i].get<std::string>().find("去哪儿") != std::string::npos)
+                fail(where + ": lines[" + std::to_string(i) + "]",
+                     "holds 去哪儿 and is never shown");
+        const Record& ch = get_list(d, "choices");
+        if (ch.empty()) fail(where, "has no choice");
+        // The riverside drops choices naming the shop, the shop those naming the river.
+        size_t at_river = 0, at_shop = 0;
+        for (size_t i = 0; i < ch.size(); ++i) {
+            date_choice(ch[i], where + ": choices[" + std::to_string(i) + "]");
+            const std::string cap = get_str(ch[i].is_object() ? ch[i] : empty_record(), "t");
+            if (cap.find("便利店") == std::string::npos) ++at_river;
+            if (cap.find("河边") == std::string::npos) ++at_shop;
+        }
+        if (!ch.empty() && (at_river == 0 || at_shop == 0))
+            fail(where, "leaves no choice of hers at one of the places");
+        if (d.contains("cold")) date_choice(d["cold"], where + ": cold");
+        if (d.contains("invite")) invite_script(d["invite"], where + ": invite");
+    }
+
+    void invite_script(const Record& v, const std::string& where) {
+        if (!v.is_object()) return fail(where, "is not a record");
+        need_text(v, "intro", where);
+        const Record& lines = get_list(v, "lines");
+        text_list(lines, where + ": lines", 1);
+        if (lines.size() > 3) fail(where + ": lines", "only the first three are shown");
+        opt_text(v, "gesture", where);
+    }
+
+    // A story stage or event of character cid.
+    void story_scene(const std::string& cid, const Record& s, const std::string& where) {
+        if (!s.is_object()) return fail(where, "is not a record");
+        need_text(s, "title", where);
+        const std::string expr = get_str(s, "expr", "happy");
+        if (!face_ok(cid, expr)) fail(where, "face " + expr + " is not one of hers");
+        const Record& lines = get_list(s, "lines");
+        if (lines.empty()) fail(where, "has no lines");
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string w = where + ": lines[" + std::to_string(i) + "]";
+            if (!lines[i].is_object()) {
+                fail(w, "is not a record");
+                continue;
+            }
+            need_text(lines[i], "text", w);
+            const std::string who = get_str(lines[i], "who", "narrator");
+            if (who != "narrator" && who != "you" && !is_char(who))
+                fail(w, "speaker " + who + " is nobody");
+        }
+        const Record& choice = get_obj(s, "choice");
+        opt_text(choice, "prompt", where + ": choice");
+        const Record& opts = get_list(choice, "options");
+        if (opts.empty()) fail(where + ": choice", "has no option");
+        for (size_t i = 0; i < opts.size(); ++i) {
+            const std::string w = where + ": choice: options[" + std::to_string(i) + "]";
+            if (!opts[i].is_object()) {
+                fail(w, "is not a record");
+                continue;
+            }
+            need_text(opts[i], "t", w, kMaxCaption);
+            need_text(opts[i], "reply", w);
+            opt_int(opts[i], "aff", w, -20, 20);
+        }
+    }
+
+    void story_tables();
+    void message_tables();
+    void date_tables();
+    void arc_tables();
+    void ending_tables();
+    void arc(const std::string& file, const Record& scenes, const std::string& speaker);
+    void scan_texts(const std::string& file, const Record& v, const std::string& where,
+                    const std::set<std::string>& placeholders);
+};
+
+void Checker::story_tables() {
+    per_char("chat.json", t.chats, [&](const Record& c, const std::string& w) {
+        if (!c.is_object()) return fail(w, "is not a record");
+        need_text(c, "greeting", w);
+        text_list(get_list(c, "greetings"), w + ": greetings", 1);
+        opt_text(c, "greeting_60", w);
+        opt_text(c, "greeting_80", w);
+        const Record& topics = get_list(c, "topics");
+        if (topics.size() < 3) fail(w, "has fewer than three topics");
+        for (size_t i = 0; i < topics.size(); ++i) {
+            const std::string tw = w + ": topics[" + std::to_string(i) + "]";
+            if (!topics[i].is_object()) {
+                fail(tw, "is not a record");
+                continue;
+            }
+            need_text(topics[i], "q", tw, kMaxWrappedCaption);
+            need_text(topics[i], "a", tw);
+            opt_int(topics[i], "aff", tw, 0, 10);
+        }
+    });
+    per_char("chat_again.json", t.chat_again_data, [&](const Record& c, const std::string& w) {
+        if (!c.is_object()) return fail(w, "is not a record");
+        need_text(c, "again", w);
+        need_text(c, "leave", w, kMaxCaption);
+        need_text(c, "linger", w);
+        need_text(c, "tired", w);
+    });
+    per_char("chat_more.json", t.chat_more, [&](const Record& c, const std::string& w) {
+        if (!c.is_object()) return fail(w, "is not a record");
+        for (const char* tone : {"warm", "joke", "quiet"})
+            if (!c.contains(tone)) fail(w, std::string("missing tone ") + tone);
+        for (auto it = c.begin(); it != c.end(); ++it) {
+            const std::string tw = w + ": " + it.key();
+            if (it.key() != "warm" && it.key() != "joke" && it.key() != "quiet") {
+                fail(tw, "is not a tone");
+                continue;
+            }
+            if (!it->is_object()) {
+                fail(tw, "is not a record");
+                continue;
+            }
+            need_text(*it, "say", tw, kMaxWrappedCaption);
+            need_text(*it, "reply", tw);
+            opt_int(*it, "aff", tw, 0, 10);
+            opt_text(*it, "after", tw);
+        }
+    });
+    per_char("memory_lines.json", t.memory_voice, [&](const Record& c, const std::string& w) {
+        if (!c.is_object()) return fail(w, "is not a record");
+        const std::pair<const char*, const char*> kinds[] = {{"chat", "{said}"},
+                                                             {"chat_action", "{said}"},
+                                                             {"date", "{choice}"},
+                                                             {"echo", "{choice}"}};
+        for (const auto& [key, ph] : kinds) {
+            need_text(c, key, w);
+            const std::string s = get_str(c, key);
+            if (!s.empty() && s.find(ph) == std::string::npos)
+                fail(w + ": " + key, std::string("never names ") + ph);
+            // The rule wraps the detail in 「」 itself; inside her own 「」 it would nest.
+            const size_t at = s.find(ph);
+            if (at != std::string::npos &&
+                count_of(s.substr(0, at), "「") > count_of(s.substr(0, at), "」"))
+                fail(w + ": " + key, std::string(ph) + " stands inside 「」 and is quoted twice");
+            const char* other = std::string(ph) == "{said}" ? "{choice}" : "{said}";
+            if (s.find(other) != std::string::npos)
+                fail(w + ": " + key, std::string(other) + " is never replaced here");
+        }
+    });
+    per_char("romance.json", t.romance, [&](const Record& c, const std::string& w) {
+        if (!c.is_object()) return fail(w, "is not a record");
+        need_text(c, "flutter", w);
+    });
+    per_char("after.json", t.after_data,
+             [&](const Record& c, const std::string& w) { text_entry(c, w); });
+    per_char("meet.json", t.meet_lines, [&](const Record& c, const std::string& w) {
+        if (!c.is_object()) return fail(w, "is not a record");
+        need_text(c, "line", w);
+        opt_text(c, "line2", w);
+        opt_text(c, "line3", w);
+        need_text(c, "listen", w);
+        need_text(c, "joke", w);
+    });
+    per_char("meet_choices.json", t.meet_choices, [&](const Record& c, const std::string& w) {
+        if (!c.is_object()) return fail(w, "is not a record");
+        need_text(c, "listen", w, kMaxCaption);
+        need_text(c, "joke", w, kMaxCaption);
+    });
+    per_char("character_stories.json", t.character_stories,
+             [&](const Record& c, const std::string& w) {
+                 if (!c.is_object()) return fail(w, "is not a record");
+                 for (const char* stage : {"1", "2", "3", "4"})
+                     if (!c.contains(stage)) fail(w, std::string("missing stage ") + stage);
+                 for (auto it = c.begin(); it != c.end(); ++it) {
+                     const std::string k = it.key();
+                     if (k != "1" && k != "2" && k != "3" && k != "4") {
+                         fail(w + ": " + k, "is not a stage");
+                         continue;
+                     }
+                     story_scene(cur, *it, w + ": " + k);
+                 }
+             });
+    per_char("character_events.json", t.character_events,
+             [&](const Record& c, const std::string& w) {
+                 if (!c.is_array() || c.empty()) return fail(w, "has no event");
+                 if (c.size() > 3) fail(w, "events after the third are never offered");
+                 const std::string cid = cur;
+                 for (size_t i = 0; i < c.size(); ++i) {
+                     const std::string ew = w + "[" + std::to_string(i) + "]";
+                     story_scene(cid, c[i], ew);
+                     if (!c[i].is_object()) continue;
+                     opt_int(c[i], "day_min", ew, 1, 30);
+                     opt_int(c[i], "aff_min", ew, 0, 100);
+                 }
+             });
+}
+
+void Checker::message_tables() {
+    const Record& types = t.msg_types;
+    if (!types.is_object() || types.empty()) fail("msg_types.json", "is missing or empty");
+    for (const char* k : {"low", "miss", "work", "daily"})
+        if (types.is_object() && !types.contains(k))
+            fail("msg_types.json", std::string("missing type ") + k);
+    for (auto it = types.begin(); types.is_object() && it != types.end(); ++it) {
+        const std::string k = it.key();
+        if (k != "low" && k != "miss" && k != "work" && k != "daily")
+            fail("msg_types.json: " + k, "is not a message type");
+        else
+            reply_options(*it, "msg_types.json: " + k);
+    }
+    per_char("msg_replies.json", t.msg_replies,
+             [&](const Record& c, const std::string& w) { reply_options(c, w); });
+    per_char("msg_follow.json", t.msg_follow,
+             [&](const Record& c, const std::string& w) { text_entry(c, w); });
+    per_char("follow_day.json", t.follow_day,
+             [&](const Record& c, const std::string& w) { text_list(c, w, 1); });
+    if (!t.msg_reply_rules.is_array() || t.msg_reply_rules.empty())
+        fail("msg_reply_rules.json", "is missing or empty");
+    for (size_t i = 0; t.msg_reply_rules.is_array() && i < t.msg_reply_rules.size(); ++i) {
+        const std::string w = "msg_reply_rules.json[" + std::to_string(i) + "]";
+        const Record& r = t.msg_reply_rules[i];
+        if (!r.is_object()) {
+            fail(w, "is not a record");
+            continue;
+        }
+        text_list(get_list(r, "keys"), w + ": keys", 1);
+        reply_options(get_list(r, "options"), w + ": options");
+    }
+    const Record& ci = t.contest_checkin_data;
+    if (!ci.is_object() || ci.empty()) fail("contest_checkins.json", "is missing or empty");
+    for (auto it = ci.begin(); ci.is_object() && it != ci.end(); ++it) {
+        const std::string w = "contest_checkins.json: " + it.key();
+        const std::string& k = it.key();
+        const bool decimal = !k.empty() && k.size() <= 2 &&
+                             k.find_first_not_of("0123456789") == std::string::npos && k[0] != '0';
+        if (!decimal || std::stoi(k) < 1 || std::stoi(k) > 30) fail(w, "is not a day of the month");
+        // The day goes to whoever leads, so every character needs her line.
+        per_char(w, *it, [&](const Record& c, const std::string& cw) { text_entry(c, cw); });
+    }
+    per_char("bonds.json", t.bond_data, [&](const Record& c, const std::string& w) {
+        if (!c.is_object()) return fail(w, "is not a record");
+        for (const char* k : {"30", "60", "80"}) need_text(c, k, w);
+    });
+}
+
+void Checker::date_tables() {
+    auto script = [&](const Record& c, const std::string& w) { date_script(c, w); };
+    per_char("dates.json", t.date_data, script);
+    per_char("dates2.json", t.date2_data, script);
+    per_char("dates3.json", t.date3_data, script);
+    per_char("surprise.json", t.surprise_data, script);
+    per_char("proactive_invites.json", t.proactive_invite_data,
+             [&](const Record& c, const std::string& w) { invite_script(c, w); });
+    per_char("dates_after.json", t.dates_after,
+             [&](const Record& c, const std::string& w) { text_entry(c, w); });
+    per_char("dates_after_options.json", t.dates_after_options,
+             [&](const Record& c, const std::string& w) { reply_options(c, w); });
+    per_char("dates_chain.json", t.dates_chain,
+             [&](const Record& c, const std::string& w) { text_entry(c, w); });
+}
+
+void Checker::arc(const std::string& file, const Record& scenes, const std::string& speaker) {
+    // Flags some answer sets, and by which scene, so a condition can be traced to its cause.
+    std::multimap<std::string, std::string> setters;
+    std::set<std::string> ids;
+    for (const auto& s : scenes) {
+        if (!s.is_object()) continue;
+        for (const auto& o : get_list(get_obj(s, "choice"), "options"))
+            if (o.is_object())
+                for (const auto& f : get_str_list(o, "flags_add"))
+                    setters.emplace(f, get_str(s, "id"));
+    }
+    auto known = [&](const std::string& w, const Record& rec, const char* key) {
+        for (const auto& f : get_str_list(rec, key))
+            if (!setters.count(f))
+                fail(w, std::string(key) + " names " + f + ", which no answer sets");
+    };
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        const Record& s = scenes[i];
+        std::string w = file + ": scenes[" + std::to_string(i) + "]";
+        if (!s.is_object()) {
+            fail(w, "is not a record");
+            continue;
+        }
+        const std::string id = get_str(s, "id");
+        if (id.empty())
+            fail(w, "has no id");
+        else if (!ids.insert(id).second)
+            fail(w, "id " + id + " is used twice");
+        if (!id.empty()) w = file + ": " + id;
+        opt_int(s, "day_min", w, 1, 30);
+        opt_int(s, "day_max", w, 1, 30);
+        if (get_int(s, "day_min", 1) > get_int(s, "day_max", 30))
+            fail(w, "day_min is after day_max");
+        opt_int(s, "aff_min", w, 0, 100);
+        need_text(s, "title", w);
+        const std::string expr = get_str(s, "expr", "calm");
+        if (!face_ok(speaker, expr)) fail(w, "face " + expr + " is not one of hers");
+        known(w, s, "flags_none");
+        known(w, s, "flags_any");
+        for (const auto& f : get_str_list(s, "flags_all")) {
+            bool elsewhere = false;
+            for (auto [a, b] = setters.equal_range(f); a != b; ++a) elsewhere |= a->second != id;
+            if (!elsewhere) fail(w, "flags_all names " + f + ", which no other scene sets");
+        }
+        const Record& lines = get_list(s, "lines");
+        if (lines.empty()) fail(w, "has no lines");
+        for (size_t j = 0; j < lines.size(); ++j) {
+            const std::string lw = w + ": lines[" + std::to_string(j) + "]";
+            if (!lines[j].is_object()) {
+                fail(lw, "is not a record");
+                continue;
+            }
+            need_text(lines[j], "text", lw);
+            const std::string who = get_str(lines[j], "who", "narrator");
+            if (who != "narrator" && who != "you" && who != speaker)
+                fail(lw, "speaker " + who + " is not in this arc");
+            known(lw, lines[j], "if_flags");
+            known(lw, lines[j], "if_none");
+        }
+        // The scene offers two answers or none: one answer would never be asked.
+        const Record& opts = get_list(get_obj(s, "choice"), "options");
+        if (opts.size() == 1) fail(w, "has a single option, which is never offered");
+        if (opts.size() > 2) fail(w, "options after the second are never offered");
+        for (size_t j = 0; j < opts.size(); ++j) {
+            const std::string ow = w + ": options[" + std::to_string(j) + "]";
+            if (!opts[j].is_object()) {
+                fail(ow, "is not a record");
+                continue;
+            }
+            need_text(opts[j], "t", ow, kMaxCaption);
+            need_text(opts[j], "reply", ow);
+            opt_int(opts[j], "aff", ow, -20, 20);
+            const std::string conf = get_str(opts[j], "confession");
+            if (!conf.empty() && conf != "love" && conf != "silent")
+                fail(ow, "confession is neither love nor silent");
+        }
+    }
+}
+
+void Checker::arc_tables() {
+    const Record& rin = get_list(t.rin_arc_data, "scenes");
+    if (rin.empty()) fail("arcs/rin.json", "has no scenes");
+    arc("arcs/rin.json", rin, "rin");
+
+    const Record& yu = t.yu_arc_data;
+    if (!yu.is_object() || yu.empty()) return fail("arcs/yu.json", "is missing or empty");
+    for (const char* k : {"scenes", "ambient", "messages"})
+        if (!yu.contains(k) || !yu[k].is_array())
+            fail("arcs/yu.json", std::string(k) + " is not a list");
+    for (const char* k :
+         {"story_beats", "endings", "epilogue_titles", "epilogue_states", "epilogue_tails",
+          "ending_traces", "ending_trace_memories", "ending_trace_cards"})
+        if (!yu.contains(k) || !yu[k].is_object())
+            fail("arcs/yu.json", std::string(k) + " is not a map");
+    Record all = Record::array();
+    for (const char* k : {"scenes", "ambient"})
+        for (const auto& s : get_list(yu, k)) all.push_back(s);
+    arc("arcs/yu.json", all, "yu");
+}
+
+void Checker::ending_tables() {
+    per_char("confess.json", t.confess_lines,
+             [&](const Record& c, const std::string& w) { text_entry(c, w); });
+    per_char("confess_scene.json", t.confess_scene,
+             [&](const Record& c, const std::string& w) { text_entry(c, w); });
+    per_char("confess_after.json", t.confess_after, [&](const Record& c, const std::string& w) {
+        if (!c.is_object()) return fail(w, "is not a record");
+        need_text(c, "love", w);
+        need_text(c, "silent", w);
+    });
+    per_char("affinity.json", t.affinity_lines, [&](const Record& c, const std::string& w) {
+        if (!c.is_object() || c.empty()) return fail(w, "is not a map of lines");
+        for (auto it = c.begin(); it != c.end(); ++it) text_entry(*it, w + ": " + it.key());
+    });
+    per_char("monologues.json", t.monologues,
+             [&](const Record& c, const std::string& w) { text_entry(c, w); });
+}
+
+// Every shown text: only the placeholders its rule replaces, and full-width punctuation.
+void Checker::scan_texts(const std::string& file, const Record& v, const std::string& where,
+                         const std::set<std::string>& placeholders) {
+    if (v.is_object()) {
+        for (auto it = v.begin(); it != v.end(); ++it)
+            if (!kIdKeys.count(it.key()))
+                scan_texts(file, *it, where.empty() ? it.key() : where + "/" + it.key(),
+                           placeholders);
+        return;
+    }
+    if (v.is_array()) {
+        for (size_t i = 0; i < v.size(); ++i)
+            scan_texts(file, v[i], where + "[" + std::to_string(i) + "]", placeholders);
+        return;
+    }
+    if (!v.is_string()) return;
+    const std::string s = v.get<std::string>();
+    const std::string w = file + ": " + where;
+    for (size_t open = s.find('{'); open != std::string::npos; open = s.find('{', open + 1)) {
+        size_t close = s.find('}', open);
+        std::string token =
+            close == std::string::npos ? s.substr(open) : s.substr(open, close - open + 1);
+        if (!placeholders.count(token)) fail(w, "placeholder " + token + " is never replaced");
+    }
+    for (char c : std::string(",.!?;:()\"")) {
+        if (s.find(c) != std::string::npos) {
+            fail(w, std::string("half-width punctuation '") + c + "'");
+            break;
+        }
+    }
+    const std::pair<const char*, const char*> pairs[] = {{"「", "」"}, {"『", "』"}, {"（", "）"}};
+    for (const auto& [open_mark, close_mark] : pairs)
+        if (count_of(s, open_mark) != count_of(s, close_mark))
+            fail(w, std::string("unbalanced ") + open_mark + close_mark);
+}
+
+}  // namespace
+
+std::vector<std::string> validate_story_tables(const Tables& t) {
+    Checker c(t);
+    c.story_tables();
+    c.message_tables();
+    c.date_tables();
+    c.arc_tables();
+    c.ending_tables();
+
+    const std::set<std::string> none;
+    const std::pair<const char*, const Record*> files[] = {
+        {"chat.json", &t.chats},
+        {"chat_again.json", &t.chat_again_data},
+        {"chat_more.json", &t.chat_more},
+        {"romance.json", &t.romance},
+        {"after.json", &t.after_data},
+        {"meet.json", &t.meet_lines},
+        {"meet_choices.json", &t.meet_choices},
+        {"msg_types.json", &t.msg_types},
+        {"msg_replies.json", &t.msg_replies},
+        {"msg_follow.json", &t.msg_follow},
+        {"follow_day.json", &t.follow_day},
+        {"msg_reply_rules.json", &t.msg_reply_rules},
+        {"contest_checkins.json", &t.contest_checkin_data},
+        {"bonds.json", &t.bond_data},
+        {"dates.json", &t.date_data},
+        {"dates2.json", &t.date2_data},
+        {"dates3.json", &t.date3_data},
+        {"surprise.json", &t.surprise_data},
+        {"proactive_invites.json", &t.proactive_invite_data},
+        {"dates_after.json", &t.dates_after},
+        {"dates_after_options.json", &t.dates_after_options},
+        {"dates_chain.json", &t.dates_chain},
+        {"character_stories.json", &t.character_stories},
+        {"character_events.json", &t.character_events},
+        {"arcs/rin.json", &t.rin_arc_data},
+        {"confess.json", &t.confess_lines},
+        {"confess_scene.json", &t.confess_scene},
+        {"confess_after.json", &t.confess_after},
+        {"affinity.json", &t.affinity_lines},
+        {"monologues.json", &t.monologues},
+    };
+    for (const auto& [file, table] : files) c.scan_texts(file, *table, "", none);
+    c.scan_texts("memory_lines.json", t.memory_voice, "", {"{said}", "{choice}"});
+    // The yu arc names the player in her lines and counts days in its beats.
+    c.scan_texts("arcs/yu.json", t.yu_arc_data, "", {"{address}", "{left}"});
+    return c.out;
+}
+
+}  // namespace dl

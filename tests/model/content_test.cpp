@@ -1,0 +1,211 @@
+// The content check over the shipped data, and the faults it must catch.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "model/game.h"
+#include "model/plain_port.h"
+#include "model/validate.h"
+
+namespace dl {
+namespace {
+
+std::string joined(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& f : v) s += "  " + f + "\n";
+    return s;
+}
+
+// The shipped tables, loaded once; the fault cases below spoil one table each.
+const Tables& real_tables() {
+    static const Tables t = [] {
+        PlainPort port(DEADLINE_DATA_DIR "/..", std::filesystem::temp_directory_path().string());
+        Tables out;
+        out.load_all(port, DEADLINE_DATA_DIR);
+        out.load_fish(port, DEADLINE_DATA_DIR);
+        return out;
+    }();
+    return t;
+}
+
+std::string real_place(const std::string& cid) {
+    for (const auto& l : real_tables().locations)
+        for (const auto& c : get_list(l, "chars"))
+            if (to_text(c) == cid) return get_str(l, "id");
+    return "";
+}
+
+TEST(Content, ShippedDataHasNoFindings) {
+    PlainPort port(DEADLINE_DATA_DIR "/..", std::filesystem::temp_directory_path().string());
+    port.set_data_dir(DEADLINE_DATA_DIR);
+    Game game(port, GameOptions{1, false});
+    std::vector<std::string> findings = game.content_findings();
+    EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << joined(findings);
+}
+
+TEST(Content, ShippedDataHoldsWhatTheRunNeeds) {
+    const Tables& t = real_tables();
+    for (const auto& cid : kCastIds) {
+        int ordinary = 0;
+        for (const auto& o : t.orders)
+            if (get_str(o, "client") == cid && !get_bool(o, "exclusive", false)) ++ordinary;
+        // One commission a day at most: thirty days should not run dry before the repeats.
+        EXPECT_GE(ordinary, 4) << cid;
+    }
+    EXPECT_GE(t.gig_templates.size(), 16u);
+}
+
+struct FaultCase {
+    const char* name;
+    Record Tables::*table;
+    const char* fixture;  // replaces the whole table
+    const char* expect;   // a finding holds this text
+};
+
+const char* const kOrderTail =
+    R"("title": "t", "product": "assets/props/cup.png", "poster_title": "a",
+       "poster_tag": "b", "logo_text": "c")";
+
+std::string order(const std::string& head) {
+    return "[" + head + ", " + kOrderTail + "}]";
+}
+
+void PrintTo(const FaultCase& fc, std::ostream* os) {
+    *os << fc.name;
+}
+
+class FaultTest : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(FaultTest, IsReported) {
+    const FaultCase& fc = GetParam();
+    Tables t = real_tables();
+    t.*fc.table = Record::parse(fc.fixture);
+    std::vector<std::string> findings = validate_tables(t, real_place);
+    bool hit = false;
+    for (const auto& f : findings) hit = hit || f.find(fc.expect) != std::string::npos;
+    EXPECT_TRUE(hit) << "expected \"" << fc.expect << "\" among:\n" << joined(findings);
+}
+
+const std::string kStrangerOrder = order(R"({"id": "x1", "client": "stranger", "exclusive": true)");
+const std::string kNoProduct =
+    R"([{"id": "x1", "client": "yu", "exclusive": true, "title": "t", "poster_title": "a",
+         "poster_tag": "b", "logo_text": "c"}])";
+const std::string kBadDemand =
+    order(R"({"id": "yu_1", "client": "yu", "demands": [{"key": "font", "text": "大一点"}])");
+const std::string kBadWants = order(R"({"id": "yu_1", "client": "yu",
+    "wants": {"tone": "red", "logo": 3, "coverage": "full"})");
+const std::string kTwoToneWishes = order(R"({"id": "yu_1", "client": "yu", "demands": [
+    {"key": "tone", "text": "粉一点"}, {"key": "tone", "text": "还是蓝吧"}])");
+const std::string kLateNoFragment = order(R"({"id": "x10", "client": "yu", "exclusive": true)");
+const std::string kLongTitle = R"([{"id": "yu_1", "client": "yu", "title": "t",
+    "product": "assets/props/cup.png", "poster_title": "一二三四五六七八九",
+    "poster_tag": "b", "logo_text": "c"}])";
+const std::string kBadProduct = R"([{"id": "yu_1", "client": "yu", "title": "t",
+    "product": "pictures/Cup.jpg", "poster_title": "a", "poster_tag": "b", "logo_text": "c"}])";
+const std::string kTwice =
+    order(R"({"id": "yu_1", "client": "yu"}, {"id": "yu_1", "client": "yu")");
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, FaultTest,
+    testing::Values(
+        FaultCase{"OrderClient", &Tables::orders, kStrangerOrder.c_str(),
+                  "no character \"stranger\""},
+        FaultCase{"OrderRequiredKey", &Tables::orders, kNoProduct.c_str(), "missing \"product\""},
+        FaultCase{"OrderDemandKey", &Tables::orders, kBadDemand.c_str(), "key \"font\""},
+        FaultCase{"OrderDemandTwice", &Tables::orders, kTwoToneWishes.c_str(),
+                  "a second wish about \"tone\""},
+        FaultCase{"OrderWantedTone", &Tables::orders, kBadWants.c_str(), "wanted tone \"red\""},
+        FaultCase{"OrderWantedLogo", &Tables::orders, kBadWants.c_str(), "\"logo\" should be"},
+        FaultCase{"OrderAfterScene", &Tables::orders, kLateNoFragment.c_str(),
+                  "should carry no_fragment"},
+        FaultCase{"OrderPosterTooLong", &Tables::orders, kLongTitle.c_str(), "at most 8 fit"},
+        FaultCase{"OrderProductPath", &Tables::orders, kBadProduct.c_str(), "assets/props/"},
+        FaultCase{"OrderTwice", &Tables::orders, kTwice.c_str(), "\"yu_1\" appears twice"},
+        FaultCase{"OrderTutorial", &Tables::orders, kTwice.c_str(), "no exclusive order \"x1\""},
+        FaultCase{"OrderNoneOfHers", &Tables::orders, kTwice.c_str(),
+                  "no ordinary order of \"rin\""},
+        FaultCase{"CharacterRequiredKey", &Tables::characters,
+                  R"({"yu": {"name": "柚子", "role": "r", "praise": "p", "neutral": "n"}})",
+                  "orders.json: characters.yu: missing \"sad\""},
+        FaultCase{"CharacterMissing", &Tables::characters, R"({})", "no entry for \"rin\""},
+        FaultCase{"PlaceCharacter", &Tables::locations,
+                  R"([{"id": "tea", "name": "n", "sub": "s", "x": 0.1, "y": 0.2,
+                       "chars": ["ghost"]}])",
+                  "no character \"ghost\""},
+        FaultCase{"PlaceWrongCharacter", &Tables::locations,
+                  R"([{"id": "tea", "name": "n", "sub": "s", "x": 0.1, "y": 0.2,
+                       "chars": ["yu", "lu"]}])",
+                  "\"lu\" is found at \"mall\", not here"},
+        FaultCase{"PlaceMissing", &Tables::locations, R"([])", "no place \"country\""},
+        FaultCase{"PlaceTutorialName", &Tables::locations,
+                  R"([{"id": "tea", "name": "老茶馆", "sub": "s", "x": 0.1, "y": 0.2}])",
+                  "the name of \"tea\" should hold \"柚子奶茶\""},
+        FaultCase{"PlaceUnknown", &Tables::locations,
+                  R"([{"id": "beach", "name": "n", "sub": "s", "x": 0.1, "y": 1.5}])",
+                  "place \"beach\" is not one of"},
+        FaultCase{"PlacePin", &Tables::locations,
+                  R"([{"id": "tea", "name": "n", "sub": "s", "x": 0.1, "y": 1.5}])",
+                  "\"y\" lies outside 0..1"},
+        FaultCase{"FavouriteGift", &Tables::favorites, R"({"yu": "rock"})", "no gift \"rock\""},
+        FaultCase{"FavouriteMissing", &Tables::favorites, R"({"yu": "clay_cup"})",
+                  "favorites.json: no entry for \"man\""},
+        FaultCase{"GiftRequiredKey", &Tables::gift_data,
+                  R"([{"id": "tea", "name": "茶", "aff": 3}])", "missing \"price\""},
+        FaultCase{"EndingAchievement", &Tables::ach_items,
+                  R"([{"id": "single", "title": "t", "desc": "d", "group": "g"}])",
+                  "endings.json: yu_100: no achievement \"love_yu\""},
+        FaultCase{"EndingText", &Tables::ending_data, R"({"single": "完。"})",
+                  "no text for the ending \"rin_friend\""},
+        FaultCase{"EpilogueAchievement", &Tables::epilogue_data, R"({"love_nobody": "后来。"})",
+                  "no achievement \"love_nobody\""},
+        FaultCase{"ExpressionUnknown", &Tables::expressions, R"({"yu": ["calm", "grin"]})",
+                  "no portrait face \"grin\" for \"yu\""},
+        FaultCase{"ExpressionBossOnly", &Tables::expressions, R"({"yu": ["calm", "daily5"]})",
+                  "no portrait face \"daily5\" for \"yu\""},
+        FaultCase{"ExpressionNoCalm", &Tables::expressions, R"({"yu": ["happy"]})",
+                  "has no \"calm\""},
+        FaultCase{"MoodLineUnknownFace", &Tables::expr_lines, R"({"grin": "笑。"})",
+                  "no portrait face \"grin\""},
+        FaultCase{"OrderMessageKey", &Tables::order_msgs, R"({"yu": {"high": "好", "mid": "行"}})",
+                  "order_msgs.json: yu: missing \"low\""},
+        FaultCase{"LinesUnknownClient", &Tables::line_data,
+                  R"({"yuu": {"msgs": ["晚安"], "order": "来"}})", "no character \"yuu\""},
+        FaultCase{"AfterSceneMissing", &Tables::exclusive_after2, R"({})",
+                  "no after-scene of \"yu\" for her order \"x10\""},
+        FaultCase{"StatementTheme", &Tables::contest_work_data,
+                  R"({"themes": [{"id": "river", "name": "n", "sub": "s", "title": "t",
+                      "tone": "sky", "logo": 1, "title_size": 0}],
+                      "statements": [{"id": "a", "text": "t", "best": "sea"}]})",
+                  "no contest theme \"sea\""},
+        FaultCase{
+            "PartTimeCharacter", &Tables::part_times,
+            R"({"tea": {"name": "n", "desc": "d", "events": [{"text": "t", "char": "ghost"}]}})",
+            "no character \"ghost\""},
+        FaultCase{"PartTimePlace", &Tables::part_times, R"({"moon": {"name": "n", "desc": "d"}})",
+                  "no place \"moon\""},
+        FaultCase{"GigsTooFew", &Tables::gig_templates,
+                  R"([{"title": "t", "brief": "b", "prop": "assets/props/cup.png",
+                       "poster_title": "a", "poster_tag": "b", "logo_text": "c"}])",
+                  "holds 1 templates"},
+        FaultCase{"ShopEffect", &Tables::shop_items,
+                  R"([{"id": "a", "name": "n", "effect": {"type": "luck", "value": 1}}])",
+                  "effect \"luck\""},
+        FaultCase{"FishEmpty", &Tables::fish_data, R"([])", "holds no fish"},
+        FaultCase{"StoryBeatDay", &Tables::story_beats, R"({"31": {"title": "t", "body": "b"}})",
+                  "is not a day from 1 to 30"},
+        FaultCase{"StoryBeatPlaceholder", &Tables::story_beats,
+                  R"({"3": {"title": "t", "body": "还剩 {days} 天"}})",
+                  "the placeholder {days} is never filled"},
+        FaultCase{"EpiloguePlaceholder", &Tables::epilogue_data,
+                  R"({"single": "{address}，{name}。"})", "the placeholder {name} is never filled"},
+        FaultCase{"HalfWidthPunctuation", &Tables::moments, R"({"yu": ["今天好热,店里人好多!"]})",
+                  "moments.json.yu[0]: half-width punctuation"},
+        FaultCase{"ReactionsNotLists", &Tables::reaction_more,
+                  R"({"yu": {"good": "好", "mild": [], "bad": ["不行"]}})",
+                  "reactions.json: yu good: is not a list"},
+        FaultCase{"TableOfWrongKind", &Tables::order_more, R"([])",
+                  "order_more.json: is not an object"}),
+    [](const testing::TestParamInfo<FaultCase>& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace dl

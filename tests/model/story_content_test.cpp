@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "model/plain_port.h"
+#include "model/tables.h"
+#include "model/validate_story.h"
+
+namespace {
+
+using dl::Record;
+using dl::Tables;
+
+Tables real_tables() {
+    dl::PlainPort port(DEADLINE_DATA_DIR "/..", std::filesystem::temp_directory_path().string());
+    port.quiet = true;
+    Tables t;
+    t.load_all(port, DEADLINE_DATA_DIR);
+    return t;
+}
+
+TEST(StoryContent, RealDataHasNoFindings) {
+    const auto findings = dl::validate_story_tables(real_tables());
+    for (const auto& f : findings) ADD_FAILURE() << f;
+    EXPECT_TRUE(findings.empty());
+}
+
+// Each fault is one edit to the real tables: the value at a JSON pointer is
+// replaced (or removed, when json is null), and the finding must name it.
+struct Fault {
+    const char* name;
+    Record Tables::*field;
+    const char* pointer;
+    const char* json;
+    const char* finding;
+};
+
+const Fault kFaults[] = {
+    {"topic_without_question", &Tables::chats, "/yu/topics/0", R"({"a": "嗯。"})",
+     "chat.json: yu: topics[0]: missing q"},
+    {"character_left_out", &Tables::chats, "/man", nullptr, "chat.json: man: missing her entry"},
+    {"entry_for_nobody", &Tables::romance, "/nobody", R"({"flutter": "……"})",
+     "romance.json: nobody: is not a character"},
+    {"tone_that_is_none", &Tables::chat_more, "/yu/sad", R"({"say": "嗯", "reply": "嗯。"})",
+     "chat_more.json: yu: sad: is not a tone"},
+    {"template_without_said", &Tables::memory_voice, "/yu/chat", R"("她记得你说过的话。")",
+     "memory_lines.json: yu: chat: never names {said}"},
+    {"template_with_wrong_placeholder", &Tables::memory_voice, "/yu/date", R"("她记得{said}。")",
+     "memory_lines.json: yu: date: {said} is never replaced here"},
+    {"placeholder_quoted_twice", &Tables::memory_voice, "/yu/echo",
+     R"("她说：「你说过{choice}。」")",
+     "memory_lines.json: yu: echo: {choice} stands inside 「」 and is quoted twice"},
+    {"placeholder_no_rule_replaces", &Tables::romance, "/yu/flutter", R"("还有{left}天。")",
+     "romance.json: yu/flutter: placeholder {left} is never replaced"},
+    {"half_width_punctuation", &Tables::bond_data, "/yu/30", R"("好的,明天见.")",
+     "bonds.json: yu/30: half-width punctuation"},
+    {"unbalanced_quotes", &Tables::after_data, "/yu", R"("「今天的茶，只给你一个人泡。")",
+     "after.json: yu: unbalanced 「」"},
+    {"bond_threshold_missing", &Tables::bond_data, "/yu/80", nullptr, "bonds.json: yu: missing 80"},
+    {"caption_too_long", &Tables::meet_choices, "/yu/listen",
+     R"("认真地、一句不落地、从头到尾听她把这件事说完")", "listen is longer than 20"},
+    {"story_choice_without_option", &Tables::character_stories, "/yu/1/choice/options", "[]",
+     "character_stories.json: yu: 1: choice: has no option"},
+    {"story_face_not_hers", &Tables::character_stories, "/yu/2/expr", R"("smug")",
+     "character_stories.json: yu: 2: face smug is not one of hers"},
+    {"face_outside_her_portraits", &Tables::expressions, "/yu", R"(["calm"])",
+     "character_stories.json: yu: 1: face"},
+    {"story_stage_missing", &Tables::character_stories, "/yu/4", nullptr,
+     "character_stories.json: yu: missing stage 4"},
+    {"event_speaker_nobody", &Tables::character_events, "/yu/0/lines/0/who", R"("ghost")",
+     "character_events.json: yu[0]: lines[0]: speaker ghost is nobody"},
+    {"fourth_event", &Tables::character_events, "/yu/3",
+     R"({"title": "多余", "lines": [{"text": "……"}],
+         "choice": {"options": [{"t": "嗯", "reply": "嗯。"}]}})",
+     "character_events.json: yu: events after the third are never offered"},
+    {"reply_without_bonus", &Tables::msg_replies, "/yu/0", R"({"t": "好", "aff": 1})",
+     "msg_replies.json: yu[0]: missing bonus"},
+    {"message_type_unknown", &Tables::msg_types, "/sleepy",
+     R"([{"t": "嗯", "aff": 1, "bonus": 0}])", "msg_types.json: sleepy: is not a message type"},
+    {"reply_rule_without_options", &Tables::msg_reply_rules, "/0/options", "[]",
+     "msg_reply_rules.json[0]: options: has no reply option"},
+    {"checkin_day_without_her", &Tables::contest_checkin_data, "/25/yu", nullptr,
+     "contest_checkins.json: 25: yu: missing her entry"},
+    {"checkin_day_outside_month", &Tables::contest_checkin_data, "/31", R"({"yu": "加油。"})",
+     "contest_checkins.json: 31: is not a day of the month"},
+    {"date_line_dropped", &Tables::date_data, "/yu/lines/0", R"("「去哪儿？」")",
+     "dates.json: yu: lines[0]: holds 去哪儿 and is never shown"},
+    {"date_choices_all_dropped_somewhere", &Tables::date2_data, "/yu/choices",
+     R"([{"t": "「去便利店买点吃的。」", "reply": "好。"}])",
+     "dates2.json: yu: leaves no choice of hers at one of the places"},
+    {"date_without_choice", &Tables::surprise_data, "/yu/choices", "[]",
+     "surprise.json: yu: has no choice"},
+    {"invite_lines_hidden", &Tables::proactive_invite_data, "/yu/lines",
+     R"(["一。", "二。", "三。", "四。"])",
+     "proactive_invites.json: yu: lines: only the first three"},
+    {"confession_reply_missing", &Tables::confess_after, "/yu/silent", nullptr,
+     "confess_after.json: yu: missing silent"},
+    {"arc_single_option", &Tables::rin_arc_data, "/scenes/0/choice/options",
+     R"([{"t": "嗯", "reply": "嗯。"}])", "has a single option, which is never offered"},
+    {"arc_third_option", &Tables::rin_arc_data, "/scenes/0/choice/options/2",
+     R"({"t": "嗯", "reply": "嗯。"})", "options after the second are never offered"},
+    {"arc_flag_nobody_sets", &Tables::rin_arc_data, "/scenes/1/flags_all", R"(["no_such_flag"])",
+     "flags_all names no_such_flag, which no other scene sets"},
+    {"arc_line_flag_typo", &Tables::rin_arc_data, "/scenes/0/lines/0/if_flags", R"(["typo"])",
+     "if_flags names typo, which no answer sets"},
+    {"arc_id_twice", &Tables::rin_arc_data, "/scenes/1/id", R"("r01_lift")",
+     "arcs/rin.json: scenes[1]: id r01_lift is used twice"},
+    {"arc_window_inverted", &Tables::rin_arc_data, "/scenes/0/day_min", "30",
+     "arcs/rin.json: r01_lift: day_min is after day_max"},
+    {"arc_speaker_outside", &Tables::rin_arc_data, "/scenes/0/lines/0/who", R"("yu")",
+     "speaker yu is not in this arc"},
+    {"yu_arc_shape_broken", &Tables::yu_arc_data, "/endings", nullptr,
+     "arcs/yu.json: endings is not a map"},
+};
+
+class StoryFault : public ::testing::TestWithParam<Fault> {
+  protected:
+    static const Tables& base() {
+        static const Tables t = real_tables();
+        return t;
+    }
+};
+
+TEST_P(StoryFault, IsReported) {
+    const Fault& f = GetParam();
+    Tables t = base();
+    Record& table = t.*f.field;
+    const Record::json_pointer ptr(f.pointer);
+    if (f.json) {
+        table[ptr] = dl::parse_json(f.json);
+        ASSERT_FALSE(table[ptr].is_null()) << "bad fixture json";
+    } else {
+        ASSERT_TRUE(table.contains(ptr)) << "fixture points at nothing";
+        table[ptr.parent_pointer()].erase(ptr.back());
+    }
+    const auto findings = dl::validate_story_tables(t);
+    bool seen = false;
+    for (const auto& s : findings) seen |= s.find(f.finding) != std::string::npos;
+    EXPECT_TRUE(seen) << "expected a finding containing: " << f.finding << "\nfound:\n"
+                      << ::testing::PrintToString(findings);
+}
+
+std::string fault_name(const ::testing::TestParamInfo<Fault>& p) {
+    return p.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, StoryFault, ::testing::ValuesIn(kFaults), fault_name);
+
+}  // namespace
