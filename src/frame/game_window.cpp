@@ -31,6 +31,7 @@ GameWindow::GameWindow() {
     scene_.setBackgroundBrush(QColor::fromRgbF(1, 0.965f, 0.914f));
     setScene(&scene_);
     root_ = new Widget;
+    root_->setFlag(QGraphicsItem::ItemHasNoContents);
     scene_.addItem(root_);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -3,8 +3,10 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGraphicsLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
 #include <cmath>
 
@@ -39,6 +41,12 @@ const QColor Style::LINE = QColor::fromRgbF(0.32f, 0.24f, 0.20f, 0.14f);
 const QColor Style::HAIRLINE = QColor::fromRgbF(0.32f, 0.24f, 0.20f, 0.11f);
 
 Style::Style(const Game* game, std::string res_dir) : game_(game), res_dir_(std::move(res_dir)) {
+    // Wrapped labels change height with their width: nested layouts must hear
+    // of it at once, not a frame later.
+    QGraphicsLayout::setInstantInvalidatePropagation(true);
+    // Item caches and shadows at 1440p and above outgrow Qt's 10 MB default;
+    // a thrashing cache re-blurs every shadow every frame.
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 96 * 1024));
     choose_fonts();
     g_style = this;
 }

@@ -78,6 +78,8 @@ int index_after(const QString& s, int n) {
 
 Label::Label(const QString& text, QGraphicsItem* parent) : Widget(parent), text_(text) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // Text is costly to draw and rarely changes: keep it as device pixels.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 void Label::set_text(const QString& t) {
@@ -186,15 +188,16 @@ QSizeF Label::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const {
     if (which == Qt::MaximumSize) return {1e6, 1e6};
     const QFontMetricsF fm(font_value_);
     qreal w = -1;
-    if (wrap_ == Wrap::Anywhere && which == Qt::MinimumSize && constraint.width() <= 0) {
+    (void)constraint;
+    if (wrap_ == Wrap::Anywhere && which == Qt::MinimumSize) {
         // A wrapping label can narrow to two characters; its height follows.
         const qreal two = fm.horizontalAdvance(QStringLiteral("字字"));
         return {std::ceil(two + 2 * outline_w_), std::ceil(fm.height())};
     }
+    // Layouts pass odd constraints to items without height-for-width; the
+    // label's own width decides (fit_height measures until it settles).
     if (wrap_ == Wrap::Anywhere) {
-        if (constraint.width() > 0)
-            w = constraint.width();
-        else if (geometry().width() > 1)
+        if (geometry().width() > 1)
             w = geometry().width();
         else if (wrap_width_ > 0)
             w = wrap_width_;
@@ -266,7 +269,6 @@ void Label::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
 Panel::Panel(const BoxStyle& box, QGraphicsItem* parent) : Widget(parent), stack_(vbox(0)) {
     setLayout(stack_);
     set_box(box);
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 void Panel::set_box(const BoxStyle& b) {
@@ -274,6 +276,11 @@ void Panel::set_box(const BoxStyle& b) {
     box_ = b;
     stack_->setContentsMargins(b.margins.left(), b.margins.top(), b.margins.right(),
                                b.margins.bottom());
+    // An invisible box is a plain container: nothing to draw or cache.
+    const bool empty = b.bg.alpha() == 0 && (b.border <= 0 || b.border_color.alpha() == 0) &&
+                       !b.has_shadow() && b.ring <= 0 && b.patch.isNull();
+    setFlag(QGraphicsItem::ItemHasNoContents, empty);
+    setCacheMode(empty ? QGraphicsItem::NoCache : QGraphicsItem::DeviceCoordinateCache);
     update();
 }
 
@@ -323,6 +330,7 @@ Button::Button(const QString& text, QGraphicsItem* parent) : Widget(parent), tex
     setFocusPolicy(Qt::StrongFocus);
     setFlag(QGraphicsItem::ItemIsFocusable);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 void Button::set_text(const QString& t) {
@@ -563,9 +571,7 @@ void ScrollArea::set_scroll_y(qreal y) {
 
 void ScrollArea::refit() {
     if (!content_) return;
-    const qreal w = size().width();
-    const qreal h = content_->effectiveSizeHint(Qt::PreferredSize, QSizeF(w, -1)).height();
-    content_->resize(w, h);
+    fit_height(content_, size().width());
     set_scroll_y(scroll_);
 }
 
@@ -601,12 +607,27 @@ QGraphicsLinearLayout* hbox(qreal spacing) {
 
 Widget* holder(QGraphicsLayout* layout, QGraphicsItem* parent) {
     auto* w = new Widget(parent);
+    w->setFlag(QGraphicsItem::ItemHasNoContents);
     w->setLayout(layout);
     return w;
 }
 
+qreal fit_height(QGraphicsWidget* w, qreal width) {
+    qreal h = w->effectiveSizeHint(Qt::PreferredSize, QSizeF(width, -1)).height();
+    for (int i = 0; i < 4; ++i) {
+        w->resize(width, h);
+        if (w->layout()) w->layout()->activate();
+        const qreal again = w->effectiveSizeHint(Qt::PreferredSize, QSizeF(width, -1)).height();
+        if (std::abs(again - h) < 0.5) break;
+        h = again;
+    }
+    w->resize(width, h);
+    return h;
+}
+
 Widget* spacer(qreal w, qreal h) {
     auto* s = new Widget;
+    s->setFlag(QGraphicsItem::ItemHasNoContents);
     s->setMinimumSize(w, h);
     s->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return s;

@@ -235,6 +235,9 @@ QGraphicsLinearLayout* vbox(qreal spacing = 0);
 QGraphicsLinearLayout* hbox(qreal spacing = 0);
 // A plain widget holding a layout (a row, a column, a centring box).
 Widget* holder(QGraphicsLayout* layout, QGraphicsItem* parent = nullptr);
+// Gives w the width and the height its content needs at that width: wrapped
+// labels learn their width from the layout, so it measures until stable.
+qreal fit_height(QGraphicsWidget* w, qreal width);
 // An expanding gap for layouts.
 Widget* spacer(qreal w = 0, qreal h = 0);
 

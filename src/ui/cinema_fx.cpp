@@ -57,7 +57,10 @@ private:
 
 class Cover : public Layer {
 public:
-    Cover(QGraphicsItem* parent, const QPixmap& pm) : Layer(parent), pm_(pm) {}
+    Cover(QGraphicsItem* parent, const QPixmap& pm) : Layer(parent), pm_(pm) {
+        // A full-screen smooth scale is too dear to redo every frame.
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         if (pm_.isNull()) return;
         const QSizeF s = QSizeF(pm_.size()).scaled(size_, Qt::KeepAspectRatioByExpanding);
@@ -307,7 +310,7 @@ QGraphicsObject* petals(QGraphicsItem* parent, int amount) {
     if (!parent) return nullptr;
     const QSizeF vis = canvas_size();
     EmitterSpec s{QStringLiteral("assets/ui/particles/petal.png"),
-                  {96, 96},
+                  {128, 128},
                   9.0,
                   4.0,
                   QRectF(0, -24 - 36, vis.width(), 72),

@@ -5,7 +5,6 @@
 #include "frame/shots.h"
 #include "frame/style.h"
 #include "frame/view.h"
-#include "ui/cinema_fx.h"
 #include "ui/portrait_frame.h"
 #include "ui/stat_bar.h"
 #include "ui/touch_scroll.h"
@@ -229,7 +228,6 @@ void KitSheet::build() {
     columns_[2]->setLayout(col3);
     columns_[2]->setParentItem(this);
 
-    CinemaFx::vignette(this, 0.18);
     Style::enter_pop(columns_[0], 0.02);
     Style::enter_pop(columns_[1], 0.06);
     Style::enter_pop(columns_[2], 0.10);
