@@ -48,11 +48,12 @@ Style::Style(const Game* game, std::string res_dir) : game_(game), res_dir_(std:
     // a thrashing cache re-blurs every shadow every frame.
     QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 96 * 1024));
     choose_fonts();
+    prev_ = g_style;
     g_style = this;
 }
 
 Style::~Style() {
-    if (g_style == this) g_style = nullptr;
+    if (g_style == this) g_style = prev_;
 }
 
 Style& Style::get() { return *g_style; }

@@ -33,7 +33,7 @@ public:
     // game may be null (tests): the desktop text scale then applies.
     explicit Style(const Game* game, std::string res_dir);
     ~Style() override;
-    // The instance made at start-up.
+    // The instance made at start-up (or the latest one a test made).
     static Style& get();
 
     // ---- palette ----
@@ -119,6 +119,7 @@ public:
 private:
     void choose_fonts();
     const Game* game_;
+    Style* prev_ = nullptr;  // a test's own Style stands in for a while
     std::string res_dir_;
     QString font_source_;
 };

@@ -128,6 +128,10 @@ void Label::set_visible_chars(int n) {
 
 int Label::char_count() const { return code_points(text_); }
 
+QString Label::shown_text() const {
+    return visible_ < 0 ? text_ : text_.left(index_after(text_, visible_));
+}
+
 qreal Label::line_spacing() const { return QFontMetricsF(font_value_).height(); }
 
 std::vector<Label::Line> Label::layout_lines(qreal width) const {

@@ -59,6 +59,8 @@ public:
     // Characters shown (code points); -1 shows all. The typewriter drives it.
     void set_visible_chars(int n);
     int visible_chars() const { return visible_; }
+    // The text as far as it is shown (whole code points).
+    QString shown_text() const;
     int char_count() const;
     // The lines as laid out at the given width (tests read the breaks).
     QStringList lines_at(qreal width) const;
