@@ -103,9 +103,8 @@ void GameWindow::keyPressEvent(QKeyEvent* e) {
     QGraphicsView::keyPressEvent(e);  // the focused item first
     if (e->isAccepted()) return;
     // Then the views, topmost first, as input no widget consumed.
-    for (QGraphicsItem* it : scene_.items(Qt::DescendingOrder)) {
-        auto* v = dynamic_cast<View*>(it);
-        if (!v || !v->isVisible() || !v->isEnabled()) continue;
+    for (View* v : views_top_first(&scene_)) {
+        if (!v->isVisible() || !v->isEnabled()) continue;
         if (v->unhandled_key(e)) {
             e->accept();
             return;
@@ -115,6 +114,33 @@ void GameWindow::keyPressEvent(QKeyEvent* e) {
         toggle_fullscreen();
         e->accept();
     }
+}
+
+namespace {
+// Paint order: an item, then its children by stacking order (those stacked
+// behind it first).
+void paint_order(QGraphicsItem* it, std::vector<View*>& out) {
+    const QList<QGraphicsItem*> kids = it->childItems();  // sorted by stacking
+    for (QGraphicsItem* c : kids)
+        if (c->zValue() < 0 || (c->flags() & QGraphicsItem::ItemStacksBehindParent))
+            paint_order(c, out);
+    if (auto* v = dynamic_cast<View*>(it)) out.push_back(v);
+    for (QGraphicsItem* c : kids)
+        if (!(c->zValue() < 0 || (c->flags() & QGraphicsItem::ItemStacksBehindParent)))
+            paint_order(c, out);
+}
+}  // namespace
+
+std::vector<View*> views_top_first(QGraphicsScene* scene) {
+    std::vector<QGraphicsItem*> tops;
+    for (QGraphicsItem* it : scene->items())
+        if (!it->parentItem()) tops.push_back(it);
+    std::stable_sort(tops.begin(), tops.end(),
+                     [](QGraphicsItem* a, QGraphicsItem* b) { return a->zValue() < b->zValue(); });
+    std::vector<View*> out;
+    for (QGraphicsItem* t : tops) paint_order(t, out);
+    std::reverse(out.begin(), out.end());
+    return out;
 }
 
 QSizeF canvas_size() { return g_window ? g_window->canvas() : QSizeF(1440, 810); }

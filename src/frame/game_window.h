@@ -4,6 +4,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <vector>
 
 #include "frame/widgets.h"
 #include "model/port.h"
@@ -51,6 +52,10 @@ private:
     QSizeF design_{1440, 810};
     CanvasFit fit_;
 };
+
+class View;
+// Every view in the scene, the one drawn on top first.
+std::vector<View*> views_top_first(QGraphicsScene* scene);
 
 // The current canvas size; the standard canvas when no window exists.
 QSizeF canvas_size();

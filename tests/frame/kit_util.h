@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 
 namespace kit_test {
@@ -46,6 +47,12 @@ inline QPointF centre_of(const QGraphicsWidget* w) {
 inline void flush() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+// Lets timers run for a while.
+inline void wait_ms(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 // A resource folder with the given pictures (paths under it), each size x size.
 inline void add_picture(const QTemporaryDir& dir, const QString& rel, int size = 32) {
