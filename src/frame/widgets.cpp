@@ -157,11 +157,19 @@ std::vector<Label::Line> Label::layout_lines(qreal width) const {
             for (int guard = 0; guard < 4; ++guard) {
                 const int start = line.textStart(), len = line.textLength();
                 const int next = start + len;
-                if (len <= 1 || next >= para.size()) break;
+                if (next >= para.size()) break;
                 const bool bad_start = no_line_start(para[next]);
                 const bool bad_end = no_line_end(para[next - 1]);
                 if (!bad_start && !bad_end) break;
-                line.setNumColumns(len - 1);
+                if (len > 1 && guard < 3) {
+                    line.setNumColumns(len - 1);
+                    continue;
+                }
+                // Nothing left to carry: the marks hang past the edge instead.
+                int run = 0;
+                while (next + run < para.size() && no_line_start(para[next + run])) ++run;
+                if (run > 0) line.setNumColumns(len + run);
+                break;
             }
         }
         tl.endLayout();
