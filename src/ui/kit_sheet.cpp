@@ -15,6 +15,7 @@ namespace {
 
 constexpr qreal MARGIN = 36;  // canvas edge to the columns
 constexpr qreal GAP = 20;
+constexpr qreal SHEET_W = 1440, SHEET_H = 810;
 
 class KitSheet : public View {
 public:
@@ -28,6 +29,7 @@ private:
     Panel* section(const QString& eyebrow, const QString& title);
     Panel* columns_[3] = {};
     Widget* header_ = nullptr;
+    Widget* body_ = nullptr;  // everything, scaled down on canvases under 1440x810
 };
 
 Panel* KitSheet::section(const QString& eyebrow, const QString& title) {
@@ -62,7 +64,9 @@ void KitSheet::build() {
         head->addItem(chip);
         head->setAlignment(chip, Qt::AlignVCenter);
     }
-    header_ = holder(head, this);
+    body_ = new Widget(this);
+    body_->setFlag(QGraphicsItem::ItemHasNoContents);
+    header_ = holder(head, body_);
 
     // Column 1: palette and text.
     auto* col1 = vbox(GAP);
@@ -117,9 +121,10 @@ void KitSheet::build() {
         text->add(body.scroll);
         col1->addItem(text);
     }
+    col1->addStretch();  // taller canvases leave room below, cards keep their height
     columns_[0] = new Panel;
     columns_[0]->setLayout(col1);
-    columns_[0]->setParentItem(this);
+    columns_[0]->setParentItem(body_);
 
     // Column 2: buttons, icon buttons, panels, the toast.
     auto* col2 = vbox(GAP);
@@ -176,9 +181,10 @@ void KitSheet::build() {
         panels->add(toast);
         col2->addItem(panels);
     }
+    col2->addStretch();  // taller canvases leave room below, cards keep their height
     columns_[1] = new Panel;
     columns_[1]->setLayout(col2);
-    columns_[1]->setParentItem(this);
+    columns_[1]->setParentItem(body_);
 
     // Column 3: shared widgets.
     auto* col3 = vbox(GAP);
@@ -224,9 +230,10 @@ void KitSheet::build() {
         list->add(scroll);
         col3->addItem(list);
     }
+    col3->addStretch();  // taller canvases leave room below, cards keep their height
     columns_[2] = new Panel;
     columns_[2]->setLayout(col3);
-    columns_[2]->setParentItem(this);
+    columns_[2]->setParentItem(body_);
 
     Style::enter_pop(columns_[0], 0.02);
     Style::enter_pop(columns_[1], 0.06);
@@ -235,7 +242,13 @@ void KitSheet::build() {
 
 void KitSheet::relayout() {
     if (!header_) return;
-    const qreal w = size().width(), h = size().height();
+    // The sheet needs the standard canvas; a smaller one shows it scaled down whole.
+    const qreal w = std::max<qreal>(size().width(), SHEET_W);
+    const qreal h = std::max<qreal>(size().height(), SHEET_H);
+    const qreal k = std::min(size().width() / w, size().height() / h);
+    body_->setScale(k);
+    body_->setPos((size().width() - w * k) / 2, (size().height() - h * k) / 2);
+    body_->resize(w, h);
     header_->setGeometry(MARGIN, 24, w - 2 * MARGIN,
                          header_->effectiveSizeHint(Qt::PreferredSize).height());
     const qreal top = 24 + header_->size().height() + 18;
