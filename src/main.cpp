@@ -59,10 +59,10 @@ Args parse(int argc, char** argv) {
 
 // The title screen arrives with the router; until then a centred card.
 class Placeholder : public dl::View {
-public:
+  public:
     QString source_name() const override { return QStringLiteral("placeholder"); }
 
-protected:
+  protected:
     void build() override {
         dl::Style& st = dl::Style::get();
         card_ = st.panel();
@@ -75,12 +75,11 @@ protected:
     void relayout() override {
         if (!card_) return;
         const QSizeF s = card_->effectiveSizeHint(Qt::PreferredSize).expandedTo({560, 0});
-        card_->setGeometry(QRectF(QPointF((size().width() - s.width()) / 2,
-                                          (size().height() - s.height()) / 2),
-                                  s));
+        card_->setGeometry(QRectF(
+            QPointF((size().width() - s.width()) / 2, (size().height() - s.height()) / 2), s));
     }
 
-private:
+  private:
     dl::Panel* card_ = nullptr;
 };
 

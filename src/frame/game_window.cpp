@@ -49,7 +49,9 @@ GameWindow::~GameWindow() {
     if (g_window == this) g_window = nullptr;
 }
 
-GameWindow* GameWindow::instance() { return g_window; }
+GameWindow* GameWindow::instance() {
+    return g_window;
+}
 
 void GameWindow::apply_canvas(const CanvasSettings& c) {
     // Desktops and phones alike expand the canvas and draw at window resolution.
@@ -143,6 +145,8 @@ std::vector<View*> views_top_first(QGraphicsScene* scene) {
     return out;
 }
 
-QSizeF canvas_size() { return g_window ? g_window->canvas() : QSizeF(1440, 810); }
+QSizeF canvas_size() {
+    return g_window ? g_window->canvas() : QSizeF(1440, 810);
+}
 
 }  // namespace dl

@@ -20,7 +20,7 @@ CanvasFit fit_canvas(QSizeF design, QSizeF window);
 
 class GameWindow : public QGraphicsView {
     Q_OBJECT
-public:
+  public:
     GameWindow();
     ~GameWindow() override;
     static GameWindow* instance();
@@ -39,14 +39,14 @@ public:
     // The scene drawn at the window size given, as on screen.
     QImage render_frame(QSize window);
 
-signals:
+  signals:
     void canvas_changed(QSizeF canvas);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     QGraphicsScene scene_;
     Widget* root_;
     QSizeF design_{1440, 810};

@@ -97,9 +97,10 @@ int run_bench(GameWindow& w, const std::string& name, QSize size, int frames) {
     // The first half second builds the item caches and plays the entrances.
     const size_t warm = std::min<size_t>(30, times.size() - 1);
     const double settled = *std::max_element(times.begin() + long(warm), times.end());
-    std::printf("%s at %dx%d, %d frames: median %.2f ms, worst %.2f ms (%.2f ms after the "
-                "first %zu frames)\n",
-                name.c_str(), size.width(), size.height(), frames, median, worst, settled, warm);
+    std::printf(
+        "%s at %dx%d, %d frames: median %.2f ms, worst %.2f ms (%.2f ms after the "
+        "first %zu frames)\n",
+        name.c_str(), size.width(), size.height(), frames, median, worst, settled, warm);
     return 0;
 }
 

@@ -126,13 +126,17 @@ void Label::set_visible_chars(int n) {
     update();
 }
 
-int Label::char_count() const { return code_points(text_); }
+int Label::char_count() const {
+    return code_points(text_);
+}
 
 QString Label::shown_text() const {
     return visible_ < 0 ? text_ : text_.left(index_after(text_, visible_));
 }
 
-qreal Label::line_spacing() const { return QFontMetricsF(font_value_).height(); }
+qreal Label::line_spacing() const {
+    return QFontMetricsF(font_value_).height();
+}
 
 std::vector<Label::Line> Label::layout_lines(qreal width) const {
     std::vector<Line> out;
@@ -412,7 +416,8 @@ QSizeF Button::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const {
         w += iw + (text_.isEmpty() ? 0 : 8);
         h = std::max(h, iw * icon_.height() / std::max(1, icon_.width()));
     }
-    if (which == Qt::MinimumSize && constraint.width() < 0) w = std::min(w, fm.horizontalAdvance(text_));
+    if (which == Qt::MinimumSize && constraint.width() < 0)
+        w = std::min(w, fm.horizontalAdvance(text_));
     return {std::ceil(w + m.left() + m.right()), std::ceil(h + m.top() + m.bottom())};
 }
 
@@ -556,7 +561,7 @@ void ScrollArea::set_content(QGraphicsWidget* w) {
     connect(w, &QGraphicsWidget::geometryChanged, this, [this] { set_scroll_y(scroll_); });
     // A content whose layout changes asks to be measured again.
     class Watch : public QObject {
-    public:
+      public:
         explicit Watch(ScrollArea* a) : QObject(a), area(a) {}
         bool eventFilter(QObject*, QEvent* e) override {
             if (e->type() == QEvent::LayoutRequest)

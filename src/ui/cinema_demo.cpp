@@ -22,7 +22,7 @@ constexpr qreal CARD_BOTTOM = 70;
 
 // A painted dusk in place of a scene picture.
 class Dusk : public Widget {
-public:
+  public:
     explicit Dusk(QGraphicsItem* parent) : Widget(parent) {
         setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     }
@@ -40,17 +40,18 @@ public:
         p->setPen(Qt::NoPen);
         p->setBrush(QColor(0x8D, 0x7C, 0x8E, 140));
         for (int i = 0; i < 9; ++i) {
-            const qreal x = r.width() * (i / 8.0), w = r.width() / 10, h = r.height() * (0.18 + 0.07 * (i % 3));
+            const qreal x = r.width() * (i / 8.0), w = r.width() / 10,
+                        h = r.height() * (0.18 + 0.07 * (i % 3));
             p->drawRoundedRect(QRectF(x - w / 2, r.height() - h, w, h), 6, 6);
         }
     }
 };
 
 class CinemaDemo : public View {
-public:
+  public:
     QString source_name() const override { return QStringLiteral("cinema_demo"); }
 
-protected:
+  protected:
     void build() override {
         Style& st = Style::get();
         dusk_ = new Dusk(this);
@@ -92,7 +93,7 @@ protected:
         card_->setPos((size().width() - w) / 2, size().height() - CARD_BOTTOM - h);
     }
 
-private:
+  private:
     Dusk* dusk_ = nullptr;
     Panel* card_ = nullptr;
     Label* line_ = nullptr;
@@ -100,10 +101,10 @@ private:
 
 // The confirm dialog over the dusk, as the end-of-day question shows it.
 class ConfirmDemo : public View {
-public:
+  public:
     QString source_name() const override { return QStringLiteral("confirm_demo"); }
 
-protected:
+  protected:
     void build() override {
         (new Dusk(this))->setGeometry(QRectF(QPointF(0, 0), size()));
         auto* dlg = new ConfirmView;

@@ -18,14 +18,14 @@ constexpr qreal GAP = 20;
 constexpr qreal SHEET_W = 1440, SHEET_H = 810;
 
 class KitSheet : public View {
-public:
+  public:
     QString source_name() const override { return QStringLiteral("kit_sheet"); }
 
-protected:
+  protected:
     void build() override;
     void relayout() override;
 
-private:
+  private:
     Panel* section(const QString& eyebrow, const QString& title);
     Panel* columns_[3] = {};
     Widget* header_ = nullptr;
@@ -57,9 +57,13 @@ void KitSheet::build() {
     titles->addItem(st.label(QStringLiteral("截稿日 · 界面组件"), 34, Style::INK, true));
     head->addItem(titles);
     head->addStretch();
-    for (auto [name, kind] : {std::pair{"恢复", "restore"}, {"体力上限", "stamina_max"},
-                              {"省力", "cost_cut"}, {"稿费", "pay"}, {"专业", "prof"},
-                              {"好感", "aff"}, {"其他", "other"}}) {
+    for (auto [name, kind] : {std::pair{"恢复", "restore"},
+                              {"体力上限", "stamina_max"},
+                              {"省力", "cost_cut"},
+                              {"稿费", "pay"},
+                              {"专业", "prof"},
+                              {"好感", "aff"},
+                              {"其他", "other"}}) {
         Panel* chip = st.effect_chip(QString::fromUtf8(name), Style::effect_color(kind));
         head->addItem(chip);
         head->setAlignment(chip, Qt::AlignVCenter);
@@ -76,8 +80,8 @@ void KitSheet::build() {
         grid->setHorizontalSpacing(10);
         grid->setVerticalSpacing(8);
         grid->setContentsMargins(0, 0, 0, 0);
-        const char* names[] = {"CREAM", "PAPER_DIM", "PAPER_2",   "INK",       "INK_SOFT", "PINK",
-                               "ROSE",  "ROSE_DARK", "ROSE_SOFT", "PEACH",     "MINT",     "SKY",
+        const char* names[] = {"CREAM", "PAPER_DIM", "PAPER_2",   "INK",   "INK_SOFT", "PINK",
+                               "ROSE",  "ROSE_DARK", "ROSE_SOFT", "PEACH", "MINT",     "SKY",
                                "GOLD",  "GOLD_DARK", "SAGE",      "DANGER"};
         int i = 0;
         for (const char* n : names) {
@@ -110,13 +114,13 @@ void KitSheet::build() {
         Label* outlined = st.label(QStringLiteral("+12 好感"), 28, QColor(0xC2, 0x5B, 0x4E), true);
         outlined->set_outline(QColor::fromRgbF(1, 1, 1, 0.92f), 4);
         text->add(outlined);
-        TextScrollPair body = st.text_scroll(
-            QStringLiteral("搬来这座城市的第一周，你在旧书店楼上租了一间小工作室。"
-                           "窗外是梧桐和电车，桌上是还没拆封的数位板。"
-                           "三十天后，城市设计大赛截稿——在那之前，先把房租挣出来吧。"
-                           "甲方们各有各的脾气：有人要“高级感”，有人只要“大一点”，"
-                           "还有人说“你看着办”，然后改了七稿。"),
-            17, Style::INK_SOFT, 96);
+        TextScrollPair body =
+            st.text_scroll(QStringLiteral("搬来这座城市的第一周，你在旧书店楼上租了一间小工作室。"
+                                          "窗外是梧桐和电车，桌上是还没拆封的数位板。"
+                                          "三十天后，城市设计大赛截稿——在那之前，先把房租挣出来吧。"
+                                          "甲方们各有各的脾气：有人要“高级感”，有人只要“大一点”，"
+                                          "还有人说“你看着办”，然后改了七稿。"),
+                           17, Style::INK_SOFT, 96);
         body.scroll->setMaximumHeight(96);
         text->add(body.scroll);
         col1->addItem(text);
@@ -132,10 +136,12 @@ void KitSheet::build() {
         Panel* btns = section(QStringLiteral("BUTTONS"), QStringLiteral("按钮"));
         // Icon buttons sit in the section's heading row.
         auto* head_row = static_cast<QGraphicsLinearLayout*>(btns->stack()->itemAt(0));
-        for (auto [name, plate] : {std::pair{"icon_phone", true}, {"icon_menu", true},
-                                   {"icon_calendar", false}, {"icon_back", false}}) {
-            Button* ib = st.icon_button(QString::fromLatin1(name), QStringLiteral("图标"), 56, 32,
-                                        plate);
+        for (auto [name, plate] : {std::pair{"icon_phone", true},
+                                   {"icon_menu", true},
+                                   {"icon_calendar", false},
+                                   {"icon_back", false}}) {
+            Button* ib =
+                st.icon_button(QString::fromLatin1(name), QStringLiteral("图标"), 56, 32, plate);
             if (QString::fromLatin1(name) == QLatin1String("icon_calendar"))
                 ib->set_preview_state(Button::Hover);
             head_row->addItem(ib);

@@ -117,9 +117,13 @@ void TouchScroll::mousePressEvent(QGraphicsSceneMouseEvent* e) {
     e->accept();
 }
 
-void TouchScroll::mouseMoveEvent(QGraphicsSceneMouseEvent* e) { on_move(e->scenePos()); }
+void TouchScroll::mouseMoveEvent(QGraphicsSceneMouseEvent* e) {
+    on_move(e->scenePos());
+}
 
-void TouchScroll::mouseReleaseEvent(QGraphicsSceneMouseEvent*) { on_release(); }
+void TouchScroll::mouseReleaseEvent(QGraphicsSceneMouseEvent*) {
+    on_release();
+}
 
 QVariant TouchScroll::itemChange(GraphicsItemChange change, const QVariant& value) {
     if (change == ItemVisibleHasChanged || change == ItemSceneHasChanged) {

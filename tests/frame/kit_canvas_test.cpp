@@ -68,11 +68,11 @@ TEST(KitCanvas, WindowFollowsTheModelsCanvas) {
 TEST(KitCanvas, ViewsFillTheCanvasAndFollowIt) {
     GameWindow w;
     class Plain : public View {
-    public:
+      public:
         QString source_name() const override { return "plain_screen"; }
         int builds = 0, layouts = 0;
 
-    protected:
+      protected:
         void build() override { ++builds; }
         void relayout() override { ++layouts; }
     };
@@ -87,4 +87,22 @@ TEST(KitCanvas, ViewsFillTheCanvasAndFollowIt) {
     v->setParentItem(nullptr);
     v->setParentItem(w.root());
     EXPECT_EQ(v->builds, 1);  // built once
+}
+
+TEST(KitCanvas, F11TogglesFullscreenAndBack) {
+    GameWindow w;
+    w.resize(900, 500);
+    w.show();
+    auto f11 = [&](bool repeat) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(&w, &e);
+        return e.isAccepted();
+    };
+    EXPECT_TRUE(f11(false));
+    EXPECT_TRUE(w.isFullScreen());
+    f11(true);  // a held key does not toggle back
+    EXPECT_TRUE(w.isFullScreen());
+    f11(false);
+    EXPECT_FALSE(w.isFullScreen());
+    EXPECT_EQ(w.size(), QSize(1280, 720));  // whatever it was before
 }

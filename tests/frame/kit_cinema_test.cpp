@@ -66,8 +66,8 @@ TEST(KitCinema, FadeInCoversThenClears) {
     EXPECT_EQ(cover->opacity(), 1.0);
     EXPECT_GE(cover->zValue(), low->zValue());
     const QList<QGraphicsItem*> order = st.root->childItems();
-    EXPECT_EQ(order.indexOf(cover), 1);   // above what was there
-    EXPECT_EQ(order.indexOf(later), 2);   // later widgets above the cover
+    EXPECT_EQ(order.indexOf(cover), 1);  // above what was there
+    EXPECT_EQ(order.indexOf(later), 2);  // later widgets above the cover
     auto* anim = st.root->findChild<QPropertyAnimation*>();
     ASSERT_TRUE(anim);
     EXPECT_EQ(anim->duration(), 350);
@@ -81,8 +81,8 @@ TEST(KitCinema, VignetteShading) {
     struct Case {
         const char* where;
         double u, v, alpha;
-    } cases[] = {{"centre", 0.5, 0.5, 0.002},     {"top middle", 0.5, 0.0, 0.107},
-                 {"lower left", 0.0, 1.0, 0.223}, {"lower right", 1.0, 1.0, 0.223},
+    } cases[] = {{"centre", 0.5, 0.5, 0.002},      {"top middle", 0.5, 0.0, 0.107},
+                 {"lower left", 0.0, 1.0, 0.223},  {"lower right", 1.0, 1.0, 0.223},
                  {"upper right", 1.0, 0.0, 0.223}, {"upper left", 0.0, 0.0, 0.247}};
     for (const Case& c : cases)
         EXPECT_NEAR(CinemaFx::vignette_at(c.u, c.v, 0.55).a, c.alpha, 0.0005) << c.where;
@@ -111,7 +111,7 @@ TEST(KitCinema, TypewriterRevealsCodePoints) {
     auto* seq = reveal_of(&l);
     ASSERT_TRUE(seq);
     EXPECT_EQ(seq->totalDuration(), 500 + 1250);  // delay, then 5 / 4 s
-    seq->setCurrentTime(500 + 750);                // three fifths in
+    seq->setCurrentTime(500 + 750);               // three fifths in
     EXPECT_EQ(l.visible_chars(), 3);
     EXPECT_EQ(l.shown_text(), QString::fromUtf8("你好😀"));
     seq->setCurrentTime(500 + 500);

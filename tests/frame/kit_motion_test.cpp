@@ -52,7 +52,11 @@ TEST(KitMotion, ButtonFeedbackReachesItsScales) {
         {"hover", [&] { kit_test::hover(st.scene, c); }, 1.02},
         {"press", [&] { kit_test::press(st.scene, c); }, 0.96},
         {"release", [&] { kit_test::release(st.scene, c); }, 1.0},
-        {"leave", [&] { kit_test::hover(st.scene, {900, 700}); }, 1.0},
+        {"leave",
+         [&] {
+             kit_test::hover(st.scene, {900, 700});
+         },
+         1.0},
     };
     for (const Step& s : steps) {
         s.act();

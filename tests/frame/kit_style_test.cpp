@@ -177,16 +177,19 @@ TEST(KitStyle, BoxFactories) {
 }
 
 TEST(KitStyle, ColourLookups) {
-    const std::pair<const char*, QColor> tones[] = {
-        {"peach", Style::PEACH}, {"mint", Style::MINT}, {"sky", Style::SKY},
-        {"gold", Style::GOLD},   {"paper", Style::PAPER}, {"", Style::CREAM},
-        {"rose", Style::CREAM}};
+    const std::pair<const char*, QColor> tones[] = {{"peach", Style::PEACH}, {"mint", Style::MINT},
+                                                    {"sky", Style::SKY},     {"gold", Style::GOLD},
+                                                    {"paper", Style::PAPER}, {"", Style::CREAM},
+                                                    {"rose", Style::CREAM}};
     for (auto [t, c] : tones) EXPECT_EQ(Style::tone_color(t), c) << t;
-    const std::pair<const char*, QColor> kinds[] = {
-        {"restore", Style::SAGE},    {"stamina_max", Style::GOLD_DARK},
-        {"cost_cut", QColor(0x4A, 0x6C, 0x8C)}, {"pay", Style::ROSE},
-        {"prof", Style::GOLD_DARK},  {"aff", Style::ROSE},
-        {"", Style::INK_SOFT},       {"luck", Style::INK_SOFT}};
+    const std::pair<const char*, QColor> kinds[] = {{"restore", Style::SAGE},
+                                                    {"stamina_max", Style::GOLD_DARK},
+                                                    {"cost_cut", QColor(0x4A, 0x6C, 0x8C)},
+                                                    {"pay", Style::ROSE},
+                                                    {"prof", Style::GOLD_DARK},
+                                                    {"aff", Style::ROSE},
+                                                    {"", Style::INK_SOFT},
+                                                    {"luck", Style::INK_SOFT}};
     for (auto [k, c] : kinds) EXPECT_EQ(Style::effect_color(k), c) << k;
     EXPECT_EQ(Style::color("ROSE"), Style::ROSE);
     EXPECT_FALSE(Style::color("NOPE").isValid());

@@ -35,7 +35,8 @@ TEST(KitText, NoClosingPunctuationStartsALine) {
                     << cols << " " << lines.join("|").toStdString();
             }
             if (i + 1 < lines.size()) {
-                EXPECT_FALSE(NO_END.contains(lines[i].back())) << cols << " " << lines[i].toStdString();
+                EXPECT_FALSE(NO_END.contains(lines[i].back()))
+                    << cols << " " << lines[i].toStdString();
             }
             // Only closing marks may hang past the edge.
             QString body = lines[i];
@@ -92,9 +93,12 @@ TEST(KitText, OutlinedTextIsCrispAtHighResolution) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const QColor c = img.pixelColor(x, y);
-            if (c.red() > 245 && c.green() > 245) ++white;
-            else if (std::abs(c.red() - 0xC2) < 8 && std::abs(c.green() - 0x5B) < 8) ++ink;
-            else if (c != QColor(0x30, 0x30, 0x30)) ++soft;
+            if (c.red() > 245 && c.green() > 245)
+                ++white;
+            else if (std::abs(c.red() - 0xC2) < 8 && std::abs(c.green() - 0x5B) < 8)
+                ++ink;
+            else if (c != QColor(0x30, 0x30, 0x30))
+                ++soft;
         }
     EXPECT_GT(white, 0);
     EXPECT_GT(ink, 0);

@@ -2,19 +2,19 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsWidget>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
+#include <QTemporaryDir>
 
 namespace kit_test {
 
-inline void mouse(QGraphicsScene& s, QEvent::Type t, QPointF at,
-                  Qt::MouseButton b = Qt::LeftButton, bool held = true) {
+inline void mouse(QGraphicsScene& s, QEvent::Type t, QPointF at, Qt::MouseButton b = Qt::LeftButton,
+                  bool held = true) {
     QGraphicsSceneMouseEvent e(t);
     e.setScenePos(at);
     e.setScreenPos(at.toPoint());
@@ -27,12 +27,16 @@ inline void mouse(QGraphicsScene& s, QEvent::Type t, QPointF at,
     e.setAccepted(false);
     QApplication::sendEvent(&s, &e);
 }
-inline void press(QGraphicsScene& s, QPointF at) { mouse(s, QEvent::GraphicsSceneMousePress, at); }
+inline void press(QGraphicsScene& s, QPointF at) {
+    mouse(s, QEvent::GraphicsSceneMousePress, at);
+}
 // A pointer passing over (no button held) and one dragging (held).
 inline void hover(QGraphicsScene& s, QPointF at) {
     mouse(s, QEvent::GraphicsSceneMouseMove, at, Qt::LeftButton, false);
 }
-inline void drag(QGraphicsScene& s, QPointF at) { mouse(s, QEvent::GraphicsSceneMouseMove, at); }
+inline void drag(QGraphicsScene& s, QPointF at) {
+    mouse(s, QEvent::GraphicsSceneMouseMove, at);
+}
 inline void release(QGraphicsScene& s, QPointF at) {
     mouse(s, QEvent::GraphicsSceneMouseRelease, at);
 }

@@ -15,11 +15,11 @@ using namespace dl;
 namespace {
 
 class Card : public View {
-public:
+  public:
     QString source_name() const override { return "card_view"; }
     Button* ok = nullptr;
 
-protected:
+  protected:
     void build() override {
         ok = Style::get().button("好", true);
         ok->setParentItem(this);
@@ -48,7 +48,7 @@ TEST(KitView, FreedByItselfAndByItsOpener) {
     });
     kit_test::click(scene, {200, 139});
     EXPECT_EQ(done, 1);
-    ASSERT_TRUE(card);               // still there until the frame ends
+    ASSERT_TRUE(card);                // still there until the frame ends
     EXPECT_FALSE(card->isVisible());  // but no longer takes the pointer
     kit_test::click(scene, {200, 139});
     EXPECT_EQ(done, 1);

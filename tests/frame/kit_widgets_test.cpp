@@ -46,12 +46,12 @@ ConfirmView* open_dialog(Widget* over, Answers& a, const QString& body = "明天
 
 // A view beneath the dialog that counts the keys it is offered.
 class Counter : public View {
-public:
+  public:
     QString source_name() const override { return "counter"; }
     bool unhandled_key(QKeyEvent*) override { return ++keys, true; }
     int keys = 0;
 
-protected:
+  protected:
     void build() override {}
 };
 
@@ -64,10 +64,17 @@ TEST(KitConfirm, EachWayOutReportsOnceAndFreesTheDialog) {
         std::function<void(Stage&, ConfirmView*)> act;
     } cases[] = {
         {"confirm", true,
-         [](Stage& s, ConfirmView* v) { kit_test::click(s.scene, kit_test::centre_of(v->confirm_button())); }},
+         [](Stage& s, ConfirmView* v) {
+             kit_test::click(s.scene, kit_test::centre_of(v->confirm_button()));
+         }},
         {"cancel", false,
-         [](Stage& s, ConfirmView* v) { kit_test::click(s.scene, kit_test::centre_of(v->cancel_button())); }},
-        {"backdrop", false, [](Stage& s, ConfirmView*) { kit_test::click(s.scene, {20, 20}); }},
+         [](Stage& s, ConfirmView* v) {
+             kit_test::click(s.scene, kit_test::centre_of(v->cancel_button()));
+         }},
+        {"backdrop", false,
+         [](Stage& s, ConfirmView*) {
+             kit_test::click(s.scene, {20, 20});
+         }},
     };
     for (const Case& c : cases) {
         Stage st;
@@ -268,7 +275,7 @@ TEST(KitTouchScroll, DragScrollsAndNoButtonFires) {
     kit_test::drag(l.st.scene, p - QPointF(0, 20));  // past 10 px: a drag
     EXPECT_TRUE(l.scroll->dragging());
     EXPECT_EQ(l.scroll->locked_count(), 8);  // nested ones too
-    EXPECT_EQ(l.scroll->scroll_y(), 20);  // the content follows the pointer
+    EXPECT_EQ(l.scroll->scroll_y(), 20);     // the content follows the pointer
     for (Button* b : l.buttons) {
         EXPECT_TRUE(b->isEnabled());  // held, not greyed out
         EXPECT_NE(b->state(), Button::Disabled);
