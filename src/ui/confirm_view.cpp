@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QPropertyAnimation>
 
-#include "frame/sfx_hook.h"
 #include "frame/style.h"
 
 namespace dl {
@@ -91,7 +90,6 @@ bool ConfirmView::unhandled_key(QKeyEvent* e) {
 void ConfirmView::answer(bool yes) {
     if (answered_) return;
     answered_ = true;
-    play_sfx("click");
     if (yes)
         Q_EMIT confirmed();
     else
