@@ -6,7 +6,11 @@ namespace {
 Game* g_game = nullptr;
 }
 
-Game* app_game() { return g_game; }
-void set_app_game(Game* g) { g_game = g; }
+Game* app_game() {
+    return g_game;
+}
+void set_app_game(Game* g) {
+    g_game = g;
+}
 
 }  // namespace dl

@@ -114,20 +114,25 @@ void BoxStyle::paint(QPainter* p, const QRectF& r) const {
                 p->drawPixmap(cut(r, e, col, row), patch, cut(src, e, col, row));
     } else {
         const qreal bw = std::max<qreal>(0, border);
+        const bool edge = bw > 0 && border_color.alpha() > 0;
+        // The border lies inside the edge and the fill inside the border, as a
+        // style box draws them; no path arithmetic, so it stays cheap.
         if (bg.alpha() > 0) {
             p->setPen(Qt::NoPen);
             p->setBrush(bg);
-            p->drawRoundedRect(r, rad, rad);
+            if (edge) {
+                const qreal ir = std::max<qreal>(0, rad - bw);
+                p->drawRoundedRect(r.adjusted(bw, bw, -bw, -bw), ir, ir);
+            } else {
+                p->drawRoundedRect(r, rad, rad);
+            }
         }
-        if (bw > 0 && border_color.alpha() > 0) {
-            // The border lies inside the edge, like a style box's.
-            QPainterPath outer, inner;
-            outer.addRoundedRect(r, rad, rad);
-            const qreal ir = std::max<qreal>(0, rad - bw);
-            inner.addRoundedRect(r.adjusted(bw, bw, -bw, -bw), ir, ir);
-            p->setPen(Qt::NoPen);
-            p->setBrush(border_color);
-            p->drawPath(outer.subtracted(inner));
+        if (edge) {
+            const qreal h = bw / 2;
+            p->setPen(QPen(border_color, bw));
+            p->setBrush(Qt::NoBrush);
+            const qreal mr = std::max<qreal>(0, rad - h);
+            p->drawRoundedRect(r.adjusted(h, h, -h, -h), mr, mr);
         }
     }
     if (ring > 0 && ring_color.alpha() > 0) {

@@ -31,6 +31,7 @@ GameWindow::GameWindow() {
     scene_.setBackgroundBrush(QColor::fromRgbF(1, 0.965f, 0.914f));
     setScene(&scene_);
     root_ = new Widget;
+    root_->setFlag(QGraphicsItem::ItemHasNoContents);
     scene_.addItem(root_);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -48,7 +49,9 @@ GameWindow::~GameWindow() {
     if (g_window == this) g_window = nullptr;
 }
 
-GameWindow* GameWindow::instance() { return g_window; }
+GameWindow* GameWindow::instance() {
+    return g_window;
+}
 
 void GameWindow::apply_canvas(const CanvasSettings& c) {
     // Desktops and phones alike expand the canvas and draw at window resolution.
@@ -102,13 +105,8 @@ void GameWindow::keyPressEvent(QKeyEvent* e) {
     QGraphicsView::keyPressEvent(e);  // the focused item first
     if (e->isAccepted()) return;
     // Then the views, topmost first, as input no widget consumed.
-    // The area overload sorts by stacking; items(order) alone leaves an unindexed
-    // scene in insertion order, bottom first.
-    const QRectF everywhere(-1e6, -1e6, 2e6, 2e6);
-    for (QGraphicsItem* it :
-         scene_.items(everywhere, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
-        auto* v = dynamic_cast<View*>(it);
-        if (!v || !v->isVisible() || !v->isEnabled()) continue;
+    for (View* v : views_top_first(&scene_)) {
+        if (!v->isVisible() || !v->isEnabled()) continue;
         if (v->unhandled_key(e)) {
             e->accept();
             return;
@@ -120,6 +118,35 @@ void GameWindow::keyPressEvent(QKeyEvent* e) {
     }
 }
 
-QSizeF canvas_size() { return g_window ? g_window->canvas() : QSizeF(1440, 810); }
+namespace {
+// Paint order: an item, then its children by stacking order (those stacked
+// behind it first).
+void paint_order(QGraphicsItem* it, std::vector<View*>& out) {
+    const QList<QGraphicsItem*> kids = it->childItems();  // sorted by stacking
+    for (QGraphicsItem* c : kids)
+        if (c->zValue() < 0 || (c->flags() & QGraphicsItem::ItemStacksBehindParent))
+            paint_order(c, out);
+    if (auto* v = dynamic_cast<View*>(it)) out.push_back(v);
+    for (QGraphicsItem* c : kids)
+        if (!(c->zValue() < 0 || (c->flags() & QGraphicsItem::ItemStacksBehindParent)))
+            paint_order(c, out);
+}
+}  // namespace
+
+std::vector<View*> views_top_first(QGraphicsScene* scene) {
+    std::vector<QGraphicsItem*> tops;
+    for (QGraphicsItem* it : scene->items())
+        if (!it->parentItem()) tops.push_back(it);
+    std::stable_sort(tops.begin(), tops.end(),
+                     [](QGraphicsItem* a, QGraphicsItem* b) { return a->zValue() < b->zValue(); });
+    std::vector<View*> out;
+    for (QGraphicsItem* t : tops) paint_order(t, out);
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+QSizeF canvas_size() {
+    return g_window ? g_window->canvas() : QSizeF(1440, 810);
+}
 
 }  // namespace dl

@@ -4,6 +4,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <vector>
 
 #include "frame/widgets.h"
 #include "model/port.h"
@@ -19,7 +20,7 @@ CanvasFit fit_canvas(QSizeF design, QSizeF window);
 
 class GameWindow : public QGraphicsView {
     Q_OBJECT
-public:
+  public:
     GameWindow();
     ~GameWindow() override;
     static GameWindow* instance();
@@ -38,19 +39,23 @@ public:
     // The scene drawn at the window size given, as on screen.
     QImage render_frame(QSize window);
 
-signals:
+  signals:
     void canvas_changed(QSizeF canvas);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     QGraphicsScene scene_;
     Widget* root_;
     QSizeF design_{1440, 810};
     CanvasFit fit_;
 };
+
+class View;
+// Every view in the scene, the one drawn on top first.
+std::vector<View*> views_top_first(QGraphicsScene* scene);
 
 // The current canvas size; the standard canvas when no window exists.
 QSizeF canvas_size();

@@ -18,7 +18,9 @@ constexpr const char* KEPT_PULSE = "kept_pulse";
 constexpr const char* KEPT_SCALE = "kept_scale";
 constexpr const char* KEPT_BREATHE = "kept_breathe";
 
-int ms(double s) { return int(std::lround(s * 1000.0)); }
+int ms(double s) {
+    return int(std::lround(s * 1000.0));
+}
 
 QPropertyAnimation* tween(QGraphicsObject* o, const char* prop, const QVariant& to, double secs,
                           QEasingCurve::Type curve = QEasingCurve::Linear) {
@@ -64,7 +66,7 @@ void scale_step(Button* b, double target, double secs, QEasingCurve::Type curve)
 
 // The white ring that grows out of a press, clipped to the button's face.
 class Ripple : public QGraphicsObject {
-public:
+  public:
     explicit Ripple(Button* b) : QGraphicsObject(b), button_(b) {
         setAcceptedMouseButtons(Qt::NoButton);
         setData(0, QStringLiteral("ripple"));
@@ -83,7 +85,7 @@ public:
         p->drawEllipse(boundingRect());
     }
 
-private:
+  private:
     QPointer<Button> button_;
 };
 
@@ -107,7 +109,7 @@ void ripple(Button* b) {
 }
 
 class Square : public QGraphicsObject {
-public:
+  public:
     Square(QGraphicsItem* parent, qreal side, const QColor& c)
         : QGraphicsObject(parent), side_(side), color_(c) {
         setAcceptedMouseButtons(Qt::NoButton);
@@ -117,7 +119,7 @@ public:
         p->fillRect(boundingRect(), color_);
     }
 
-private:
+  private:
     qreal side_;
     QColor color_;
 };
@@ -265,8 +267,8 @@ void Style::breathe(QGraphicsObject* node, double amount, double period) {
     keep(seq, KEPT_BREATHE);
 }
 
-void Style::float_text(QGraphicsItem* parent, const QString& text, QPointF at,
-                       const QColor& color, int font_size) const {
+void Style::float_text(QGraphicsItem* parent, const QString& text, QPointF at, const QColor& color,
+                       int font_size) const {
     if (!parent) return;
     Label* l = label(text, font_size, color, true);
     l->set_outline(QColor::fromRgbF(1, 1, 1, 0.92f), 4);

@@ -14,7 +14,9 @@
 namespace dl {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 }  // namespace
 
 QtPort::QtPort() : res_dir_(find_res_dir()) {}
@@ -48,16 +50,22 @@ bool QtPort::write_text_atomic(const std::string& path, const std::string& text)
     return f.commit();
 }
 
-bool QtPort::exists(const std::string& path) { return QFileInfo::exists(q(path)); }
+bool QtPort::exists(const std::string& path) {
+    return QFileInfo::exists(q(path));
+}
 
-bool QtPort::make_dirs(const std::string& path) { return QDir().mkpath(q(path)); }
+bool QtPort::make_dirs(const std::string& path) {
+    return QDir().mkpath(q(path));
+}
 
 bool QtPort::copy_file(const std::string& from, const std::string& to) {
     if (QFileInfo::exists(q(to)) && !QFile::remove(q(to))) return false;
     return QFile::copy(q(from), q(to));
 }
 
-bool QtPort::remove_file(const std::string& path) { return QFile::remove(q(path)); }
+bool QtPort::remove_file(const std::string& path) {
+    return QFile::remove(q(path));
+}
 
 bool QtPort::rename_file(const std::string& from, const std::string& to) {
     if (QFileInfo::exists(q(to)) && !QFile::remove(q(to))) return false;
@@ -69,11 +77,17 @@ std::string QtPort::user_data_dir() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 }
 
-double QtPort::unix_time() { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
+double QtPort::unix_time() {
+    return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+}
 
-void QtPort::log_error(const std::string& msg) { qCritical("%s", msg.c_str()); }
+void QtPort::log_error(const std::string& msg) {
+    qCritical("%s", msg.c_str());
+}
 
-void QtPort::log_warning(const std::string& msg) { qWarning("%s", msg.c_str()); }
+void QtPort::log_warning(const std::string& msg) {
+    qWarning("%s", msg.c_str());
+}
 
 std::string QtPort::os_name() {
     const QString os = QSysInfo::productType();

@@ -10,7 +10,7 @@
 namespace dl {
 
 class QtPort : public Port {
-public:
+  public:
     QtPort();
 
     std::optional<std::string> read_text(const std::string& path) override;
@@ -43,7 +43,7 @@ public:
     // folder upward from the executable that has both.
     static std::string find_res_dir();
 
-private:
+  private:
     std::string res_dir_;
     std::string user_dir_;
     std::function<void(const CanvasSettings&)> canvas_sink_;

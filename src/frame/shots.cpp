@@ -71,6 +71,11 @@ int run_shot(GameWindow& w, const std::string& name, const QString& out, QSize s
 
 int run_bench(GameWindow& w, const std::string& name, QSize size, int frames) {
     if (!place(w, name, size)) return 2;
+    // Frames are painted as on screen: through the view, with its item caches.
+    w.resize(size);
+    w.show();
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+    w.fit_to(size);
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     std::vector<double> times;
     times.reserve(size_t(frames));
@@ -80,12 +85,7 @@ int run_bench(GameWindow& w, const std::string& name, QSize size, int frames) {
         QElapsedTimer t;
         t.start();
         QCoreApplication::processEvents();  // animations step
-        {
-            QPainter p(&img);
-            p.setRenderHints(w.renderHints());
-            w.game_scene()->render(&p, QRectF(QPointF(0, 0), QSizeF(size)),
-                                   w.game_scene()->sceneRect(), Qt::IgnoreAspectRatio);
-        }
+        w.viewport()->render(&img);
         times.push_back(double(t.nsecsElapsed()) / 1e6);
         // Hold a 60 fps pace so the animations run as on screen.
         while (pace.elapsed() < 16) QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
@@ -94,8 +94,13 @@ int run_bench(GameWindow& w, const std::string& name, QSize size, int frames) {
     std::sort(sorted.begin(), sorted.end());
     const double median = sorted[sorted.size() / 2];
     const double worst = sorted.back();
-    std::printf("%s at %dx%d, %d frames: median %.2f ms, worst %.2f ms\n", name.c_str(),
-                size.width(), size.height(), frames, median, worst);
+    // The first half second builds the item caches and plays the entrances.
+    const size_t warm = std::min<size_t>(30, times.size() - 1);
+    const double settled = *std::max_element(times.begin() + long(warm), times.end());
+    std::printf(
+        "%s at %dx%d, %d frames: median %.2f ms, worst %.2f ms (%.2f ms after the "
+        "first %zu frames)\n",
+        name.c_str(), size.width(), size.height(), frames, median, worst, settled, warm);
     return 0;
 }
 

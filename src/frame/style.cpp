@@ -3,8 +3,10 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGraphicsLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
 #include <cmath>
 
@@ -15,7 +17,9 @@ namespace dl {
 
 namespace {
 Style* g_style = nullptr;
-QColor rgbf(double r, double g, double b, double a = 1.0) { return QColor::fromRgbF(float(r), float(g), float(b), float(a)); }
+QColor rgbf(double r, double g, double b, double a = 1.0) {
+    return QColor::fromRgbF(float(r), float(g), float(b), float(a));
+}
 }  // namespace
 
 const QColor Style::CREAM(0xFF, 0xF8, 0xF1);
@@ -39,23 +43,45 @@ const QColor Style::LINE = QColor::fromRgbF(0.32f, 0.24f, 0.20f, 0.14f);
 const QColor Style::HAIRLINE = QColor::fromRgbF(0.32f, 0.24f, 0.20f, 0.11f);
 
 Style::Style(const Game* game, std::string res_dir) : game_(game), res_dir_(std::move(res_dir)) {
+    // Wrapped labels change height with their width: nested layouts must hear
+    // of it at once, not a frame later.
+    QGraphicsLayout::setInstantInvalidatePropagation(true);
+    // Item caches and shadows at 1440p and above outgrow Qt's 10 MB default;
+    // a thrashing cache re-blurs every shadow every frame.
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 96 * 1024));
     choose_fonts();
+    prev_ = g_style;
     g_style = this;
 }
 
 Style::~Style() {
-    if (g_style == this) g_style = nullptr;
+    if (g_style == this) g_style = prev_;
 }
 
-Style& Style::get() { return *g_style; }
+Style& Style::get() {
+    return *g_style;
+}
 
 QColor Style::color(const QString& name) {
-    static const std::pair<const char*, const QColor*> table[] = {
-        {"CREAM", &CREAM}, {"PAPER", &PAPER}, {"PAPER_DIM", &PAPER_DIM}, {"PAPER_2", &PAPER_2},
-        {"INK", &INK}, {"INK_SOFT", &INK_SOFT}, {"PINK", &PINK}, {"ROSE", &ROSE},
-        {"ROSE_DARK", &ROSE_DARK}, {"ROSE_SOFT", &ROSE_SOFT}, {"PEACH", &PEACH}, {"MINT", &MINT},
-        {"SKY", &SKY}, {"GOLD", &GOLD}, {"GOLD_DARK", &GOLD_DARK}, {"SAGE", &SAGE},
-        {"DANGER", &DANGER}, {"LINE", &LINE}, {"HAIRLINE", &HAIRLINE}};
+    static const std::pair<const char*, const QColor*> table[] = {{"CREAM", &CREAM},
+                                                                  {"PAPER", &PAPER},
+                                                                  {"PAPER_DIM", &PAPER_DIM},
+                                                                  {"PAPER_2", &PAPER_2},
+                                                                  {"INK", &INK},
+                                                                  {"INK_SOFT", &INK_SOFT},
+                                                                  {"PINK", &PINK},
+                                                                  {"ROSE", &ROSE},
+                                                                  {"ROSE_DARK", &ROSE_DARK},
+                                                                  {"ROSE_SOFT", &ROSE_SOFT},
+                                                                  {"PEACH", &PEACH},
+                                                                  {"MINT", &MINT},
+                                                                  {"SKY", &SKY},
+                                                                  {"GOLD", &GOLD},
+                                                                  {"GOLD_DARK", &GOLD_DARK},
+                                                                  {"SAGE", &SAGE},
+                                                                  {"DANGER", &DANGER},
+                                                                  {"LINE", &LINE},
+                                                                  {"HAIRLINE", &HAIRLINE}};
     for (const auto& [n, c] : table)
         if (name == QLatin1String(n)) return *c;
     return {};
@@ -116,7 +142,9 @@ double Style::text_scale() const {
     return (phone ? 1.35 : 1.0) * font_scale_override;
 }
 
-int Style::scaled(int size) const { return round_half_away(size * text_scale()); }
+int Style::scaled(int size) const {
+    return round_half_away(size * text_scale());
+}
 
 QFont Style::font(int size, bool bold) const {
     QFont f = bold ? font_bold : font_regular;
@@ -329,7 +357,9 @@ QString Style::asset(const QString& rel) const {
     return QString::fromStdString(res_dir_) + QLatin1Char('/') + rel;
 }
 
-bool Style::asset_exists(const QString& rel) const { return QFileInfo::exists(asset(rel)); }
+bool Style::asset_exists(const QString& rel) const {
+    return QFileInfo::exists(asset(rel));
+}
 
 QPixmap Style::picture(const QString& rel, QSize standin) const {
     QPixmap pm(asset(rel));
@@ -361,8 +391,8 @@ QPixmap Style::picture(const QString& rel, QSize standin) const {
     } else {
         p.setPen(QPen(INK_SOFT, std::max(2.0, r.width() / 16)));
         p.setBrush(ROSE_SOFT);
-        p.drawEllipse(r.adjusted(r.width() * 0.12, r.height() * 0.12, -r.width() * 0.12,
-                                 -r.height() * 0.12));
+        p.drawEllipse(
+            r.adjusted(r.width() * 0.12, r.height() * 0.12, -r.width() * 0.12, -r.height() * 0.12));
     }
     p.end();
     return QPixmap::fromImage(img);

@@ -25,15 +25,17 @@ struct TextScrollPair {
     Label* label = nullptr;
 };
 
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 class Style : public QObject {
     Q_OBJECT
-public:
+  public:
     // game may be null (tests): the desktop text scale then applies.
     explicit Style(const Game* game, std::string res_dir);
     ~Style() override;
-    // The instance made at start-up.
+    // The instance made at start-up (or the latest one a test made).
     static Style& get();
 
     // ---- palette ----
@@ -116,9 +118,10 @@ public:
     // Moves an item's scale pivot to its centre (of its size for widgets).
     static void center_pivot(QGraphicsObject* o);
 
-private:
+  private:
     void choose_fonts();
     const Game* game_;
+    Style* prev_ = nullptr;  // a test's own Style stands in for a while
     std::string res_dir_;
     QString font_source_;
 };

@@ -13,8 +13,8 @@ class Widget;
 struct ToastOptions {
     qreal band_top = 190;  // the band the pill is centred in
     qreal band_bottom = 340;
-    double hold = 0.7;     // 0.8 on the place screen
-    bool grow = true;      // the phone's toast does not grow
+    double hold = 0.7;  // 0.8 on the place screen
+    bool grow = true;   // the phone's toast does not grow
 };
 
 // Adds the toast to parent (the router or a screen) as its last child.

@@ -9,7 +9,9 @@ View::View(QGraphicsItem* parent) : Widget(parent) {
     setFlag(QGraphicsItem::ItemSendsGeometryChanges);
 }
 
-void View::free() { free_later(this); }
+void View::free() {
+    free_later(this);
+}
 
 bool View::is_cancel(const QKeyEvent* e) {
     return e->key() == Qt::Key_Escape || e->key() == Qt::Key_Back;

@@ -13,7 +13,7 @@ namespace dl {
 
 class View : public Widget {
     Q_OBJECT
-public:
+  public:
     explicit View(QGraphicsItem* parent = nullptr);
     // The view's file stem ("room_screen"); the router and tutorial find views by it.
     virtual QString source_name() const = 0;
@@ -26,12 +26,12 @@ public:
     // The cancel action: Esc or the platform's back.
     static bool is_cancel(const QKeyEvent* e);
 
-signals:
+  signals:
     // Completion notices shared by many views; others declare their own.
     void done();
     void closed();
 
-protected:
+  protected:
     // Builds the item tree; called once, when the view first enters a scene.
     virtual void build() = 0;
     // Called after every resize once built (the canvas changed).
@@ -39,7 +39,7 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void resizeEvent(QGraphicsSceneResizeEvent* e) override;
 
-private:
+  private:
     void follow_parent();
     bool built_ = false;
 };

@@ -78,6 +78,8 @@ int index_after(const QString& s, int n) {
 
 Label::Label(const QString& text, QGraphicsItem* parent) : Widget(parent), text_(text) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // Text is costly to draw and rarely changes: keep it as device pixels.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 void Label::set_text(const QString& t) {
@@ -124,9 +126,17 @@ void Label::set_visible_chars(int n) {
     update();
 }
 
-int Label::char_count() const { return code_points(text_); }
+int Label::char_count() const {
+    return code_points(text_);
+}
 
-qreal Label::line_spacing() const { return QFontMetricsF(font_value_).height(); }
+QString Label::shown_text() const {
+    return visible_ < 0 ? text_ : text_.left(index_after(text_, visible_));
+}
+
+qreal Label::line_spacing() const {
+    return QFontMetricsF(font_value_).height();
+}
 
 std::vector<Label::Line> Label::layout_lines(qreal width) const {
     std::vector<Line> out;
@@ -151,11 +161,19 @@ std::vector<Label::Line> Label::layout_lines(qreal width) const {
             for (int guard = 0; guard < 4; ++guard) {
                 const int start = line.textStart(), len = line.textLength();
                 const int next = start + len;
-                if (len <= 1 || next >= para.size()) break;
+                if (next >= para.size()) break;
                 const bool bad_start = no_line_start(para[next]);
                 const bool bad_end = no_line_end(para[next - 1]);
                 if (!bad_start && !bad_end) break;
-                line.setNumColumns(len - 1);
+                if (len > 1 && guard < 3) {
+                    line.setNumColumns(len - 1);
+                    continue;
+                }
+                // Nothing left to carry: the marks hang past the edge instead.
+                int run = 0;
+                while (next + run < para.size() && no_line_start(para[next + run])) ++run;
+                if (run > 0) line.setNumColumns(len + run);
+                break;
             }
         }
         tl.endLayout();
@@ -186,15 +204,16 @@ QSizeF Label::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const {
     if (which == Qt::MaximumSize) return {1e6, 1e6};
     const QFontMetricsF fm(font_value_);
     qreal w = -1;
-    if (wrap_ == Wrap::Anywhere && which == Qt::MinimumSize && constraint.width() <= 0) {
+    (void)constraint;
+    if (wrap_ == Wrap::Anywhere && which == Qt::MinimumSize) {
         // A wrapping label can narrow to two characters; its height follows.
         const qreal two = fm.horizontalAdvance(QStringLiteral("字字"));
         return {std::ceil(two + 2 * outline_w_), std::ceil(fm.height())};
     }
+    // Layouts pass odd constraints to items without height-for-width; the
+    // label's own width decides (fit_height measures until it settles).
     if (wrap_ == Wrap::Anywhere) {
-        if (constraint.width() > 0)
-            w = constraint.width();
-        else if (geometry().width() > 1)
+        if (geometry().width() > 1)
             w = geometry().width();
         else if (wrap_width_ > 0)
             w = wrap_width_;
@@ -266,7 +285,6 @@ void Label::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
 Panel::Panel(const BoxStyle& box, QGraphicsItem* parent) : Widget(parent), stack_(vbox(0)) {
     setLayout(stack_);
     set_box(box);
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 void Panel::set_box(const BoxStyle& b) {
@@ -274,6 +292,11 @@ void Panel::set_box(const BoxStyle& b) {
     box_ = b;
     stack_->setContentsMargins(b.margins.left(), b.margins.top(), b.margins.right(),
                                b.margins.bottom());
+    // An invisible box is a plain container: nothing to draw or cache.
+    const bool empty = b.bg.alpha() == 0 && (b.border <= 0 || b.border_color.alpha() == 0) &&
+                       !b.has_shadow() && b.ring <= 0 && b.patch.isNull();
+    setFlag(QGraphicsItem::ItemHasNoContents, empty);
+    setCacheMode(empty ? QGraphicsItem::NoCache : QGraphicsItem::DeviceCoordinateCache);
     update();
 }
 
@@ -323,6 +346,7 @@ Button::Button(const QString& text, QGraphicsItem* parent) : Widget(parent), tex
     setFocusPolicy(Qt::StrongFocus);
     setFlag(QGraphicsItem::ItemIsFocusable);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
 void Button::set_text(const QString& t) {
@@ -392,7 +416,8 @@ QSizeF Button::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const {
         w += iw + (text_.isEmpty() ? 0 : 8);
         h = std::max(h, iw * icon_.height() / std::max(1, icon_.width()));
     }
-    if (which == Qt::MinimumSize && constraint.width() < 0) w = std::min(w, fm.horizontalAdvance(text_));
+    if (which == Qt::MinimumSize && constraint.width() < 0)
+        w = std::min(w, fm.horizontalAdvance(text_));
     return {std::ceil(w + m.left() + m.right()), std::ceil(h + m.top() + m.bottom())};
 }
 
@@ -536,7 +561,7 @@ void ScrollArea::set_content(QGraphicsWidget* w) {
     connect(w, &QGraphicsWidget::geometryChanged, this, [this] { set_scroll_y(scroll_); });
     // A content whose layout changes asks to be measured again.
     class Watch : public QObject {
-    public:
+      public:
         explicit Watch(ScrollArea* a) : QObject(a), area(a) {}
         bool eventFilter(QObject*, QEvent* e) override {
             if (e->type() == QEvent::LayoutRequest)
@@ -563,9 +588,7 @@ void ScrollArea::set_scroll_y(qreal y) {
 
 void ScrollArea::refit() {
     if (!content_) return;
-    const qreal w = size().width();
-    const qreal h = content_->effectiveSizeHint(Qt::PreferredSize, QSizeF(w, -1)).height();
-    content_->resize(w, h);
+    fit_height(content_, size().width());
     set_scroll_y(scroll_);
 }
 
@@ -601,12 +624,27 @@ QGraphicsLinearLayout* hbox(qreal spacing) {
 
 Widget* holder(QGraphicsLayout* layout, QGraphicsItem* parent) {
     auto* w = new Widget(parent);
+    w->setFlag(QGraphicsItem::ItemHasNoContents);
     w->setLayout(layout);
     return w;
 }
 
+qreal fit_height(QGraphicsWidget* w, qreal width) {
+    qreal h = w->effectiveSizeHint(Qt::PreferredSize, QSizeF(width, -1)).height();
+    for (int i = 0; i < 4; ++i) {
+        w->resize(width, h);
+        if (w->layout()) w->layout()->activate();
+        const qreal again = w->effectiveSizeHint(Qt::PreferredSize, QSizeF(width, -1)).height();
+        if (std::abs(again - h) < 0.5) break;
+        h = again;
+    }
+    w->resize(width, h);
+    return h;
+}
+
 Widget* spacer(qreal w, qreal h) {
     auto* s = new Widget;
+    s->setFlag(QGraphicsItem::ItemHasNoContents);
     s->setMinimumSize(w, h);
     s->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return s;

@@ -17,17 +17,17 @@ namespace dl {
 // pointer policy (ignore: events go to what lies beneath; stop: taken here).
 class Widget : public QGraphicsWidget {
     Q_OBJECT
-public:
+  public:
     explicit Widget(QGraphicsItem* parent = nullptr);
     void set_ignore_pointer(bool ignore);
     void set_stop_pointer(bool stop);
     bool ignores_pointer() const { return acceptedMouseButtons() == Qt::NoButton; }
 
-signals:
+  signals:
     void hover_entered();
     void hover_left();
 
-protected:
+  protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent* e) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* e) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
@@ -38,7 +38,7 @@ protected:
 // punctuation at a line start) and an outline stroked around the glyphs.
 class Label : public Widget {
     Q_OBJECT
-public:
+  public:
     enum class Wrap { None, Anywhere };
     explicit Label(const QString& text = {}, QGraphicsItem* parent = nullptr);
 
@@ -59,6 +59,8 @@ public:
     // Characters shown (code points); -1 shows all. The typewriter drives it.
     void set_visible_chars(int n);
     int visible_chars() const { return visible_; }
+    // The text as far as it is shown (whole code points).
+    QString shown_text() const;
     int char_count() const;
     // The lines as laid out at the given width (tests read the breaks).
     QStringList lines_at(qreal width) const;
@@ -67,11 +69,11 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
-protected:
+  protected:
     QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint) const override;
     void resizeEvent(QGraphicsSceneResizeEvent* e) override;
 
-private:
+  private:
     struct Line {
         QString text;
         qreal width;
@@ -95,7 +97,7 @@ private:
 // A box drawn behind a vertical stack of content inside the box's margins.
 class Panel : public Widget {
     Q_OBJECT
-public:
+  public:
     explicit Panel(const BoxStyle& box = {}, QGraphicsItem* parent = nullptr);
     void set_box(const BoxStyle& b);
     const BoxStyle& box() const { return box_; }
@@ -108,7 +110,7 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
-private:
+  private:
     BoxStyle box_;
     QGraphicsLinearLayout* stack_;
 };
@@ -116,11 +118,11 @@ private:
 // A 1 px rule along its length.
 class Rule : public Widget {
     Q_OBJECT
-public:
+  public:
     Rule(bool vertical, const QColor& color, QGraphicsItem* parent = nullptr);
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
-private:
+  private:
     QColor color_;
 };
 
@@ -128,7 +130,7 @@ private:
 // released over it, unless a drag-scroll holds it (click lock: no greying).
 class Button : public Widget {
     Q_OBJECT
-public:
+  public:
     enum State { Normal, Hover, Pressed, Disabled, StateCount };
     explicit Button(const QString& text = {}, QGraphicsItem* parent = nullptr);
 
@@ -174,14 +176,14 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
-signals:
+  signals:
     void clicked();
     void down();
     void up();
     void focus_gained();
     void focus_lost();
 
-protected:
+  protected:
     QSizeF sizeHint(Qt::SizeHint which, const QSizeF& constraint) const override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent* e) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* e) override;
@@ -192,7 +194,7 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
-private:
+  private:
     QString text_;
     QFont font_value_;
     BoxStyle boxes_[StateCount];
@@ -211,7 +213,7 @@ private:
 // A vertical scroll area: clips its one content widget, which fills its width.
 class ScrollArea : public Widget {
     Q_OBJECT
-public:
+  public:
     explicit ScrollArea(QGraphicsItem* parent = nullptr);
     void set_content(QGraphicsWidget* w);
     QGraphicsWidget* content() const { return content_; }
@@ -221,11 +223,11 @@ public:
     // Re-reads the content's height (after its text or children change).
     void refit();
 
-protected:
+  protected:
     void resizeEvent(QGraphicsSceneResizeEvent* e) override;
     void wheelEvent(QGraphicsSceneWheelEvent* e) override;
 
-private:
+  private:
     QPointer<QGraphicsWidget> content_;
     qreal scroll_ = 0;
 };
@@ -235,6 +237,9 @@ QGraphicsLinearLayout* vbox(qreal spacing = 0);
 QGraphicsLinearLayout* hbox(qreal spacing = 0);
 // A plain widget holding a layout (a row, a column, a centring box).
 Widget* holder(QGraphicsLayout* layout, QGraphicsItem* parent = nullptr);
+// Gives w the width and the height its content needs at that width: wrapped
+// labels learn their width from the layout, so it measures until stable.
+qreal fit_height(QGraphicsWidget* w, qreal width);
 // An expanding gap for layouts.
 Widget* spacer(qreal w = 0, qreal h = 0);
 

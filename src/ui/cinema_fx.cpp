@@ -26,7 +26,7 @@ QSizeF parent_size(QGraphicsItem* parent) {
 
 // A layer over its parent's whole rectangle that follows the parent's size.
 class Layer : public QGraphicsObject {
-public:
+  public:
     explicit Layer(QGraphicsItem* parent) : QGraphicsObject(parent) {
         setAcceptedMouseButtons(Qt::NoButton);
         size_ = parent_size(parent);
@@ -39,25 +39,28 @@ public:
     }
     QRectF boundingRect() const override { return {QPointF(0, 0), size_}; }
 
-protected:
+  protected:
     virtual void resized() {}
     QSizeF size_;
 };
 
 class Fill : public Layer {
-public:
+  public:
     Fill(QGraphicsItem* parent, const QColor& c) : Layer(parent), color_(c) {}
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         p->fillRect(boundingRect(), color_);
     }
 
-private:
+  private:
     QColor color_;
 };
 
 class Cover : public Layer {
-public:
-    Cover(QGraphicsItem* parent, const QPixmap& pm) : Layer(parent), pm_(pm) {}
+  public:
+    Cover(QGraphicsItem* parent, const QPixmap& pm) : Layer(parent), pm_(pm) {
+        // A full-screen smooth scale is too dear to redo every frame.
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         if (pm_.isNull()) return;
         const QSizeF s = QSizeF(pm_.size()).scaled(size_, Qt::KeepAspectRatioByExpanding);
@@ -68,12 +71,12 @@ public:
         p->drawPixmap(target, pm_, QRectF(pm_.rect()));
     }
 
-private:
+  private:
     QPixmap pm_;
 };
 
 class Bar : public Layer {
-public:
+  public:
     Bar(QGraphicsItem* parent, qreal h, bool bottom) : Layer(parent), h_(h), bottom_(bottom) {}
     QRectF boundingRect() const override {
         return {0, bottom_ ? size_.height() - h_ : 0, size_.width(), h_};
@@ -82,26 +85,26 @@ public:
         p->fillRect(boundingRect(), QColor::fromRgbF(0.035f, 0.025f, 0.025f, 0.9f));
     }
 
-private:
+  private:
     qreal h_;
     bool bottom_;
 };
 
 // Drives a callback once per animation frame, with the seconds since the last.
 class Ticker : public QAbstractAnimation {
-public:
+  public:
     Ticker(QObject* parent, std::function<void(double)> fn)
         : QAbstractAnimation(parent), fn_(std::move(fn)) {}
     int duration() const override { return -1; }
 
-protected:
+  protected:
     void updateCurrentTime(int t) override {
         const double dt = (t - last_) / 1000.0;
         last_ = t;
         if (dt > 0) fn_(std::min(dt, 0.1));
     }
 
-private:
+  private:
     std::function<void(double)> fn_;
     int last_ = 0;
 };
@@ -124,7 +127,7 @@ struct EmitterSpec {
 // Particles with analytic motion: each is born at a random point with a random
 // velocity and lives a fixed time; births are spread evenly over a lifetime.
 class Emitter : public Layer {
-public:
+  public:
     Emitter(QGraphicsItem* parent, int amount, EmitterSpec spec)
         : Layer(parent), spec_(std::move(spec)), rng_(0x5eed ^ uint32_t(amount * 977)) {
         sprite_ = tint(Style::get().picture(spec_.sprite, spec_.standin), spec_.tint);
@@ -171,7 +174,7 @@ public:
     }
     QRectF boundingRect() const override { return {QPointF(-200, -200), size_ + QSizeF(400, 400)}; }
 
-private:
+  private:
     struct Part {
         double born;
         QPointF p0, v0;
@@ -221,7 +224,7 @@ private:
 };
 
 class Vignette : public Layer {
-public:
+  public:
     Vignette(QGraphicsItem* parent, double strength) : Layer(parent), strength_(strength) {}
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         // Drawn pixel for pixel at the device's resolution, computed once per size.
@@ -240,7 +243,7 @@ public:
         }
     }
 
-private:
+  private:
     QImage render(QSize s) const {
         // Computed at half size and smoothed up: the shading has no edges.
         const QSize half((s.width() + 1) / 2, (s.height() + 1) / 2);
@@ -307,7 +310,7 @@ QGraphicsObject* petals(QGraphicsItem* parent, int amount) {
     if (!parent) return nullptr;
     const QSizeF vis = canvas_size();
     EmitterSpec s{QStringLiteral("assets/ui/particles/petal.png"),
-                  {96, 96},
+                  {128, 128},
                   9.0,
                   4.0,
                   QRectF(0, -24 - 36, vis.width(), 72),
@@ -355,9 +358,10 @@ QGraphicsObject* fade_in(QGraphicsItem* parent) {
     for (QGraphicsItem* c : parent->childItems()) zmax = std::max(zmax, c->zValue());
     auto* cover = new Fill(parent, QColor::fromRgbF(0.03f, 0.02f, 0.02f));
     cover->setZValue(zmax);
-    auto* a = new QPropertyAnimation(cover, "opacity", parent->toGraphicsObject()
-                                                           ? static_cast<QObject*>(parent->toGraphicsObject())
-                                                           : static_cast<QObject*>(cover));
+    auto* a = new QPropertyAnimation(cover, "opacity",
+                                     parent->toGraphicsObject()
+                                         ? static_cast<QObject*>(parent->toGraphicsObject())
+                                         : static_cast<QObject*>(cover));
     a->setStartValue(1.0);
     a->setEndValue(0.0);
     a->setDuration(350);
@@ -373,7 +377,8 @@ QGraphicsObject* vignette(QGraphicsItem* parent, double strength) {
 namespace {
 constexpr const char* TYPEWRITER = "typewriter";
 void stop_reveal(Label* label) {
-    for (auto* a : label->findChildren<QAbstractAnimation*>(TYPEWRITER, Qt::FindDirectChildrenOnly)) {
+    for (auto* a :
+         label->findChildren<QAbstractAnimation*>(TYPEWRITER, Qt::FindDirectChildrenOnly)) {
         a->stop();
         a->setObjectName({});
         a->deleteLater();

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QPropertyAnimation>
 
-#include "frame/sfx_hook.h"
 #include "frame/style.h"
 
 namespace dl {
@@ -54,7 +53,11 @@ void ConfirmView::build() {
     auto* row = hbox(12);
     cancel_ = st.button(cancel_text_, false, BUTTON_FONT);
     ok_ = st.button(ok_text_, true, BUTTON_FONT);
+    // Two equal halves: the same preferred width, the same stretch.
+    const qreal bw = std::max(cancel_->effectiveSizeHint(Qt::PreferredSize).width(),
+                              ok_->effectiveSizeHint(Qt::PreferredSize).width());
     for (Button* b : {cancel_, ok_}) {
+        b->setPreferredWidth(bw);
         b->setMinimumHeight(BUTTON_H);
         b->setPreferredHeight(BUTTON_H);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -74,10 +77,8 @@ void ConfirmView::relayout() {
     backdrop_->setGeometry(QRectF(QPointF(0, 0), size()));
     QSizeF s = card_->effectiveSizeHint(Qt::PreferredSize);
     s.setWidth(std::min(std::max(s.width(), CARD_MIN_W), size().width() - 40));
-    s.setHeight(card_->effectiveSizeHint(Qt::PreferredSize, QSizeF(s.width(), -1)).height());
-    card_->setGeometry(QRectF(QPointF((size().width() - s.width()) / 2,
-                                      (size().height() - s.height()) / 2),
-                              s));
+    s.setHeight(fit_height(card_, s.width()));
+    card_->setPos((size().width() - s.width()) / 2, (size().height() - s.height()) / 2);
 }
 
 bool ConfirmView::unhandled_key(QKeyEvent* e) {
@@ -89,7 +90,6 @@ bool ConfirmView::unhandled_key(QKeyEvent* e) {
 void ConfirmView::answer(bool yes) {
     if (answered_) return;
     answered_ = true;
-    play_sfx("click");
     if (yes)
         Q_EMIT confirmed();
     else

@@ -12,7 +12,7 @@ class Label;
 
 class ConfirmView : public View {
     Q_OBJECT
-public:
+  public:
     explicit ConfirmView(QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("confirm_view"); }
     void setup(const QString& title, const QString& body,
@@ -26,15 +26,15 @@ public:
     Button* backdrop() const { return backdrop_; }
     Panel* card() const { return card_; }
 
-signals:
+  signals:
     void confirmed();
     void cancelled();
 
-protected:
+  protected:
     void build() override;
     void relayout() override;
 
-private:
+  private:
     void answer(bool yes);
     QString title_, body_, ok_text_, cancel_text_;
     Button* backdrop_ = nullptr;

@@ -5,7 +5,6 @@
 #include "frame/shots.h"
 #include "frame/style.h"
 #include "frame/view.h"
-#include "ui/cinema_fx.h"
 #include "ui/portrait_frame.h"
 #include "ui/stat_bar.h"
 #include "ui/touch_scroll.h"
@@ -16,19 +15,21 @@ namespace {
 
 constexpr qreal MARGIN = 36;  // canvas edge to the columns
 constexpr qreal GAP = 20;
+constexpr qreal SHEET_W = 1440, SHEET_H = 810;
 
 class KitSheet : public View {
-public:
+  public:
     QString source_name() const override { return QStringLiteral("kit_sheet"); }
 
-protected:
+  protected:
     void build() override;
     void relayout() override;
 
-private:
+  private:
     Panel* section(const QString& eyebrow, const QString& title);
     Panel* columns_[3] = {};
     Widget* header_ = nullptr;
+    Widget* body_ = nullptr;  // everything, scaled down on canvases under 1440x810
 };
 
 Panel* KitSheet::section(const QString& eyebrow, const QString& title) {
@@ -56,14 +57,20 @@ void KitSheet::build() {
     titles->addItem(st.label(QStringLiteral("截稿日 · 界面组件"), 34, Style::INK, true));
     head->addItem(titles);
     head->addStretch();
-    for (auto [name, kind] : {std::pair{"恢复", "restore"}, {"体力上限", "stamina_max"},
-                              {"省力", "cost_cut"}, {"稿费", "pay"}, {"专业", "prof"},
-                              {"好感", "aff"}, {"其他", "other"}}) {
+    for (auto [name, kind] : {std::pair{"恢复", "restore"},
+                              {"体力上限", "stamina_max"},
+                              {"省力", "cost_cut"},
+                              {"稿费", "pay"},
+                              {"专业", "prof"},
+                              {"好感", "aff"},
+                              {"其他", "other"}}) {
         Panel* chip = st.effect_chip(QString::fromUtf8(name), Style::effect_color(kind));
         head->addItem(chip);
         head->setAlignment(chip, Qt::AlignVCenter);
     }
-    header_ = holder(head, this);
+    body_ = new Widget(this);
+    body_->setFlag(QGraphicsItem::ItemHasNoContents);
+    header_ = holder(head, body_);
 
     // Column 1: palette and text.
     auto* col1 = vbox(GAP);
@@ -73,8 +80,8 @@ void KitSheet::build() {
         grid->setHorizontalSpacing(10);
         grid->setVerticalSpacing(8);
         grid->setContentsMargins(0, 0, 0, 0);
-        const char* names[] = {"CREAM", "PAPER_DIM", "PAPER_2",   "INK",       "INK_SOFT", "PINK",
-                               "ROSE",  "ROSE_DARK", "ROSE_SOFT", "PEACH",     "MINT",     "SKY",
+        const char* names[] = {"CREAM", "PAPER_DIM", "PAPER_2",   "INK",   "INK_SOFT", "PINK",
+                               "ROSE",  "ROSE_DARK", "ROSE_SOFT", "PEACH", "MINT",     "SKY",
                                "GOLD",  "GOLD_DARK", "SAGE",      "DANGER"};
         int i = 0;
         for (const char* n : names) {
@@ -107,20 +114,21 @@ void KitSheet::build() {
         Label* outlined = st.label(QStringLiteral("+12 好感"), 28, QColor(0xC2, 0x5B, 0x4E), true);
         outlined->set_outline(QColor::fromRgbF(1, 1, 1, 0.92f), 4);
         text->add(outlined);
-        TextScrollPair body = st.text_scroll(
-            QStringLiteral("搬来这座城市的第一周，你在旧书店楼上租了一间小工作室。"
-                           "窗外是梧桐和电车，桌上是还没拆封的数位板。"
-                           "三十天后，城市设计大赛截稿——在那之前，先把房租挣出来吧。"
-                           "甲方们各有各的脾气：有人要“高级感”，有人只要“大一点”，"
-                           "还有人说“你看着办”，然后改了七稿。"),
-            17, Style::INK_SOFT, 96);
+        TextScrollPair body =
+            st.text_scroll(QStringLiteral("搬来这座城市的第一周，你在旧书店楼上租了一间小工作室。"
+                                          "窗外是梧桐和电车，桌上是还没拆封的数位板。"
+                                          "三十天后，城市设计大赛截稿——在那之前，先把房租挣出来吧。"
+                                          "甲方们各有各的脾气：有人要“高级感”，有人只要“大一点”，"
+                                          "还有人说“你看着办”，然后改了七稿。"),
+                           17, Style::INK_SOFT, 96);
         body.scroll->setMaximumHeight(96);
         text->add(body.scroll);
         col1->addItem(text);
     }
+    col1->addStretch();  // taller canvases leave room below, cards keep their height
     columns_[0] = new Panel;
     columns_[0]->setLayout(col1);
-    columns_[0]->setParentItem(this);
+    columns_[0]->setParentItem(body_);
 
     // Column 2: buttons, icon buttons, panels, the toast.
     auto* col2 = vbox(GAP);
@@ -128,10 +136,12 @@ void KitSheet::build() {
         Panel* btns = section(QStringLiteral("BUTTONS"), QStringLiteral("按钮"));
         // Icon buttons sit in the section's heading row.
         auto* head_row = static_cast<QGraphicsLinearLayout*>(btns->stack()->itemAt(0));
-        for (auto [name, plate] : {std::pair{"icon_phone", true}, {"icon_menu", true},
-                                   {"icon_calendar", false}, {"icon_back", false}}) {
-            Button* ib = st.icon_button(QString::fromLatin1(name), QStringLiteral("图标"), 56, 32,
-                                        plate);
+        for (auto [name, plate] : {std::pair{"icon_phone", true},
+                                   {"icon_menu", true},
+                                   {"icon_calendar", false},
+                                   {"icon_back", false}}) {
+            Button* ib =
+                st.icon_button(QString::fromLatin1(name), QStringLiteral("图标"), 56, 32, plate);
             if (QString::fromLatin1(name) == QLatin1String("icon_calendar"))
                 ib->set_preview_state(Button::Hover);
             head_row->addItem(ib);
@@ -177,9 +187,10 @@ void KitSheet::build() {
         panels->add(toast);
         col2->addItem(panels);
     }
+    col2->addStretch();  // taller canvases leave room below, cards keep their height
     columns_[1] = new Panel;
     columns_[1]->setLayout(col2);
-    columns_[1]->setParentItem(this);
+    columns_[1]->setParentItem(body_);
 
     // Column 3: shared widgets.
     auto* col3 = vbox(GAP);
@@ -225,11 +236,11 @@ void KitSheet::build() {
         list->add(scroll);
         col3->addItem(list);
     }
+    col3->addStretch();  // taller canvases leave room below, cards keep their height
     columns_[2] = new Panel;
     columns_[2]->setLayout(col3);
-    columns_[2]->setParentItem(this);
+    columns_[2]->setParentItem(body_);
 
-    CinemaFx::vignette(this, 0.18);
     Style::enter_pop(columns_[0], 0.02);
     Style::enter_pop(columns_[1], 0.06);
     Style::enter_pop(columns_[2], 0.10);
@@ -237,7 +248,13 @@ void KitSheet::build() {
 
 void KitSheet::relayout() {
     if (!header_) return;
-    const qreal w = size().width(), h = size().height();
+    // The sheet needs the standard canvas; a smaller one shows it scaled down whole.
+    const qreal w = std::max<qreal>(size().width(), SHEET_W);
+    const qreal h = std::max<qreal>(size().height(), SHEET_H);
+    const qreal k = std::min(size().width() / w, size().height() / h);
+    body_->setScale(k);
+    body_->setPos((size().width() - w * k) / 2, (size().height() - h * k) / 2);
+    body_->resize(w, h);
     header_->setGeometry(MARGIN, 24, w - 2 * MARGIN,
                          header_->effectiveSizeHint(Qt::PreferredSize).height());
     const qreal top = 24 + header_->size().height() + 18;

@@ -48,7 +48,9 @@ void PortraitFrame::setup(const QString& id, const QString& e, bool badge) {
     update();
 }
 
-qreal PortraitFrame::badge_radius() const { return size().width() * 0.115; }
+qreal PortraitFrame::badge_radius() const {
+    return size().width() * 0.115;
+}
 
 QPointF PortraitFrame::badge_center() const {
     const qreal r = badge_radius();

@@ -10,10 +10,9 @@ namespace dl {
 
 class PortraitFrame : public Widget {
     Q_OBJECT
-public:
+  public:
     explicit PortraitFrame(QGraphicsItem* parent = nullptr);
-    void setup(const QString& id, const QString& expr = QStringLiteral("calm"),
-               bool badge = true);
+    void setup(const QString& id, const QString& expr = QStringLiteral("calm"), bool badge = true);
 
     QString char_id;
     QString expr = QStringLiteral("calm");
@@ -27,7 +26,7 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
-private:
+  private:
     QPixmap picture_;
 };
 

@@ -31,7 +31,9 @@ void StatBar::set_values(int v, int m, const QString& c) {
     update();
 }
 
-QString StatBar::text() const { return QStringLiteral("%1 %2/%3").arg(caption).arg(value).arg(maximum); }
+QString StatBar::text() const {
+    return QStringLiteral("%1 %2/%3").arg(caption).arg(value).arg(maximum);
+}
 
 QColor StatBar::fill_color() const {
     const double ratio = std::clamp(display / maximum, 0.0, 1.0);

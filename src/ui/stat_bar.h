@@ -11,7 +11,7 @@ namespace dl {
 
 class StatBar : public Widget {
     Q_OBJECT
-public:
+  public:
     explicit StatBar(QGraphicsItem* parent = nullptr);
     void set_values(int v, int m, const QString& c = QStringLiteral("体力"));
 
@@ -26,7 +26,7 @@ public:
 
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
-private:
+  private:
     QPointer<QVariantAnimation> anim_;
 };
 

@@ -16,7 +16,8 @@ TouchScroll::TouchScroll(QGraphicsItem* parent) : ScrollArea(parent) {
 
 std::vector<Button*> TouchScroll::buttons() const {
     std::vector<Button*> out;
-    std::vector<QGraphicsItem*> todo(childItems().begin(), childItems().end());
+    const QList<QGraphicsItem*> kids = childItems();
+    std::vector<QGraphicsItem*> todo(kids.begin(), kids.end());
     while (!todo.empty()) {
         QGraphicsItem* it = todo.back();
         todo.pop_back();
@@ -60,11 +61,14 @@ bool TouchScroll::on_move(QPointF scene_pos) {
         for (Button* b : buttons())
             if (b->is_down()) b->cancel_press();
         grabMouse();
-        last_ = scene_pos;
     }
-    if (!dragging_) return false;
+    if (!dragging_) {
+        last_ = scene_pos;
+        return false;
+    }
     unlock_timer_.start();
-    const qreal dy = mapFromScene(scene_pos).y() - mapFromScene(last_).y();
+    // The content follows the pointer in whole pixels; the rest carries over.
+    const qreal dy = local.y() - mapFromScene(last_).y();
     const int step = int(std::trunc(dy));
     if (step != 0) {
         set_scroll_y(scroll_y() - step);
@@ -113,9 +117,13 @@ void TouchScroll::mousePressEvent(QGraphicsSceneMouseEvent* e) {
     e->accept();
 }
 
-void TouchScroll::mouseMoveEvent(QGraphicsSceneMouseEvent* e) { on_move(e->scenePos()); }
+void TouchScroll::mouseMoveEvent(QGraphicsSceneMouseEvent* e) {
+    on_move(e->scenePos());
+}
 
-void TouchScroll::mouseReleaseEvent(QGraphicsSceneMouseEvent*) { on_release(); }
+void TouchScroll::mouseReleaseEvent(QGraphicsSceneMouseEvent*) {
+    on_release();
+}
 
 QVariant TouchScroll::itemChange(GraphicsItemChange change, const QVariant& value) {
     if (change == ItemVisibleHasChanged || change == ItemSceneHasChanged) {

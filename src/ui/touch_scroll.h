@@ -13,7 +13,7 @@ namespace dl {
 
 class TouchScroll : public ScrollArea {
     Q_OBJECT
-public:
+  public:
     static constexpr qreal DRAG_START = 10;
     static constexpr int UNLOCK_MS = 800;
 
@@ -22,14 +22,14 @@ public:
     bool tracking() const { return tracking_; }
     int locked_count() const { return int(locked_.size()); }
 
-protected:
+  protected:
     bool sceneEventFilter(QGraphicsItem* watched, QEvent* e) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
-private:
+  private:
     void on_press(QPointF scene_pos);
     bool on_move(QPointF scene_pos);
     bool on_release();
