@@ -1,19 +1,19 @@
 // The game: the global objects, then one window showing the canvas.
 // Development modes: --shot NAME OUT.png [--size WxH] [--save FILE] writes a
 // picture of a view; --bench-frames NAME [--size WxH] [--frames N] times frames.
+#include <unistd.h>
 #include <QApplication>
 #include <QAudioDevice>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
-#include <unistd.h>
 #include <memory>
+#include <sstream>
 
 #include "frame/ad_manager.h"
 #include "frame/app.h"
@@ -99,15 +99,15 @@ long resident_kb() {
 
 // Reports the first frame the window paints, then ends the program.
 class FirstFrame : public QObject {
-public:
+  public:
     explicit FirstFrame(QElapsedTimer& since_main) : since_main_(since_main) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             QTimer::singleShot(0, [this] {
-                std::printf("startup: %.0f ms from process start (%.0f ms from main), %.1f MB resident\n",
-                            process_age() * 1000.0, double(since_main_.elapsed()),
-                            resident_kb() / 1024.0);
+                std::printf(
+                    "startup: %.0f ms from process start (%.0f ms from main), %.1f MB resident\n",
+                    process_age() * 1000.0, double(since_main_.elapsed()), resident_kb() / 1024.0);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -115,7 +115,7 @@ public:
         return QObject::eventFilter(o, e);
     }
 
-private:
+  private:
     QElapsedTimer& since_main_;
     bool seen_ = false;
 };

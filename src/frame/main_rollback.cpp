@@ -9,9 +9,9 @@
 #include <QSequentialAnimationGroup>
 #include <QTimer>
 
-#include "frame/services.h"
 #include "frame/game_window.h"
 #include "frame/music.h"
+#include "frame/services.h"
 #include "frame/signal_wire.h"
 #include "frame/style.h"
 #include "frame/toast.h"
@@ -31,8 +31,8 @@ constexpr qreal BANNER_HALF_W = 260, BANNER_FROM = -160, BANNER_AT = 40, BANNER_
 const QColor BANNER_HEAD(0xF2, 0xC1, 0x4E);
 
 // Story overlays of the room that hold the contest notice back.
-const char* const STORY_OVERLAYS[] = {"story_beat_view", "msg_overlay",  "event_view",
-                                      "fragment_view",   "date_view",    "invite_view",
+const char* const STORY_OVERLAYS[] = {"story_beat_view", "msg_overlay",         "event_view",
+                                      "fragment_view",   "date_view",           "invite_view",
                                       "moment_view",     "character_story_view"};
 
 bool holds_notice_back(const QGraphicsItem* room) {
@@ -126,7 +126,9 @@ void Router::_restore_screen_scale() {
     game_.apply_ui_scale(_current ? _current->property("full_ui").toBool() : false, false);
 }
 
-void Router::_tutorial_call(const char* op) { call_if_present(_tutorial, op); }
+void Router::_tutorial_call(const char* op) {
+    call_if_present(_tutorial, op);
+}
 
 // ---- kept overlays ----
 
@@ -204,7 +206,9 @@ void Router::show_pc_gigs() {
 
 // ---- toasts and the banner ----
 
-Widget* Router::_toast(const QString& text) { return show_toast(this, text); }
+Widget* Router::_toast(const QString& text) {
+    return show_toast(this, text);
+}
 
 Widget* Router::_ach_toast(const QString& id) {
     Style& st = Style::get();

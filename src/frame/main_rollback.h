@@ -19,7 +19,7 @@ class Game;
 
 class Router : public View {
     Q_OBJECT
-public:
+  public:
     // The one table: a view's class name to the factory that makes it with
     // the inputs of its setup. Views not built yet are placeholder cards.
     using Factory = std::function<View*(Router&, const QVariantList& inputs)>;
@@ -74,15 +74,15 @@ public:
     void _show_ending();
     void _open_chat(const QString& cid);
 
-signals:
+  signals:
     // After every swap, with the new screen's source name.
     void screen_shown(const QString& source);
 
-protected:
+  protected:
     void build() override;
     void relayout() override;
 
-private:
+  private:
     // Adds a view above everything open and returns it.
     View* _add_overlay(View* v);
     void _start_run_music();

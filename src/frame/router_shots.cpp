@@ -30,27 +30,27 @@ void sample_progress(Game& g) {
 
 // The router, started, then one more step of the run.
 class RouterStage : public View {
-public:
+  public:
     explicit RouterStage(std::function<void(Router&)> then) : then_(std::move(then)) {}
     QString source_name() const override { return QStringLiteral("router_stage"); }
 
-protected:
+  protected:
     void build() override {
         auto* r = new Router(*app_game());
         r->setParentItem(this);
         if (then_) then_(*r);
     }
 
-private:
+  private:
     std::function<void(Router&)> then_;
 };
 
 // The HUD bar over the room, as the room shows it.
 class HudStage : public View {
-public:
+  public:
     QString source_name() const override { return QStringLiteral("hud_stage"); }
 
-protected:
+  protected:
     void build() override {
         Game& g = *app_game();
         new CoverPicture(this, Style::get().picture(qs(g.room_tex()), {1440, 810}));
@@ -61,7 +61,7 @@ protected:
         if (hud_) hud_->setGeometry(QRectF(20, 18, size().width() - 40, 120));
     }
 
-private:
+  private:
     HudBar* hud_ = nullptr;
 };
 

@@ -2,10 +2,10 @@
 // title through the days, the contest and the ending back to the title.
 #include <QStringList>
 
-#include "frame/services.h"
 #include "frame/main_rollback.h"
 #include "frame/music.h"
 #include "frame/run_text.h"
+#include "frame/services.h"
 #include "frame/signal_wire.h"
 #include "frame/style.h"
 #include "model/game.h"
@@ -15,7 +15,9 @@ namespace dl {
 
 namespace {
 
-QVariant rec(const Record& r) { return QVariant::fromValue(r); }
+QVariant rec(const Record& r) {
+    return QVariant::fromValue(r);
+}
 
 QStringList to_qt(const std::vector<std::string>& lines) {
     QStringList out;
@@ -186,7 +188,8 @@ void Router::_enter_work(const Record& order) {
     View* w = make(QStringLiteral("WorkScreen"));
     const bool gig = get_bool(order, "gig", false);
     wire(w, "back_pressed", [this, gig](auto&) { gig ? show_room() : show_city(); });
-    wire(w, "submitted", [this, order](const QVariant& r) { _on_submitted(r.value<Record>(), order); });
+    wire(w, "submitted",
+         [this, order](const QVariant& r) { _on_submitted(r.value<Record>(), order); });
     wire(w, "menu_pressed", [this](auto&) { show_menu(); });
     _swap(w);
 }

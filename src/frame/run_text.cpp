@@ -36,7 +36,8 @@ std::string _late_line(const Game& game, const std::string& cid, const Record& o
     const Record& list = get_list(get_obj(game.tables().order_late, cid), key);
     if (list.empty()) return fallback;
     const long long h = Game::text_hash(get_str(order, "id"));
-    const long long index = std::llabs(h + 17LL * game.state().day) % static_cast<long long>(list.size());
+    const long long index =
+        std::llabs(h + 17LL * game.state().day) % static_cast<long long>(list.size());
     const Record& line = list[static_cast<size_t>(index)];
     return line.is_string() ? line.get<std::string>() : to_text(line);
 }
@@ -88,8 +89,8 @@ ConfirmTexts end_day_question(const Game& game) {
                 "仍 然 收 工", "回 去 做 图", true};
     }
     if (s.stamina < 10) return {"", "", "", "", false};
-    return {fmt("结束第 %d 天？", s.day), "今天没交付的委托会消失，剩下的体力也不会保留。",
-            "收 工", "再 想 想", true};
+    return {fmt("结束第 %d 天？", s.day), "今天没交付的委托会消失，剩下的体力也不会保留。", "收 工",
+            "再 想 想", true};
 }
 
 ConfirmTexts new_game_question(const Game& game) {
@@ -102,8 +103,12 @@ ConfirmTexts new_game_question(const Game& game) {
             "覆 盖 并 开 始", "返 回", true};
 }
 
-int ng_plus_cash_offer(int cash) { return cash / 2; }
+int ng_plus_cash_offer(int cash) {
+    return cash / 2;
+}
 
-int ng_plus_item_offer(int items) { return round_half_away(items / 2.0); }
+int ng_plus_item_offer(int items) {
+    return round_half_away(items / 2.0);
+}
 
 }  // namespace dl

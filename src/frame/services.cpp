@@ -10,9 +10,15 @@ Music* g_music = nullptr;
 AdManager* g_ads = nullptr;
 }  // namespace
 
-Sfx* app_sfx() { return g_sfx; }
-Music* app_music() { return g_music; }
-AdManager* app_ads() { return g_ads; }
+Sfx* app_sfx() {
+    return g_sfx;
+}
+Music* app_music() {
+    return g_music;
+}
+AdManager* app_ads() {
+    return g_ads;
+}
 
 void set_app_services(Sfx* sfx, Music* music, AdManager* ads) {
     g_sfx = sfx;

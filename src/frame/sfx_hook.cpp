@@ -4,6 +4,8 @@
 
 namespace dl {
 
-void play_sfx(const char* id) { play_sound(id); }
+void play_sfx(const char* id) {
+    play_sound(id);
+}
 
 }  // namespace dl

@@ -8,15 +8,15 @@ namespace {
 
 class Relay : public QObject {
     Q_OBJECT
-public:
+  public:
     Relay(QObject* owner, SignalHandler fn) : QObject(owner), fn_(std::move(fn)) {}
 
-public slots:
+  public slots:
     void fire() { fn_({}); }
     void fire_text(const QString& s) { fn_(QVariant(s)); }
     void fire_record(const dl::Record& r) { fn_(QVariant::fromValue(r)); }
 
-private:
+  private:
     SignalHandler fn_;
 };
 
@@ -45,10 +45,10 @@ bool wire(QObject* obj, const char* signal, SignalHandler fn) {
     auto* relay = new Relay(obj, std::move(fn));
     const char* slot = "fire()";
     if (sig.parameterCount() == 1)
-        slot = sig.parameterMetaType(0) == QMetaType::fromType<QString>() ? "fire_text(QString)"
-                                                                          : "fire_record(dl::Record)";
-    const QMetaMethod target =
-        relay->metaObject()->method(relay->metaObject()->indexOfSlot(slot));
+        slot = sig.parameterMetaType(0) == QMetaType::fromType<QString>()
+                   ? "fire_text(QString)"
+                   : "fire_record(dl::Record)";
+    const QMetaMethod target = relay->metaObject()->method(relay->metaObject()->indexOfSlot(slot));
     if (!QObject::connect(obj, sig, relay, target)) {
         delete relay;
         return false;

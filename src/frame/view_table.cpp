@@ -19,7 +19,9 @@ namespace {
 
 using Action = PlaceholderAction;
 
-QVariant rec(const Record& r) { return QVariant::fromValue(r); }
+QVariant rec(const Record& r) {
+    return QVariant::fromValue(r);
+}
 
 View* card(PlaceholderSpec spec, const QVariantList& inputs) {
     auto* v = new PlaceholderView(std::move(spec));
@@ -29,12 +31,9 @@ View* card(PlaceholderSpec spec, const QVariantList& inputs) {
 
 View* room(Router& r, const QVariantList& in) {
     Game& g = r.game();
-    std::vector<Action> acts{{"门 · 出门", "door_pressed"},
-                             {"电脑 · 接活", "work_pressed"},
-                             {"床 · 收工", "sleep_pressed"},
-                             {"手机", "phone_pressed"},
-                             {"日历", "date_pressed"},
-                             {"菜单", "menu_pressed"}};
+    std::vector<Action> acts{{"门 · 出门", "door_pressed"},  {"电脑 · 接活", "work_pressed"},
+                             {"床 · 收工", "sleep_pressed"}, {"手机", "phone_pressed"},
+                             {"日历", "date_pressed"},       {"菜单", "menu_pressed"}};
     if (g.contest_work_unlocked()) acts.push_back({"大赛作品", "contest_pressed"});
     if (!g.state().pending_event.empty()) {
         acts.push_back({"处理意外", "event_done", [&g] {
@@ -44,7 +43,10 @@ View* room(Router& r, const QVariantList& in) {
                         }});
     }
     if (g.can_confess()) acts.push_back({"告白之后", "confession_done"});
-    return card({.class_name = "RoomScreen", .source = "room_screen", .hud = true, .actions = acts,
+    return card({.class_name = "RoomScreen",
+                 .source = "room_screen",
+                 .hud = true,
+                 .actions = acts,
                  .cancel_signal = "menu_pressed"},
                 in);
 }
@@ -57,7 +59,10 @@ View* city(Router& r, const QVariantList& in) {
                         [id] { return QVariant(id); }});
     }
     acts.push_back({"回家", "back_pressed"});
-    return card({.class_name = "CityScreen", .source = "city_screen", .hud = true, .actions = acts,
+    return card({.class_name = "CityScreen",
+                 .source = "city_screen",
+                 .hud = true,
+                 .actions = acts,
                  .cancel_signal = "back_pressed"},
                 in);
 }
@@ -72,7 +77,8 @@ View* place(Router& r, const QVariantList& in) {
     for (const Record& o : g.tables().orders) {
         const std::string client = get_str(o, "client");
         if (std::find(chars.begin(), chars.end(), client) == chars.end() || !g.in_pool(o)) continue;
-        acts.push_back({"接单 · " + qs(get_str(o, "title")), "order_chosen", [o] { return rec(o); }});
+        acts.push_back(
+            {"接单 · " + qs(get_str(o, "title")), "order_chosen", [o] { return rec(o); }});
         break;
     }
     for (const std::string& c : chars) {
@@ -83,7 +89,9 @@ View* place(Router& r, const QVariantList& in) {
         break;
     }
     acts.push_back({"再看一遍", "meet_done"});
-    auto* v = card({.class_name = "LocationScreen", .source = "location_screen", .actions = acts,
+    auto* v = card({.class_name = "LocationScreen",
+                    .source = "location_screen",
+                    .actions = acts,
                     .cancel_signal = "back_pressed"},
                    in);
     v->setProperty("loc_id", qs(id));
@@ -120,7 +128,10 @@ View* gigs(Router& r, const QVariantList& in) {
     }
     if (g.contest_work_unlocked()) acts.push_back({"大赛作品", "contest_pressed"});
     acts.push_back({"关 闭", "closed"});
-    return card({.class_name = "PcGigsView", .source = "pc_gigs_view", .overlay = true, .actions = acts,
+    return card({.class_name = "PcGigsView",
+                 .source = "pc_gigs_view",
+                 .overlay = true,
+                 .actions = acts,
                  .cancel_signal = "closed"},
                 in);
 }
@@ -158,12 +169,12 @@ const std::map<QString, Router::Factory>& Router::view_table() {
         {"LocationScreen", place},
         {"WorkScreen", work},
         {"PcGigsView", gigs},
-        {"OrderDialog", fixed("OrderDialog", "order_dialog", Kind::Overlay, {{"开始改稿", "done"}})},
+        {"OrderDialog",
+         fixed("OrderDialog", "order_dialog", Kind::Overlay, {{"开始改稿", "done"}})},
         {"ResultScreen", fixed("ResultScreen", "result_screen", Kind::Screen,
                                {{"回 家", "next_pressed"}, {"再 接 一 单", "again_pressed"}})},
-        {"ContestWorkView",
-         fixed("ContestWorkView", "contest_work_view", Kind::SelfFreeing, {{"关 闭", "closed"}},
-               "closed")},
+        {"ContestWorkView", fixed("ContestWorkView", "contest_work_view", Kind::SelfFreeing,
+                                  {{"关 闭", "closed"}}, "closed")},
         {"ContestTutorialView",
          fixed("ContestTutorialView", "contest_tutorial_view", Kind::SelfFreeing,
                {{"去 准 备", "go_pressed"}, {"稍 后", "skip_pressed"}})},
@@ -172,13 +183,13 @@ const std::map<QString, Router::Factory>& Router::view_table() {
         {"ContestView", fixed("ContestView", "contest_view", Kind::Screen, {{"继 续", "done"}})},
         {"EndingView",
          fixed("EndingView", "ending_view", Kind::Screen, {{"回 到 标 题", "title_pressed"}})},
-        {"GameOverScreen",
-         fixed("GameOverScreen", "gameover_screen", Kind::Screen, {{"重 新 开 始", "restart_pressed"}})},
-        {"AlbumScreen",
-         fixed("AlbumScreen", "album_screen", Kind::Screen, {{"返回", "back_pressed"}}, "back_pressed")},
-        {"PhoneOverlay", fixed("PhoneOverlay", "phone_ui", Kind::Overlay,
-                               {{"收起手机", "close_pressed"}, {"设置", "menu_pressed"}},
-                               "close_pressed")},
+        {"GameOverScreen", fixed("GameOverScreen", "gameover_screen", Kind::Screen,
+                                 {{"重 新 开 始", "restart_pressed"}})},
+        {"AlbumScreen", fixed("AlbumScreen", "album_screen", Kind::Screen,
+                              {{"返回", "back_pressed"}}, "back_pressed")},
+        {"PhoneOverlay",
+         fixed("PhoneOverlay", "phone_ui", Kind::Overlay,
+               {{"收起手机", "close_pressed"}, {"设置", "menu_pressed"}}, "close_pressed")},
         {"OfflineTalkView", fixed("OfflineTalkView", "offline_talk_view", Kind::SelfFreeing,
                                   {{"结 束", "closed"}}, "closed")},
     };

@@ -56,7 +56,8 @@ void PlaceholderView::build() {
     Panel* card = st.panel(Style::PAPER, 26);
     card->setParentItem(this);
     card->stack()->setSpacing(12);
-    card->add(st.micro_label(spec_.source + QStringLiteral(" · 占位"), Style::ROSE), Qt::AlignHCenter);
+    card->add(st.micro_label(spec_.source + QStringLiteral(" · 占位"), Style::ROSE),
+              Qt::AlignHCenter);
     card->add(st.label(spec_.class_name, 40, Style::INK, true), Qt::AlignHCenter);
     detail_ = st.label(detail_text(), 22, Style::INK_SOFT);
     detail_->set_wrap(Label::Wrap::Anywhere);
@@ -99,7 +100,8 @@ void PlaceholderView::relayout() {
         card_->setGeometry(QRectF(QPointF((s.width() - c.width()) / 2, top), c));
     }
     if (hud_)
-        hud_->setGeometry(QRectF(HUD_LEFT, HUD_TOP, s.width() - 2 * HUD_LEFT, HUD_BOTTOM - HUD_TOP));
+        hud_->setGeometry(
+            QRectF(HUD_LEFT, HUD_TOP, s.width() - 2 * HUD_LEFT, HUD_BOTTOM - HUD_TOP));
 }
 
 void PlaceholderView::fire(const PlaceholderAction& a) {

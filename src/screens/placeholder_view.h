@@ -27,7 +27,7 @@ struct PlaceholderSpec {
     QString class_name = {};  // "RoomScreen"
     QString source = {};      // "room_screen"
     bool overlay = false;
-    bool hud = false;    // carries a HUD bar, as the room and the city do
+    bool hud = false;  // carries a HUD bar, as the room and the city do
     std::vector<PlaceholderAction> actions = {};
     const char* cancel_signal = nullptr;  // the cancel action emits it, consumed
     bool frees_self = false;              // after it has reported, as some overlays do
@@ -39,7 +39,7 @@ class PlaceholderView : public View {
     Q_PROPERTY(QString view MEMBER view)
     Q_PROPERTY(QString chat_char MEMBER chat_char)
     Q_PROPERTY(bool from_location MEMBER from_location)
-public:
+  public:
     explicit PlaceholderView(PlaceholderSpec spec, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return spec_.source; }
     const PlaceholderSpec& spec() const { return spec_; }
@@ -58,7 +58,7 @@ public:
     Q_INVOKABLE void _rebuild();
     HudBar* hud() const { return hud_; }
 
-signals:
+  signals:
     // The union of the signals the router's routes listen to.
     void work_pressed();
     void contest_pressed();
@@ -89,11 +89,11 @@ signals:
     void map_pressed();
     void order_pressed(const dl::Record& order);
 
-protected:
+  protected:
     void build() override;
     void relayout() override;
 
-private:
+  private:
     QString detail_text() const;
     void fire(const PlaceholderAction& a);
 

@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "frame/app.h"
-#include "frame/services.h"
 #include "frame/run_text.h"
+#include "frame/services.h"
 #include "frame/shots.h"
 #include "frame/style.h"
 #include "model/game.h"
@@ -27,7 +27,7 @@ const char* const VERSION = "v0.9.41";
 
 // Darkens the lower part of the screen toward its edge.
 class Shade : public Widget {
-public:
+  public:
     explicit Shade(QGraphicsItem* parent) : Widget(parent) { set_ignore_pointer(true); }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         QLinearGradient g(rect().topLeft(), rect().bottomLeft());
@@ -44,7 +44,7 @@ public:
 
 // The logo picture, scaled smoothly into whatever box it is given.
 class Logo : public Widget {
-public:
+  public:
     Logo(QGraphicsItem* parent, QPixmap pm) : Widget(parent), pm_(std::move(pm)) {
         set_ignore_pointer(true);
     }
@@ -58,7 +58,7 @@ public:
         p->drawPixmap(rect(), pm_, pm_.rect());
     }
 
-private:
+  private:
     QPixmap pm_;
 };
 
@@ -76,7 +76,8 @@ void TitleScreen::build() {
     CinemaFx::petals(this, 14);
     CinemaFx::bokeh(this, 10);  // the rising sparkles
 
-    auto* logo = new Logo(this, st.picture(QStringLiteral("assets/title_logo_new.png"), {900, 300}));
+    auto* logo =
+        new Logo(this, st.picture(QStringLiteral("assets/title_logo_new.png"), {900, 300}));
     logo_ = logo;
     shade_ = new Shade(this);
 
@@ -125,20 +126,19 @@ void TitleScreen::relayout() {
 
     const qreal logo_h = std::min(LOGO_MAX_H, LOGO_SHARE * s.height());
     const QSizeF logo = static_cast<Logo*>(logo_)->fit({s.width() * LOGO_MAX_W_SHARE, logo_h});
-    logo_->setGeometry(QRectF(QPointF((s.width() - logo.width()) / 2,
-                                      top + LOGO_TOP_SHARE * s.height()),
-                              logo));
+    logo_->setGeometry(
+        QRectF(QPointF((s.width() - logo.width()) / 2, top + LOGO_TOP_SHARE * s.height()), logo));
     logo_->setTransformOriginPoint(logo.width() / 2, logo.height() / 2);
 
-    shade_->setGeometry(QRectF(0, s.height() * (1 - SHADE_SHARE), s.width(), s.height() * SHADE_SHARE));
+    shade_->setGeometry(
+        QRectF(0, s.height() * (1 - SHADE_SHARE), s.width(), s.height() * SHADE_SHARE));
     const QSizeF c = column_->effectiveSizeHint(Qt::PreferredSize);
-    column_->setGeometry(QRectF(QPointF((s.width() - c.width()) / 2,
-                                        s.height() - bottom - COLUMN_BOTTOM - c.height()),
-                                c));
+    column_->setGeometry(QRectF(
+        QPointF((s.width() - c.width()) / 2, s.height() - bottom - COLUMN_BOTTOM - c.height()), c));
     const QSizeF v = version_->effectiveSizeHint(Qt::PreferredSize);
-    version_->setGeometry(QRectF(QPointF(s.width() - right - EDGE - v.width(),
-                                         s.height() - bottom - EDGE + 8 - v.height()),
-                                 v));
+    version_->setGeometry(QRectF(
+        QPointF(s.width() - right - EDGE - v.width(), s.height() - bottom - EDGE + 8 - v.height()),
+        v));
 }
 
 void TitleScreen::ask_new_game() {

@@ -10,10 +10,9 @@ namespace dl {
 
 class Button;
 
-
 class TitleScreen : public View {
     Q_OBJECT
-public:
+  public:
     explicit TitleScreen(QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("title_main"); }
 
@@ -22,15 +21,15 @@ public:
     // The overwrite question while it is open.
     ConfirmView* question() const { return question_; }
 
-signals:
+  signals:
     void new_game_pressed();
     void continue_pressed();
 
-protected:
+  protected:
     void build() override;
     void relayout() override;
 
-private:
+  private:
     void ask_new_game();
 
     Widget* logo_ = nullptr;

@@ -28,8 +28,8 @@ void CoverPicture::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     const QSizeF src = pm_.size();
     const qreal k = std::max(size().width() / src.width(), size().height() / src.height());
     const QSizeF shown(size().width() / k, size().height() / k);
-    const QRectF from(QPointF((src.width() - shown.width()) / 2, (src.height() - shown.height()) / 2),
-                      shown);
+    const QRectF from(
+        QPointF((src.width() - shown.width()) / 2, (src.height() - shown.height()) / 2), shown);
     p->setRenderHint(QPainter::SmoothPixmapTransform);
     p->drawPixmap(rect(), pm_, from);
 }

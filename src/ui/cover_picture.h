@@ -10,25 +10,25 @@ namespace dl {
 
 class CoverPicture : public Widget {
     Q_OBJECT
-public:
+  public:
     explicit CoverPicture(QGraphicsItem* parent, const QPixmap& pm = {});
     void set_pixmap(const QPixmap& pm);
     bool has_picture() const { return !pm_.isNull(); }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
-private:
+  private:
     QPixmap pm_;
 };
 
 // A plain fill of one colour over its parent, reaching `bleed` px beyond each edge.
 class FillLayer : public Widget {
     Q_OBJECT
-public:
+  public:
     FillLayer(QGraphicsItem* parent, const QColor& color, qreal bleed = 0);
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
     QRectF boundingRect() const override;
 
-private:
+  private:
     QColor color_;
     qreal bleed_;
 };

@@ -8,11 +8,11 @@ namespace dl {
 
 class DimLayer : public Widget {
     Q_OBJECT
-public:
+  public:
     explicit DimLayer(QGraphicsItem* parent, qreal alpha = 0.42, bool takes_pointer = true);
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
-private:
+  private:
     qreal alpha_;
 };
 

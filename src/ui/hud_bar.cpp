@@ -28,7 +28,7 @@ const QColor FALL_TINT = QColor::fromRgbF(0.86f, 0.38f, 0.46f);  // pink
 
 // A picture beside a figure; it ignores the pointer.
 class Icon : public Widget {
-public:
+  public:
     Icon(const QPixmap& pm, QGraphicsItem* parent = nullptr) : Widget(parent), pm_(pm) {
         set_ignore_pointer(true);
         setMinimumSize(ICON, ICON);
@@ -40,13 +40,13 @@ public:
         p->drawPixmap(rect(), pm_, pm_.rect());
     }
 
-private:
+  private:
     QPixmap pm_;
 };
 
 // The red mail dot with its white border.
 class Dot : public Widget {
-public:
+  public:
     explicit Dot(QGraphicsItem* parent) : Widget(parent) {
         set_ignore_pointer(true);
         resize(DOT, DOT);
@@ -117,7 +117,8 @@ void HudBar::build() {
     date_->set_box(Button::Disabled, plain);
     auto* date_row = hbox(10);
     date_row->setContentsMargins(6, 2, 6, 2);
-    date_row->addItem(new Icon(st.picture(QStringLiteral("assets/ui/icons_v2/icon_calendar.png"), {64, 64})));
+    date_row->addItem(
+        new Icon(st.picture(QStringLiteral("assets/ui/icons_v2/icon_calendar.png"), {64, 64})));
     auto* lines = vbox(4);
     main_ = st.label({}, 26, Style::INK, true);
     main_->set_ignore_pointer(true);
@@ -151,7 +152,8 @@ void HudBar::build() {
     cash_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     cash_row->addItem(cash_);
     cash_row->setAlignment(cash_, Qt::AlignVCenter);
-    for (int i = 0; i < cash_row->count(); ++i) cash_row->setAlignment(cash_row->itemAt(i), Qt::AlignVCenter);
+    for (int i = 0; i < cash_row->count(); ++i)
+        cash_row->setAlignment(cash_row->itemAt(i), Qt::AlignVCenter);
     row->addItem(holder(cash_row));
 
     // Stamina: the value over its thin bar, and the ad's "+".
@@ -174,7 +176,8 @@ void HudBar::build() {
     connect(ad_, &Button::clicked, this, [this] { ask_stamina_ad(); });
     sta_row->addItem(ad_);
     sta_row->setAlignment(ad_, Qt::AlignVCenter);
-    for (int i = 0; i < sta_row->count(); ++i) sta_row->setAlignment(sta_row->itemAt(i), Qt::AlignVCenter);
+    for (int i = 0; i < sta_row->count(); ++i)
+        sta_row->setAlignment(sta_row->itemAt(i), Qt::AlignVCenter);
     row->addItem(holder(sta_row));
     for (int i = 0; i < row->count(); ++i) row->setAlignment(row->itemAt(i), Qt::AlignVCenter);
     capsule_->add(row);
@@ -196,7 +199,8 @@ void HudBar::resizeEvent(QGraphicsSceneResizeEvent* e) {
     Widget::resizeEvent(e);
     if (!capsule_) return;
     const QSizeF c = capsule_->effectiveSizeHint(Qt::PreferredSize);
-    capsule_->setGeometry(QRectF(QPointF(0, 0), QSizeF(c.width(), std::max(c.height(), MIN_H - 8))));
+    capsule_->setGeometry(
+        QRectF(QPointF(0, 0), QSizeF(c.width(), std::max(c.height(), MIN_H - 8))));
     phone_->setGeometry(QRectF(size().width() - PHONE, 0, PHONE, PHONE));
     phone_->setTransformOriginPoint(PHONE / 2, PHONE / 2);
     place_dot();
@@ -283,8 +287,9 @@ void HudBar::pulse_value(Label* l, bool rise) {
     tint->setEndValue(base);
     tint->setDuration(260);
     QPointer<Label> p(l);
-    connect(tint, &QVariantAnimation::valueChanged, l,
-            [p](const QVariant& c) { if (p) p->set_color(c.value<QColor>()); });
+    connect(tint, &QVariantAnimation::valueChanged, l, [p](const QVariant& c) {
+        if (p) p->set_color(c.value<QColor>());
+    });
     auto* both = new QParallelAnimationGroup(l);
     both->addAnimation(grow);
     both->addAnimation(tint);
@@ -344,7 +349,8 @@ void HudBar::ask_stamina_ad() {
     Game* g = app_game();
     if (!g || !g->can_watch_stamina_ad() || !parentItem()) return;
     auto* ask = new ConfirmView;
-    ask->setup(QStringLiteral("看广告回复体力？"), QStringLiteral("今天还能看一次广告，看完回复 20 点体力。"),
+    ask->setup(QStringLiteral("看广告回复体力？"),
+               QStringLiteral("今天还能看一次广告，看完回复 20 点体力。"),
                QStringLiteral("看广告 · +20 体力"), QStringLiteral("先不用"));
     connect(ask, &ConfirmView::confirmed, this, [] {
         play_sound("page");

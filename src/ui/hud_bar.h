@@ -20,7 +20,7 @@ class ThinBar;
 
 class HudBar : public Widget {
     Q_OBJECT
-public:
+  public:
     explicit HudBar(QGraphicsItem* parent = nullptr);
     // Redraws from Game, animating what changed since the last redraw.
     void refresh();
@@ -40,16 +40,16 @@ public:
 
     static QString weekday(int day);
 
-signals:
+  signals:
     void date_pressed();
     void phone_pressed();
     void menu_pressed();  // declared for the holders; the bar has no menu button
 
-protected:
+  protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void resizeEvent(QGraphicsSceneResizeEvent* e) override;
 
-private:
+  private:
     void build();
     void place_dot();
     void pulse_value(Label* l, bool rise);
@@ -85,7 +85,7 @@ private:
 class ThinBar : public Widget {
     Q_OBJECT
     Q_PROPERTY(qreal shown READ shown WRITE set_shown)
-public:
+  public:
     explicit ThinBar(QGraphicsItem* parent = nullptr);
     void set_maximum(int m) { max_ = std::max(1, m), update(); }
     int maximum() const { return max_; }
@@ -98,7 +98,7 @@ public:
     QColor fill() const { return fill_; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
-private:
+  private:
     int max_ = 100, value_ = 0;
     qreal shown_ = 0;
     QColor fill_;

@@ -29,7 +29,7 @@ const char* const VERSION = "v0.9.41";
 constexpr double ENTER_AT[] = {0.05, 0.095, 0.14, 0.185};
 
 class SmallIcon : public Widget {
-public:
+  public:
     explicit SmallIcon(const QPixmap& pm) : pm_(pm) {
         set_ignore_pointer(true);
         setMinimumSize(ICON, ICON);
@@ -40,11 +40,13 @@ public:
         p->drawPixmap(rect(), pm_, pm_.rect());
     }
 
-private:
+  private:
     QPixmap pm_;
 };
 
-QString percent(int v) { return QStringLiteral("%1%").arg(v); }
+QString percent(int v) {
+    return QStringLiteral("%1%").arg(v);
+}
 
 // Gives a button the primary (rose) or the secondary look.
 void restyle(Button* b, bool primary) {
@@ -59,7 +61,9 @@ void restyle(Button* b, bool primary) {
 
 }  // namespace
 
-MenuOverlay::MenuOverlay(QGraphicsItem* parent) : View(parent) { set_stop_pointer(true); }
+MenuOverlay::MenuOverlay(QGraphicsItem* parent) : View(parent) {
+    set_stop_pointer(true);
+}
 
 void MenuOverlay::build() {
     Style& st = Style::get();
@@ -93,7 +97,8 @@ Widget* MenuOverlay::left_column() {
     auto* col = vbox(10);
     col->addItem(st.micro_label(QStringLiteral("Marivelle · 30 天"), Style::ROSE));
     col->addItem(st.label(QStringLiteral("菜 单"), 44, Style::INK, true));
-    day_ = st.label(QStringLiteral("第 %1 天 · 进度已自动保存").arg(game.state().day), 20, Style::INK_SOFT);
+    day_ = st.label(QStringLiteral("第 %1 天 · 进度已自动保存").arg(game.state().day), 20,
+                    Style::INK_SOFT);
     col->addItem(day_);
     col->addItem(spacer(0, 12));
 
@@ -101,7 +106,8 @@ Widget* MenuOverlay::left_column() {
         const char* caption;
         bool primary;
     };
-    const Entry entries[] = {{"继续游戏", true}, {"成就回忆", false}, {"返回标题", false}, {"退出游戏", false}};
+    const Entry entries[] = {
+        {"继续游戏", true}, {"成就回忆", false}, {"返回标题", false}, {"退出游戏", false}};
     for (size_t i = 0; i < 4; ++i) {
         Button* b = st.button(QString::fromUtf8(entries[i].caption), entries[i].primary, 24);
         b->set_font(st.font(24, false));
@@ -137,7 +143,8 @@ Widget* MenuOverlay::slider_row(const QString& icon, const QString& caption, dou
                                 bool music) {
     Style& st = Style::get();
     auto* row = hbox(12);
-    row->addItem(new SmallIcon(st.picture(QStringLiteral("assets/ui/icons_v2/%1.png").arg(icon), {64, 64})));
+    row->addItem(
+        new SmallIcon(st.picture(QStringLiteral("assets/ui/icons_v2/%1.png").arg(icon), {64, 64})));
     Label* cap = st.label(caption, 22, Style::INK, true);
     cap->setPreferredWidth(56);
     row->addItem(cap);
@@ -177,8 +184,10 @@ Widget* MenuOverlay::right_column() {
     const Game& game = *app_game();
     auto* col = vbox(12);
     col->addItem(st.label(QStringLiteral("声音"), 30, Style::INK, true));
-    col->addItem(slider_row(QStringLiteral("icon_music"), QStringLiteral("音乐"), game.state().music_vol, true));
-    col->addItem(slider_row(QStringLiteral("icon_sfx"), QStringLiteral("音效"), game.state().sfx_vol, false));
+    col->addItem(slider_row(QStringLiteral("icon_music"), QStringLiteral("音乐"),
+                            game.state().music_vol, true));
+    col->addItem(slider_row(QStringLiteral("icon_sfx"), QStringLiteral("音效"),
+                            game.state().sfx_vol, false));
 
     if (!Music::TRACKS.empty()) {
         col->addItem(st.micro_label(QStringLiteral("曲目")));
@@ -239,7 +248,8 @@ void MenuOverlay::relayout() {
     const QSizeF page(s.width(), std::max(s.height(), c.height() + 2 * PAGE_MARGIN));
     auto* content = static_cast<ScrollArea*>(scroll_)->content();
     content->resize(page);
-    card_->setGeometry(QRectF(QPointF((page.width() - c.width()) / 2, (page.height() - c.height()) / 2), c));
+    card_->setGeometry(
+        QRectF(QPointF((page.width() - c.width()) / 2, (page.height() - c.height()) / 2), c));
     card_->setTransformOriginPoint(c.width() / 2, c.height() / 2);
     static_cast<ScrollArea*>(scroll_)->refit();
 }

@@ -17,7 +17,7 @@ class ValueSlider;
 
 class MenuOverlay : public View {
     Q_OBJECT
-public:
+  public:
     explicit MenuOverlay(QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("menu_overlay"); }
     bool unhandled_key(QKeyEvent* e) override;
@@ -31,18 +31,18 @@ public:
     Label* day_line() const { return day_; }
     Button* button(int i) const { return actions_[size_t(i)]; }  // 继续, 成就, 标题, 退出
 
-signals:
+  signals:
     void resume_pressed();
     void album_pressed();
     void title_pressed();
     void memory_pressed();  // declared, never emitted
     void help_pressed();    // declared, never emitted
 
-protected:
+  protected:
     void build() override;
     void relayout() override;
 
-private:
+  private:
     Widget* left_column();
     Widget* right_column();
     Widget* slider_row(const QString& icon, const QString& caption, double value, bool music);

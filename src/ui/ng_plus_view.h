@@ -12,21 +12,21 @@ class Panel;
 
 class NgPlusView : public View {
     Q_OBJECT
-public:
+  public:
     explicit NgPlusView(QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("ng_plus_view"); }
     Button* cash_button() const { return cash_; }
     Button* items_button() const { return items_; }
 
-signals:
+  signals:
     void cash_pressed();
     void items_pressed();
 
-protected:
+  protected:
     void build() override;
     void relayout() override;
 
-private:
+  private:
     void choose(bool cash);
 
     Panel* card_ = nullptr;

@@ -38,7 +38,7 @@ void OpeningCutscene::build() {
     city_ = new CoverPicture(this, st.asset_exists(city) ? QPixmap(st.asset(city)) : QPixmap());
     room_ = new CoverPicture(this, st.asset_exists(room) ? QPixmap(st.asset(room)) : QPixmap());
     room_->setOpacity(0.0);
-    new FillLayer(this, QColor::fromRgbF(0.05f, 0.035f, 0.03f, 0.52f));
+    new FillLayer(this, QColor::fromRgbF(0.05f, 0.035f, 0.03f, 0.58f));
     CinemaFx::letterbox(this, BARS);
 
     auto* col = vbox(14);
@@ -52,6 +52,7 @@ void OpeningCutscene::build() {
     col->addItem(rule);
     col->setAlignment(rule, Qt::AlignHCenter);
     line_ = st.label({}, 36, Qt::white, true);
+    line_->set_outline(QColor::fromRgbF(0.1f, 0.07f, 0.06f, 0.55f), 4);
     line_->set_wrap(Label::Wrap::Anywhere);
     line_->set_wrap_width(LINE_W);
     line_->set_align(Qt::AlignHCenter);
@@ -100,13 +101,13 @@ void OpeningCutscene::relayout() {
     const QSizeF s = size();
     if (column_) {
         const QSizeF c = column_->effectiveSizeHint(Qt::PreferredSize);
-        column_->setGeometry(QRectF(QPointF((s.width() - c.width()) / 2, (s.height() - c.height()) / 2), c));
+        column_->setGeometry(
+            QRectF(QPointF((s.width() - c.width()) / 2, (s.height() - c.height()) / 2), c));
     }
     if (hint_) {
         const QSizeF h = hint_->effectiveSizeHint(Qt::PreferredSize);
-        hint_->setGeometry(QRectF(QPointF(s.width() - HINT_EDGE - h.width(),
-                                          s.height() - BARS - 14 - h.height()),
-                                  h));
+        hint_->setGeometry(QRectF(
+            QPointF(s.width() - HINT_EDGE - h.width(), s.height() - BARS - 14 - h.height()), h));
     }
 }
 

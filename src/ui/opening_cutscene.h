@@ -14,7 +14,7 @@ class Label;
 
 class OpeningCutscene : public View {
     Q_OBJECT
-public:
+  public:
     static const char* const LINES[2];
 
     explicit OpeningCutscene(QGraphicsItem* parent = nullptr);
@@ -25,15 +25,15 @@ public:
     // Holds the first line in full view, the timeline stopped (screenshots).
     void pose_first_line();
 
-signals:
+  signals:
     void finished();
 
-protected:
+  protected:
     void build() override;
     void relayout() override;
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
 
-private:
+  private:
     void _finish();
     // Runs fn at t seconds after the start unless the opening is done by then.
     void at(double t, std::function<void()> fn);

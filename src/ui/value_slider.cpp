@@ -1,9 +1,9 @@
 #include "ui/value_slider.h"
 
+#include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
-#include <QCursor>
 #include <QPainter>
 #include <cmath>
 
@@ -69,9 +69,13 @@ void ValueSlider::mousePressEvent(QGraphicsSceneMouseEvent* e) {
     press_at(e->pos().x());
 }
 
-void ValueSlider::mouseMoveEvent(QGraphicsSceneMouseEvent* e) { drag_to(e->pos().x()); }
+void ValueSlider::mouseMoveEvent(QGraphicsSceneMouseEvent* e) {
+    drag_to(e->pos().x());
+}
 
-void ValueSlider::mouseReleaseEvent(QGraphicsSceneMouseEvent*) { release(); }
+void ValueSlider::mouseReleaseEvent(QGraphicsSceneMouseEvent*) {
+    release();
+}
 
 void ValueSlider::wheelEvent(QGraphicsSceneWheelEvent* e) {
     change(value_ + (e->delta() > 0 ? 1 : -1));
@@ -96,7 +100,8 @@ void ValueSlider::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) 
     p->drawRoundedRect(t, TRACK_H / 2, TRACK_H / 2);
     const qreal x = t.left() + t.width() * value_ / MAX;
     p->setBrush(Style::ROSE);
-    p->drawRoundedRect(QRectF(t.left(), t.top(), x - t.left(), t.height()), TRACK_H / 2, TRACK_H / 2);
+    p->drawRoundedRect(QRectF(t.left(), t.top(), x - t.left(), t.height()), TRACK_H / 2,
+                       TRACK_H / 2);
     const QRectF knob(x - KNOB / 2, (size().height() - KNOB) / 2, KNOB, KNOB);
     p->setBrush(QColor::fromRgbF(0.35f, 0.23f, 0.18f, 0.12f));
     p->drawEllipse(knob.translated(0, 2));

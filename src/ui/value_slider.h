@@ -9,7 +9,7 @@ namespace dl {
 
 class ValueSlider : public Widget {
     Q_OBJECT
-public:
+  public:
     static constexpr int MAX = 100;
     explicit ValueSlider(QGraphicsItem* parent = nullptr);
     int value() const { return value_; }
@@ -22,18 +22,18 @@ public:
 
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
-signals:
+  signals:
     void value_changed(int v);
     void released();
 
-protected:
+  protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
     void wheelEvent(QGraphicsSceneWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     int value_at(qreal x) const;
     void change(int v);
     QRectF track() const;

@@ -1,13 +1,13 @@
 // The HUD bar redrawn from Game: the date line, the time of day with an
 // agreed date, the stamina colours and bar, the mail dot and the wiggle.
-#include "router_fixture.h"
 #include "ui/hud_bar.h"
+#include "router_fixture.h"
 
 namespace dl::test {
 namespace {
 
 class HudTest : public RouterTest {
-protected:
+  protected:
     HudBar* make_bar() {
         auto* bar = new HudBar;
         bar->setParentItem(window_->root());
@@ -27,8 +27,8 @@ TEST_F(HudTest, MainLineNamesTheDayAndItsWeekday) {
         int day;
         const char* line;
     };
-    for (const Case& c : {Case{1, "第 1 天 · 周一"}, Case{7, "第 7 天 · 周日"}, Case{8, "第 8 天 · 周一"},
-                          Case{31, "第 31 天 · 周三"}}) {
+    for (const Case& c : {Case{1, "第 1 天 · 周一"}, Case{7, "第 7 天 · 周日"},
+                          Case{8, "第 8 天 · 周一"}, Case{31, "第 31 天 · 周三"}}) {
         game_->edit().day = c.day;
         changed();
         EXPECT_EQ(bar->main_line()->text(), c.line);
@@ -60,7 +60,8 @@ TEST_F(HudTest, CashAndStaminaFiguresWithTheLowStaminaColour) {
         int stamina;
         QColor color, fill;
     };
-    for (const Case& c : {Case{19, Style::DANGER, Style::DANGER}, Case{20, Style::INK, Style::SAGE}}) {
+    for (const Case& c :
+         {Case{19, Style::DANGER, Style::DANGER}, Case{20, Style::INK, Style::SAGE}}) {
         game_->edit().stamina = c.stamina;
         game_->edit().money = 80 + c.stamina;
         changed();

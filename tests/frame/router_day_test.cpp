@@ -8,7 +8,7 @@ namespace dl::test {
 namespace {
 
 class DayTest : public RouterTest {
-protected:
+  protected:
     void SetUp() override {
         RouterTest::SetUp();
         game_->edit().design_xp = 10;
@@ -16,7 +16,9 @@ protected:
         router_->show_location("tea");
         settle();
     }
-    PlaceholderView* current() const { return qobject_cast<PlaceholderView*>(router_->_current.data()); }
+    PlaceholderView* current() const {
+        return qobject_cast<PlaceholderView*>(router_->_current.data());
+    }
     void press(const char* signal) {
         PlaceholderView* v = current();
         ASSERT_TRUE(v) << signal;
@@ -24,7 +26,8 @@ protected:
         settle();
     }
     static Record commission() {
-        return Record::parse(R"({"id": "c1", "client": "yu", "title": "新品海报", "brief": "要一张清爽的海报。",
+        return Record::parse(
+            R"({"id": "c1", "client": "yu", "title": "新品海报", "brief": "要一张清爽的海报。",
                                  "pay": 600, "level": 1,
                                  "wants": {"tone": "mint", "logo": 1, "coverage": "full"}})");
     }
@@ -48,7 +51,8 @@ TEST_F(DayTest, OrderEntryRefusesWithItsToast) {
          "这单今天已经做过了"},
         {"short of stamina", false, [](RunState& s, const Record&) { s.stamina = 0; },
          "体力不够，接不了这单"},
-        {"a gig short of stamina", true, [](RunState& s, const Record&) { s.stamina = 0; }, "体力不够"},
+        {"a gig short of stamina", true, [](RunState& s, const Record&) { s.stamina = 0; },
+         "体力不够"},
     };
     for (const Case& c : cases) {
         game_->edit().stamina = 100;
@@ -71,7 +75,8 @@ TEST_F(DayTest, CommissionTalksFirstAndLeavingReturnsToTheCity) {
     settle();
     auto* dialog = qobject_cast<PlaceholderView*>(overlay("order_dialog"));
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->inputs().value(0).toString(), QString::fromStdString(get_str(order, "client")));
+    EXPECT_EQ(dialog->inputs().value(0).toString(),
+              QString::fromStdString(get_str(order, "client")));
     EXPECT_FALSE(dialog->inputs().value(1).toStringList().isEmpty());
     EXPECT_LT(game_->state().stamina, stamina);  // taken up front
     dialog->press("done");
@@ -161,7 +166,8 @@ TEST_F(DayTest, AfterTheSummary) {
     const Case cases[] = {
         {"broke", [](RunState& s) { s.broke_game = true; }, "gameover_screen"},
         {"given up", [](RunState& s) { s.giveup_game = true; }, "gameover_screen"},
-        {"broke after the month", [](RunState& s) { s.broke_game = true, s.day = 31; }, "gameover_screen"},
+        {"broke after the month", [](RunState& s) { s.broke_game = true, s.day = 31; },
+         "gameover_screen"},
         {"after the month", [](RunState& s) { s.day = 31; }, "contest_view"},
         {"an ordinary day", [](RunState&) {}, "room_screen"},
     };
@@ -190,7 +196,8 @@ TEST_F(DayTest, ContestPaysOnceThenTheEndingPreparesTheSecondRun) {
     ASSERT_EQ(screen(), "contest_view");
     EXPECT_TRUE(game_->state().contest_seen);
     EXPECT_EQ(game_->state().money, money + prize);
-    EXPECT_TRUE(game_->state().achievements.get("contest_" + get_str(result, "rank", "none"), false));
+    EXPECT_TRUE(
+        game_->state().achievements.get("contest_" + get_str(result, "rank", "none"), false));
 
     router_->_after_summary();  // a later summary shows it again, unpaid
     settle();

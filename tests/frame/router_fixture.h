@@ -26,7 +26,7 @@
 namespace dl::test {
 
 class RouterTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         port_ = std::make_unique<PlainPort>(DEADLINE_RES_DIR, dir_.path().toStdString());

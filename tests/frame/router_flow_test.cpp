@@ -15,7 +15,7 @@ namespace dl::test {
 namespace {
 
 class FlowTest : public RouterTest {
-protected:
+  protected:
     TitleScreen* title() const { return qobject_cast<TitleScreen*>(router_->_current.data()); }
 
     // Some progress on disk: the day, cash and delivered orders shown by the question.
@@ -78,7 +78,8 @@ TEST_F(FlowTest, QuestionShowsProgressAndCancelKeepsEverything) {
     ASSERT_TRUE(q);
     const QString shown = texts_under(q);
     EXPECT_TRUE(shown.contains("开始新游戏？"));
-    EXPECT_TRUE(shown.contains("当前进度：第 7 天 · ¥1234 · 已完成 3 单\n\n开始新游戏会覆盖当前进度"))
+    EXPECT_TRUE(
+        shown.contains("当前进度：第 7 天 · ¥1234 · 已完成 3 单\n\n开始新游戏会覆盖当前进度"))
         << shown.toStdString();
 
     q->cancel_button()->click();

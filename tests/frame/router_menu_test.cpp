@@ -10,7 +10,7 @@ namespace dl::test {
 namespace {
 
 class MenuTest : public RouterTest {
-protected:
+  protected:
     MenuOverlay* open_menu() {
         if (!router_) start_router();
         router_->show_room();

@@ -11,7 +11,7 @@ namespace dl::test {
 namespace {
 
 class OverlayTest : public RouterTest {
-protected:
+  protected:
     void SetUp() override {
         RouterTest::SetUp();
         game_->edit().design_xp = 10;
@@ -22,7 +22,8 @@ protected:
     int open_count(const QString& source) const {
         int n = 0;
         for (QGraphicsItem* c : router_->childItems())
-            if (auto* v = dynamic_cast<View*>(c); v && v->isVisible() && v->source_name() == source) ++n;
+            if (auto* v = dynamic_cast<View*>(c); v && v->isVisible() && v->source_name() == source)
+                ++n;
         return n;
     }
 };
@@ -111,7 +112,8 @@ TEST_F(OverlayTest, CancelGoesToTheTopmostViewThatTakesIt) {
 }
 
 TEST_F(OverlayTest, CancelOnScreensThatIgnoreIt) {
-    for (auto show : {+[](Router& r) { r.show_title(); }, +[](Router& r) { r.show_day_summary(); }}) {
+    for (auto show :
+         {+[](Router& r) { r.show_title(); }, +[](Router& r) { r.show_day_summary(); }}) {
         show(*router_);
         settle();
         const QString before = screen();
@@ -161,7 +163,8 @@ TEST_F(OverlayTest, ContestNoticeWaitsForTheRoomsStoryOverlays) {
         router_->show_room();
         settle();
         // A story card lies on the room when the wait starts.
-        auto* story = new PlaceholderView({.class_name = "StoryBeatView", .source = "story_beat_view"});
+        auto* story =
+            new PlaceholderView({.class_name = "StoryBeatView", .source = "story_beat_view"});
         story->setParentItem(router_->_current);
         s.contest_tutorial_seen = false;
         ASSERT_TRUE(game_->should_show_contest_tutorial());

@@ -22,7 +22,7 @@ constexpr const char* ORDER_LATE = R"({
 })";
 
 class RunTextTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         // The real tables, with our own order talk in place of theirs.
@@ -65,18 +65,22 @@ TEST_F(RunTextTest, DialogueLinesByKindOfOrder) {
          R"({"id": "x2", "client": "man", "exclusive": true, "brief": "一张海报。"})",
          {"他招招手：", "一张海报。", ""}},
         {"exclusive of a client without talk: an empty first step",
-         R"({"id": "x3", "client": "lin", "exclusive": true})", {"", "", ""}},
-        {"ordinary order", R"({"id": "o1", "client": "yu", "brief": "要清爽。", "level": 1})",
+         R"({"id": "x3", "client": "lin", "exclusive": true})",
+         {"", "", ""}},
+        {"ordinary order",
+         R"({"id": "o1", "client": "yu", "brief": "要清爽。", "level": 1})",
          {"她抬起头：", "要清爽。", "别太花哨。"}},
         {"ordinary order of a client without talk",
          R"({"id": "o2", "client": "lin", "brief": "要清爽。", "level": 1})",
          {"她朝你走过来：", "要清爽。", ""}},
     };
-    for (const Case& c : cases) EXPECT_EQ(dialogue_lines(*game_, order(c.order)), c.lines) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(dialogue_lines(*game_, order(c.order)), c.lines) << c.name;
 }
 
 TEST_F(RunTextTest, MissingBriefFallsBackToTheClientsOrderLine) {
-    const Lines lines = dialogue_lines(*game_, order(R"({"id": "o3", "client": "yu", "level": 1})"));
+    const Lines lines =
+        dialogue_lines(*game_, order(R"({"id": "o3", "client": "yu", "level": 1})"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], game_->order_line("yu"));
 }
@@ -125,8 +129,9 @@ TEST_F(RunTextTest, LaterGameLinesFromDayTwelveOrLevelTwo) {
         EXPECT_EQ(lines.back(), c.late ? "晚些的细节" : "别太花哨。") << c.day << " " << c.level;
     }
     // An exclusive order never takes them.
-    EXPECT_EQ(dialogue_lines(*game_, order(R"({"id": "x", "client": "yu", "exclusive": true})")).front(),
-              "她压低声音：");
+    EXPECT_EQ(
+        dialogue_lines(*game_, order(R"({"id": "x", "client": "yu", "exclusive": true})")).front(),
+        "她压低声音：");
 }
 
 TEST_F(RunTextTest, LateLineStaysAllDayAndShiftsBySeventeenADay) {
