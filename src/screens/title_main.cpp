@@ -28,7 +28,10 @@ const char* const VERSION = "v0.9.41";
 // Darkens the lower part of the screen toward its edge.
 class Shade : public Widget {
   public:
-    explicit Shade(QGraphicsItem* parent) : Widget(parent) { set_ignore_pointer(true); }
+    explicit Shade(QGraphicsItem* parent) : Widget(parent) {
+        set_ignore_pointer(true);
+        setCacheMode(DeviceCoordinateCache);
+    }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         QLinearGradient g(rect().topLeft(), rect().bottomLeft());
         QColor c = Style::INK;
@@ -47,6 +50,7 @@ class Logo : public Widget {
   public:
     Logo(QGraphicsItem* parent, QPixmap pm) : Widget(parent), pm_(std::move(pm)) {
         set_ignore_pointer(true);
+        setCacheMode(DeviceCoordinateCache);
     }
     QSizeF fit(QSizeF box) const {
         if (pm_.isNull()) return {};

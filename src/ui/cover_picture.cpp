@@ -15,6 +15,8 @@ void fill_parent(QGraphicsWidget* w) {
 
 CoverPicture::CoverPicture(QGraphicsItem* parent, const QPixmap& pm) : Widget(parent), pm_(pm) {
     set_ignore_pointer(true);
+    // Scaled once per size, not on every frame the particles above it move.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     fill_parent(this);
 }
 
