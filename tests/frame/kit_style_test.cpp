@@ -241,3 +241,19 @@ TEST(KitStyle, FontsHaveCjkGlyphs) {
     EXPECT_TRUE(Style::get().font_bold.bold());
     EXPECT_FALSE(Style::get().font_regular.bold());
 }
+
+TEST(KitStyle, HudCapsUseTheirPictureOrADrawnBox) {
+    const BoxStyle drawn = Style::get().hud_style("none_such", Style::PEACH);
+    EXPECT_TRUE(drawn.patch.isNull());
+    EXPECT_EQ(drawn.bg, Style::PEACH);
+    EXPECT_EQ(drawn.radius, 22);
+    EXPECT_EQ(drawn.border, 2);
+    EXPECT_EQ(drawn.border_color, QColor::fromRgbF(1, 1, 1, 0.55f));
+    QTemporaryDir res;
+    kit_test::add_picture(res, "assets/ui/panels/hud_day.png", 128);
+    Style st(nullptr, res.path().toStdString());
+    const BoxStyle pic = st.hud_style("day", Style::PEACH);
+    EXPECT_FALSE(pic.patch.isNull());
+    EXPECT_EQ(pic.patch_edges, QMarginsF(48, 40, 48, 40));
+    EXPECT_EQ(pic.margins, QMarginsF(22, 10, 22, 10));
+}
