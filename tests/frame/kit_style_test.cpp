@@ -50,7 +50,7 @@ TEST(KitStyle, TextScaleOnDesktopAndPhone) {
     EXPECT_EQ(pb->minimumHeight(), 78);  // not scaled
     std::unique_ptr<Label> micro(st.micro_label("标签"));
     EXPECT_EQ(micro->font_size(), 19);
-    EXPECT_TRUE(micro->font_().bold());
+    EXPECT_TRUE(micro->text_font().bold());
     EXPECT_EQ(micro->color(), Style::INK_SOFT);
 
     st.font_scale_override = 2.0;
@@ -75,7 +75,7 @@ TEST(KitStyle, ButtonStateBoxesAndCaptions) {
     std::unique_ptr<Button> s(st.button("再 想 想"));
     EXPECT_EQ(p->text(), "收 工");
     EXPECT_EQ(s->text(), "再 想 想");
-    EXPECT_TRUE(p->font_().bold());
+    EXPECT_TRUE(p->text_font().bold());
     const QColor white42 = QColor::fromRgbF(1, 1, 1, 0.42f);
     struct Case {
         Button::State state;
