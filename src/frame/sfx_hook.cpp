@@ -1,0 +1,7 @@
+#include "frame/sfx_hook.h"
+
+namespace dl {
+
+void play_sfx(const char* /*id*/) {}
+
+}  // namespace dl

@@ -1,0 +1,23 @@
+// The short message pill near the top: fades in while growing from 94 %,
+// holds, fades out and removes itself.
+#pragma once
+
+#include <QString>
+
+class QGraphicsItem;
+
+namespace dl {
+
+class Widget;
+
+struct ToastOptions {
+    qreal band_top = 190;  // the band the pill is centred in
+    qreal band_bottom = 340;
+    double hold = 0.7;  // 0.8 on the place screen
+    bool grow = true;   // the phone's toast does not grow
+};
+
+// Adds the toast to parent (the router or a screen) as its last child.
+Widget* show_toast(QGraphicsItem* parent, const QString& text, const ToastOptions& opt = {});
+
+}  // namespace dl

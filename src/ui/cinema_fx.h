@@ -1,0 +1,33 @@
+// Scene dressing for the story scenes and hubs: a dimmed cover picture,
+// petals and light spots, letterbox bars, a fade from black, a warm vignette
+// and the typewriter reveal. Stateless: every layer belongs to its parent.
+#pragma once
+
+#include <QGraphicsObject>
+#include <QString>
+
+namespace dl {
+
+class Label;
+
+namespace CinemaFx {
+
+QGraphicsObject* backdrop(QGraphicsItem* parent, const QString& path, double dim = 0.42,
+                          bool zoom = true);
+QGraphicsObject* petals(QGraphicsItem* parent, int amount = 14);
+QGraphicsObject* bokeh(QGraphicsItem* parent, int amount = 16);
+void letterbox(QGraphicsItem* parent, qreal height = 42);
+QGraphicsObject* fade_in(QGraphicsItem* parent);
+QGraphicsObject* vignette(QGraphicsItem* parent, double strength = 0.55);
+void typewrite(Label* label, const QString& text, double chars_per_second = 55,
+               double delay = 0.15);
+void finish_typewrite(Label* label);
+
+// The vignette's colour at (u, v) across the layer, premultiplied alpha in [0, 1].
+struct VignetteSample {
+    double r, g, b, a;
+};
+VignetteSample vignette_at(double u, double v, double strength);
+
+}  // namespace CinemaFx
+}  // namespace dl

@@ -1,0 +1,33 @@
+// A client's portrait card: a pale plate framed in her accent colour, her
+// picture (or a drawn bust for the online client) and a small mood badge.
+#pragma once
+
+#include <QPixmap>
+
+#include "frame/widgets.h"
+
+namespace dl {
+
+class PortraitFrame : public Widget {
+    Q_OBJECT
+  public:
+    explicit PortraitFrame(QGraphicsItem* parent = nullptr);
+    void setup(const QString& id, const QString& expr = QStringLiteral("calm"), bool badge = true);
+
+    QString char_id;
+    QString expr = QStringLiteral("calm");
+    QColor accent{0xF7, 0xA8, 0xB8};
+    bool show_badge = true;
+    bool has_picture() const { return !picture_.isNull(); }
+    // Where the badge is drawn: its centre and radius, for the card's size.
+    QPointF badge_center() const;
+    qreal badge_radius() const;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+  private:
+    QPixmap picture_;
+};
+
+}  // namespace dl

@@ -1,0 +1,47 @@
+// A vertical scroll area that scrolls by dragging. Once a press has moved
+// more than 10 px vertically it becomes a drag: the content follows the
+// pointer and no button inside fires from that press. Buttons keep their look.
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <vector>
+
+#include "frame/widgets.h"
+
+namespace dl {
+
+class TouchScroll : public ScrollArea {
+    Q_OBJECT
+  public:
+    static constexpr qreal DRAG_START = 10;
+    static constexpr int UNLOCK_MS = 800;
+
+    explicit TouchScroll(QGraphicsItem* parent = nullptr);
+    bool dragging() const { return dragging_; }
+    bool tracking() const { return tracking_; }
+    int locked_count() const { return int(locked_.size()); }
+
+  protected:
+    bool sceneEventFilter(QGraphicsItem* watched, QEvent* e) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+  private:
+    void on_press(QPointF scene_pos);
+    bool on_move(QPointF scene_pos);
+    bool on_release();
+    void lock();
+    void unlock();
+    std::vector<Button*> buttons() const;
+
+    bool tracking_ = false;
+    bool dragging_ = false;
+    QPointF start_, last_;
+    std::vector<QPointer<Button>> locked_;
+    QTimer unlock_timer_;
+};
+
+}  // namespace dl

@@ -1,0 +1,149 @@
+// Scene effects: layer order, letterbox, fade-in, the vignette's shading and
+// the typewriter reveal by code points.
+#include <gtest/gtest.h>
+
+#include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
+#include <QVariantAnimation>
+
+#include "frame/style.h"
+#include "kit_util.h"
+#include "ui/cinema_fx.h"
+
+using namespace dl;
+
+namespace {
+
+struct Stage {
+    QGraphicsScene scene;
+    Widget* root = new Widget;
+    Stage() {
+        scene.addItem(root);
+        root->resize(1440, 810);
+    }
+};
+
+QSequentialAnimationGroup* reveal_of(Label* l) {
+    return l->findChild<QSequentialAnimationGroup*>("typewriter");
+}
+
+}  // namespace
+
+TEST(KitCinema, BackdropGoesBeneathWhatIsThere) {
+    Stage st;
+    auto* card = new Widget(st.root);
+    auto* text = new Widget(st.root);
+    QGraphicsObject* pic = CinemaFx::backdrop(st.root, "assets/none.png", 0.46);
+    const QList<QGraphicsItem*> order = st.root->childItems();
+    ASSERT_EQ(order.size(), 4);
+    EXPECT_EQ(order[0], pic);
+    EXPECT_EQ(order[2], card);
+    EXPECT_EQ(order[3], text);
+    EXPECT_EQ(pic->boundingRect(), QRectF(0, 0, 1440, 810));
+    EXPECT_EQ(pic->transformOriginPoint(), QPointF(720, 405));
+    EXPECT_EQ(order[1]->acceptedMouseButtons(), Qt::NoButton);
+}
+
+TEST(KitCinema, LetterboxFollowsTheParent) {
+    Stage st;
+    CinemaFx::letterbox(st.root, 24);
+    const QList<QGraphicsItem*> bars = st.root->childItems();
+    ASSERT_EQ(bars.size(), 2);
+    EXPECT_EQ(bars[0]->boundingRect(), QRectF(0, 0, 1440, 24));
+    EXPECT_EQ(bars[1]->boundingRect(), QRectF(0, 786, 1440, 24));
+    EXPECT_EQ(bars[1]->boundingRect().top() - bars[0]->boundingRect().bottom(), 762);
+    st.root->resize(1600, 900);
+    EXPECT_EQ(bars[1]->boundingRect(), QRectF(0, 876, 1600, 24));
+}
+
+TEST(KitCinema, FadeInCoversThenClears) {
+    Stage st;
+    auto* low = new Widget(st.root);
+    low->setZValue(3);
+    QGraphicsObject* cover = CinemaFx::fade_in(st.root);
+    auto* later = new Widget(st.root);
+    later->setZValue(3);
+    EXPECT_EQ(cover->opacity(), 1.0);
+    EXPECT_GE(cover->zValue(), low->zValue());
+    const QList<QGraphicsItem*> order = st.root->childItems();
+    EXPECT_EQ(order.indexOf(cover), 1);  // above what was there
+    EXPECT_EQ(order.indexOf(later), 2);  // later widgets above the cover
+    auto* anim = st.root->findChild<QPropertyAnimation*>();
+    ASSERT_TRUE(anim);
+    EXPECT_EQ(anim->duration(), 350);
+    finish_animations(&st.scene);
+    EXPECT_EQ(cover->opacity(), 0.0);
+    EXPECT_EQ(cover->acceptedMouseButtons(), Qt::NoButton);
+    EXPECT_EQ(cover->parentItem(), st.root);  // stays, transparent
+}
+
+TEST(KitCinema, VignetteShading) {
+    struct Case {
+        const char* where;
+        double u, v, alpha;
+    } cases[] = {{"centre", 0.5, 0.5, 0.002},      {"top middle", 0.5, 0.0, 0.107},
+                 {"lower left", 0.0, 1.0, 0.223},  {"lower right", 1.0, 1.0, 0.223},
+                 {"upper right", 1.0, 0.0, 0.223}, {"upper left", 0.0, 0.0, 0.247}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(CinemaFx::vignette_at(c.u, c.v, 0.55).a, c.alpha, 0.0005) << c.where;
+    EXPECT_LT(CinemaFx::vignette_at(0, 1, 0.3).a, CinemaFx::vignette_at(0, 1, 0.55).a);
+    EXPECT_EQ(CinemaFx::vignette(nullptr), nullptr);
+}
+
+TEST(KitCinema, ParticleLayersIgnoreThePointer) {
+    Stage st;
+    for (QGraphicsObject* o : {CinemaFx::petals(st.root), CinemaFx::bokeh(st.root, 5),
+                               CinemaFx::vignette(st.root, 0.4)}) {
+        ASSERT_TRUE(o);
+        EXPECT_EQ(o->acceptedMouseButtons(), Qt::NoButton);
+        EXPECT_EQ(o->parentItem(), st.root);
+    }
+    EXPECT_EQ(finish_animations(&st.scene), 0);  // emitters run on and are not "finished"
+}
+
+TEST(KitCinema, TypewriterRevealsCodePoints) {
+    Label l;
+    const QString text = QString::fromUtf8("你好😀世界");  // 5 code points, 6 UTF-16 units
+    CinemaFx::typewrite(&l, text, 4, 0.5);
+    EXPECT_EQ(l.text(), text);
+    EXPECT_EQ(l.char_count(), 5);
+    EXPECT_EQ(l.visible_chars(), 0);
+    auto* seq = reveal_of(&l);
+    ASSERT_TRUE(seq);
+    EXPECT_EQ(seq->totalDuration(), 500 + 1250);  // delay, then 5 / 4 s
+    seq->setCurrentTime(500 + 750);               // three fifths in
+    EXPECT_EQ(l.visible_chars(), 3);
+    EXPECT_EQ(l.shown_text(), QString::fromUtf8("你好😀"));
+    seq->setCurrentTime(500 + 500);
+    EXPECT_EQ(l.shown_text(), QString::fromUtf8("你好"));
+
+    CinemaFx::finish_typewrite(&l);
+    EXPECT_EQ(l.shown_text(), text);
+    EXPECT_EQ(reveal_of(&l), nullptr);
+}
+
+TEST(KitCinema, TypewriterPaceAndRestart) {
+    struct Case {
+        int chars;
+        int reveal_ms;
+    } cases[] = {{11, 250}, {110, 2000}};
+    for (const Case& c : cases) {
+        Label l;
+        CinemaFx::typewrite(&l, QString(c.chars, QChar(0x5B57)));
+        auto* seq = reveal_of(&l);
+        ASSERT_TRUE(seq);
+        EXPECT_EQ(seq->totalDuration(), 150 + c.reveal_ms) << c.chars;
+    }
+    Label l;
+    CinemaFx::typewrite(&l, "第一句话");
+    CinemaFx::typewrite(&l, "第二句");  // replaces the first reveal
+    EXPECT_EQ(l.findChildren<QSequentialAnimationGroup*>("typewriter").size(), 1);
+    finish_animations(&l);
+    EXPECT_EQ(l.shown_text(), "第二句");
+    CinemaFx::typewrite(&l, "");
+    EXPECT_EQ(reveal_of(&l), nullptr);
+
+    Label plain("全部显示");
+    CinemaFx::finish_typewrite(&plain);  // never revealed: all shown
+    EXPECT_EQ(plain.shown_text(), "全部显示");
+}

@@ -1,0 +1,338 @@
+// Shared widgets: the confirm dialog, the portrait card, the value bar and
+// the drag-scrolling area.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+
+#include "frame/game_window.h"
+#include "frame/style.h"
+#include "frame/view.h"
+#include "kit_util.h"
+#include "ui/confirm_view.h"
+#include "ui/portrait_frame.h"
+#include "ui/stat_bar.h"
+#include "ui/touch_scroll.h"
+
+using namespace dl;
+
+namespace {
+
+struct Stage {
+    QGraphicsScene scene;
+    Widget* root = new Widget;
+    Stage() {
+        scene.addItem(root);
+        root->resize(1440, 810);
+    }
+};
+
+struct Answers {
+    int yes = 0, no = 0;
+    void watch(ConfirmView* v) {
+        QObject::connect(v, &ConfirmView::confirmed, [this] { ++yes; });
+        QObject::connect(v, &ConfirmView::cancelled, [this] { ++no; });
+    }
+};
+
+ConfirmView* open_dialog(Widget* over, Answers& a, const QString& body = "明天的订单会刷新。",
+                         const QString& ok = "收 工") {
+    auto* v = new ConfirmView;
+    v->setup("结束第 3 天？", body, ok);
+    a.watch(v);
+    v->setParentItem(over);
+    finish_animations(v);
+    return v;
+}
+
+// A view beneath the dialog that counts the keys it is offered.
+class Counter : public View {
+  public:
+    QString source_name() const override { return "counter"; }
+    bool unhandled_key(QKeyEvent*) override { return ++keys, true; }
+    int keys = 0;
+
+  protected:
+    void build() override {}
+};
+
+}  // namespace
+
+TEST(KitConfirm, EachWayOutReportsOnceAndFreesTheDialog) {
+    struct Case {
+        const char* way;
+        bool yes;
+        std::function<void(Stage&, ConfirmView*)> act;
+    } cases[] = {
+        {"confirm", true,
+         [](Stage& s, ConfirmView* v) {
+             kit_test::click(s.scene, kit_test::centre_of(v->confirm_button()));
+         }},
+        {"cancel", false,
+         [](Stage& s, ConfirmView* v) {
+             kit_test::click(s.scene, kit_test::centre_of(v->cancel_button()));
+         }},
+        {"backdrop", false,
+         [](Stage& s, ConfirmView*) {
+             kit_test::click(s.scene, {20, 20});
+         }},
+    };
+    for (const Case& c : cases) {
+        Stage st;
+        Answers a;
+        QPointer<ConfirmView> v = open_dialog(st.root, a);
+        c.act(st, v);
+        EXPECT_EQ(a.yes, c.yes ? 1 : 0) << c.way;
+        EXPECT_EQ(a.no, c.yes ? 0 : 1) << c.way;
+        ASSERT_TRUE(v) << c.way;
+        EXPECT_FALSE(v->isVisible());
+        kit_test::click(st.scene, {20, 20});  // gone: no second answer
+        EXPECT_EQ(a.yes + a.no, 1);
+        kit_test::flush();
+        EXPECT_FALSE(v) << c.way;
+    }
+}
+
+TEST(KitConfirm, CardSwallowsClicksAndLaysOut) {
+    Stage st;
+    Answers a;
+    ConfirmView* v = open_dialog(st.root, a, "");
+    EXPECT_EQ(v->size(), QSizeF(1440, 810));  // covers its parent
+    Panel* card = v->card();
+    EXPECT_GE(card->size().width(), 820);
+    kit_test::click(st.scene, card->mapToScene(QPointF(30, 30)));
+    EXPECT_EQ(a.yes + a.no, 0);
+    // An empty body keeps its 180 px area.
+    auto* body = dynamic_cast<ScrollArea*>(card->stack()->itemAt(1));
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->size().height(), 180);
+    EXPECT_EQ(v->confirm_button()->text(), "收 工");
+    EXPECT_EQ(v->cancel_button()->text(), "取 消");
+    EXPECT_TRUE(v->confirm_button()->property("primary").toBool());
+    EXPECT_FALSE(v->cancel_button()->property("primary").toBool());
+    EXPECT_EQ(v->confirm_button()->size().width(), v->cancel_button()->size().width());
+    EXPECT_EQ(v->confirm_button()->size().height(), 80);
+    EXPECT_EQ(v->confirm_button()->font_size(), 24);
+    EXPECT_EQ(v->source_name(), "confirm_view");
+
+    Answers b;
+    QString many;
+    for (int i = 0; i < 40; ++i) many += "第" + QString::number(i) + "行\n";
+    ConfirmView* tall = open_dialog(st.root, b, many);
+    auto* scroll = dynamic_cast<ScrollArea*>(tall->card()->stack()->itemAt(1));
+    EXPECT_EQ(scroll->size().height(), 180);
+    EXPECT_GT(scroll->max_scroll(), 0);
+}
+
+TEST(KitConfirm, AdCaptionGetsTheAdIcon) {
+    QTemporaryDir res;
+    kit_test::add_picture(res, "assets/ui/icons_v2/icon_ad.png");
+    Style st(nullptr, res.path().toStdString());
+    Stage stage;
+    Answers a;
+    ConfirmView* ad = open_dialog(stage.root, a, "", "看广告 · +20 体力");
+    EXPECT_FALSE(ad->confirm_button()->icon().isNull());
+    ConfirmView* plain = open_dialog(stage.root, a, "", "收 工");
+    EXPECT_TRUE(plain->confirm_button()->icon().isNull());
+}
+
+TEST(KitConfirm, CancelKeyCancelsAndIsConsumed) {
+    GameWindow w;
+    auto* beneath = new Counter;
+    beneath->setParentItem(w.root());
+    Answers a;
+    open_dialog(w.root(), a);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &esc);
+    EXPECT_EQ(a.no, 1);
+    EXPECT_EQ(beneath->keys, 0);
+    kit_test::flush();
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &again);
+    EXPECT_EQ(beneath->keys, 1);  // with the dialog gone the view gets it
+}
+
+TEST(KitPortrait, BadgeAndPlaceholder) {
+    PortraitFrame f;
+    f.resize(200, 260);
+    EXPECT_NEAR(f.badge_radius(), 23, 1e-9);
+    EXPECT_NEAR(f.badge_center().x(), 200 - 35.65, 1e-9);
+    EXPECT_NEAR(f.badge_center().y(), 35.65, 1e-9);
+    f.setup("anon", "happy", false);
+    EXPECT_FALSE(f.show_badge);
+    EXPECT_FALSE(f.has_picture());
+    EXPECT_EQ(f.expr, "happy");
+    EXPECT_EQ(f.accent, QColor(0xF7, 0xA8, 0xB8));  // no game: the default accent
+    QImage img(240, 300, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    f.paint(&p, nullptr, nullptr);  // draws the placeholder without a picture
+    p.end();
+    EXPECT_GT(qAlpha(img.pixel(100, 83)), 0);  // the head
+}
+
+TEST(KitStatBar, ClampsAndColours) {
+    struct Case {
+        int v, m;
+        int value, maximum;
+        QString text;
+    } cases[] = {{80, 100, 80, 100, "体力 80/100"},
+                 {5, 0, 1, 1, "体力 1/1"},
+                 {-4, 50, 0, 50, "体力 0/50"},
+                 {120, 100, 100, 100, "体力 100/100"}};
+    for (const Case& c : cases) {
+        StatBar bar;
+        bar.set_values(c.v, c.m);
+        EXPECT_EQ(bar.value, c.value);
+        EXPECT_EQ(bar.maximum, c.maximum);
+        EXPECT_EQ(bar.text(), c.text);
+        EXPECT_EQ(bar.display, c.value);  // not in the tree: no animation
+    }
+    StatBar fresh;
+    EXPECT_EQ(fresh.text(), "体力 100/100");
+    fresh.resize(300, 30);
+    EXPECT_EQ(fresh.fill_width(), 30);  // display 0 still shows a round end
+}
+
+TEST(KitStatBar, AnimatesItsFillButNotItsText) {
+    Stage st;
+    auto* bar = new StatBar;
+    bar->set_values(19, 100);
+    EXPECT_EQ(bar->fill_color(), QColor(0xC9, 0x55, 0x3F));  // red at once
+    bar->setParentItem(st.root);
+    bar->resize(400, 30);
+    bar->set_values(60, 100, "心情");
+    EXPECT_EQ(bar->text(), "心情 60/100");
+    EXPECT_NEAR(bar->display, 19, 1e-9);
+    auto* anim = bar->findChild<QVariantAnimation*>();
+    ASSERT_TRUE(anim);
+    EXPECT_EQ(anim->duration(), 420);
+    QSet<QRgb> seen;
+    for (int t = 0; t <= 420; t += 10) {
+        anim->setCurrentTime(t);
+        seen.insert(bar->fill_color().rgb());
+    }
+    EXPECT_TRUE(seen.contains(QColor(0xE0, 0xA3, 0x3E).rgb()));  // amber on the way
+    EXPECT_NEAR(bar->display, 60, 1e-9);
+    EXPECT_EQ(bar->fill_color(), QColor(0x6F, 0xA3, 0x5B));
+    bar->set_values(0, 100);
+    finish_animations(&st.scene);
+    EXPECT_EQ(bar->fill_width(), 30);
+}
+
+namespace {
+
+// A drag-scrolling list of buttons, some nested deeper than others.
+struct List {
+    Stage st;
+    TouchScroll* scroll = new TouchScroll;
+    std::vector<Button*> buttons;
+    std::vector<int> clicks;
+    List() {
+        scroll->setParentItem(st.root);
+        scroll->setGeometry(100, 100, 400, 300);
+        auto* col = vbox(10);
+        for (int i = 0; i < 8; ++i) {
+            Button* b = Style::get().button(QString("第 %1 单").arg(i));
+            buttons.push_back(b);
+            if (i % 2) {
+                Panel* box = Style::get().compact_panel();  // nested one level deeper
+                box->add(b);
+                col->addItem(box);
+            } else {
+                col->addItem(b);
+            }
+        }
+        scroll->set_content(holder(col));
+        clicks.assign(buttons.size(), 0);
+        for (size_t i = 0; i < buttons.size(); ++i)
+            QObject::connect(buttons[i], &Button::clicked, [this, i] { ++clicks[i]; });
+    }
+    QPointF at(size_t i) { return kit_test::centre_of(buttons[i]); }
+    int total() {
+        int n = 0;
+        for (int c : clicks) n += c;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST(KitTouchScroll, SmallMovesStillClick) {
+    List l;
+    const QPointF p = l.at(0);
+    kit_test::press(l.st.scene, p);
+    kit_test::drag(l.st.scene, p + QPointF(30, 9));  // sideways does not count
+    EXPECT_FALSE(l.scroll->dragging());
+    kit_test::release(l.st.scene, p + QPointF(30, 9));
+    EXPECT_EQ(l.clicks[0], 1);
+    EXPECT_EQ(l.scroll->scroll_y(), 0);
+}
+
+TEST(KitTouchScroll, DragScrollsAndNoButtonFires) {
+    List l;
+    const QPointF p = l.at(2);
+    kit_test::press(l.st.scene, p);
+    kit_test::drag(l.st.scene, p - QPointF(0, 20));  // past 10 px: a drag
+    EXPECT_TRUE(l.scroll->dragging());
+    EXPECT_EQ(l.scroll->locked_count(), 8);  // nested ones too
+    EXPECT_EQ(l.scroll->scroll_y(), 20);     // the content follows the pointer
+    for (Button* b : l.buttons) {
+        EXPECT_TRUE(b->isEnabled());  // held, not greyed out
+        EXPECT_NE(b->state(), Button::Disabled);
+        EXPECT_FALSE(b->is_down());
+    }
+    kit_test::drag(l.st.scene, p - QPointF(0, 32.7));  // 12.7 px more: 12 px of scroll
+    EXPECT_EQ(l.scroll->scroll_y(), 32);
+    kit_test::drag(l.st.scene, p - QPointF(0, 80));
+    const qreal scrolled = l.scroll->scroll_y();
+    EXPECT_GT(scrolled, 32);
+    kit_test::release(l.st.scene, p - QPointF(0, 80));
+    EXPECT_EQ(l.total(), 0);
+    EXPECT_FALSE(l.scroll->dragging());
+    EXPECT_EQ(l.scroll->locked_count(), 0);
+    for (Button* b : l.buttons) EXPECT_FALSE(b->is_down());
+    // The next tap works again.
+    const QPointF tap = l.at(2);
+    ASSERT_TRUE(l.scroll->sceneBoundingRect().contains(tap));
+    kit_test::click(l.st.scene, tap);
+    EXPECT_EQ(l.clicks[2], 1);
+    EXPECT_EQ(l.scroll->scroll_y(), scrolled);
+}
+
+TEST(KitTouchScroll, DragFromEmptySpaceAndUnlockTimer) {
+    List l;
+    // Between two buttons, nothing but the area takes the press.
+    const QPointF gap = (l.at(0) + l.at(1)) / 2 + QPointF(195, 0);
+    kit_test::press(l.st.scene, gap);
+    kit_test::drag(l.st.scene, gap - QPointF(0, 40));
+    EXPECT_TRUE(l.scroll->dragging());
+    EXPECT_GT(l.scroll->scroll_y(), 0);
+    EXPECT_GT(l.scroll->locked_count(), 0);
+    kit_test::wait_ms(TouchScroll::UNLOCK_MS + 150);  // held still: buttons come back
+    EXPECT_EQ(l.scroll->locked_count(), 0);
+    kit_test::release(l.st.scene, gap - QPointF(0, 40));
+    EXPECT_EQ(l.total(), 0);
+}
+
+TEST(KitTouchScroll, HidingUnlocksAndDisabledStayDisabled) {
+    List l;
+    l.buttons[3]->set_disabled(true);
+    const QPointF p = l.at(0);
+    kit_test::press(l.st.scene, p);
+    kit_test::drag(l.st.scene, p - QPointF(0, 30));
+    EXPECT_EQ(l.scroll->locked_count(), 7);
+    l.scroll->hide();
+    EXPECT_EQ(l.scroll->locked_count(), 0);
+    EXPECT_TRUE(l.buttons[3]->is_disabled());
+    for (Button* b : l.buttons) EXPECT_FALSE(b->click_locked());
+}
+
+TEST(KitTouchScroll, WheelScrolls) {
+    List l;
+    QGraphicsSceneWheelEvent e(QEvent::GraphicsSceneWheel);
+    e.setScenePos(l.at(1));
+    e.setDelta(-120);
+    e.setOrientation(Qt::Vertical);
+    QApplication::sendEvent(&l.st.scene, &e);
+    EXPECT_EQ(l.scroll->scroll_y(), 64);
+}
