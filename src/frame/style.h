@@ -91,7 +91,7 @@ class Style : public QObject {
     bool asset_exists(const QString& rel) const;
     // A picture loaded without a test: when the file is missing, a drawn
     // stand-in of the given size, so every build shows something.
-    QPixmap picture(const QString& rel, QSize standin = {64, 64}) const;
+    QPixmap picture(const QString& rel, QSize standin = {128, 128}) const;
 
     // ---- motion ----
     void juice_button(Button* b);

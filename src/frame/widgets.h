@@ -45,7 +45,7 @@ class Label : public Widget {
     void set_text(const QString& t);
     QString text() const { return text_; }
     void set_font(const QFont& f);
-    QFont font_() const { return font_value_; }
+    QFont text_font() const { return font_value_; }
     int font_size() const { return font_value_.pixelSize(); }
     void set_color(const QColor& c);
     QColor color() const { return color_; }
@@ -137,7 +137,7 @@ class Button : public Widget {
     void set_text(const QString& t);
     QString text() const { return text_; }
     void set_font(const QFont& f);
-    QFont font_() const { return font_value_; }
+    QFont text_font() const { return font_value_; }
     int font_size() const { return font_value_.pixelSize(); }
     void set_box(State s, const BoxStyle& b);
     const BoxStyle& box(State s) const { return boxes_[s]; }

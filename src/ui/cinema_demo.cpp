@@ -75,7 +75,7 @@ class CinemaDemo : public View {
         row->setStretchFactor(col, 1);
         card_->stack()->addItem(row);
 
-        CinemaFx::backdrop(this, QStringLiteral("assets/scenes/missing_for_demo.png"), 0.3);
+        CinemaFx::backdrop(this, QStringLiteral("assets/scenes/rin.png"), 0.3);
         CinemaFx::bokeh(this, 6);
         CinemaFx::petals(this, 12);
         CinemaFx::vignette(this, 0.4);

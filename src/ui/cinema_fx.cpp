@@ -310,7 +310,7 @@ QGraphicsObject* petals(QGraphicsItem* parent, int amount) {
     if (!parent) return nullptr;
     const QSizeF vis = canvas_size();
     EmitterSpec s{QStringLiteral("assets/ui/particles/petal.png"),
-                  {128, 128},
+                  {64, 64},
                   9.0,
                   4.0,
                   QRectF(0, -24 - 36, vis.width(), 72),
@@ -330,7 +330,7 @@ QGraphicsObject* bokeh(QGraphicsItem* parent, int amount) {
     if (!parent) return nullptr;
     const QSizeF vis = canvas_size();
     EmitterSpec s{QStringLiteral("assets/ui/particles/bokeh.png"),
-                  {128, 128},
+                  {96, 96},
                   10.0,
                   5.0,
                   QRectF(QPointF(0, 0), vis),

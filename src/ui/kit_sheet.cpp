@@ -136,8 +136,8 @@ void KitSheet::build() {
         Panel* btns = section(QStringLiteral("BUTTONS"), QStringLiteral("按钮"));
         // Icon buttons sit in the section's heading row.
         auto* head_row = static_cast<QGraphicsLinearLayout*>(btns->stack()->itemAt(0));
-        for (auto [name, plate] : {std::pair{"icon_phone", true},
-                                   {"icon_menu", true},
+        for (auto [name, plate] : {std::pair{"icon_phone_v2", true},
+                                   {"icon_music", true},
                                    {"icon_calendar", false},
                                    {"icon_back", false}}) {
             Button* ib =

@@ -14,14 +14,7 @@ using namespace dl;
 
 namespace {
 
-struct Stage {
-    QGraphicsScene scene;
-    Widget* root = new Widget;
-    Stage() {
-        scene.addItem(root);
-        root->resize(1440, 810);
-    }
-};
+using kit_test::Stage;
 
 QSequentialAnimationGroup* reveal_of(Label* l) {
     return l->findChild<QSequentialAnimationGroup*>("typewriter");

@@ -50,7 +50,7 @@ TEST(KitStyle, TextScaleOnDesktopAndPhone) {
     EXPECT_EQ(pb->minimumHeight(), 78);  // not scaled
     std::unique_ptr<Label> micro(st.micro_label("标签"));
     EXPECT_EQ(micro->font_size(), 19);
-    EXPECT_TRUE(micro->font_().bold());
+    EXPECT_TRUE(micro->text_font().bold());
     EXPECT_EQ(micro->color(), Style::INK_SOFT);
 
     st.font_scale_override = 2.0;
@@ -75,7 +75,7 @@ TEST(KitStyle, ButtonStateBoxesAndCaptions) {
     std::unique_ptr<Button> s(st.button("再 想 想"));
     EXPECT_EQ(p->text(), "收 工");
     EXPECT_EQ(s->text(), "再 想 想");
-    EXPECT_TRUE(p->font_().bold());
+    EXPECT_TRUE(p->text_font().bold());
     const QColor white42 = QColor::fromRgbF(1, 1, 1, 0.42f);
     struct Case {
         Button::State state;
@@ -240,4 +240,20 @@ TEST(KitStyle, FontsHaveCjkGlyphs) {
     EXPECT_TRUE(fm.inFont(QChar(0x7A3F)));  // 稿
     EXPECT_TRUE(Style::get().font_bold.bold());
     EXPECT_FALSE(Style::get().font_regular.bold());
+}
+
+TEST(KitStyle, HudCapsUseTheirPictureOrADrawnBox) {
+    const BoxStyle drawn = Style::get().hud_style("none_such", Style::PEACH);
+    EXPECT_TRUE(drawn.patch.isNull());
+    EXPECT_EQ(drawn.bg, Style::PEACH);
+    EXPECT_EQ(drawn.radius, 22);
+    EXPECT_EQ(drawn.border, 2);
+    EXPECT_EQ(drawn.border_color, QColor::fromRgbF(1, 1, 1, 0.55f));
+    QTemporaryDir res;
+    kit_test::add_picture(res, "assets/ui/panels/hud_day.png", 128);
+    Style st(nullptr, res.path().toStdString());
+    const BoxStyle pic = st.hud_style("day", Style::PEACH);
+    EXPECT_FALSE(pic.patch.isNull());
+    EXPECT_EQ(pic.patch_edges, QMarginsF(48, 40, 48, 40));
+    EXPECT_EQ(pic.margins, QMarginsF(22, 10, 22, 10));
 }

@@ -22,7 +22,7 @@ const QString STORY = QStringLiteral(
 TEST(KitText, NoClosingPunctuationStartsALine) {
     std::unique_ptr<Label> l(Style::get().label(STORY, 22));
     l->set_wrap(Label::Wrap::Anywhere);
-    const qreal em = QFontMetricsF(l->font_()).horizontalAdvance(QChar(0x5B57));
+    const qreal em = QFontMetricsF(l->text_font()).horizontalAdvance(QChar(0x5B57));
     for (int cols = 4; cols <= 30; ++cols) {
         const qreal width = em * cols + 1;
         const QStringList lines = l->lines_at(width);
@@ -41,7 +41,7 @@ TEST(KitText, NoClosingPunctuationStartsALine) {
             // Only closing marks may hang past the edge.
             QString body = lines[i];
             while (body.size() > 1 && NO_START.contains(body.back())) body.chop(1);
-            EXPECT_LE(QFontMetricsF(l->font_()).horizontalAdvance(body), width + 0.5) << cols;
+            EXPECT_LE(QFontMetricsF(l->text_font()).horizontalAdvance(body), width + 0.5) << cols;
         }
     }
 }
@@ -49,7 +49,7 @@ TEST(KitText, NoClosingPunctuationStartsALine) {
 TEST(KitText, WrapsBetweenAnyTwoCharacters) {
     std::unique_ptr<Label> l(Style::get().label(QString(30, QChar(0x5B57)), 20));
     l->set_wrap(Label::Wrap::Anywhere);
-    const qreal em = QFontMetricsF(l->font_()).horizontalAdvance(QChar(0x5B57));
+    const qreal em = QFontMetricsF(l->text_font()).horizontalAdvance(QChar(0x5B57));
     const QStringList lines = l->lines_at(em * 7 + 1);
     ASSERT_EQ(lines.size(), 5);
     for (const QString& s : lines) EXPECT_EQ(s.size(), s == lines.back() ? 2 : 7);
@@ -67,7 +67,7 @@ TEST(KitText, TextScrollWrapsAtItsWidthAndScrolls) {
     EXPECT_EQ(pair.label->size().width(), 300);
     EXPECT_GT(pair.label->size().height(), 120);
     EXPECT_GT(pair.scroll->max_scroll(), 0);
-    EXPECT_EQ(pair.label->font_(), Style::get().font(22, false));
+    EXPECT_EQ(pair.label->text_font(), Style::get().font(22, false));
     EXPECT_EQ(pair.label->color(), Style::INK_SOFT);
     // The caller changes the text through the label; the area measures again.
     pair.label->set_text("短。");

@@ -11,7 +11,19 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "frame/widgets.h"
+
 namespace kit_test {
+
+// A scene with one canvas-sized root widget to put items on.
+struct Stage {
+    QGraphicsScene scene;
+    dl::Widget* root = new dl::Widget;
+    Stage() {
+        scene.addItem(root);
+        root->resize(1440, 810);
+    }
+};
 
 inline void mouse(QGraphicsScene& s, QEvent::Type t, QPointF at, Qt::MouseButton b = Qt::LeftButton,
                   bool held = true) {

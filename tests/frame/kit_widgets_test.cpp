@@ -17,14 +17,7 @@ using namespace dl;
 
 namespace {
 
-struct Stage {
-    QGraphicsScene scene;
-    Widget* root = new Widget;
-    Stage() {
-        scene.addItem(root);
-        root->resize(1440, 810);
-    }
-};
+using kit_test::Stage;
 
 struct Answers {
     int yes = 0, no = 0;

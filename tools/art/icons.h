@@ -12,6 +12,16 @@ namespace art {
 void icon_box(QPainter& p, int w, int h);
 QPen icon_pen(double wd = 3.4);
 void fill(QPainter& p, const QPainterPath& path, QColor c, double wd = 3.4);
+inline QPainterPath rr(QRectF r, double rad) {
+    QPainterPath p;
+    p.addRoundedRect(r, rad, rad);
+    return p;
+}
+inline QPainterPath ell(QPointF c, double rx, double ry) {
+    QPainterPath p;
+    p.addEllipse(c, rx, ry);
+    return p;
+}
 void shine(QPainter& p, QPointF c, double r);
 QPainterPath heart_path(QPointF c, double s);
 QPainterPath star_path(QPointF c, double r_out, double r_in, int points = 5);

@@ -50,12 +50,6 @@ const Words& common_words() {
     return w;
 }
 
-QPainterPath rr(QRectF r, double rad) {
-    QPainterPath p;
-    p.addRoundedRect(r, rad, rad);
-    return p;
-}
-
 QPainterPath circ(QPointF c, double r) {
     QPainterPath p;
     p.addEllipse(c, r, r);

@@ -9,18 +9,6 @@ namespace art {
 
 namespace {
 
-QPainterPath rr(QRectF r, double rad) {
-    QPainterPath p;
-    p.addRoundedRect(r, rad, rad);
-    return p;
-}
-
-QPainterPath ell(QPointF c, double rx, double ry) {
-    QPainterPath p;
-    p.addEllipse(c, rx, ry);
-    return p;
-}
-
 void gift_box(QPainter& p, QColor c) {
     fill(p, rr({16, 44, 68, 46}, 6), c);
     fill(p, rr({10, 32, 80, 16}, 5), lighter(c, 0.2));

@@ -7,18 +7,6 @@ namespace art {
 
 namespace {
 
-QPainterPath rr(QRectF r, double rad) {
-    QPainterPath p;
-    p.addRoundedRect(r, rad, rad);
-    return p;
-}
-
-QPainterPath ell(QPointF c, double rx, double ry) {
-    QPainterPath p;
-    p.addEllipse(c, rx, ry);
-    return p;
-}
-
 void lines(QPainter& p, double x0, double x1, double y0, int n, double step, QColor c) {
     p.setPen(QPen(c, 4, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < n; ++i) p.drawLine(QPointF(x0, y0 + i * step), QPointF(x1 - (i % 2) * 10, y0 + i * step));
