@@ -68,6 +68,9 @@ const OpRegistrar reg({
          return g.tables().*(it->second);
      }},
 
+    {"char_place", [](Game& g, const Args& a) { return Record(g.char_place(a.str(0))); }},
+    {"equipment_total",
+     [](Game& g, const Args& a) { return Record(g.equipment_total(a.str(0))); }},
     {"stamina_max", [](Game& g, const Args&) { return Record(g.stamina_max()); }},
     {"cost_mult", [](Game& g, const Args&) { return Record(g.cost_mult()); }},
     {"pay_mult", [](Game& g, const Args&) { return Record(g.pay_mult()); }},
