@@ -1,4 +1,4 @@
-#include "relations_fixture.h"
+#include "fixture.h"
 
 namespace dl::test {
 namespace {
@@ -30,50 +30,50 @@ TEST_F(Affinity, GainsAreHalvedFromEightyLossesNeverAndTheValueStaysInRange) {
         {10, -2000000000, 0},
     };
     for (const Case& c : cases) {
-        st().affinity.set("lin", c.before);
-        game().add_affinity("lin", c.n);
-        EXPECT_EQ(game().affinity_of("lin"), c.after) << c.before << " + " << c.n;
+        s().affinity.set("lin", c.before);
+        g().add_affinity("lin", c.n);
+        EXPECT_EQ(g().affinity_of("lin"), c.after) << c.before << " + " << c.n;
     }
 }
 
 TEST_F(Affinity, ReachingOneHundredSavesThenNotifiesThenUnlocksTheInsightOnce) {
-    st().affinity.set("yu", 99);
+    s().affinity.set("yu", 99);
     std::vector<std::string> at_notice;
     auto probe = [&](const char* what) {
         Record s = saved();
         at_notice.push_back(std::string(what) + " aff=" + to_text(s["affinity"]["yu"]) +
                             " insight=" + to_text(s["insights"]["yu"]));
     };
-    auto c1 = game().state_changed.connect([&] { probe("state_changed"); });
-    auto c2 = game().insight_unlocked.connect([&](const std::string&) { probe("insight"); });
+    auto c1 = g().state_changed.connect([&] { probe("state_changed"); });
+    auto c2 = g().insight_unlocked.connect([&](const std::string&) { probe("insight"); });
 
-    game().add_affinity("yu", 1);
+    g().add_affinity("yu", 1);
     EXPECT_EQ(notices, (std::vector<std::string>{"state_changed", "insight_unlocked:yu"}));
     EXPECT_EQ(at_notice, (std::vector<std::string>{"state_changed aff=100 insight=true",
                                                    "insight aff=100 insight=true"}));
 
     // Falling and climbing back keeps the one insight and announces nothing more.
     notices.clear();
-    game().add_affinity("yu", -4);
-    EXPECT_EQ(game().affinity_of("yu"), 96);
-    game().add_affinity("yu", 20);
-    EXPECT_EQ(game().affinity_of("yu"), 100);
+    g().add_affinity("yu", -4);
+    EXPECT_EQ(g().affinity_of("yu"), 96);
+    g().add_affinity("yu", 20);
+    EXPECT_EQ(g().affinity_of("yu"), 100);
     EXPECT_EQ(notices, (std::vector<std::string>{"state_changed", "state_changed"}));
-    EXPECT_TRUE(game().state().insights.get("yu", false));
+    EXPECT_TRUE(g().state().insights.get("yu", false));
 }
 
 TEST_F(Affinity, AnInsightRecordedByAnEarlierRunIsNotAnnouncedAgain) {
-    st().affinity.set("su", 90);
-    st().insights.set("su", true);
-    game().add_affinity("su", 30);
-    EXPECT_EQ(game().affinity_of("su"), 100);
+    s().affinity.set("su", 90);
+    s().insights.set("su", true);
+    g().add_affinity("su", 30);
+    EXPECT_EQ(g().affinity_of("su"), 100);
     EXPECT_EQ(notices, (std::vector<std::string>{"state_changed"}));
 }
 
 TEST_F(Affinity, AChangeOfZeroStillWritesSavesAndNotifies) {
-    game();
+    g();
     forget_save();
-    game().add_affinity("bai", 0);
+    g().add_affinity("bai", 0);
     EXPECT_EQ(notices, (std::vector<std::string>{"state_changed"}));
     EXPECT_EQ(saved()["affinity"], (Record{{"bai", 0}}));
 }
@@ -81,9 +81,9 @@ TEST_F(Affinity, AChangeOfZeroStillWritesSavesAndNotifies) {
 TEST_F(Affinity, AnOperationThatGrantsAffinityNotifiesOnceMoreAfterItsOwnSave) {
     // The reply to a message lifts her to 100: the affinity's save, notice and
     // insight come first, then the reply's own save and notice.
-    st().affinity.set("rin", 99);
-    game().set_pending_msg("rin", "在吗");
-    game().resolve_msg(1, 0);
+    s().affinity.set("rin", 99);
+    g().set_pending_msg("rin", "在吗");
+    g().resolve_msg(1, 0);
     EXPECT_EQ(notices,
               (std::vector<std::string>{"state_changed", "insight_unlocked:rin", "state_changed"}));
 }
@@ -96,33 +96,33 @@ TEST_F(Affinity, TiersFollowTheFourSteps) {
                  {40, 2, "朋友"}, {59, 2, "朋友"}, {60, 3, "暧昧"}, {79, 3, "暧昧"},
                  {80, 4, "亲密"}, {100, 4, "亲密"}};
     for (const Case& c : cases) {
-        st().affinity.set("zhi", c.aff);
-        EXPECT_EQ(game().tier_of("zhi"), c.tier) << c.aff;
-        EXPECT_EQ(game().tier_name("zhi"), c.name) << c.aff;
+        s().affinity.set("zhi", c.aff);
+        EXPECT_EQ(g().tier_of("zhi"), c.tier) << c.aff;
+        EXPECT_EQ(g().tier_name("zhi"), c.name) << c.aff;
     }
-    EXPECT_EQ(game().tier_of("nobody"), 0);
-    EXPECT_EQ(game().tier_name("nobody"), "陌生");
+    EXPECT_EQ(g().tier_of("nobody"), 0);
+    EXPECT_EQ(g().tier_name("nobody"), "陌生");
 }
 
 TEST_F(Affinity, BestCharWeighsAffinityThenDatesThenGiftsAndTiesGoToTheEarlier) {
-    EXPECT_EQ(game().best_char(), "yu") << "all zero: the first of the table, met or not";
+    EXPECT_EQ(g().best_char(), "yu") << "all zero: the first of the table, met or not";
 
-    st().affinity.set("man", 50);
-    st().gift_count.set("man", 9);
-    st().affinity.set("lin", 50);
-    st().date_count.set("lin", 1);
-    EXPECT_EQ(game().best_char(), "lin") << "one date outweighs nine gifts";
+    s().affinity.set("man", 50);
+    s().gift_count.set("man", 9);
+    s().affinity.set("lin", 50);
+    s().date_count.set("lin", 1);
+    EXPECT_EQ(g().best_char(), "lin") << "one date outweighs nine gifts";
 
-    st().gift_count.set("man", 10);
-    EXPECT_EQ(game().best_char(), "man") << "a tie goes to the earlier character";
+    s().gift_count.set("man", 10);
+    EXPECT_EQ(g().best_char(), "man") << "a tie goes to the earlier character";
 
-    st().affinity.set("anon", 100);
-    EXPECT_EQ(game().best_char(), "man") << "the online client never counts";
+    s().affinity.set("anon", 100);
+    EXPECT_EQ(g().best_char(), "man") << "the online client never counts";
 }
 
 TEST_F(Affinity, BestCharIsEmptyWithOnlyTheOnlineClient) {
-    write("orders.json", R"({"characters": {}, "orders": []})");
-    EXPECT_EQ(game().best_char(), "");
+    data("orders.json", R"({"characters": {}, "orders": []})");
+    EXPECT_EQ(g().best_char(), "");
 }
 
 TEST_F(Affinity, WhoCanBeMetDependsOnTheDay) {
@@ -134,30 +134,30 @@ TEST_F(Affinity, WhoCanBeMetDependsOnTheDay) {
                  {8, "rin", false},  {9, "rin", true},    {30, "lu", true},
                  {1, "anon", false}, {30, "anon", false}, {1, "stranger", true}};
     for (const Case& c : cases) {
-        st().day = c.day;
-        EXPECT_EQ(game().can_meet(c.id), c.can) << c.id << " on day " << c.day;
+        s().day = c.day;
+        EXPECT_EQ(g().can_meet(c.id), c.can) << c.id << " on day " << c.day;
     }
     const char* nine[] = {"yu", "man", "lin", "zhi", "boss", "su", "bai", "lu", "rin"};
-    st().day = 1;
-    for (const char* id : nine) EXPECT_EQ(game().can_meet(id), std::string(id) == "yu") << id;
-    st().day = 9;
-    for (const char* id : nine) EXPECT_TRUE(game().can_meet(id)) << id;
-    EXPECT_EQ(game().meet_day("rin"), 9);
-    EXPECT_EQ(game().meet_day("stranger"), 1);
-    EXPECT_TRUE(game().is_met("anon"));
-    EXPECT_FALSE(game().is_met("yu"));
+    s().day = 1;
+    for (const char* id : nine) EXPECT_EQ(g().can_meet(id), std::string(id) == "yu") << id;
+    s().day = 9;
+    for (const char* id : nine) EXPECT_TRUE(g().can_meet(id)) << id;
+    EXPECT_EQ(g().meet_day("rin"), 9);
+    EXPECT_EQ(g().meet_day("stranger"), 1);
+    EXPECT_TRUE(g().is_met("anon"));
+    EXPECT_FALSE(g().is_met("yu"));
     meet({"yu"});
-    EXPECT_TRUE(game().is_met("yu"));
-    EXPECT_FALSE(game().can_meet("yu")) << "a met character is not met again";
+    EXPECT_TRUE(g().is_met("yu"));
+    EXPECT_FALSE(g().can_meet("yu")) << "a met character is not met again";
 }
 
 TEST_F(Affinity, TakingAFirstMeetingMarksHerAndSavesWithoutANotice) {
-    write("meet.json",
-          R"({"yu": {"line": "门铃响了。", "line2": "她抬头。", "line3": "「新来的？」",
+    data("meet.json",
+         R"({"yu": {"line": "门铃响了。", "line2": "她抬头。", "line3": "「新来的？」",
                                   "listen": "她笑了。", "joke": "她翻了个白眼。"}})");
-    game();
+    g();
     forget_save();
-    Record r = game().take_meet_for("yu");
+    Record r = g().take_meet_for("yu");
     EXPECT_EQ(r, (Record{{"id", "yu"},
                          {"text", "门铃响了。\n\n她抬头。\n\n「新来的？」"},
                          {"listen", "她笑了。"},
@@ -166,30 +166,30 @@ TEST_F(Affinity, TakingAFirstMeetingMarksHerAndSavesWithoutANotice) {
     EXPECT_EQ(saved()["met_flags"]["yu"], true);
     EXPECT_EQ(saved()["meet_seen"]["yu"], true);
 
-    EXPECT_EQ(game().take_meet_for("yu"), Record::object()) << "a second meeting is refused";
+    EXPECT_EQ(g().take_meet_for("yu"), Record::object()) << "a second meeting is refused";
 }
 
 TEST_F(Affinity, MeetingRefusalsChangeNothing) {
-    game();
+    g();
     forget_save();
     for (const char* id : {"anon", "man", "rin"})
-        EXPECT_EQ(game().take_meet_for(id), Record::object()) << id;
-    EXPECT_TRUE(game().state().met_flags.empty());
+        EXPECT_EQ(g().take_meet_for(id), Record::object()) << id;
+    EXPECT_TRUE(g().state().met_flags.empty());
     EXPECT_TRUE(saved().is_null()) << "a refusal does not save";
 }
 
 TEST_F(Affinity, TheMeetingTextJoinsOnlyThePresentParagraphs) {
-    write("meet.json", R"({"yu": {"line": "一", "line3": "三"},
+    data("meet.json", R"({"yu": {"line": "一", "line3": "三"},
                            "man": "not a map",
                            "lin": {"line2": "二"}})");
-    st().day = 9;
+    s().day = 9;
     struct Case {
         const char* id;
         const char* text;
     } cases[] = {
         {"yu", "一\n\n三"}, {"man", "你认识了小满。"}, {"zhi", "你认识了知。"}, {"lin", "二"}};
     for (const Case& c : cases) {
-        Record r = game().take_meet_for(c.id);
+        Record r = g().take_meet_for(c.id);
         EXPECT_EQ(get_str(r, "text"), c.text) << c.id;
         EXPECT_EQ(r["listen"], "");
         EXPECT_EQ(r["joke"], "");

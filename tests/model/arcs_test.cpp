@@ -1,8 +1,9 @@
-#include "story_fixture.h"
+#include "fixture.h"
 
 namespace {
 
-using story_test::World;
+using dl::test::with_nine;
+using dl::test::World;
 
 // In file order: an opener, a scene closed by an earlier cold answer, a
 // late-opening one, a talk without a choice, and an early-only one.
@@ -22,7 +23,7 @@ const char* kRin = R"({"scenes": [
 
 // Met, at the given affinity, on day 10.
 struct RinWorld : World {
-    explicit RinWorld(int rin_aff = 10) : World(story_test::Files{{"arcs/rin.json", kRin}}) {
+    explicit RinWorld(int rin_aff = 10) : World(with_nine({{"arcs/rin.json", kRin}})) {
         meet({"rin"});
         s().affinity.set("rin", rin_aff);
         s().day = 10;
@@ -51,7 +52,7 @@ TEST(RinArc, TheOfferIsACopyCarryingItsId) {
     EXPECT_EQ(dl::get_str(sc, "id"), "first");
     EXPECT_EQ(dl::get_list(sc, "lines").size(), 1u);
     EXPECT_FALSE(dl::get_list(w.g().tables().rin_arc_data, "scenes")[2].contains("scene_id"));
-    EXPECT_FALSE(w.saved()) << "offering records nothing";
+    EXPECT_FALSE(w.has_save()) << "offering records nothing";
 }
 
 TEST(RinArc, OneAnsweredSceneADay) {
@@ -99,15 +100,15 @@ TEST(RinArc, AnAnswerAppliesItsAffinityAndFlagsOnce) {
     EXPECT_EQ(w.g().affinity_of("rin"), 7) << "an answer worth -3";
     EXPECT_EQ(w.s().rin_arc.flags, (dl::Record{{"cold", true}, {"curt", true}}));
     EXPECT_TRUE(w.s().rin_arc.seen.contains("first"));
-    EXPECT_EQ(w.notices, 2) << "the affinity, then the answer";
+    EXPECT_EQ(w.changes(), 2) << "the affinity, then the answer";
 
-    w.reset_marks();
+    w.forget_save();
     w.s().day = 11;
     w.g().resolve_rin_arc_choice("first", 0);
     EXPECT_EQ(w.g().affinity_of("rin"), 7);
     EXPECT_FALSE(w.s().rin_arc.flags.contains("kind"));
     EXPECT_EQ(w.s().rin_arc.last_meet_day, 10);
-    EXPECT_EQ(w.notices, 0);
+    EXPECT_EQ(w.changes(), 0);
 }
 
 TEST(RinArc, AZeroAnswerStillCountsAsTheDaysScene) {
@@ -130,7 +131,7 @@ TEST(RinArc, BadAnswersChangeNothing) {
         EXPECT_TRUE(w.s().rin_arc.seen.empty()) << c.id << " " << c.index;
         EXPECT_EQ(w.s().rin_arc.last_meet_day, -1);
         EXPECT_EQ(w.g().affinity_of("rin"), 10);
-        EXPECT_FALSE(w.saved());
+        EXPECT_FALSE(w.has_save());
     }
 }
 
@@ -142,8 +143,8 @@ TEST(RinArc, ASceneWithoutAChoiceIsRecordedWhenClosed) {
     EXPECT_TRUE(w.g().mark_rin_arc_scene_seen("talk"));
     EXPECT_TRUE(w.s().rin_arc.seen.contains("talk"));
     EXPECT_EQ(w.s().rin_arc.last_meet_day, 20);
-    EXPECT_TRUE(w.saved());
-    EXPECT_EQ(w.notices, 0);
+    EXPECT_TRUE(w.has_save());
+    EXPECT_EQ(w.changes(), 0);
     EXPECT_TRUE(w.g().take_rin_arc_scene().empty()) << "it was the day's scene";
     w.s().day = 21;
     EXPECT_EQ(offered_id(w), "late") << "not offered again";
@@ -155,7 +156,7 @@ TEST(RinArc, OnlyChoicelessUnseenScenesCanBeClosedUnanswered) {
         RinWorld w;
         EXPECT_FALSE(w.g().mark_rin_arc_scene_seen(id)) << id;
         EXPECT_TRUE(w.s().rin_arc.seen.empty()) << id;
-        EXPECT_FALSE(w.saved()) << id;
+        EXPECT_FALSE(w.has_save()) << id;
     }
     RinWorld w;
     w.s().rin_arc.seen["talk"] = true;
@@ -175,7 +176,7 @@ const char* kYu = R"({
 
 TEST(YuArc, SwitchedOffItGivesAndChangesNothing) {
     ASSERT_FALSE(dl::Game::yu_arc_enabled);
-    World w(story_test::Files{{"arcs/yu.json", kYu}, {"epilogues.json", R"({"yu_leave": "x"})"}});
+    World w(with_nine({{"arcs/yu.json", kYu}, {"epilogues.json", R"({"yu_leave": "x"})"}}));
     w.meet({"yu"});
     w.s().affinity.set("yu", 90);
     w.s().day = 31;
@@ -193,12 +194,12 @@ TEST(YuArc, SwitchedOffItGivesAndChangesNothing) {
     EXPECT_EQ(w.g().yu_ending_trace_card(),
               (dl::Record{{"title", "她留下的东西"}, {"expr", "calm"}}));
     EXPECT_EQ(w.g().epilogue_title("yu_leave"), "");
-    EXPECT_FALSE(w.saved());
-    EXPECT_EQ(w.notices, 0);
+    EXPECT_FALSE(w.has_save());
+    EXPECT_EQ(w.changes(), 0);
 }
 
 TEST(YuArc, ChapterAndFormOfAddress) {
-    World w;
+    World w(with_nine());
     struct Case {
         int day;
         int chapter;
@@ -224,11 +225,11 @@ const char* kBeats = R"({
 })";
 
 TEST(StoryBeats, DueBeatsComeOldestFirstAndOnce) {
-    World w(story_test::Files{{"story_beats.json", kBeats}});
+    World w(with_nine({{"story_beats.json", kBeats}}));
     w.s().day = 5;
     EXPECT_EQ(dl::get_int(w.g().take_story_beat(), "day", 0), 1);
-    EXPECT_TRUE(w.saved());
-    EXPECT_EQ(w.notices, 0) << "taking a beat saves without a notice";
+    EXPECT_TRUE(w.has_save());
+    EXPECT_EQ(w.changes(), 0) << "taking a beat saves without a notice";
     EXPECT_TRUE(w.s().story_seen.get("1"));
     EXPECT_EQ(dl::get_int(w.g().take_story_beat(), "day", 0), 3);
     EXPECT_TRUE(w.g().take_story_beat().empty());
@@ -245,7 +246,7 @@ TEST(StoryBeats, LeftIsTheDaysToTheDeadline) {
     };
     for (const Case& c : {Case{1, "还有 29 天截稿，29 天。"}, Case{26, "还有 4 天截稿，4 天。"},
                           Case{30, "还有 0 天截稿，0 天。"}, Case{31, "还有 0 天截稿，0 天。"}}) {
-        World w(story_test::Files{{"story_beats.json", kBeats}});
+        World w(with_nine({{"story_beats.json", kBeats}}));
         w.s().day = c.day;
         const dl::Record beat = w.g().take_story_beat();
         EXPECT_EQ(dl::get_str(beat, "body"), c.body) << c.day;
@@ -254,8 +255,8 @@ TEST(StoryBeats, LeftIsTheDaysToTheDeadline) {
 }
 
 TEST(Epilogues, TextsAndTheFormOfAddress) {
-    World w(story_test::Files{
-        {"epilogues.json", R"({"love_rin": "她叫你{address}。", "single": "一个人。"})"}});
+    World w(with_nine(
+        {{"epilogues.json", R"({"love_rin": "她叫你{address}。", "single": "一个人。"})"}}));
     w.s().day = 31;
     EXPECT_EQ(w.g().epilogue_for("love_rin"), "她叫你常客。");
     w.s().day = 3;

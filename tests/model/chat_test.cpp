@@ -1,4 +1,4 @@
-#include "relations_fixture.h"
+#include "fixture.h"
 
 namespace dl::test {
 namespace {
@@ -16,24 +16,24 @@ class Chat : public RelationsTest {
   protected:
     void SetUp() override {
         RelationsTest::SetUp();
-        write("chat.json", kChats);
+        data("chat.json", kChats);
     }
 };
 
 TEST_F(Chat, ATopicTakesStaminaCountsTheChatAndGivesItsAffinity) {
-    Record r = game().do_chat("yu", 0);
+    Record r = g().do_chat("yu", 0);
     EXPECT_EQ(r, (Record{{"reply", "答一"}, {"aff", 8}}));
-    EXPECT_EQ(game().state().stamina, 85);
-    EXPECT_EQ(game().state().chat_count, 1);
-    EXPECT_EQ(game().state().chat_day.get("yu", -1), 1);
-    EXPECT_EQ(game().affinity_of("yu"), 8);
-    EXPECT_FALSE(game().can_chat("yu"));
-    EXPECT_TRUE(game().can_chat("man"));
+    EXPECT_EQ(g().state().stamina, 85);
+    EXPECT_EQ(g().state().chat_count, 1);
+    EXPECT_EQ(g().state().chat_day.get("yu", -1), 1);
+    EXPECT_EQ(g().affinity_of("yu"), 8);
+    EXPECT_FALSE(g().can_chat("yu"));
+    EXPECT_TRUE(g().can_chat("man"));
     // One notice from the affinity, one from the chat itself.
     EXPECT_EQ(notices, (std::vector<std::string>{"state_changed", "state_changed"}));
     EXPECT_EQ(saved()["chat_count"], 1);
 
-    EXPECT_EQ(game().do_chat("yu", 1), Record::object()) << "once a day with each character";
+    EXPECT_EQ(g().do_chat("yu", 1), Record::object()) << "once a day with each character";
 }
 
 TEST_F(Chat, RefusalsChangeNothing) {
@@ -47,34 +47,34 @@ TEST_F(Chat, RefusalsChangeNothing) {
         {"three chats today", "yu", 100, 3, -1},
     };
     for (const Case& c : cases) {
-        st().stamina = c.stamina;
-        st().chat_count = c.chat_count;
-        st().chat_day.clear();
-        if (c.chat_day > 0) st().chat_day.set(c.id, c.chat_day);
+        s().stamina = c.stamina;
+        s().chat_count = c.chat_count;
+        s().chat_day.clear();
+        if (c.chat_day > 0) s().chat_day.set(c.id, c.chat_day);
         notices.clear();
-        EXPECT_EQ(game().do_chat(c.id, 0), Record::object()) << c.why;
-        EXPECT_EQ(game().state().stamina, c.stamina) << c.why;
-        EXPECT_EQ(game().state().chat_count, c.chat_count) << c.why;
-        EXPECT_EQ(game().affinity_of(c.id), 0) << c.why;
+        EXPECT_EQ(g().do_chat(c.id, 0), Record::object()) << c.why;
+        EXPECT_EQ(g().state().stamina, c.stamina) << c.why;
+        EXPECT_EQ(g().state().chat_count, c.chat_count) << c.why;
+        EXPECT_EQ(g().affinity_of(c.id), 0) << c.why;
         EXPECT_TRUE(notices.empty()) << c.why;
     }
     EXPECT_TRUE(saved().is_null());
 }
 
 TEST_F(Chat, TheFourthChatOfADayIsRefusedWithStaminaLeft) {
-    for (const char* id : {"yu", "man", "lin"}) EXPECT_FALSE(game().do_chat(id, 0).empty()) << id;
-    EXPECT_EQ(game().state().stamina, 55);
-    EXPECT_EQ(game().do_chat("su", 0), Record::object());
-    EXPECT_TRUE(game().can_chat("su"));
+    for (const char* id : {"yu", "man", "lin"}) EXPECT_FALSE(g().do_chat(id, 0).empty()) << id;
+    EXPECT_EQ(g().state().stamina, 55);
+    EXPECT_EQ(g().do_chat("su", 0), Record::object());
+    EXPECT_TRUE(g().can_chat("su"));
 }
 
 TEST_F(Chat, TheChatCostFollowsTheEquipmentsCostFactor) {
-    write("shop.json", R"({"items": [{"id": "chair", "category": "equipment",
+    data("shop.json", R"({"items": [{"id": "chair", "category": "equipment",
                                       "effect": {"type": "cost_cut", "value": 0.2}}]})");
-    st().owned["chair"] = true;
-    st().stamina = 12;  // 15 x 0.8
-    EXPECT_FALSE(game().do_chat("man", 0).empty());
-    EXPECT_EQ(game().state().stamina, 0);
+    s().owned["chair"] = true;
+    s().stamina = 12;  // 15 x 0.8
+    EXPECT_FALSE(g().do_chat("man", 0).empty());
+    EXPECT_EQ(g().state().stamina, 0);
 }
 
 TEST_F(Chat, TheTopicIndexIsClampedToHerList) {
@@ -85,11 +85,11 @@ TEST_F(Chat, TheTopicIndexIsClampedToHerList) {
     } cases[] = {{0, "答一", 8}, {1, "答二", 5},  {2, "答三", 2},
                  {3, "答三", 2}, {99, "答三", 2}, {-1, "答一", 8}};
     for (const Case& c : cases) {
-        st().chat_day.clear();
-        st().chat_count = 0;
-        st().chat_aff.clear();
-        st().affinity.set("yu", 0);
-        Record r = game().do_chat("yu", c.index);
+        s().chat_day.clear();
+        s().chat_count = 0;
+        s().chat_aff.clear();
+        s().affinity.set("yu", 0);
+        Record r = g().do_chat("yu", c.index);
         EXPECT_EQ(get_str(r, "reply"), c.reply) << c.index;
         EXPECT_EQ(get_int(r, "aff", -1), c.aff) << c.index << " (a topic without aff gives 5)";
     }
@@ -106,32 +106,32 @@ TEST_F(Chat, TopicAndFollowUpShareTheDailyCapOfTen) {
         {"small gains stay under the cap", 10, 3, 6, 3, 6, 9},
     };
     for (const Case& c : cases) {
-        st().affinity.set("lin", c.start);
-        st().chat_aff.clear();
-        EXPECT_EQ(game().add_chat_affinity("lin", c.topic), c.topic_gain) << c.what;
-        EXPECT_EQ(game().add_chat_affinity("lin", c.follow), c.follow_gain) << c.what;
-        EXPECT_EQ(game().state().chat_aff.get("lin", 0), c.used) << c.what;
-        EXPECT_EQ(game().affinity_of("lin"), c.start + c.topic_gain + c.follow_gain) << c.what;
+        s().affinity.set("lin", c.start);
+        s().chat_aff.clear();
+        EXPECT_EQ(g().add_chat_affinity("lin", c.topic), c.topic_gain) << c.what;
+        EXPECT_EQ(g().add_chat_affinity("lin", c.follow), c.follow_gain) << c.what;
+        EXPECT_EQ(g().state().chat_aff.get("lin", 0), c.used) << c.what;
+        EXPECT_EQ(g().affinity_of("lin"), c.start + c.topic_gain + c.follow_gain) << c.what;
     }
-    EXPECT_EQ(game().state().chat_aff_day, 1);
+    EXPECT_EQ(g().state().chat_aff_day, 1);
 }
 
 TEST_F(Chat, TheTallyBelongsToOneDayForEveryCharacter) {
-    game().add_chat_affinity("lin", 10);
-    game().add_chat_affinity("man", 4);
-    EXPECT_EQ(game().add_chat_affinity("lin", 6), 0);
-    st().day = 2;
-    EXPECT_EQ(game().add_chat_affinity("lin", 6), 6);
-    EXPECT_FALSE(game().state().chat_aff.has("man")) << "a new day starts an empty tally";
+    g().add_chat_affinity("lin", 10);
+    g().add_chat_affinity("man", 4);
+    EXPECT_EQ(g().add_chat_affinity("lin", 6), 0);
+    s().day = 2;
+    EXPECT_EQ(g().add_chat_affinity("lin", 6), 6);
+    EXPECT_FALSE(g().state().chat_aff.has("man")) << "a new day starts an empty tally";
 }
 
 TEST_F(Chat, AFollowUpWorthNothingChangesNothing) {
-    game().add_chat_affinity("lin", 4);
+    g().add_chat_affinity("lin", 4);
     notices.clear();
     for (int n : {0, -3}) {
-        EXPECT_EQ(game().add_chat_affinity("lin", n), 0);
-        EXPECT_EQ(game().state().chat_aff.get("lin", 0), 4);
-        EXPECT_EQ(game().affinity_of("lin"), 4);
+        EXPECT_EQ(g().add_chat_affinity("lin", n), 0);
+        EXPECT_EQ(g().state().chat_aff.get("lin", 0), 4);
+        EXPECT_EQ(g().affinity_of("lin"), 4);
     }
     EXPECT_TRUE(notices.empty());
 }
@@ -139,7 +139,7 @@ TEST_F(Chat, AFollowUpWorthNothingChangesNothing) {
 TEST_F(Chat, TheTallyIsInTheSaveOfTheAffinityItGave) {
     // A follow-up is saved only by the affinity it adds; closing the game then
     // must not hand the day's cap back.
-    game().add_chat_affinity("lin", 6);
+    g().add_chat_affinity("lin", 6);
     EXPECT_EQ(saved()["chat_aff"], (Record{{"lin", 6}}));
     EXPECT_EQ(reloaded()->add_chat_affinity("lin", 6), 4);
 }
@@ -158,20 +158,20 @@ TEST_F(Chat, TheTutorialChatWithYuMeetsHerAndUnlocksHerOrder) {
         {"yu with the tutorial off", false, 3, "yu", false},
     };
     for (const Case& c : cases) {
-        st().tutorial_active = c.on;
-        st().guide_done = !c.on;
-        st().tutorial_step = c.step;
-        st().tutorial_exclusive_unlocked = false;
-        st().met_flags.clear();
-        st().chat_day.clear();
-        st().chat_count = 0;
-        st()._pool_day = 1;
+        s().tutorial_active = c.on;
+        s().guide_done = !c.on;
+        s().tutorial_step = c.step;
+        s().tutorial_exclusive_unlocked = false;
+        s().met_flags.clear();
+        s().chat_day.clear();
+        s().chat_count = 0;
+        s()._pool_day = 1;
         notices.clear();
-        EXPECT_FALSE(game().do_chat(c.id, 0).empty()) << c.what;
-        EXPECT_EQ(game().state().tutorial_exclusive_unlocked, c.unlocked) << c.what;
-        EXPECT_EQ(game().state().met_flags.get("yu", false), c.unlocked) << c.what;
-        EXPECT_EQ(game().state()._pool_day, c.unlocked ? -1 : 1) << c.what;
-        EXPECT_EQ(game().state().tutorial_step, c.step) << c.what << ": the step stays";
+        EXPECT_FALSE(g().do_chat(c.id, 0).empty()) << c.what;
+        EXPECT_EQ(g().state().tutorial_exclusive_unlocked, c.unlocked) << c.what;
+        EXPECT_EQ(g().state().met_flags.get("yu", false), c.unlocked) << c.what;
+        EXPECT_EQ(g().state()._pool_day, c.unlocked ? -1 : 1) << c.what;
+        EXPECT_EQ(g().state().tutorial_step, c.step) << c.what << ": the step stays";
         EXPECT_EQ(std::count(notices.begin(), notices.end(), "tutorial_changed"), 0) << c.what;
         EXPECT_EQ(saved()["tutorial_exclusive_unlocked"], c.unlocked) << c.what;
     }
@@ -188,8 +188,8 @@ TEST_F(Chat, MemoriesAreFreshWithinTheirSpan) {
         {Record{{"say", "嗯"}}, 1, 3, false}, {Record{{"day", "5"}}, 5, 3, false},
     };
     for (const Case& c : cases) {
-        st().day = c.today;
-        EXPECT_EQ(game().mem_fresh(c.rec, c.days), c.fresh) << c.rec.dump() << " on " << c.today;
+        s().day = c.today;
+        EXPECT_EQ(g().mem_fresh(c.rec, c.days), c.fresh) << c.rec.dump() << " on " << c.today;
     }
 }
 
@@ -208,16 +208,16 @@ TEST_F(Chat, TheDesignSummaryNamesToneLogoLayoutAndStars) {
         {Record{{"tone", "gold"}}, "上次交付 · 金色 / logo 中 / 适中 · ★1"},
     };
     for (const Case& c : cases) {
-        st().last_style["su"] = c.rec;
-        EXPECT_EQ(game().design_summary("su"), c.line) << c.rec.dump();
+        s().last_style["su"] = c.rec;
+        EXPECT_EQ(g().design_summary("su"), c.line) << c.rec.dump();
     }
-    st().last_style["su"] = "not a map";
-    EXPECT_EQ(game().design_summary("su"), "");
-    EXPECT_EQ(game().design_summary("lu"), "");
+    s().last_style["su"] = "not a map";
+    EXPECT_EQ(g().design_summary("su"), "");
+    EXPECT_EQ(g().design_summary("lu"), "");
 }
 
 TEST_F(Chat, HerDesignIsRecalledForSixDays) {
-    st().day = 10;
+    s().day = 10;
     struct Case {
         Record rec;
         const char* line;
@@ -228,13 +228,13 @@ TEST_F(Chat, HerDesignIsRecalledForSixDays) {
         {Record{{"day", 10}}, "她把你做的《给她的设计》留在了店里。"},
     };
     for (const Case& c : cases) {
-        st().last_style["yu"] = c.rec;
-        EXPECT_EQ(game().offline_design_line("yu"), c.line) << c.rec.dump();
+        s().last_style["yu"] = c.rec;
+        EXPECT_EQ(g().offline_design_line("yu"), c.line) << c.rec.dump();
     }
 }
 
 TEST_F(Chat, VoiceLinesFillHerTemplates) {
-    write("memory_lines.json", R"({
+    data("memory_lines.json", R"({
       "yu":  {"chat": "她说你讲过{said}", "chat_action": "她记得你{said}",
               "date": "约会那天你选了{choice}", "echo": "她还记得{choice}"},
       "man": {"chat": "小满：{said}"},
@@ -256,24 +256,24 @@ TEST_F(Chat, VoiceLinesFillHerTemplates) {
         {"su", "chat", "好", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(game().memory_voice_line(c.cid, c.kind, c.detail), c.line)
+        EXPECT_EQ(g().memory_voice_line(c.cid, c.kind, c.detail), c.line)
             << c.cid << " " << c.kind << " " << c.detail;
 }
 
 TEST_F(Chat, SheRecallsTheChatThenTheDateThenTheDesign) {
-    st().day = 10;
-    st().memory["yu"] = Record{{"say", "下次请你喝茶"}, {"day", 6}};
-    st().date_memory["yu"] = Record{{"choice", "去河边"}, {"day", 6}, {"place", "河边"}};
-    st().last_style["yu"] = Record{{"day", 9}, {"order_title", "茶单"}};
-    EXPECT_EQ(game().offline_memory_line("yu", 3), "她记得上次约会，你选了「去河边」")
+    s().day = 10;
+    s().memory["yu"] = Record{{"say", "下次请你喝茶"}, {"day", 6}};
+    s().date_memory["yu"] = Record{{"choice", "去河边"}, {"day", 6}, {"place", "河边"}};
+    s().last_style["yu"] = Record{{"day", 9}, {"order_title", "茶单"}};
+    EXPECT_EQ(g().offline_memory_line("yu", 3), "她记得上次约会，你选了「去河边」")
         << "a 4-day-old chat is stale at 3, the date's span is 5";
-    EXPECT_EQ(game().offline_memory_line("yu", 4), "她记得上次你说过：「下次请你喝茶」");
-    EXPECT_EQ(game().offline_memory_line("yu"), game().offline_memory_line("yu", 3));
+    EXPECT_EQ(g().offline_memory_line("yu", 4), "她记得上次你说过：「下次请你喝茶」");
+    EXPECT_EQ(g().offline_memory_line("yu"), g().offline_memory_line("yu", 3));
 
-    st().date_memory["yu"]["day"] = 4;
-    EXPECT_EQ(game().offline_memory_line("yu", 3), "她把你做的《茶单》留在了店里。");
-    st().last_style["yu"]["day"] = 3;
-    EXPECT_EQ(game().offline_memory_line("yu", 3), "");
+    s().date_memory["yu"]["day"] = 4;
+    EXPECT_EQ(g().offline_memory_line("yu", 3), "她把你做的《茶单》留在了店里。");
+    s().last_style["yu"]["day"] = 3;
+    EXPECT_EQ(g().offline_memory_line("yu", 3), "");
 
     struct Case {
         const char *say, *line;
@@ -282,24 +282,24 @@ TEST_F(Chat, SheRecallsTheChatThenTheDateThenTheDesign) {
                  {"「好」", "她记得上次你说过：「「好」」"},
                  {"", ""}};
     for (const Case& c : cases) {
-        st().memory["yu"] = Record{{"say", c.say}, {"day", 10}};
-        EXPECT_EQ(game().offline_memory_line("yu", 3), c.line) << c.say;
+        s().memory["yu"] = Record{{"say", c.say}, {"day", 10}};
+        EXPECT_EQ(g().offline_memory_line("yu", 3), c.line) << c.say;
     }
 }
 
 TEST_F(Chat, SheRecallsInHerOwnVoiceWhenSheHasOne) {
-    write("memory_lines.json", R"({"yu": {"chat": "她笑着重复{said}", "date": "她说起{choice}"}})");
-    st().memory["yu"] = Record{{"say", "好"}, {"day", 1}};
-    EXPECT_EQ(game().offline_memory_line("yu"), "她笑着重复「好」");
-    st().memory["yu"]["say"] = "";
-    st().date_memory["yu"] = Record{{"choice", "看海"}, {"day", 1}};
-    EXPECT_EQ(game().offline_memory_line("yu"), "她说起「看海」");
+    data("memory_lines.json", R"({"yu": {"chat": "她笑着重复{said}", "date": "她说起{choice}"}})");
+    s().memory["yu"] = Record{{"say", "好"}, {"day", 1}};
+    EXPECT_EQ(g().offline_memory_line("yu"), "她笑着重复「好」");
+    s().memory["yu"]["say"] = "";
+    s().date_memory["yu"] = Record{{"choice", "看海"}, {"day", 1}};
+    EXPECT_EQ(g().offline_memory_line("yu"), "她说起「看海」");
 }
 
 TEST_F(Chat, TheFollowUpsMemoryIsSavedWithoutANotice) {
-    st().day = 4;
-    game().set_chat_memory("man", "（比了个耶）");
-    EXPECT_EQ(game().state().memory["man"], (Record{{"say", "（比了个耶）"}, {"day", 4}}));
+    s().day = 4;
+    g().set_chat_memory("man", "（比了个耶）");
+    EXPECT_EQ(g().state().memory["man"], (Record{{"say", "（比了个耶）"}, {"day", 4}}));
     EXPECT_EQ(saved()["memory"]["man"]["say"], "（比了个耶）");
     EXPECT_TRUE(notices.empty());
 }

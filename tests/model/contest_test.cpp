@@ -1,10 +1,10 @@
-#include "story_fixture.h"
+#include "fixture.h"
 
 namespace {
 
 using dl::Record;
-using story_test::Files;
-using story_test::World;
+using dl::test::with_nine;
+using dl::test::World;
 
 const char* kContest = R"({
     "themes": [
@@ -26,7 +26,7 @@ const char* kOrders = R"({"characters": {
         {"id": "o7", "client": "yu"}]})";
 
 struct ContestWorld : World {
-    ContestWorld() : World(Files{{"contest_work.json", kContest}, {"orders.json", kOrders}}) {
+    ContestWorld() : World(with_nine({{"contest_work.json", kContest}, {"orders.json", kOrders}})) {
         s().day = 21;
     }
     // A ready entry put straight into the state.
@@ -267,7 +267,7 @@ TEST(ContestInsights, AddingABonusInsight) {
     w.s().stamina = 0;
     EXPECT_FALSE(w.g().add_contest_bonus_insight("su")) << "below 100";
     EXPECT_TRUE(w.g().add_contest_bonus_insight("bai")) << "costs no stamina";
-    EXPECT_EQ(w.notices, 1);
+    EXPECT_EQ(w.changes(), 1);
     EXPECT_FALSE(w.g().add_contest_bonus_insight("bai")) << "already in";
     EXPECT_EQ(dl::get_list(w.s().contest_work, "bonus_insights"), Record::array({"bai"}));
 }
@@ -339,7 +339,7 @@ TEST(ContestWork, RefusalsChangeNothing) {
         EXPECT_FALSE(w.g().save_contest_work(c.concept_id, c.statement, "peach", 1, 1)) << c.what;
         EXPECT_EQ(w.s().contest_work, before) << c.what;
         EXPECT_EQ(w.s().stamina, stamina) << c.what;
-        EXPECT_FALSE(w.saved()) << c.what;
+        EXPECT_FALSE(w.has_save()) << c.what;
     }
 }
 
@@ -387,8 +387,8 @@ TEST(ContestNotice, BadgeAndNotice) {
     EXPECT_TRUE(w.g().should_show_contest_tutorial());
     w.g().dismiss_contest_tutorial();
     EXPECT_FALSE(w.g().should_show_contest_tutorial());
-    EXPECT_TRUE(w.saved());
-    EXPECT_EQ(w.notices, 0);
+    EXPECT_TRUE(w.has_save());
+    EXPECT_EQ(w.changes(), 0);
 }
 
 TEST(ContestPrize, PaidOncePerRun) {
@@ -406,8 +406,8 @@ TEST(ContestPrize, PaidOncePerRun) {
         EXPECT_EQ(w.g().claim_contest_prize(result), c.prize) << c.rank;
         EXPECT_EQ(w.s().money, 10 + c.prize);
         EXPECT_TRUE(w.s().contest_reward_claimed) << "marked even without a prize";
-        EXPECT_TRUE(w.saved());
-        EXPECT_EQ(w.notices, c.notices) << c.rank;
+        EXPECT_TRUE(w.has_save());
+        EXPECT_EQ(w.changes(), c.notices) << c.rank;
         EXPECT_EQ(w.g().claim_contest_prize(Record{{"rank", "gold"}}), 0) << "second claim";
         EXPECT_EQ(w.s().money, 10 + c.prize);
     }

@@ -1,8 +1,9 @@
-#include "story_fixture.h"
+#include "fixture.h"
 
 namespace {
 
-using story_test::World;
+using dl::test::with_nine;
+using dl::test::World;
 
 const char* kDates = R"({
     "yu": {"intro": "d1-yu", "invite": {"intro": "yu-date-invite"}},
@@ -20,11 +21,11 @@ const char* kInvites = R"({"man": {"intro": "man-own-invite"}, "lin": {}})";
 
 struct DateWorld : World {
     DateWorld()
-        : World(story_test::Files{{"dates.json", kDates},
-                                  {"dates2.json", kDates2},
-                                  {"dates3.json", kDates3},
-                                  {"surprise.json", kSurprise},
-                                  {"proactive_invites.json", kInvites}}) {}
+        : World(with_nine({{"dates.json", kDates},
+                           {"dates2.json", kDates2},
+                           {"dates3.json", kDates3},
+                           {"surprise.json", kSurprise},
+                           {"proactive_invites.json", kInvites}})) {}
 };
 
 // Met, liked enough, with the cash and stamina of a date.
@@ -58,9 +59,9 @@ TEST(CanDate, EachConditionRefuses) {
 }
 
 TEST(CanDate, StaminaGoesThroughTheEquipmentFactor) {
-    World w(story_test::Files{{"dates.json", kDates},
-                              {"shop.json", R"({"items": [{"id": "chair", "category": "equipment",
-                                          "effect": {"type": "cost_cut", "value": 0.2}}]})"}});
+    World w(with_nine({{"dates.json", kDates},
+                       {"shop.json", R"({"items": [{"id": "chair", "category": "equipment",
+                                          "effect": {"type": "cost_cut", "value": 0.2}}]})"}}));
     ready_for_date(w, "yu");
     w.s().owned["chair"] = true;
     w.s().stamina = 24;  // 30 x 0.8
@@ -84,7 +85,7 @@ TEST(StartDate, PaysCountsAndMarksTheNight) {
     EXPECT_EQ(w.s().after_date_msg, (dl::Record{{"cid", "yu"}, {"day", 1}}));
     EXPECT_TRUE(w.g().dated_today());
     EXPECT_FALSE(w.g().dated_yesterday("yu")) << "asked during the paid date";
-    EXPECT_EQ(w.notices, 1);
+    EXPECT_EQ(w.changes(), 1);
     EXPECT_TRUE(w.g().start_date("man").empty()) << "one paid date a night";
 }
 
@@ -120,8 +121,8 @@ TEST(StartDate, WithoutAnyScriptRefusesBeforeCharging) {
     EXPECT_FALSE(w.s().date_count.has("zhi"));
     EXPECT_FALSE(w.s().dated_day.has("zhi"));
     EXPECT_TRUE(w.s().after_date_msg.empty());
-    EXPECT_FALSE(w.saved());
-    EXPECT_EQ(w.notices, 0);
+    EXPECT_FALSE(w.has_save());
+    EXPECT_EQ(w.changes(), 0);
     EXPECT_TRUE(w.g().can_date("zhi")) << "the night is still free";
 }
 
@@ -175,13 +176,13 @@ TEST(CheckInvite, TheDateDayFollowsToday) {
             EXPECT_TRUE(r.empty()) << "day " << c.today;
             EXPECT_TRUE(w.s().scheduled_date.empty());
             EXPECT_FALSE(w.s().invites_done.has("yu")) << "she stays uninvited";
-            EXPECT_FALSE(w.saved());
+            EXPECT_FALSE(w.has_save());
         } else {
             EXPECT_EQ(r, (dl::Record{{"scheduled", true}, {"cid", "yu"}, {"day", c.date_day}}))
                 << "day " << c.today;
             EXPECT_EQ(w.s().scheduled_date, (dl::Record{{"cid", "yu"}, {"day", c.date_day}}));
             EXPECT_TRUE(w.s().invites_done.get("yu"));
-            EXPECT_EQ(w.notices, 1);
+            EXPECT_EQ(w.changes(), 1);
         }
     }
 }
@@ -244,11 +245,11 @@ TEST(CheckInvite, AScheduledDateBlocksOthersUntilDeclined) {
     EXPECT_EQ(dl::get_str(w.s().scheduled_date, "cid"), "yu");
     EXPECT_TRUE(w.s().invites_done.get("man"));
 
-    w.reset_marks();
+    w.forget_save();
     w.g().decline_invite("yu");
     EXPECT_TRUE(w.s().scheduled_date.empty());
-    EXPECT_TRUE(w.saved());
-    EXPECT_EQ(w.notices, 1);
+    EXPECT_TRUE(w.has_save());
+    EXPECT_EQ(w.changes(), 1);
     EXPECT_TRUE(w.g().check_invite().empty()) << "neither invites again";
 }
 
@@ -272,15 +273,15 @@ TEST(Surprise, DueFromItsDayUntilTheRoomClearsIt) {
         EXPECT_EQ(dl::get_str(r, "cid"), "yu") << day;
         EXPECT_EQ(dl::get_str(dl::get_obj(r, "data"), "intro"), "s-yu") << day;
     }
-    EXPECT_FALSE(w.saved()) << "taking changes nothing";
+    EXPECT_FALSE(w.has_save()) << "taking changes nothing";
 
     w.s().date_count.set("yu", 2);
     ASSERT_TRUE(w.g().finish_surprise_date());
     EXPECT_TRUE(w.s().scheduled_date.empty());
     EXPECT_EQ(w.s().date_count.get("yu"), 3);
     EXPECT_EQ(w.s().after_date_msg, (dl::Record{{"cid", "yu"}, {"day", 9}}));
-    EXPECT_TRUE(w.saved());
-    EXPECT_EQ(w.notices, 0);
+    EXPECT_TRUE(w.has_save());
+    EXPECT_EQ(w.changes(), 0);
     EXPECT_TRUE(w.g().take_surprise().empty());
     EXPECT_FALSE(w.g().finish_surprise_date()) << "nothing left to finish";
 }
@@ -302,14 +303,14 @@ TEST(DateViews, MemoryAndAfterDateMarkerSaveWithoutNotice) {
     EXPECT_EQ(
         w.s().date_memory["yu"],
         (dl::Record{{"choice", "「就在这儿坐一会儿吧。」"}, {"day", 4}, {"place", "去河边走走"}}));
-    EXPECT_TRUE(w.saved());
-    EXPECT_EQ(w.notices, 0);
+    EXPECT_TRUE(w.has_save());
+    EXPECT_EQ(w.changes(), 0);
 
-    w.reset_marks();
+    w.forget_save();
     w.s().after_date_msg = dl::Record{{"cid", "yu"}, {"day", 3}};
     w.g().clear_after_date_msg();
     EXPECT_TRUE(w.s().after_date_msg.empty());
-    EXPECT_FALSE(w.saved()) << "waits for the next save";
+    EXPECT_FALSE(w.has_save()) << "waits for the next save";
 }
 
 }  // namespace

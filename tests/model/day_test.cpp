@@ -1,9 +1,9 @@
-#include "model/orders_fixture.h"
+#include "fixture.h"
 
 namespace dl::test {
 namespace {
 
-void own(OrdersWorld& w, std::initializer_list<const char*> ids) {
+void own(World& w, std::initializer_list<const char*> ids) {
     for (const char* id : ids) w.s().owned[id] = true;
 }
 
@@ -26,7 +26,7 @@ TEST(Stamina, ActionCostFollowsTheEquipmentFactor) {
         {{}, -5, 1},
     };
     for (const auto& c : cases) {
-        OrdersWorld w;
+        World w(order_tables());
         for (const char* id : c.owned) w.s().owned[id] = true;
         EXPECT_EQ(w.g().action_cost(c.base), c.cost) << c.base << " with " << c.owned.size();
     }
@@ -49,14 +49,14 @@ TEST(Stamina, EquipmentCaps) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        OrdersWorld w;
+        World w(order_tables());
         for (const char* id : c.owned) w.s().owned[id] = true;
         EXPECT_EQ(w.g().stamina_max(), c.max);
         EXPECT_EQ(w.g().next_day_stamina(), c.max);
         EXPECT_DOUBLE_EQ(w.g().cost_mult(), c.cost);
         EXPECT_DOUBLE_EQ(w.g().pay_mult(), c.pay);
     }
-    OrdersWorld w;
+    World w(order_tables());
     own(w, {"mac", "suite"});
     const Record o{{"pay", 150}};
     EXPECT_EQ(get_int(w.g().evaluate_design(o, "peach", 1, 2), "pay", 0), 2 * 63);
@@ -65,7 +65,7 @@ TEST(Stamina, EquipmentCaps) {
 // ---- ending the day ----
 
 TEST(EndDay, SummaryOfTheClosedDay) {
-    OrdersWorld w;
+    World w(order_tables());
     w.s().met_flags.set("yu", true);
     w.s().money = 500;
     w.s()._day_start_money = 500;
@@ -75,12 +75,12 @@ TEST(EndDay, SummaryOfTheClosedDay) {
     w.g().finish_order(o, r);  // +63, three stars
     w.s().money -= 100;        // a purchase
 
-    w.notices = 0;
+    w.notices.clear();
     const Record sum = w.g().end_day();
     EXPECT_EQ(sum, parse_json(R"({"day": 1, "earned": -37, "done": 1, "rep": 3, "money": 463,
         "reputation": 3, "arrived": [], "daily": 0, "broke": false, "evicted": false,
         "idle_days": 0, "mood": 50})"));
-    EXPECT_EQ(w.notices, 1);
+    EXPECT_EQ(w.changes(), 1);
     EXPECT_EQ(get_int(w.saved(), "day", 0), 2);
 
     // The next day counts from the closing balance.
@@ -92,7 +92,7 @@ TEST(EndDay, SummaryOfTheClosedDay) {
 }
 
 TEST(EndDay, ResetsTheDailyCountsAndRefills) {
-    OrdersWorld w;
+    World w(order_tables());
     own(w, {"bed"});
     w.s().met_flags.set("yu", true);
     const Record pool = w.g().pool_today();
@@ -131,7 +131,7 @@ TEST(EndDay, ResetsTheDailyCountsAndRefills) {
 }
 
 TEST(EndDay, CountsOnPastTheLastDay) {
-    OrdersWorld w;
+    World w(order_tables());
     w.s().day = 30;
     EXPECT_EQ(get_int(w.g().end_day(), "day", 0), 30);
     EXPECT_EQ(w.s().day, 31);
@@ -159,7 +159,7 @@ TEST(Incidents, DaysTenEighteenAndTwentySixQueueTheirIncident) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.closing);
-        OrdersWorld w;
+        World w(order_tables());
         w.s().day = c.closing;
         w.g().end_day();
         EXPECT_EQ(get_str(w.s().pending_event, "id"), c.id);
@@ -171,7 +171,7 @@ TEST(Incidents, DaysTenEighteenAndTwentySixQueueTheirIncident) {
 }
 
 TEST(Incidents, EachHappensOnceAndReplacesAnyWaiting) {
-    OrdersWorld w;
+    World w(order_tables());
     w.s().day = 9;
     w.s().mid_done.set("noise", true);
     w.g().end_day();
@@ -200,7 +200,7 @@ TEST(Incidents, ChoicesHaveTheirCaptionsAndEffects) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.closing);
-        OrdersWorld w;
+        World w(order_tables());
         w.s().day = c.closing;
         w.g().end_day();
         const Record& ev = w.s().pending_event;
@@ -231,19 +231,19 @@ TEST(Incidents, ApplyingAChoice) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        OrdersWorld w;
+        World w(order_tables());
         w.s().day = 9;
         w.g().end_day();
         w.s().money = 100;
         w.s().stamina = c.stamina;
         const Record ch = w.s().pending_event["choices"][static_cast<size_t>(c.choice)];
-        w.notices = 0;
+        w.notices.clear();
         EXPECT_TRUE(w.g().apply_event_choice(ch));
         EXPECT_EQ(w.s().money, c.money_after);
         EXPECT_EQ(w.s().stamina, c.stamina_after);
         EXPECT_TRUE(w.s().mid_done.get("noise", false));
         EXPECT_TRUE(w.s().pending_event.empty());
-        EXPECT_EQ(w.notices, 0) << "saves without a notice";
+        EXPECT_EQ(w.changes(), 0) << "saves without a notice";
         EXPECT_EQ(get_int(w.saved(), "money", 0), c.money_after);
         EXPECT_TRUE(get_obj(w.saved(), "pending_event").empty());
 
@@ -255,17 +255,17 @@ TEST(Incidents, ApplyingAChoice) {
 }
 
 TEST(Incidents, NoChoiceWithoutAnIncident) {
-    OrdersWorld w;
+    World w(order_tables());
     w.s().money = 100;
     const Record before = w.g().save_object();
     EXPECT_FALSE(w.g().apply_event_choice(Record{{"money", -35}}));
     EXPECT_FALSE(w.g().apply_event_choice(Record{{"stamina", -12}}));
     EXPECT_EQ(w.g().save_object(), before);
-    EXPECT_FALSE(w.port().exists(w.g().save_path()));
+    EXPECT_FALSE(w.port->exists(w.g().save_path()));
 }
 
 TEST(Incidents, AStaminaGainIsCappedAtTheMaximum) {
-    OrdersWorld w;
+    World w(order_tables());
     w.s().pending_event = Record{{"id", "custom"}};
     w.s().stamina = 90;
     EXPECT_TRUE(w.g().apply_event_choice(Record{{"stamina", 40}}));
@@ -285,7 +285,7 @@ TEST(Deadline, Texts) {
                           {29, 1, "还有 1 天", "1 天"},
                           {30, 0, "今天", "今天"},
                           {31, 0, "今天", "今天"}};
-    OrdersWorld w;
+    World w(order_tables());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);
         w.s().day = c.day;
@@ -296,7 +296,7 @@ TEST(Deadline, Texts) {
 }
 
 TEST(Deadline, MilestoneNotes) {
-    OrdersWorld w;
+    World w(order_tables());
     for (const char* id : {"o_yu1", "gig_3_0", "repeat_5_1"}) w.s().done_orders.set(id, true);
     const std::pair<int, const char*> cases[] = {
         {5, "大赛还有二十五天截稿。评委不会等你。"},
@@ -315,7 +315,7 @@ TEST(Deadline, MilestoneNotes) {
 // ---- ads and the free-hint pass ----
 
 TEST(Ads, SwitchedOffEveryGateRefusesAndNothingChanges) {
-    OrdersWorld w;
+    World w(order_tables());
     w.s().stamina = 10;
     const Record before = w.g().save_object();
     EXPECT_FALSE(w.g().can_watch_stamina_ad());
@@ -324,16 +324,16 @@ TEST(Ads, SwitchedOffEveryGateRefusesAndNothingChanges) {
     EXPECT_FALSE(w.g().claim_stamina_ad());
     EXPECT_FALSE(w.g().claim_double_ad(Record{{"pay", 63}}));
     EXPECT_EQ(w.g().save_object(), before);
-    EXPECT_EQ(w.notices, 0);
+    EXPECT_EQ(w.changes(), 0);
 }
 
 TEST(Ads, HintPassFollowsTheWallClock) {
-    OrdersWorld w;
-    w.port().clock = 5000;
+    World w(order_tables());
+    w.port->clock = 5000;
     EXPECT_FALSE(w.g().hint_free_active());
     w.g().grant_hint_pass();
     EXPECT_DOUBLE_EQ(w.s().hint_pass_until, 6800);
-    EXPECT_EQ(w.notices, 2);
+    EXPECT_EQ(w.changes(), 2);
     EXPECT_DOUBLE_EQ(get_real(w.saved(), "hint_pass_until", 0), 6800);
 
     struct Case {
@@ -342,7 +342,7 @@ TEST(Ads, HintPassFollowsTheWallClock) {
     };
     for (const Case c :
          {Case{5000, true}, Case{6799.5, true}, Case{6800, false}, Case{9e9, false}}) {
-        w.port().clock = c.now;
+        w.port->clock = c.now;
         EXPECT_EQ(w.g().hint_free_active(), c.free) << c.now;
     }
 }

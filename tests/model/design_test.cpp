@@ -1,6 +1,6 @@
 #include <set>
 
-#include "model/orders_fixture.h"
+#include "fixture.h"
 
 namespace dl::test {
 namespace {
@@ -19,7 +19,7 @@ TEST(DesignTargets, FromTheOrdersWants) {
         {R"({"wants": {"coverage": "half"}})", "peach", 1, 0},
         {R"({"wants": {"logo": 1.9}})", "peach", 1, 2},
     };
-    OrdersWorld w;
+    World w(order_tables());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
         EXPECT_EQ(w.g().design_targets(parse_json(c.order)),
@@ -28,7 +28,7 @@ TEST(DesignTargets, FromTheOrdersWants) {
 }
 
 TEST(DesignTargets, WrongToneAndToneNames) {
-    OrdersWorld w;
+    World w(order_tables());
     const std::pair<const char*, const char*> wrong[] = {
         {"peach", "mint"}, {"mint", "peach"}, {"sky", "peach"}, {"gold", "peach"}, {"", "peach"}};
     for (const auto& [wanted, start] : wrong) EXPECT_EQ(w.g().wrong_tone(wanted), start) << wanted;
@@ -48,7 +48,7 @@ TEST(ClientFocus, FixedPerClientAndReadFromTheCurrentOrder) {
         {"man", "tone", "颜色"},     {"su", "tone", "颜色"},      {"zhi", "tone", "颜色"},
         {"anon", "tone", "颜色"},    {"", "tone", "颜色"},
     };
-    OrdersWorld w;
+    World w(order_tables());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.client);
         w.s().current_order = Record{{"id", "o"}, {"client", c.client}};
@@ -76,8 +76,8 @@ TEST(Scoring, ScoresByOutcome) {
         {"one, not the focus", "mint", 1, 1, 1, 72, 48, 60, 1, false},
         {"none", "gold", 0, 1, 0, 55, 31, 43, 1, false},
     };
-    OrdersWorld w;
-    const Record o = order_of(w.g(), "o_yu1");
+    World w(order_tables());
+    const Record o = w.g().order_by_id("o_yu1");
     w.s().current_order = o;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -108,8 +108,8 @@ TEST(Scoring, ScoresByOutcome) {
 }
 
 TEST(Scoring, NoteTexts) {
-    OrdersWorld w;
-    const Record o = order_of(w.g(), "o_lin1");  // no wants: peach, 1, full
+    World w(order_tables());
+    const Record o = w.g().order_by_id("o_lin1");  // no wants: peach, 1, full
     w.s().current_order = o;
     auto texts = [&](const char* tone, int logo, int title) {
         std::vector<std::string> out;
@@ -126,7 +126,7 @@ TEST(Scoring, NoteTexts) {
 }
 
 TEST(Scoring, MiddleLayoutNeverMatches) {
-    OrdersWorld w;
+    World w(order_tables());
     for (const char* wants : {R"({"coverage": "full"})", R"({"coverage": "airy"})", R"({})"}) {
         const Record o{{"wants", parse_json(wants)}};
         EXPECT_EQ(get_int(w.g().evaluate_design(o, "peach", 1, 1), "stars", 0), 2) << wants;
@@ -150,7 +150,7 @@ TEST(Scoring, Pay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        OrdersWorld w;
+        World w(order_tables());
         for (const char* id : c.owned) w.s().owned[id] = true;
         Record o = c.order;
         o["wants"] = {{"tone", "peach"}, {"logo", 1}, {"coverage", "full"}};
@@ -168,17 +168,17 @@ TEST(Scoring, Pay) {
 }
 
 TEST(Scoring, ChangesNothing) {
-    OrdersWorld w;
-    w.s().current_order = order_of(w.g(), "o_yu1");
+    World w(order_tables());
+    w.s().current_order = w.g().order_by_id("o_yu1");
     const Record before = w.g().save_object();
     w.g().evaluate_design(w.s().current_order, "mint", 2, 2);
     EXPECT_EQ(w.g().save_object(), before);
-    EXPECT_EQ(w.notices, 0);
+    EXPECT_EQ(w.changes(), 0);
 }
 
 TEST(Reaction, WithoutFurtherLinesAlwaysTheBuiltInLine) {
-    OrdersWorld w;
-    w.s().current_order = order_of(w.g(), "o_lin1");
+    World w(order_tables());
+    w.s().current_order = w.g().order_by_id("o_lin1");
     const std::string good = w.g().design_reaction("lin", true, 3);
     const std::string mild = w.g().design_reaction("lin", true, 2);
     const std::string bad = w.g().design_reaction("lin", false, 2);
@@ -194,8 +194,8 @@ TEST(Reaction, WithoutFurtherLinesAlwaysTheBuiltInLine) {
 }
 
 TEST(Reaction, FurtherLinesPickedByOrderAndDay) {
-    OrdersWorld w;
-    const Record o = order_of(w.g(), "o_yu1");
+    World w(order_tables());
+    const Record o = w.g().order_by_id("o_yu1");
     w.s().current_order = o;
     std::set<std::string> seen;
     for (int d = 1; d <= 30; ++d) {
@@ -213,8 +213,8 @@ TEST(Reaction, FurtherLinesPickedByOrderAndDay) {
 }
 
 TEST(Reaction, WithNoCurrentOrderTheEmptyIdIsHashed) {
-    OrdersWorld w;
-    const Record o = order_of(w.g(), "o_yu1");
+    World w(order_tables());
+    const Record o = w.g().order_by_id("o_yu1");
     const std::string none = get_str(w.g().evaluate_design(o, "mint", 2, 2), "reaction");
     w.s().current_order = Record{{"client", "yu"}};  // an order without an id hashes the same
     EXPECT_EQ(w.g().design_reaction("yu", true, 3), none);

@@ -1,12 +1,12 @@
-#include "story_fixture.h"
+#include "fixture.h"
 
 #include "sim/driver.h"
 
 namespace {
 
 using dl::Record;
-using story_test::Files;
-using story_test::World;
+using dl::test::with_nine;
+using dl::test::World;
 
 const char* kEndings = R"({
     "harem": "大家都在。", "single": "一个人也很好。",
@@ -20,7 +20,7 @@ const char* kAch = R"({"items": [
 ]})";
 
 struct EndWorld : World {
-    EndWorld() : World(Files{{"endings.json", kEndings}, {"achievements.json", kAch}}) {
+    EndWorld() : World(with_nine({{"endings.json", kEndings}, {"achievements.json", kAch}})) {
         s().day = 31;
     }
     void aff(std::initializer_list<std::pair<const char*, int>> list) {
@@ -147,7 +147,7 @@ TEST(EndingFor, EveryEndingFromAPreparedState) {
 }
 
 TEST(EndingFor, DefaultTextsWithoutAnEndingsTable) {
-    World w;
+    World w(with_nine());
     w.s().confession = "none";
     EXPECT_EQ(dl::get_str(w.g().ending_for(), "text"), "——完。");
     w.s().confession = "";
@@ -158,13 +158,13 @@ TEST(Achievements, UnlockedOnce) {
     EndWorld w;
     EXPECT_TRUE(w.g().unlock_ach("love_man"));
     EXPECT_TRUE(w.s().achievements.get("love_man"));
-    EXPECT_TRUE(w.saved());
-    EXPECT_EQ(w.notices, 1);
-    w.reset_marks();
+    EXPECT_TRUE(w.has_save());
+    EXPECT_EQ(w.changes(), 1);
+    w.forget_save();
     for (const char* id : {"love_man", "", "yu_stay_love"}) {
         EXPECT_FALSE(w.g().unlock_ach(id)) << id;
-        EXPECT_FALSE(w.saved()) << id;
-        EXPECT_EQ(w.notices, 0) << id;
+        EXPECT_FALSE(w.has_save()) << id;
+        EXPECT_EQ(w.changes(), 0) << id;
     }
     EXPECT_FALSE(w.s().achievements.has("yu_stay_love"));
     EXPECT_TRUE(w.g().unlock_ach("contest_gold")) << "ids outside the table unlock too";
@@ -186,8 +186,8 @@ TEST(ConfessionChoices, StoredOnceAndSavedQuietly) {
     EXPECT_EQ(w.s().confession, "");
     EXPECT_TRUE(w.g().record_confession("love"));
     EXPECT_EQ(w.s().confession, "love");
-    EXPECT_TRUE(w.saved());
-    EXPECT_EQ(w.notices, 0);
+    EXPECT_TRUE(w.has_save());
+    EXPECT_EQ(w.changes(), 0);
     EXPECT_FALSE(w.g().record_confession("silent")) << "one outcome a run";
     EXPECT_FALSE(w.g().pick_confess_target("man"));
     EXPECT_EQ(w.s().confess_target, "lin");
@@ -218,8 +218,8 @@ TEST(EndingFor, ConfessionThenEndingEndToEnd) {
 
 // Each topic answers through the headless driver, records as objects.
 TEST(StoryDriver, OperationsAreReachable) {
-    World w(Files{{"endings.json", kEndings},
-                  {"gifts.json", R"([{"id": "pen", "price": 20, "aff": 5}])"}});
+    World w(with_nine(
+        {{"endings.json", kEndings}, {"gifts.json", R"([{"id": "pen", "price": 20, "aff": 5}])"}}));
     dl::sim::DriverOptions opts;
     opts.data_dir = w.g().data_dir();
     dl::sim::Driver d(opts);

@@ -1,7 +1,7 @@
 // Five whole days played through the model alone: take, score, deliver, sleep.
 #include <map>
 
-#include "model/orders_fixture.h"
+#include "fixture.h"
 
 namespace dl::test {
 namespace {
@@ -37,7 +37,7 @@ Figures gig_figures(const Record& gig) {
 }
 
 struct Player {
-    OrdersWorld& w;
+    World& w;
     int money = 0, xp = 0, stamina = 100;
 
     void check(const std::string& where) {
@@ -97,7 +97,7 @@ struct Player {
 };
 
 TEST(FiveDays, TakeScoreDeliverSleep) {
-    OrdersWorld w;
+    World w(order_tables());
     Player p{w};
     p.check("morning of day 1");
 
@@ -129,7 +129,7 @@ TEST(FiveDays, TakeScoreDeliverSleep) {
     start = p.money;
     const Record board = w.g().gigs_today();
     w.g().save_game();
-    w.restart();
+    w.start();
     EXPECT_EQ(w.g().gigs_today(), board);
     p.gig(3);
     p.gig(1);

@@ -1,8 +1,9 @@
-#include "story_fixture.h"
+#include "fixture.h"
 
 namespace {
 
-using story_test::World;
+using dl::test::with_nine;
+using dl::test::World;
 
 const char* kGifts = R"([
     {"id": "cake", "name": "蛋糕", "price": 40, "aff": 8},
@@ -13,8 +14,7 @@ const char* kGifts = R"([
 const char* kFavorites = R"({"yu": "pen", "man": "cake", "lin": "tea"})";
 
 struct GiftWorld : World {
-    GiftWorld()
-        : World(story_test::Files{{"gifts.json", kGifts}, {"favorites.json", kFavorites}}) {}
+    GiftWorld() : World(with_nine({{"gifts.json", kGifts}, {"favorites.json", kFavorites}})) {}
 };
 
 TEST(BuyGift, PaysAndStoresOneGift) {
@@ -23,8 +23,8 @@ TEST(BuyGift, PaysAndStoresOneGift) {
     EXPECT_TRUE(w.g().buy_gift("cake"));
     EXPECT_EQ(w.s().money, 5);
     EXPECT_EQ(w.s().gifts.get("cake"), 1);
-    EXPECT_TRUE(w.saved());
-    EXPECT_EQ(w.notices, 1);
+    EXPECT_TRUE(w.has_save());
+    EXPECT_EQ(w.changes(), 1);
 }
 
 TEST(BuyGift, RefusesUnknownGiftsAndShortMoney) {
@@ -38,8 +38,8 @@ TEST(BuyGift, RefusesUnknownGiftsAndShortMoney) {
         EXPECT_FALSE(w.g().buy_gift(c.id)) << c.id;
         EXPECT_EQ(w.s().money, c.money);
         EXPECT_TRUE(w.s().gifts.empty());
-        EXPECT_FALSE(w.saved());
-        EXPECT_EQ(w.notices, 0);
+        EXPECT_FALSE(w.has_save());
+        EXPECT_EQ(w.changes(), 0);
     }
 }
 
@@ -95,12 +95,12 @@ TEST(GiveGift, OneGiftADayAndOnlyFromStorage) {
     EXPECT_TRUE(w.g().give_gift("yu", "pen").empty()) << "nothing held";
     w.s().gifts.set("pen", 3);
     ASSERT_FALSE(w.g().give_gift("yu", "pen").empty());
-    w.reset_marks();
+    w.forget_save();
     EXPECT_TRUE(w.g().give_gift("yu", "pen").empty()) << "second gift today";
     EXPECT_EQ(w.s().gifts.get("pen"), 2);
     EXPECT_EQ(w.s().gift_count.get("yu"), 1);
-    EXPECT_FALSE(w.saved());
-    EXPECT_EQ(w.notices, 0);
+    EXPECT_FALSE(w.has_save());
+    EXPECT_EQ(w.changes(), 0);
     EXPECT_FALSE(w.g().give_gift("man", "pen").empty()) << "another character the same day";
     w.s().day = 2;
     EXPECT_FALSE(w.g().give_gift("yu", "pen").empty()) << "the next day";

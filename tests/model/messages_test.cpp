@@ -1,4 +1,4 @@
-#include "relations_fixture.h"
+#include "fixture.h"
 
 namespace dl::test {
 namespace {
@@ -6,24 +6,23 @@ namespace {
 using Messages = RelationsTest;
 
 TEST_F(Messages, HerEverydayMessageFillsTheSlotWithoutASave) {
-    write("lines.json", R"({"yu": {"msgs": ["晚安", "今天的海报我很喜欢"]}, "man": {"msgs": []}})");
-    game().queue_msg("yu");
-    const std::string text = get_str(game().state().pending_msg, "text");
+    data("lines.json", R"({"yu": {"msgs": ["晚安", "今天的海报我很喜欢"]}, "man": {"msgs": []}})");
+    g().queue_msg("yu");
+    const std::string text = get_str(g().state().pending_msg, "text");
     EXPECT_TRUE(text == "晚安" || text == "今天的海报我很喜欢") << text;
-    EXPECT_EQ(get_str(game().state().pending_msg, "cid"), "yu");
-    EXPECT_EQ(game().state().unread.get("yu", 0), 1);
+    EXPECT_EQ(get_str(g().state().pending_msg, "cid"), "yu");
+    EXPECT_EQ(g().state().unread.get("yu", 0), 1);
     EXPECT_TRUE(notices.empty());
     EXPECT_TRUE(saved().is_null());
 
     // A later delivery replaces the waiting message; an empty list has the default line.
-    game().queue_msg("man");
-    EXPECT_EQ(game().state().pending_msg,
-              (Record{{"cid", "man"}, {"text", "今天辛苦了，早点睡。"}}));
-    EXPECT_EQ(game().unread_count(), 2);
+    g().queue_msg("man");
+    EXPECT_EQ(g().state().pending_msg, (Record{{"cid", "man"}, {"text", "今天辛苦了，早点睡。"}}));
+    EXPECT_EQ(g().unread_count(), 2);
 
-    for (const char* id : {"anon", ""}) game().queue_msg(id);
-    EXPECT_EQ(get_str(game().state().pending_msg, "cid"), "man");
-    EXPECT_EQ(game().unread_count(), 2);
+    for (const char* id : {"anon", ""}) g().queue_msg(id);
+    EXPECT_EQ(get_str(g().state().pending_msg, "cid"), "man");
+    EXPECT_EQ(g().unread_count(), 2);
 }
 
 TEST_F(Messages, TheFirstListWithAWordInTheTextDecidesTheType) {
@@ -36,25 +35,25 @@ TEST_F(Messages, TheFirstListWithAWordInTheTextDecidesTheType) {
                  {"有点在意那张图", "miss"},
                  {"我不想输了比赛", "low"},
                  {"", "daily"}};
-    for (const Case& c : cases) EXPECT_EQ(game().msg_type(c.text), c.type) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(g().msg_type(c.text), c.type) << c.text;
 }
 
 class ReplyOptions : public RelationsTest {
   protected:
     void SetUp() override {
         RelationsTest::SetUp();
-        write("msg_reply_rules.json", R"([
+        data("msg_reply_rules.json", R"([
           {"keys": ["下雨"], "options": []},
           {"keys": ["伞", "雨"], "options": [{"t": "带伞", "aff": 2, "bonus": 1}]}
         ])");
-        write("msg_types.json", R"({"work": [], "low": [{"t": "抱抱", "aff": 3, "bonus": 0}],
+        data("msg_types.json", R"({"work": [], "low": [{"t": "抱抱", "aff": 3, "bonus": 0}],
                                     "daily": [{"t": "嗯嗯", "aff": 1, "bonus": 0}]})");
-        write("msg_replies.json", R"({"yu": [{"t": "小雨的回复", "aff": 2, "bonus": 0}]})");
-        write("dates_after_options.json",
-              R"({"yu": [{"t": "昨天很开心", "aff": 4, "bonus": 0}], "man": []})");
+        data("msg_replies.json", R"({"yu": [{"t": "小雨的回复", "aff": 2, "bonus": 0}]})");
+        data("dates_after_options.json",
+             R"({"yu": [{"t": "昨天很开心", "aff": 4, "bonus": 0}], "man": []})");
     }
     std::string first(const std::string& cid, const std::string& text) {
-        Record opts = game().msg_options(cid, text);
+        Record opts = g().msg_options(cid, text);
         return opts.empty() ? "" : get_str(opts[0], "t");
     }
 };
@@ -75,47 +74,47 @@ TEST_F(ReplyOptions, TheFirstSourceWithRepliesWins) {
 }
 
 TEST_F(ReplyOptions, TheDayAfterADateHerMessagesGetTheAfterDateReplies) {
-    st().day = 5;
-    st().after_date_msg = Record{{"cid", "yu"}, {"day", 4}};
+    s().day = 5;
+    s().after_date_msg = Record{{"cid", "yu"}, {"day", 4}};
     EXPECT_EQ(first("yu", "外面下雨了"), "昨天很开心");
     EXPECT_EQ(first("lin", "外面下雨了"), "带伞") << "only for the one dated";
-    st().after_date_msg = Record{{"cid", "yu"}, {"day", 5}};
+    s().after_date_msg = Record{{"cid", "yu"}, {"day", 5}};
     EXPECT_EQ(first("yu", "外面下雨了"), "带伞") << "not on the day of the date itself";
-    st().after_date_msg = Record{{"cid", "man"}, {"day", 4}};
+    s().after_date_msg = Record{{"cid", "man"}, {"day", 4}};
     EXPECT_EQ(first("man", "外面下雨了"), "带伞") << "an empty after-date list falls through";
-    st().after_date_msg = Record{{"cid", "yu"}};
+    s().after_date_msg = Record{{"cid", "yu"}};
     EXPECT_EQ(first("yu", "外面下雨了"), "昨天很开心") << "a missing day counts as -1";
-    st().after_date_msg = Record::object();
+    s().after_date_msg = Record::object();
     EXPECT_EQ(first("", "外面下雨了"), "带伞") << "an empty marker names nobody";
 }
 
 TEST_F(ReplyOptions, TheOptionsAreACopy) {
-    Record opts = game().msg_options("man", "下雨");
+    Record opts = g().msg_options("man", "下雨");
     opts[0]["t"] = "changed";
     EXPECT_EQ(first("man", "下雨"), "带伞");
 }
 
 TEST_F(Messages, BondMessagesComeHighestFirstOncePerThreshold) {
-    write("bonds.json", R"({"yu": {"30": "三十", "60": "六十", "80": "八十"},
+    data("bonds.json", R"({"yu": {"30": "三十", "60": "六十", "80": "八十"},
                             "man": {"30": "满三十", "60": "满六十", "80": ""}})");
     meet({"yu", "man"});
-    st().affinity.set("yu", 85);
-    st().affinity.set("man", 65);
+    s().affinity.set("yu", 85);
+    s().affinity.set("man", 65);
     std::vector<std::string> sent;
     for (int i = 0; i < 6; ++i) {
         notices.clear();
-        bool queued = game().queue_bond_message();
+        bool queued = g().queue_bond_message();
         if (!queued) {
             EXPECT_TRUE(notices.empty());
             break;
         }
         EXPECT_EQ(notices, (std::vector<std::string>{"state_changed"}));
-        sent.push_back(get_str(game().state().pending_msg, "text"));
-        game().clear_pending_msg();
+        sent.push_back(get_str(g().state().pending_msg, "text"));
+        g().clear_pending_msg();
     }
     EXPECT_EQ(sent, (std::vector<std::string>{"八十", "六十", "三十", "满六十", "满三十"}));
-    EXPECT_EQ(game().state().unread.get("yu", 0), 3);
-    EXPECT_EQ(game().state().unread.get("man", 0), 2);
+    EXPECT_EQ(g().state().unread.get("yu", 0), 3);
+    EXPECT_EQ(g().state().unread.get("man", 0), 2);
     EXPECT_EQ(saved()["bond_seen"], (Record{{"yu_80", true},
                                             {"yu_60", true},
                                             {"yu_30", true},
@@ -124,111 +123,111 @@ TEST_F(Messages, BondMessagesComeHighestFirstOncePerThreshold) {
 }
 
 TEST_F(Messages, BondMessagesWaitForAnEmptySlotAndAMetCharacter) {
-    write("bonds.json", R"({"yu": {"30": "三十"}, "lin": {"30": "林三十"}})");
-    st().affinity.set("yu", 40);
-    st().affinity.set("lin", 40);
+    data("bonds.json", R"({"yu": {"30": "三十"}, "lin": {"30": "林三十"}})");
+    s().affinity.set("yu", 40);
+    s().affinity.set("lin", 40);
     meet({"lin"});
-    game().set_pending_msg("man", "在吗");
-    EXPECT_FALSE(game().queue_bond_message());
-    EXPECT_TRUE(game().state().bond_seen.empty());
+    g().set_pending_msg("man", "在吗");
+    EXPECT_FALSE(g().queue_bond_message());
+    EXPECT_TRUE(g().state().bond_seen.empty());
 
-    game().clear_pending_msg();
-    EXPECT_TRUE(game().queue_bond_message());
-    EXPECT_EQ(game().state().pending_msg, (Record{{"cid", "lin"}, {"text", "林三十"}}))
+    g().clear_pending_msg();
+    EXPECT_TRUE(g().queue_bond_message());
+    EXPECT_EQ(g().state().pending_msg, (Record{{"cid", "lin"}, {"text", "林三十"}}))
         << "yu is first in the table but not met";
-    st().affinity.set("lin", 29);
-    game().clear_pending_msg();
-    EXPECT_FALSE(game().queue_bond_message());
+    s().affinity.set("lin", 29);
+    g().clear_pending_msg();
+    EXPECT_FALSE(g().queue_bond_message());
 }
 
 class Checkins : public RelationsTest {
   protected:
     void SetUp() override {
         RelationsTest::SetUp();
-        write("contest_checkins.json",
-              R"({"21": {"yu": "小雨来打气", "man": "小满来打气"}, "22": {"yu": "又是小雨"}})");
-        st().day = 21;
+        data("contest_checkins.json",
+             R"({"21": {"yu": "小雨来打气", "man": "小满来打气"}, "22": {"yu": "又是小雨"}})");
+        s().day = 21;
     }
 };
 
 TEST_F(Checkins, TheBestScoringMetCharacterSendsTheDaysCheckInOnce) {
     meet({"yu", "man"});
-    st().affinity.set("yu", 40);
-    st().affinity.set("man", 40);
-    st().gift_count.set("man", 1);
-    st().affinity.set("lin", 90);  // not met
-    EXPECT_TRUE(game().queue_contest_checkin());
-    EXPECT_EQ(game().state().pending_msg, (Record{{"cid", "man"}, {"text", "小满来打气"}}));
-    EXPECT_EQ(game().state().unread.get("man", 0), 1);
+    s().affinity.set("yu", 40);
+    s().affinity.set("man", 40);
+    s().gift_count.set("man", 1);
+    s().affinity.set("lin", 90);  // not met
+    EXPECT_TRUE(g().queue_contest_checkin());
+    EXPECT_EQ(g().state().pending_msg, (Record{{"cid", "man"}, {"text", "小满来打气"}}));
+    EXPECT_EQ(g().state().unread.get("man", 0), 1);
     EXPECT_EQ(notices, (std::vector<std::string>{"state_changed"}));
     EXPECT_EQ(saved()["contest_checkin_seen"], (Record{{"21", true}}));
 
-    game().clear_pending_msg();
-    EXPECT_FALSE(game().queue_contest_checkin()) << "the day is used";
+    g().clear_pending_msg();
+    EXPECT_FALSE(g().queue_contest_checkin()) << "the day is used";
 }
 
 TEST_F(Checkins, TiesGoToTheEarlierCharacter) {
     meet({"yu", "man"});
-    st().affinity.set("yu", 40);
-    st().affinity.set("man", 40);
-    EXPECT_TRUE(game().queue_contest_checkin());
-    EXPECT_EQ(get_str(game().state().pending_msg, "cid"), "yu");
+    s().affinity.set("yu", 40);
+    s().affinity.set("man", 40);
+    EXPECT_TRUE(g().queue_contest_checkin());
+    EXPECT_EQ(get_str(g().state().pending_msg, "cid"), "yu");
 }
 
 TEST_F(Checkins, RefusalsLeaveTheDayOpen) {
-    EXPECT_FALSE(game().queue_contest_checkin()) << "nobody met";
+    EXPECT_FALSE(g().queue_contest_checkin()) << "nobody met";
 
     meet({"yu", "lin"});
-    st().affinity.set("lin", 50);
-    EXPECT_FALSE(game().queue_contest_checkin()) << "the best has no line; yu is not tried";
-    EXPECT_TRUE(game().state().pending_msg.empty());
+    s().affinity.set("lin", 50);
+    EXPECT_FALSE(g().queue_contest_checkin()) << "the best has no line; yu is not tried";
+    EXPECT_TRUE(g().state().pending_msg.empty());
 
-    game().set_pending_msg("su", "在吗");
-    st().affinity.set("yu", 60);
-    EXPECT_FALSE(game().queue_contest_checkin()) << "a message waits";
+    g().set_pending_msg("su", "在吗");
+    s().affinity.set("yu", 60);
+    EXPECT_FALSE(g().queue_contest_checkin()) << "a message waits";
 
-    game().clear_pending_msg();
-    st().day = 23;
-    EXPECT_FALSE(game().queue_contest_checkin()) << "no check-in that day";
-    st().day = 21;
-    EXPECT_TRUE(game().queue_contest_checkin()) << "later the same day it goes out";
-    EXPECT_EQ(get_str(game().state().pending_msg, "text"), "小雨来打气");
+    g().clear_pending_msg();
+    s().day = 23;
+    EXPECT_FALSE(g().queue_contest_checkin()) << "no check-in that day";
+    s().day = 21;
+    EXPECT_TRUE(g().queue_contest_checkin()) << "later the same day it goes out";
+    EXPECT_EQ(get_str(g().state().pending_msg, "text"), "小雨来打气");
 }
 
 TEST_F(Messages, AReplyGivesItsAffinityToTheSenderAndEmptiesTheSlot) {
-    st().affinity.set("su", 10);
-    game().set_pending_msg("su", "在吗");
-    game().resolve_msg(-2, 5);
-    EXPECT_EQ(game().affinity_of("su"), 8);
-    EXPECT_EQ(game().state().grab_bonus, 5);
-    EXPECT_TRUE(game().state().pending_msg.empty());
+    s().affinity.set("su", 10);
+    g().set_pending_msg("su", "在吗");
+    g().resolve_msg(-2, 5);
+    EXPECT_EQ(g().affinity_of("su"), 8);
+    EXPECT_EQ(g().state().grab_bonus, 5);
+    EXPECT_TRUE(g().state().pending_msg.empty());
     EXPECT_EQ(notices, (std::vector<std::string>{"state_changed", "state_changed"}));
 
     notices.clear();
-    game().resolve_msg(3, 1);
-    EXPECT_EQ(game().affinity_of("su"), 8);
-    EXPECT_EQ(game().state().grab_bonus, 5);
+    g().resolve_msg(3, 1);
+    EXPECT_EQ(g().affinity_of("su"), 8);
+    EXPECT_EQ(g().state().grab_bonus, 5);
     EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(Messages, UnreadCountsAddUpAndAReadMarkSavesQuietly) {
-    st().unread.set("yu", 2);
-    st().unread.set("lin", 3);
-    EXPECT_EQ(game().unread_count(), 5);
-    game().mark_read("lin");
-    EXPECT_EQ(game().unread_count(), 2);
+    s().unread.set("yu", 2);
+    s().unread.set("lin", 3);
+    EXPECT_EQ(g().unread_count(), 5);
+    g().mark_read("lin");
+    EXPECT_EQ(g().unread_count(), 2);
     EXPECT_EQ(saved()["unread"], (Record{{"yu", 2}, {"lin", 0}}));
     EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(Messages, TheSlotIsNeitherSavedNorKeptOverARestart) {
-    game().set_pending_msg("yu", "晚安");
-    EXPECT_EQ(game().state().pending_msg, (Record{{"cid", "yu"}, {"text", "晚安"}}));
-    game().save_game();
+    g().set_pending_msg("yu", "晚安");
+    EXPECT_EQ(g().state().pending_msg, (Record{{"cid", "yu"}, {"text", "晚安"}}));
+    g().save_game();
     EXPECT_FALSE(saved().contains("pending_msg"));
     EXPECT_TRUE(reloaded()->state().pending_msg.empty());
-    game().clear_pending_msg();
-    EXPECT_TRUE(game().state().pending_msg.empty());
+    g().clear_pending_msg();
+    EXPECT_TRUE(g().state().pending_msg.empty());
 }
 
 }  // namespace

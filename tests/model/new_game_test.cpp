@@ -36,7 +36,7 @@ TEST(NewGame, KeepsSettingsAndAchievementsAndResetsTheRest) {
     EXPECT_EQ(s.rin_arc, RinArcState{});
     EXPECT_EQ(s._day_start_money, 0);
     EXPECT_FALSE(g.tables().msg_types.empty()) << "tables are not reloaded or cleared";
-    EXPECT_EQ(w.save_json()["money"], 0) << "saved at once";
+    EXPECT_EQ(w.saved()["money"], 0) << "saved at once";
 }
 
 TEST(NewGame, SnapshotIsTakenAndCountedOnlyWhenReady) {
@@ -54,7 +54,7 @@ TEST(NewGame, SnapshotIsTakenAndCountedOnlyWhenReady) {
     EXPECT_EQ(g.ng_plus_item_count(), 3 + 2 + 1);
     g.edit().gifts.set("rose", 9);
     EXPECT_EQ(g.ng_plus_item_count(), 6) << "the snapshot is a deep copy";
-    EXPECT_TRUE(w.save_json()["ng_plus_ready"].get<bool>());
+    EXPECT_TRUE(w.saved()["ng_plus_ready"].get<bool>());
 }
 
 TEST(NewGame, SecondPlaythroughInheritsCashOrHalfTheItems) {
@@ -99,7 +99,7 @@ TEST(NewGame, SecondPlaythroughInheritsCashOrHalfTheItems) {
             EXPECT_EQ(s.owned[id], true);
             EXPECT_EQ(q, 0.5);
         }
-        EXPECT_EQ(w.save_json()["money"], c.money) << "saved after the inheritance";
+        EXPECT_EQ(w.saved()["money"], c.money) << "saved after the inheritance";
     }
 }
 

@@ -1,5 +1,5 @@
 // The order, day and incident operations as the headless driver answers them.
-#include "model/orders_fixture.h"
+#include "fixture.h"
 #include "sim/driver.h"
 
 namespace dl::test {
@@ -64,10 +64,10 @@ const Script kScripts[] = {
 TEST(OrdersDriver, Scripts) {
     for (const auto& script : kScripts) {
         SCOPED_TRACE(script.name);
-        OrdersWorld w;
+        World w(order_tables());
         sim::DriverOptions opts;
-        opts.res_dir = w.data_dir();
-        opts.data_dir = w.data_dir();
+        opts.res_dir = w.port->data_dir();
+        opts.data_dir = w.port->data_dir();
         opts.clock = 1000;
         sim::Driver d(opts);
         for (const auto& [in, out] : script.lines) {

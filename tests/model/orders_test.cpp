@@ -1,6 +1,6 @@
 #include <set>
 
-#include "model/orders_fixture.h"
+#include "fixture.h"
 
 namespace dl::test {
 namespace {
@@ -9,10 +9,6 @@ std::vector<std::string> ids(const Record& list) {
     std::vector<std::string> out;
     for (const auto& o : list) out.push_back(get_str(o, "id"));
     return out;
-}
-
-void meet(OrdersWorld& w, std::initializer_list<const char*> cids) {
-    for (const char* c : cids) w.s().met_flags.set(c, true);
 }
 
 // Delivers an order with the given number of matching picks (3, 2 or 1).
@@ -42,35 +38,35 @@ Record gig_templates(int n) {
 // ---- the client pool ----
 
 TEST(OrderPool, EmptyUntilSomeoneIsMetThenKeptForTheDay) {
-    OrdersWorld w;
+    World w(order_tables());
     EXPECT_TRUE(w.g().pool_today().empty());
-    meet(w, {"yu"});
+    w.meet({"yu"});
     const Record first = w.g().pool_today();  // an empty pool was not kept
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(get_str(first[0], "client"), "yu");
 
-    meet(w, {"lin", "rin"});
+    w.meet({"lin", "rin"});
     w.s().affinity.set("lin", 90);
     EXPECT_EQ(w.g().pool_today(), first);
 }
 
 TEST(OrderPool, SameOnARebuiltScreenAndAfterARestart) {
-    OrdersWorld w;
-    meet(w, {"yu", "lin", "rin"});
+    World w(order_tables());
+    w.meet({"yu", "lin", "rin"});
     w.g().save_game();
     const Record pool = w.g().pool_today();
     const Record gigs = w.g().gigs_today();
     EXPECT_EQ(w.g().pool_today(), pool);
     EXPECT_EQ(w.g().gigs_today(), gigs);
 
-    w.restart();
+    w.start();
     EXPECT_EQ(w.g().pool_today(), pool);
     EXPECT_EQ(w.g().gigs_today(), gigs);
 }
 
 TEST(OrderPool, AndBoardDifferByDay) {
-    OrdersWorld w(order_tables(), 7);
-    meet(w, {"yu", "lin", "rin"});
+    World w(order_tables());
+    w.meet({"yu", "lin", "rin"});
     std::set<std::string> pools;
     std::set<Record> boards;
     for (int d = 1; d <= 10; ++d) {
@@ -88,8 +84,8 @@ TEST(OrderPool, AndBoardDifferByDay) {
 }
 
 TEST(OrderPool, EmptyAfterAnyDeliveryWhileTheTutorialOrderStaysOffered) {
-    OrdersWorld w;
-    meet(w, {"yu"});
+    World w(order_tables());
+    w.meet({"yu"});
     w.s().tutorial_exclusive_unlocked = true;
     ASSERT_TRUE(w.g().has_order_today());
     const Record gig = w.g().gigs_today()[0];
@@ -98,26 +94,26 @@ TEST(OrderPool, EmptyAfterAnyDeliveryWhileTheTutorialOrderStaysOffered) {
 
     EXPECT_TRUE(w.g().pool_today().empty());
     EXPECT_FALSE(w.g().has_order_today());
-    EXPECT_FALSE(w.g().in_pool(order_of(w.g(), "o_yu1")));
-    EXPECT_TRUE(w.g().in_pool(order_of(w.g(), "x1")));
+    EXPECT_FALSE(w.g().in_pool(w.g().order_by_id("o_yu1")));
+    EXPECT_TRUE(w.g().in_pool(w.g().order_by_id("x1")));
 
     w.s().failed_ids = {"x1"};
-    EXPECT_FALSE(w.g().in_pool(order_of(w.g(), "x1")));
+    EXPECT_FALSE(w.g().in_pool(w.g().order_by_id("x1")));
     w.s().failed_ids.clear();
-    deliver(w.g(), order_of(w.g(), "x1"));
-    EXPECT_FALSE(w.g().in_pool(order_of(w.g(), "x1")));
+    deliver(w.g(), w.g().order_by_id("x1"));
+    EXPECT_FALSE(w.g().in_pool(w.g().order_by_id("x1")));
 }
 
 TEST(OrderPool, ADeliveredOrderIsNeverOfferedAgainOnlyRepeated) {
-    OrdersWorld w;
-    meet(w, {"rin"});
+    World w(order_tables());
+    w.meet({"rin"});
     const Record pool = w.g().pool_today();
     ASSERT_EQ(ids(pool), std::vector<std::string>{"o_rin1"});
     ASSERT_TRUE(w.g().begin_order(pool[0]));
     deliver(w.g(), pool[0]);
 
     w.g().end_day();
-    EXPECT_FALSE(w.g().in_pool(order_of(w.g(), "o_rin1")));
+    EXPECT_FALSE(w.g().in_pool(w.g().order_by_id("o_rin1")));
     const Record again = w.g().pool_today();
     ASSERT_EQ(again.size(), 1u);
     const Record& rep = again[0];
@@ -139,8 +135,8 @@ TEST(OrderPool, ADeliveredOrderIsNeverOfferedAgainOnlyRepeated) {
 }
 
 TEST(OrderPool, RepeatKeepsTheCopiedOrdersWantsAndTitle) {
-    OrdersWorld w;
-    meet(w, {"yu"});
+    World w(order_tables());
+    w.meet({"yu"});
     for (const char* id : {"o_yu1", "o_yu2", "x1"}) w.s().done_orders.set(id, true);
     const Record pool = w.g().pool_today();
     ASSERT_EQ(pool.size(), 1u);
@@ -165,8 +161,8 @@ TEST(OrderPool, ExclusiveWaitsForItsAffinity) {
     };
     for (const Case c : {Case{0, false}, Case{59, false}, Case{60, true}, Case{100, true}}) {
         SCOPED_TRACE(c.aff);
-        OrdersWorld w;
-        meet(w, {"lin"});
+        World w(order_tables());
+        w.meet({"lin"});
         w.s().done_orders.set("o_lin1", true);
         w.s().affinity.set("lin", c.aff);
         const Record pool = w.g().pool_today();
@@ -186,7 +182,7 @@ TEST(GigBoard, SizeRushAndShape) {
         SCOPED_TRACE(c.templates);
         auto files = order_tables();
         files["gigs.json"] = gig_templates(c.templates).dump();
-        OrdersWorld w(files);
+        World w(files);
         const Record shown = w.g().gigs_today();
         EXPECT_EQ(static_cast<int>(shown.size()), c.shown);
         EXPECT_EQ(static_cast<int>(w.s()._gig_cache.size()), c.built);
@@ -217,7 +213,7 @@ TEST(GigBoard, SizeRushAndShape) {
 TEST(GigBoard, DeliveredAndCurrentGigsLeaveItSixteenAtMost) {
     auto files = order_tables();
     files["gigs.json"] = gig_templates(40).dump();
-    OrdersWorld w(files);
+    World w(files);
     const Record first = w.g().gigs_today();
     ASSERT_TRUE(w.g().begin_order(first[0]));
     const Record during = w.g().gigs_today();
@@ -265,7 +261,7 @@ TEST(OrderFigures, StaminaCostStaysWithinTenAndSeventy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
-        OrdersWorld w;
+        World w(order_tables());
         for (const char* id : c.owned) w.s().owned[id] = true;
         EXPECT_EQ(w.g().stamina_cost(parse_json(c.order)), c.cost);
     }
@@ -285,7 +281,7 @@ TEST(OrderFigures, ModifierLabelsAndLevel) {
         {R"({"mod": ""})", "", "6B5B52", 1},
         {R"({"mod": 5, "level": "x"})", "", "6B5B52", 1},
     };
-    OrdersWorld w;
+    World w(order_tables());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
         const Record o = parse_json(c.order);
@@ -313,34 +309,34 @@ TEST(OrderLife, BeginRefusalsChangeNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        OrdersWorld w;
+        World w(order_tables());
         w.s().stamina = c.stamina;
         const Record before = w.g().save_object();
         EXPECT_FALSE(w.g().begin_order(c.order));
         EXPECT_EQ(w.g().save_object(), before);
         EXPECT_TRUE(w.s().current_order.empty());
-        EXPECT_EQ(w.notices, 0);
+        EXPECT_EQ(w.changes(), 0);
     }
 }
 
 TEST(OrderLife, BeginTakesTheStaminaUpFrontAndLeavingRefundsIt) {
-    OrdersWorld w;
-    const Record o = order_of(w.g(), "o_yu2");  // pay 500: cost 23
+    World w(order_tables());
+    const Record o = w.g().order_by_id("o_yu2");  // pay 500: cost 23
     w.s().stamina = 23;
     ASSERT_TRUE(w.g().begin_order(o));
     EXPECT_EQ(w.s().stamina, 0);
     EXPECT_EQ(w.s().current_order, o);
-    EXPECT_EQ(w.notices, 1);
+    EXPECT_EQ(w.changes(), 1);
     EXPECT_EQ(get_int(w.saved(), "stamina", -1), 0);
 
     w.g().abort_order();
     EXPECT_EQ(w.s().stamina, 23);
     EXPECT_TRUE(w.s().current_order.empty());
-    EXPECT_EQ(w.notices, 2);
+    EXPECT_EQ(w.changes(), 2);
 
     w.g().abort_order();  // nothing in progress
     EXPECT_EQ(w.s().stamina, 23);
-    EXPECT_EQ(w.notices, 2);
+    EXPECT_EQ(w.changes(), 2);
 
     w.s().stamina = 100;
     ASSERT_TRUE(w.g().begin_order(o));
@@ -352,12 +348,12 @@ TEST(OrderLife, BeginTakesTheStaminaUpFrontAndLeavingRefundsIt) {
 // ---- delivery ----
 
 TEST(OrderDelivery, BooksMoneyStarsStyleAndClearsTheCurrentOrder) {
-    OrdersWorld w;
-    meet(w, {"yu"});
-    const Record o = order_of(w.g(), "o_yu1");  // pay 150
+    World w(order_tables());
+    w.meet({"yu"});
+    const Record o = w.g().order_by_id("o_yu1");  // pay 150
     ASSERT_TRUE(w.g().begin_order(o));
     Record r = w.g().evaluate_design(o, "mint", 2, 2);
-    w.notices = 0;
+    w.notices.clear();
     w.g().finish_order(o, r);
 
     EXPECT_EQ(w.s().money, 63);
@@ -373,7 +369,7 @@ TEST(OrderDelivery, BooksMoneyStarsStyleAndClearsTheCurrentOrder) {
     EXPECT_TRUE(w.s().current_order.empty());
     EXPECT_EQ(w.s().last_style["yu"], parse_json(R"({"tone": "mint", "logo": 2, "title_size": 2,
         "day": 1, "order_title": "茶点海报", "stars": 3, "pay": 63})"));
-    EXPECT_EQ(w.notices, 1);
+    EXPECT_EQ(w.changes(), 1);
     EXPECT_EQ(get_int(w.saved(), "money", 0), 63);
 
     // A poorer second delivery keeps the best stars and adds no star gain.
@@ -393,12 +389,12 @@ TEST(OrderDelivery, StarsPickTheClientsMessage) {
     for (const Case c :
          {Case{3, "海报我太喜欢了！"}, Case{2, "今天辛苦啦。"}, Case{1, "嗯……再聊。"}}) {
         SCOPED_TRACE(c.stars);
-        OrdersWorld w;
-        deliver(w.g(), order_of(w.g(), "o_yu1"), c.stars);
+        World w(order_tables());
+        deliver(w.g(), w.g().order_by_id("o_yu1"), c.stars);
         EXPECT_EQ(w.s().pending_msg, (Record{{"cid", "yu"}, {"text", c.text}}));
         EXPECT_EQ(w.s().unread.get("yu", 0), 1);
     }
-    OrdersWorld w;
+    World w(order_tables());
     const Record gig = w.g().gigs_today()[0];
     deliver(w.g(), gig);
     EXPECT_TRUE(w.s().pending_msg.empty());
@@ -425,9 +421,9 @@ TEST(OrderDelivery, SocialPosts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        OrdersWorld w;
+        World w(order_tables());
         const Record o =
-            std::string(c.order) == "gig" ? w.g().gigs_today()[0] : order_of(w.g(), c.order);
+            std::string(c.order) == "gig" ? w.g().gigs_today()[0] : w.g().order_by_id(c.order);
         const std::string client = get_str(o, "client");
         if (c.idx_before) w.s().moment_idx.set(client, c.idx_before);
         const Record waiting{{"cid", "rin"}, {"text", "旧的"}};
@@ -454,16 +450,16 @@ TEST(OrderDelivery, ExclusiveOrdersQueueTheirAfterScene) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
-        OrdersWorld w;
-        deliver(w.g(), order_of(w.g(), c.order));
+        World w(order_tables());
+        deliver(w.g(), w.g().order_by_id(c.order));
         EXPECT_EQ(w.s().pending_fragment, c.fragment);
     }
 }
 
 TEST(OrderDelivery, LastStyleFallbacks) {
-    OrdersWorld w;
+    World w(order_tables());
     Record bare{{"pay", 10}};  // no design, no stars
-    w.g().finish_order(order_of(w.g(), "o_rin1"), bare);
+    w.g().finish_order(w.g().order_by_id("o_rin1"), bare);
     EXPECT_EQ(w.s().last_style["rin"], parse_json(R"({"tone": "", "logo": 1, "title_size": 1,
         "day": 1, "order_title": "工牌设计", "stars": 1, "pay": 10})"));
 
@@ -490,11 +486,11 @@ TEST(OrderDelivery, MovesTheTutorial) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.step) + " " + c.order);
-        OrdersWorld w;
+        World w(order_tables());
         w.s().tutorial_active = c.on;
         w.s().tutorial_step = c.step;
         const Record o =
-            std::string(c.order) == "gig" ? w.g().gigs_today()[0] : order_of(w.g(), c.order);
+            std::string(c.order) == "gig" ? w.g().gigs_today()[0] : w.g().order_by_id(c.order);
         deliver(w.g(), o);
         EXPECT_EQ(w.s().tutorial_step, c.after);
     }
@@ -509,7 +505,7 @@ TEST(Experience, LevelThresholds) {
     const Case cases[] = {{0, 1},    {179, 1},  {180, 2},  {449, 2},  {450, 3},
                           {799, 3},  {800, 4},  {1300, 5}, {1999, 5}, {2000, 6},
                           {3000, 7}, {4199, 7}, {4200, 8}, {99999, 8}};
-    OrdersWorld w;
+    World w(order_tables());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xp);
         w.s().design_xp = c.xp;
@@ -528,7 +524,7 @@ TEST(Experience, AddXpReportsALevelRise) {
                           {100, -50, 100, false},
                           {0, 5000, 5000, true}};
     for (const auto& c : cases) {
-        OrdersWorld w;
+        World w(order_tables());
         w.s().design_xp = c.from;
         EXPECT_EQ(w.g().add_xp(c.add), c.rose) << c.from << "+" << c.add;
         EXPECT_EQ(w.s().design_xp, c.to);
@@ -543,25 +539,25 @@ TEST(Experience, GainFromStarsAndPay) {
     const Case cases[] = {{R"({"pay": 150})", 1, 40}, {R"({"pay": 150})", 2, 50},
                           {R"({"pay": 199})", 3, 60}, {R"({"pay": 500})", 3, 62},
                           {R"({"pay": 400})", 1, 42}, {R"({})", 2, 50}};
-    OrdersWorld w;
+    World w(order_tables());
     for (const auto& c : cases)
         EXPECT_EQ(w.g().xp_gain(parse_json(c.order), c.stars), c.gain) << c.order;
 
     w.s().design_xp = 150;
-    Record r = deliver(w.g(), order_of(w.g(), "o_yu1"));
+    Record r = deliver(w.g(), w.g().order_by_id("o_yu1"));
     EXPECT_TRUE(get_bool(r, "leveled", false));
     EXPECT_EQ(get_int(r, "level_now", 0), 2);
 }
 
 TEST(Experience, ClientStatsAndReputationCountOnlyTheTable) {
-    OrdersWorld w;
-    deliver(w.g(), order_of(w.g(), "o_yu1"), 3);
-    deliver(w.g(), order_of(w.g(), "o_yu2"), 1);
+    World w(order_tables());
+    deliver(w.g(), w.g().order_by_id("o_yu1"), 3);
+    deliver(w.g(), w.g().order_by_id("o_yu2"), 1);
     deliver(w.g(), w.g().gigs_today()[0], 3);
     EXPECT_EQ(w.g().client_stats("yu"), parse_json(R"({"total": 3, "done": 2, "best": 3})"));
     EXPECT_EQ(w.g().client_stats("lin"), parse_json(R"({"total": 2, "done": 0, "best": 0})"));
     EXPECT_EQ(w.g().client_stats("anon"), parse_json(R"({"total": 0, "done": 0, "best": 0})"));
-    deliver(w.g(), order_of(w.g(), "o_lin1"), 2);
+    deliver(w.g(), w.g().order_by_id("o_lin1"), 2);
     EXPECT_EQ(w.g().reputation(), 5);
 }
 

@@ -1,4 +1,4 @@
-#include "relations_fixture.h"
+#include "fixture.h"
 #include "sim/driver.h"
 
 namespace dl::test {
@@ -8,19 +8,18 @@ class RelationsDriver : public RelationsTest {
   protected:
     std::unique_ptr<sim::Driver> driver() {
         sim::DriverOptions o;
-        o.res_dir = (root_ / "res").string();
-        o.data_dir = (root_ / "data").string();
-        o.save_dir = (root_ / "user").string();
+        o.res_dir = dir.file("res");
+        o.data_dir = port->data_dir();
+        o.save_dir = dir.file("user");
         return std::make_unique<sim::Driver>(o);
     }
 };
 
 TEST_F(RelationsDriver, AFirstMonthWithHerRunsThroughTheDriver) {
-    write("meet.json",
-          R"({"rin": {"line": "她递来一张名片。", "listen": "嗯。", "joke": "哈。"}})");
-    write("chat.json", R"({"rin": {"topics": [{"q": "忙吗", "a": "还好", "aff": 4}]}})");
-    write("bonds.json", R"({"rin": {"30": "谢谢你一直在。"}})");
-    write("character_stories.json", R"({"rin": {"1": {"title": "凛一"}}})");
+    data("meet.json", R"({"rin": {"line": "她递来一张名片。", "listen": "嗯。", "joke": "哈。"}})");
+    data("chat.json", R"({"rin": {"topics": [{"q": "忙吗", "a": "还好", "aff": 4}]}})");
+    data("bonds.json", R"({"rin": {"30": "谢谢你一直在。"}})");
+    data("character_stories.json", R"({"rin": {"1": {"title": "凛一"}}})");
     auto d = driver();
     struct Step {
         const char *cmd, *result;

@@ -59,7 +59,7 @@ TEST(Save, WritesExactlyTheSaveKeys) {
     World w;
     Game& g = w.start();
     ASSERT_TRUE(g.save_game());
-    Record saved = w.save_json();
+    Record saved = w.saved();
     ASSERT_TRUE(saved.is_object());
     std::set<std::string> keys;
     for (const auto& [k, v] : saved.items()) keys.insert(k);
@@ -140,7 +140,7 @@ TEST(Save, LoadRebuildsInsightsCountersAndTheSnapshot) {
     EXPECT_TRUE(g.state().ng_plus_ready);
     EXPECT_EQ(g.state().ng_plus_cash, 0);
     EXPECT_EQ(g.ng_plus_item_count(), 2 + 3 + 1 + 1);
-    EXPECT_FALSE(w.save_json().contains("ng_plus_ready")) << "loading does not save the snapshot";
+    EXPECT_FALSE(w.saved().contains("ng_plus_ready")) << "loading does not save the snapshot";
 }
 
 TEST(Save, NoSaveKeepsTheFreshStateAndWritesNothing) {
@@ -189,7 +189,7 @@ TEST(Save, AFailedWriteReportsAndKeepsTheOldFile) {
     w.port->fail_writes = true;
     EXPECT_FALSE(g.save_game());
     EXPECT_EQ(w.port->warnings.size(), 1u);
-    EXPECT_EQ(w.save_json()["money"], 10);
+    EXPECT_EQ(w.saved()["money"], 10);
 }
 
 TEST(Save, BackupsRotateNewestFirst) {

@@ -1,4 +1,4 @@
-#include "relations_fixture.h"
+#include "fixture.h"
 
 namespace dl::test {
 namespace {
@@ -21,8 +21,8 @@ class Stories : public RelationsTest {
   protected:
     void SetUp() override {
         RelationsTest::SetUp();
-        write("character_stories.json", kStories);
-        write("character_events.json", kEvents);
+        data("character_stories.json", kStories);
+        data("character_events.json", kEvents);
         tutorial_done();
     }
 };
@@ -36,60 +36,60 @@ TEST_F(Stories, StagesComeOneAtATimeAsAffinityGrows) {
         {100, 29, 3, 4}, {100, 30, 3, 0}, {99, 29, 3, 0}, {100, 29, 4, 0}, {100, 29, 9, 0},
     };
     for (const Case& c : cases) {
-        st().affinity.set("yu", c.aff);
-        st().day = c.day;
-        st().char_story_seen.set("yu", c.seen);
-        EXPECT_EQ(game().character_story_next_stage("yu"), c.due)
+        s().affinity.set("yu", c.aff);
+        s().day = c.day;
+        s().char_story_seen.set("yu", c.seen);
+        EXPECT_EQ(g().character_story_next_stage("yu"), c.due)
             << "affinity " << c.aff << ", day " << c.day << ", seen " << c.seen;
     }
 }
 
 TEST_F(Stories, OnlyCharactersWithAStoryHaveADueStage) {
     for (const char* id : {"zhi", "su", "anon", ""}) {
-        st().affinity.set(id, 95);
-        EXPECT_EQ(game().character_story_next_stage(id), 0) << id;
+        s().affinity.set(id, 95);
+        EXPECT_EQ(g().character_story_next_stage(id), 0) << id;
     }
 }
 
 TEST_F(Stories, TheDueStoryGoesToTheMetCharacterWithTheHighestAffinity) {
-    st().affinity.set("yu", 90);  // not met
-    st().affinity.set("man", 70);
-    st().affinity.set("lin", 70);
+    s().affinity.set("yu", 90);  // not met
+    s().affinity.set("man", 70);
+    s().affinity.set("lin", 70);
     meet({"man", "lin", "zhi"});
-    st().affinity.set("zhi", 99);  // met, but without a story
-    EXPECT_EQ(game().pending_character_story(), (Record{{"cid", "man"}, {"stage", 1}}))
+    s().affinity.set("zhi", 99);  // met, but without a story
+    EXPECT_EQ(g().pending_character_story(), (Record{{"cid", "man"}, {"stage", 1}}))
         << "a tie goes to the earlier character";
-    st().affinity.set("lin", 71);
-    EXPECT_EQ(game().pending_character_story(), (Record{{"cid", "lin"}, {"stage", 1}}));
-    st().char_story_seen.set("lin", 2);
-    st().char_story_seen.set("man", 2);
-    EXPECT_EQ(game().pending_character_story(), Record::object());
+    s().affinity.set("lin", 71);
+    EXPECT_EQ(g().pending_character_story(), (Record{{"cid", "lin"}, {"stage", 1}}));
+    s().char_story_seen.set("lin", 2);
+    s().char_story_seen.set("man", 2);
+    EXPECT_EQ(g().pending_character_story(), Record::object());
 }
 
 TEST_F(Stories, NothingIsDueWhileTheTutorialRunsOrBeforeItIsDone) {
     meet({"zhi", "lin"});
-    st().affinity.set("lin", 40);
+    s().affinity.set("lin", 40);
     struct Case {
         bool active, done, due;
     } cases[] = {
         {true, false, false}, {false, false, false}, {false, true, true}, {true, true, true}};
     for (const Case& c : cases) {
-        st().tutorial_active = c.active;
-        st().guide_done = c.done;
-        st().char_story_seen.set("lin", 0);
-        EXPECT_EQ(!game().pending_character_story().empty(), c.due) << c.active << c.done;
-        st().char_story_seen.set("lin", 1);
-        EXPECT_EQ(!game().pending_character_event().empty(), c.due) << c.active << c.done;
+        s().tutorial_active = c.active;
+        s().guide_done = c.done;
+        s().char_story_seen.set("lin", 0);
+        EXPECT_EQ(!g().pending_character_story().empty(), c.due) << c.active << c.done;
+        s().char_story_seen.set("lin", 1);
+        EXPECT_EQ(!g().pending_character_event().empty(), c.due) << c.active << c.done;
     }
 }
 
 TEST_F(Stories, ADueStageOfAnyCharacterHoldsBackEveryEvent) {
     meet({"yu", "zhi"});
-    st().affinity.set("yu", 30);
-    EXPECT_EQ(game().pending_character_story(), (Record{{"cid", "yu"}, {"stage", 1}}));
-    EXPECT_EQ(game().pending_character_event(), Record::object());
-    game().mark_character_story_seen("yu", 1);
-    EXPECT_EQ(game().pending_character_event(), (Record{{"cid", "yu"}, {"index", 0}}));
+    s().affinity.set("yu", 30);
+    EXPECT_EQ(g().pending_character_story(), (Record{{"cid", "yu"}, {"stage", 1}}));
+    EXPECT_EQ(g().pending_character_event(), Record::object());
+    g().mark_character_story_seen("yu", 1);
+    EXPECT_EQ(g().pending_character_event(), (Record{{"cid", "yu"}, {"index", 0}}));
 }
 
 TEST_F(Stories, AnEventWaitsForItsDayAndAffinity) {
@@ -99,47 +99,46 @@ TEST_F(Stories, AnEventWaitsForItsDayAndAffinity) {
         bool due;
     } cases[] = {{0, 1, 0, true},    {1, 11, 0, false}, {1, 12, 0, true},  {2, 12, 29, false},
                  {2, 12, 39, false}, {2, 12, 40, true}, {3, 30, 50, false}};
-    st().char_story_seen.set("yu", 4);
+    s().char_story_seen.set("yu", 4);
     for (const Case& c : cases) {
-        st().char_events_seen.set("yu", c.seen);
-        st().day = c.day;
-        st().affinity.set("yu", c.aff);
+        s().char_events_seen.set("yu", c.seen);
+        s().day = c.day;
+        s().affinity.set("yu", c.aff);
         Record want = c.due ? Record{{"cid", "yu"}, {"index", c.seen}} : Record::object();
-        EXPECT_EQ(game().pending_character_event(), want)
+        EXPECT_EQ(g().pending_character_event(), want)
             << "seen " << c.seen << ", day " << c.day << ", affinity " << c.aff;
     }
 }
 
 TEST_F(Stories, TheDueEventGoesToTheHighestAffinityAndSkipsBrokenEntries) {
     meet({"man", "zhi"});
-    st().char_story_seen.set("man", 2);
-    st().char_events_seen.set("man", 1);  // her next entry is not a map
-    st().affinity.set("man", 50);
-    st().affinity.set("zhi", 10);
-    EXPECT_EQ(game().pending_character_event(), (Record{{"cid", "zhi"}, {"index", 0}}));
-    st().char_events_seen.set("man", 0);
-    EXPECT_EQ(game().pending_character_event(), (Record{{"cid", "man"}, {"index", 0}}));
-    st().affinity.set("zhi", 50);
-    EXPECT_EQ(game().pending_character_event(), (Record{{"cid", "man"}, {"index", 0}}))
+    s().char_story_seen.set("man", 2);
+    s().char_events_seen.set("man", 1);  // her next entry is not a map
+    s().affinity.set("man", 50);
+    s().affinity.set("zhi", 10);
+    EXPECT_EQ(g().pending_character_event(), (Record{{"cid", "zhi"}, {"index", 0}}));
+    s().char_events_seen.set("man", 0);
+    EXPECT_EQ(g().pending_character_event(), (Record{{"cid", "man"}, {"index", 0}}));
+    s().affinity.set("zhi", 50);
+    EXPECT_EQ(g().pending_character_event(), (Record{{"cid", "man"}, {"index", 0}}))
         << "a tie goes to the earlier character";
 }
 
 TEST_F(Stories, TheLookupsHandOutOnlyMapsWithinRange) {
-    EXPECT_EQ(get_str(game().character_story_data("yu", 4), "title"), "雨四");
-    EXPECT_EQ(game().character_story_data("yu", 5), Record::object());
-    EXPECT_EQ(game().character_story_data("man", 3), Record::object());
-    EXPECT_EQ(game().character_story_data("su", 1), Record::object());
-    EXPECT_EQ(game().character_story_data("zhi", 1), Record::object());
+    EXPECT_EQ(get_str(g().character_story_data("yu", 4), "title"), "雨四");
+    EXPECT_EQ(g().character_story_data("yu", 5), Record::object());
+    EXPECT_EQ(g().character_story_data("man", 3), Record::object());
+    EXPECT_EQ(g().character_story_data("su", 1), Record::object());
+    EXPECT_EQ(g().character_story_data("zhi", 1), Record::object());
 
-    EXPECT_EQ(get_str(game().character_event_data("yu", 2), "title"), "e2");
-    for (int index : {3, -1, 7})
-        EXPECT_EQ(game().character_event_data("yu", index), Record::object());
-    EXPECT_EQ(game().character_event_data("man", 1), Record::object());
-    EXPECT_EQ(game().character_event_data("lin", 0), Record::object());
+    EXPECT_EQ(get_str(g().character_event_data("yu", 2), "title"), "e2");
+    for (int index : {3, -1, 7}) EXPECT_EQ(g().character_event_data("yu", index), Record::object());
+    EXPECT_EQ(g().character_event_data("man", 1), Record::object());
+    EXPECT_EQ(g().character_event_data("lin", 0), Record::object());
 }
 
 TEST_F(Stories, AStoryAnswerIsRememberedAndGivesOnlyPositiveAffinity) {
-    st().affinity.set("yu", 30);
+    s().affinity.set("yu", 30);
     struct Case {
         int aff, after;
         std::vector<std::string> notices;
@@ -148,81 +147,80 @@ TEST_F(Stories, AStoryAnswerIsRememberedAndGivesOnlyPositiveAffinity) {
                  {-4, 33, {"state_changed"}}};
     for (const Case& c : cases) {
         notices.clear();
-        game().resolve_character_story_choice("yu", 1, c.aff, "陪她等雨停");
-        EXPECT_EQ(game().affinity_of("yu"), c.after) << c.aff;
+        g().resolve_character_story_choice("yu", 1, c.aff, "陪她等雨停");
+        EXPECT_EQ(g().affinity_of("yu"), c.after) << c.aff;
         EXPECT_EQ(notices, c.notices) << c.aff;
-        EXPECT_EQ(game().character_story_choice("yu", 1), "陪她等雨停") << c.aff;
+        EXPECT_EQ(g().character_story_choice("yu", 1), "陪她等雨停") << c.aff;
     }
-    game().resolve_character_story_choice("yu", 1, 0, "换个回答");
+    g().resolve_character_story_choice("yu", 1, 0, "换个回答");
     EXPECT_EQ(saved()["story_choices"], (Record{{"yu", {{"1", "换个回答"}}}}));
 
-    game().resolve_character_story_choice("yu", 2, 0, "");
-    game().resolve_character_story_choice("", 2, 5, "无主");
-    EXPECT_EQ(game().character_story_choice("yu", 2), "");
-    EXPECT_EQ(game().state().story_choices, (Record{{"yu", {{"1", "换个回答"}}}}));
+    g().resolve_character_story_choice("yu", 2, 0, "");
+    g().resolve_character_story_choice("", 2, 5, "无主");
+    EXPECT_EQ(g().character_story_choice("yu", 2), "");
+    EXPECT_EQ(g().state().story_choices, (Record{{"yu", {{"1", "换个回答"}}}}));
 }
 
 TEST_F(Stories, TheEchoIsTheAnswerOfHerHighestAnsweredStage) {
-    EXPECT_EQ(game().character_story_echo("yu"), "");
-    game().resolve_character_story_choice("yu", 1, 0, "一");
-    game().resolve_character_story_choice("yu", 3, 0, "三");
-    EXPECT_EQ(game().character_story_echo("yu"), "三");
-    EXPECT_EQ(game().character_story_echo(""), "");
-    st().story_choices["man"] = "not a map";
-    EXPECT_EQ(game().character_story_echo("man"), "");
+    EXPECT_EQ(g().character_story_echo("yu"), "");
+    g().resolve_character_story_choice("yu", 1, 0, "一");
+    g().resolve_character_story_choice("yu", 3, 0, "三");
+    EXPECT_EQ(g().character_story_echo("yu"), "三");
+    EXPECT_EQ(g().character_story_echo(""), "");
+    s().story_choices["man"] = "not a map";
+    EXPECT_EQ(g().character_story_echo("man"), "");
 }
 
 TEST_F(Stories, SeenMarksOnlyGrowAndIgnoreAnEmptyId) {
-    game().mark_character_story_seen("yu", 3);
-    game().mark_character_story_seen("yu", 2);
-    EXPECT_EQ(game().character_story_progress("yu"), 3);
-    game().mark_character_event_seen("yu", 1);
-    game().mark_character_event_seen("yu", 0);
-    EXPECT_EQ(game().character_event_progress("yu"), 2);
+    g().mark_character_story_seen("yu", 3);
+    g().mark_character_story_seen("yu", 2);
+    EXPECT_EQ(g().character_story_progress("yu"), 3);
+    g().mark_character_event_seen("yu", 1);
+    g().mark_character_event_seen("yu", 0);
+    EXPECT_EQ(g().character_event_progress("yu"), 2);
     EXPECT_EQ(notices, std::vector<std::string>(4, "state_changed"));
     EXPECT_EQ(saved()["char_story_seen"], (Record{{"yu", 3}}));
     EXPECT_EQ(saved()["char_events_seen"], (Record{{"yu", 2}}));
 
     notices.clear();
-    game().mark_character_story_seen("", 2);
-    game().mark_character_event_seen("", 0);
+    g().mark_character_story_seen("", 2);
+    g().mark_character_event_seen("", 0);
     EXPECT_TRUE(notices.empty());
-    EXPECT_FALSE(game().state().char_story_seen.has(""));
+    EXPECT_FALSE(g().state().char_story_seen.has(""));
 }
 
 TEST_F(Stories, AfterHerThirdEventNoMoreAreOffered) {
     meet({"yu"});
-    st().char_story_seen.set("yu", 4);
-    st().affinity.set("yu", 50);
-    st().day = 12;
+    s().char_story_seen.set("yu", 4);
+    s().affinity.set("yu", 50);
+    s().day = 12;
     for (int index = 0; index < 3; ++index) {
-        EXPECT_EQ(game().pending_character_event(), (Record{{"cid", "yu"}, {"index", index}}));
-        game().resolve_character_event_choice("yu", index, 2);
-        game().mark_character_event_seen("yu", index);
+        EXPECT_EQ(g().pending_character_event(), (Record{{"cid", "yu"}, {"index", index}}));
+        g().resolve_character_event_choice("yu", index, 2);
+        g().mark_character_event_seen("yu", index);
     }
-    EXPECT_EQ(game().affinity_of("yu"), 56);
-    EXPECT_EQ(game().pending_character_event(), Record::object())
-        << "her fourth entry stays unplayed";
-    game().mark_character_event_seen("yu", 3);
-    EXPECT_EQ(game().character_event_progress("yu"), 3);
+    EXPECT_EQ(g().affinity_of("yu"), 56);
+    EXPECT_EQ(g().pending_character_event(), Record::object()) << "her fourth entry stays unplayed";
+    g().mark_character_event_seen("yu", 3);
+    EXPECT_EQ(g().character_event_progress("yu"), 3);
 }
 
 TEST_F(Stories, AnEventAnswerWorthNothingStillSavesAndNotifies) {
-    st().affinity.set("zhi", 20);
-    for (int aff : {0, -2}) game().resolve_character_event_choice("zhi", 0, aff);
-    EXPECT_EQ(game().affinity_of("zhi"), 20);
+    s().affinity.set("zhi", 20);
+    for (int aff : {0, -2}) g().resolve_character_event_choice("zhi", 0, aff);
+    EXPECT_EQ(g().affinity_of("zhi"), 20);
     EXPECT_EQ(notices, std::vector<std::string>(2, "state_changed"));
     EXPECT_FALSE(saved().is_null());
 }
 
 TEST_F(Stories, ProgressReadsClampToTheStagesAndEvents) {
-    st().char_story_seen.set("lin", 7);
-    st().char_events_seen.set("lin", 5);
-    EXPECT_EQ(game().character_story_progress("lin"), 4);
-    EXPECT_EQ(game().character_event_progress("lin"), 3);
-    st().char_story_seen.set("lin", -2);
-    EXPECT_EQ(game().character_story_progress("lin"), 0);
-    EXPECT_EQ(game().character_story_progress("nobody"), 0);
+    s().char_story_seen.set("lin", 7);
+    s().char_events_seen.set("lin", 5);
+    EXPECT_EQ(g().character_story_progress("lin"), 4);
+    EXPECT_EQ(g().character_event_progress("lin"), 3);
+    s().char_story_seen.set("lin", -2);
+    EXPECT_EQ(g().character_story_progress("lin"), 0);
+    EXPECT_EQ(g().character_story_progress("nobody"), 0);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(Tutorial, AdvanceSavesThenEmitsBothEvenWithoutAMove) {
     Notices n(g);
     g.advance_tutorial(9);
     EXPECT_EQ(g.state().tutorial_step, 6);
-    EXPECT_EQ(w.save_json()["tutorial_step"], 6);
+    EXPECT_EQ(w.saved()["tutorial_step"], 6);
     g.advance_tutorial(6);
     EXPECT_EQ(n.log, (std::vector<std::string>{"tutorial", "state", "tutorial", "state"}));
     n.log.clear();
