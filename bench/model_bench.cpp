@@ -43,7 +43,9 @@ void late_run(Game& g) {
     for (int d = 1; d <= 27; ++d) s.story_seen.set(std::to_string(d), true);
 }
 
-std::string data_parent() { return std::string(DEADLINE_DATA_DIR) + "/.."; }
+std::string data_parent() {
+    return std::string(DEADLINE_DATA_DIR) + "/..";
+}
 
 void BM_StartupLoad(benchmark::State& st) {
     BenchDirs dirs;

@@ -17,19 +17,19 @@ class Game;
 // The full-screen dim and card while an ad plays.
 class AdOverlay : public QGraphicsObject {
     Q_OBJECT
-public:
+  public:
     AdOverlay(const QRectF& area, QString title, QString subtitle, QGraphicsItem* parent);
     QRectF boundingRect() const override { return area_; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
     double progress() const { return progress_; }
     void set_progress(double v);
 
-protected:
+  protected:
     // Everything below stays untouchable while the ad plays.
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
     void wheelEvent(QGraphicsSceneWheelEvent* e) override;
 
-private:
+  private:
     QRectF area_;
     QString title_, subtitle_;
     double progress_ = 0;
@@ -37,7 +37,7 @@ private:
 
 class AdManager : public QGraphicsObject {
     Q_OBJECT
-public:
+  public:
     static constexpr qreal LEVEL = 240;
     static constexpr int FILL_MS = 2000;
     static constexpr int REWARD_MS = 2050;
@@ -65,7 +65,7 @@ public:
     QRectF boundingRect() const override { return {}; }
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 
-private:
+  private:
     void _play(const QString& title, const QString& subtitle, std::function<void()> reward);
 
     Game& game_;

@@ -19,7 +19,7 @@ namespace dl {
 
 class Mixer : public QObject {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* MASTER = "Master";
 
     // The system's default output; a null device when there is none.
@@ -52,11 +52,11 @@ public:
     // playing player at its volume, its bus's level and the master's.
     void render(float* out, int64_t frames, int out_rate);
 
-signals:
+  signals:
     // A player whose clip does not loop reached its end.
     void finished(int player);
 
-private:
+  private:
     struct Bus {
         std::string name;
         audio::BusLevel level;

@@ -28,7 +28,7 @@ struct MusicTrack {
 
 class Music : public QObject {
     Q_OBJECT
-public:
+  public:
     static const std::array<MusicTrack, 6> TRACKS;
     static constexpr double FADE_IN = 1.25;     // s
     static constexpr double SILENT_DB = -45.0;  // the quiet end of a fade
@@ -54,11 +54,11 @@ public:
     // The fade in progress, if any; tests run it to its end.
     QVariantAnimation* fade() const { return _fade; }
 
-signals:
+  signals:
     // A track was handed to the player and started.
     void track_started(int index);
 
-private:
+  private:
     QString _path(int i) const;
     bool _exists(int i);  // warns when missing
     std::shared_ptr<const audio::Clip> _prepare(int i) const;

@@ -18,7 +18,7 @@ class Mixer;
 
 class Sfx : public QObject {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* BUS_MUSIC = "Music";
     static constexpr const char* BUS_SFX = "SFX";
     static constexpr int VOICES = 8;
@@ -39,7 +39,7 @@ public:
     const audio::Clip* sound(const std::string& id) const;
     Mixer& mixer() { return mixer_; }
 
-private:
+  private:
     void _ensure_buses();
     void _apply(const char* bus, double v);
 

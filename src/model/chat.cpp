@@ -13,7 +13,9 @@ namespace {
 constexpr int CHAT_COST_BASE = 15;
 constexpr int MAX_CHATS_A_DAY = 3;
 
-int chat_cost(const Game& g) { return g.action_cost(CHAT_COST_BASE); }
+int chat_cost(const Game& g) {
+    return g.action_cost(CHAT_COST_BASE);
+}
 
 bool starts_with(const std::string& s, std::string_view p) {
     return s.rfind(p, 0) == 0;

@@ -29,7 +29,6 @@ const std::pair<const char*, int> Game::DATE_PREF[9] = {
     {"lin", 2}, {"lu", 1},  {"bai", 2},  {"zhi", 0},
 };
 
-
 namespace {
 bool is_day(const Dict<int>& marks, const std::string& cid, int day) {
     const int* d = marks.find(cid);

@@ -11,16 +11,15 @@ namespace dl {
 
 template <class V>
 class Dict {
-public:
+  public:
     using Item = std::pair<std::string, V>;
 
     const V* find(std::string_view k) const {
-        auto it = std::find_if(items_.begin(), items_.end(), [&](const Item& i) { return i.first == k; });
+        auto it =
+            std::find_if(items_.begin(), items_.end(), [&](const Item& i) { return i.first == k; });
         return it == items_.end() ? nullptr : &it->second;
     }
-    V* find(std::string_view k) {
-        return const_cast<V*>(static_cast<const Dict*>(this)->find(k));
-    }
+    V* find(std::string_view k) { return const_cast<V*>(static_cast<const Dict*>(this)->find(k)); }
     V get(std::string_view k, V def = V{}) const {
         const V* v = find(k);
         return v ? *v : def;
@@ -49,7 +48,7 @@ public:
     auto end() { return items_.end(); }
     bool operator==(const Dict&) const = default;
 
-private:
+  private:
     std::vector<Item> items_;
 };
 

@@ -29,7 +29,9 @@ CanvasSettings canvas_for(const Game& g) {
 }
 }  // namespace
 
-int Game::ui_size_index() const { return s_.ui_scale < 0 ? 1 : std::clamp(s_.ui_scale, 0, 2); }
+int Game::ui_size_index() const {
+    return s_.ui_scale < 0 ? 1 : std::clamp(s_.ui_scale, 0, 2);
+}
 
 std::pair<int, int> Game::phone_canvas_size() const {
     static const std::pair<int, int> sizes[] = {{1600, 900}, {1440, 810}, {1280, 720}};
@@ -52,7 +54,9 @@ void Game::begin_phone_ui() {
     port_.apply_canvas(canvas_for(*this));
 }
 
-void Game::end_phone_ui() { apply_ui_scale(); }
+void Game::end_phone_ui() {
+    apply_ui_scale();
+}
 
 void Game::set_ui_scale(int v) {
     v = std::clamp(v, 0, 2);
@@ -71,6 +75,8 @@ double Game::ui_multiplier() const {
     return m[std::clamp(effective_ui_scale(), 0, 2)];
 }
 
-double Game::content_ui_multiplier() const { return std::min(ui_multiplier(), 1.15); }
+double Game::content_ui_multiplier() const {
+    return std::min(ui_multiplier(), 1.15);
+}
 
 }  // namespace dl

@@ -6,15 +6,14 @@
 namespace dl {
 
 const char* const Game::CHAR_PLACE[][2] = {
-    {"yu", "tea"},       {"lin", "studio"}, {"man", "studio"}, {"rin", "office"}, {"boss", "office"},
-    {"bai", "office"},   {"lu", "mall"},    {"su", "villa"},   {"zhi", "pool"},
+    {"yu", "tea"},     {"lin", "studio"}, {"man", "studio"}, {"rin", "office"}, {"boss", "office"},
+    {"bai", "office"}, {"lu", "mall"},    {"su", "villa"},   {"zhi", "pool"},
 };
 
 Game::Game(Port& port, GameOptions opts) : port_(port) {
     uint64_t seed = opts.seed;
     if (seed == 0)
-        seed = static_cast<uint64_t>(
-            std::chrono::steady_clock::now().time_since_epoch().count());
+        seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     rng_.seed_with(seed);
 
     t_.load_all(port_, data_dir());
@@ -23,9 +22,13 @@ Game::Game(Port& port, GameOptions opts) : port_(port) {
     apply_ui_scale();
 }
 
-std::string Game::data_dir() const { return port_.data_dir(); }
+std::string Game::data_dir() const {
+    return port_.data_dir();
+}
 
-std::string Game::asset_path(const std::string& rel) const { return port_.res_dir() + "/" + rel; }
+std::string Game::asset_path(const std::string& rel) const {
+    return port_.res_dir() + "/" + rel;
+}
 
 void Game::commit() {
     save_game();
@@ -41,7 +44,7 @@ std::string Game::char_place(const std::string& cid) const {
 }
 
 const Record& Game::character(const std::string& id) const {
-    static const Record fallback = {{"name", "甲方"},    {"role", ""},       {"tag", ""},
+    static const Record fallback = {{"name", "甲方"},     {"role", ""},       {"tag", ""},
                                     {"accent", "F7A8B8"}, {"praise", "行。"}, {"neutral", "嗯。"},
                                     {"sad", "……"}};
     auto it = t_.characters.find(id);
@@ -71,9 +74,9 @@ std::string Game::name_color(const std::string& id) const {
 }
 
 double Game::speech_speed(const std::string& id) const {
-    static const std::pair<const char*, double> speeds[] = {
-        {"yu", 72}, {"rin", 54}, {"boss", 84}, {"man", 58}, {"su", 80},
-        {"lin", 50}, {"lu", 76},  {"bai", 52},  {"zhi", 64}};
+    static const std::pair<const char*, double> speeds[] = {{"yu", 72},  {"rin", 54}, {"boss", 84},
+                                                            {"man", 58}, {"su", 80},  {"lin", 50},
+                                                            {"lu", 76},  {"bai", 52}, {"zhi", 64}};
     for (const auto& [k, v] : speeds)
         if (id == k) return v;
     return 66;
@@ -106,7 +109,9 @@ std::string Game::character_place_name(const std::string& cid) const {
     return get_str(location_by_id(place), "name", "");
 }
 
-const Record& Game::chat_for(const std::string& cid) const { return get_obj(t_.chats, cid); }
+const Record& Game::chat_for(const std::string& cid) const {
+    return get_obj(t_.chats, cid);
+}
 const Record& Game::chat_again(const std::string& cid) const {
     return get_obj(t_.chat_again_data, cid);
 }
@@ -178,10 +183,12 @@ std::string Game::pick_expr(const std::string& cid) const {
         list = {"daily5", "calm"};
     } else {
         auto it = t_.expressions.find(cid);
-        if (it == t_.expressions.end() || !it->is_array()) list = {"calm"};
+        if (it == t_.expressions.end() || !it->is_array())
+            list = {"calm"};
         else
             for (const auto& e : *it)
-                if (e.is_string() && e.get<std::string>() != "angry") list.push_back(e.get<std::string>());
+                if (e.is_string() && e.get<std::string>() != "angry")
+                    list.push_back(e.get<std::string>());
     }
     if (list.empty()) return "calm";
     int n = static_cast<int>(list.size());
@@ -195,7 +202,9 @@ bool Game::has_expr(const std::string& cid, const std::string& expr) const {
     return false;
 }
 
-void Game::load_fish_data() { t_.load_fish(port_, data_dir()); }
+void Game::load_fish_data() {
+    t_.load_fish(port_, data_dir());
+}
 
 // ---- stamina economy ----
 
@@ -220,6 +229,8 @@ double Game::cost_mult() const {
     return std::clamp(1.0 - equipment_total("cost_cut"), 0.55, 1.0);
 }
 
-double Game::pay_mult() const { return 1.0 + std::min(equipment_total("pay"), 1.0); }
+double Game::pay_mult() const {
+    return 1.0 + std::min(equipment_total("pay"), 1.0);
+}
 
 }  // namespace dl

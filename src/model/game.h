@@ -16,12 +16,12 @@
 namespace dl {
 
 struct GameOptions {
-    uint64_t seed = 0;       // 0: seeded from the clock
-    bool load_save = true;   // false: keep the fresh state (tests)
+    uint64_t seed = 0;      // 0: seeded from the clock
+    bool load_save = true;  // false: keep the fresh state (tests)
 };
 
 class Game {
-public:
+  public:
     // Build switches.
     static constexpr bool ADS_ENABLED = false;
     static constexpr bool yu_arc_enabled = false;
@@ -101,7 +101,10 @@ public:
     int mood() const { return 50; }
     int health() const { return 100; }
     void load_fish_data();
-    const Record& fish_data() { load_fish_data(); return t_.fish_data; }
+    const Record& fish_data() {
+        load_fish_data();
+        return t_.fish_data;
+    }
 
     // ---- stamina economy (equipment effects) ----
     double equipment_total(const std::string& type) const;
@@ -151,13 +154,12 @@ public:
     Record client_stats(const std::string& cid) const;
     int reputation() const;
 
-private:
+  private:
     double _order_weight(const Record& order) const;
     void _build_gig_board();
     void _drop_pool();
 
-public:
-
+  public:
     // ---- design evaluation ----
     static constexpr const char* TONES[] = {"peach", "mint", "sky", "gold"};
     static constexpr double ORDER_PAY_RATE = 0.42;
@@ -202,9 +204,9 @@ public:
     static constexpr int TIER_STEPS[] = {20, 40, 60, 80};
     static constexpr const char* TIER_NAMES[] = {"陌生", "熟识", "朋友", "暧昧", "亲密"};
     // First day each character can be met; any other id counts as day 1.
-    static constexpr std::pair<const char*, int> MEET_DAY[] = {
-        {"yu", 1}, {"man", 2}, {"lin", 3}, {"zhi", 4}, {"boss", 5},
-        {"su", 6}, {"bai", 7}, {"lu", 8},  {"rin", 9}};
+    static constexpr std::pair<const char*, int> MEET_DAY[] = {{"yu", 1},  {"man", 2},  {"lin", 3},
+                                                               {"zhi", 4}, {"boss", 5}, {"su", 6},
+                                                               {"bai", 7}, {"lu", 8},   {"rin", 9}};
     int affinity_of(const std::string& id) const { return s_.affinity.get(id, 0); }
     // The one write path of affinity: damped at 80+, clamped, insight at 100.
     void add_affinity(const std::string& id, int n);
@@ -292,7 +294,6 @@ public:
                          const std::string& place);
     bool finish_surprise_date();  // the invited date was played: clear it, count it
     void clear_after_date_msg();  // not saved: the next save writes it
-
 
     // ---- arcs and story beats ----
     Record take_rin_arc_scene() const;  // ArcScene copy with scene_id, or {}
@@ -395,7 +396,7 @@ public:
     // Every dangling id and missing required key of the tables (loads the fish first).
     std::vector<std::string> content_findings();
 
-private:
+  private:
     void _tutorial_purchase();
     void _tutorial_end();
     void _take_ng_plus_snapshot();

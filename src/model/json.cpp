@@ -109,7 +109,9 @@ const Record& get_list(const Record& rec, std::string_view key) {
     return v && v->is_array() ? *v : empty_list();
 }
 
-bool has_key(const Record& rec, std::string_view key) { return find(rec, key) != nullptr; }
+bool has_key(const Record& rec, std::string_view key) {
+    return find(rec, key) != nullptr;
+}
 
 std::vector<std::string> get_str_list(const Record& rec, std::string_view key) {
     std::vector<std::string> out;
@@ -161,7 +163,11 @@ std::string sanitize_utf8(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
         auto c = static_cast<unsigned char>(s[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        size_t len = c < 0x80           ? 1
+                     : (c >> 5) == 0x6  ? 2
+                     : (c >> 4) == 0xE  ? 3
+                     : (c >> 3) == 0x1E ? 4
+                                        : 0;
         bool ok = len > 0 && i + len <= s.size();
         for (size_t k = 1; ok && k < len; ++k)
             ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;

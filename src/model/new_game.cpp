@@ -66,22 +66,29 @@ void Game::start_new_game_plus(const std::string& mode) {
         // Counts are capped so a doctored snapshot cannot make a huge list.
         constexpr int kMaxPerEntry = 9999;
         for (const auto& [id, n] : get_obj(items, "gifts").items())
-            for (int i = 0; i < std::min(kMaxPerEntry, to_int(n, 0)); ++i) units.push_back({'g', id});
+            for (int i = 0; i < std::min(kMaxPerEntry, to_int(n, 0)); ++i)
+                units.push_back({'g', id});
         for (int i = 0; i < std::min(kMaxPerEntry, get_int(items, "seeds", 0)); ++i)
             units.push_back({'s', ""});
         for (const auto& [id, n] : get_obj(items, "fish_kinds").items())
-            for (int i = 0; i < std::min(kMaxPerEntry, to_int(n, 0)); ++i) units.push_back({'f', id});
+            for (int i = 0; i < std::min(kMaxPerEntry, to_int(n, 0)); ++i)
+                units.push_back({'f', id});
         for (const auto& [id, q] : get_obj(items, "item_quality").items())
             units.push_back({'i', id, to_real(q, 1.0)});
 
         if (!units.empty()) {
             rng_.shuffle(units);
-            size_t take = std::max<size_t>(1, static_cast<size_t>(round_half_away(units.size() / 2.0)));
+            size_t take =
+                std::max<size_t>(1, static_cast<size_t>(round_half_away(units.size() / 2.0)));
             for (size_t i = 0; i < take && i < units.size(); ++i) {
                 const Unit& u = units[i];
                 switch (u.kind) {
-                    case 'g': s_.gifts[u.id] += 1; break;
-                    case 's': s_.seeds += 1; break;
+                    case 'g':
+                        s_.gifts[u.id] += 1;
+                        break;
+                    case 's':
+                        s_.seeds += 1;
+                        break;
                     case 'f':
                         s_.fish_kinds[u.id] += 1;
                         s_.fish += 1;

@@ -10,7 +10,7 @@
 namespace dl {
 
 class PlainPort : public Port {
-public:
+  public:
     PlainPort(std::string res_dir, std::string user_dir);
 
     std::optional<std::string> read_text(const std::string& path) override;
@@ -42,13 +42,13 @@ public:
     std::vector<std::string> features;
     bool touch_ = false;
     bool window_ = false;
-    bool quiet = false;       // keep logs off stderr
-    bool fail_writes = false; // every write and copy fails
+    bool quiet = false;        // keep logs off stderr
+    bool fail_writes = false;  // every write and copy fails
     CanvasSettings canvas;
     int canvas_applies = 0;
     std::vector<std::string> errors, warnings;
 
-private:
+  private:
     std::string res_dir_, user_dir_, data_dir_;
 };
 

@@ -16,7 +16,7 @@ struct CanvasSettings {
 };
 
 class Port {
-public:
+  public:
     virtual ~Port() = default;
 
     // Files. Paths are plain UTF-8 paths; the model builds them itself.

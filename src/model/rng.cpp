@@ -33,6 +33,8 @@ int Rng::range(int lo, int hi) {
     return lo + below(hi - lo + 1);
 }
 
-double Rng::unit() { return (next() >> 5) * (1.0 / 134217728.0); }
+double Rng::unit() {
+    return (next() >> 5) * (1.0 / 134217728.0);
+}
 
 }  // namespace dl

@@ -9,7 +9,7 @@
 namespace dl {
 
 class Rng {
-public:
+  public:
     explicit Rng(uint64_t seed = 0x853c49e6748fea9bULL) { seed_with(seed); }
     void seed_with(uint64_t seed);
     uint32_t next();
@@ -27,7 +27,7 @@ public:
             std::swap(v[i - 1], v[static_cast<size_t>(below(static_cast<int>(i)))]);
     }
 
-private:
+  private:
     uint64_t state_ = 0, inc_ = 0;
 };
 

@@ -38,8 +38,7 @@ Record Game::save_object() const {
 
 bool Game::save_game() {
     const std::string path = save_path();
-    std::string text =
-        save_object().dump(-1, ' ', false, Record::error_handler_t::replace);
+    std::string text = save_object().dump(-1, ' ', false, Record::error_handler_t::replace);
     if (!port_.make_dirs(dir_of(path)) || !port_.write_text_atomic(path, text)) {
         port_.log_warning("save failed: " + path);
         return false;
@@ -108,9 +107,8 @@ void Game::load_game() {
 }
 
 bool Game::is_fresh() const {
-    return s_.day == 1 && s_.design_xp == 0 && s_.current_order.empty() &&
-           s_.done_orders.empty() && s_.met_flags.empty() && s_.owned.empty() &&
-           s_.affinity.empty();
+    return s_.day == 1 && s_.design_xp == 0 && s_.current_order.empty() && s_.done_orders.empty() &&
+           s_.met_flags.empty() && s_.owned.empty() && s_.affinity.empty();
 }
 
 bool Game::backup_save() {

@@ -25,7 +25,8 @@ Record dict_to_json(const Dict<double>& d) {
 void dict_from_json(Dict<int>& d, const Record& v) {
     d.clear();
     for (const auto& [k, x] : v.items())
-        if (x.is_number() || x.is_boolean()) d.set(k, x.is_boolean() ? int(x.get<bool>()) : to_int(x, 0));
+        if (x.is_number() || x.is_boolean())
+            d.set(k, x.is_boolean() ? int(x.get<bool>()) : to_int(x, 0));
 }
 void dict_from_json(Dict<bool>& d, const Record& v) {
     d.clear();
@@ -115,8 +116,10 @@ F rin_arc_field() {
     return {"rin_arc",
             [](const RunState& s) {
                 const auto& a = s.rin_arc;
-                return Record{{"seen", a.seen}, {"flags", a.flags},
-                              {"last_meet_day", a.last_meet_day}, {"chapter", a.chapter}};
+                return Record{{"seen", a.seen},
+                              {"flags", a.flags},
+                              {"last_meet_day", a.last_meet_day},
+                              {"chapter", a.chapter}};
             },
             [](RunState& s, const Record& v) {
                 if (!v.is_object()) return;

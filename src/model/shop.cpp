@@ -17,18 +17,25 @@ const Group kGroups[] = {{"stamina_max", "体力上限", 0}, {"cost_cut", "节�
                          {"prof", "专业度", 2},          {"pay", "委托报酬", 3},
                          {"restore", "恢复体力", 4},     {"aff", "好感", 5}};
 
-std::string effect_type(const Record& item) { return get_str(get_obj(item, "effect"), "type"); }
-double effect_value(const Record& item) { return get_real(get_obj(item, "effect"), "value", 0.0); }
+std::string effect_type(const Record& item) {
+    return get_str(get_obj(item, "effect"), "type");
+}
+double effect_value(const Record& item) {
+    return get_real(get_obj(item, "effect"), "value", 0.0);
+}
 
 // Reals are compared on a fixed grid: "equal within tolerance" is not transitive
 // and would break the sort.
-long long quantised(double v) { return std::llround(v * 1e6); }
+long long quantised(double v) {
+    return std::llround(v * 1e6);
+}
 
 // Stable sort by effect group, effect value, then the given price.
 template <class Price>
 void sort_items(Record& list, Price price) {
     std::stable_sort(list.begin(), list.end(), [&](const Record& a, const Record& b) {
-        int ga = Game::effect_group_order(effect_type(a)), gb = Game::effect_group_order(effect_type(b));
+        int ga = Game::effect_group_order(effect_type(a)),
+            gb = Game::effect_group_order(effect_type(b));
         if (ga != gb) return ga < gb;
         long long va = quantised(effect_value(a)), vb = quantised(effect_value(b));
         if (va != vb) return va < vb;
@@ -143,7 +150,8 @@ bool Game::claim_pending(int idx) {
         } else {
             s_.owned[id] = to_int(s_.owned.value(id, Record(0)), 0) + 1;
             if (cat != "life" && effect_type(item) == "restore")
-                s_.stamina = std::clamp(s_.stamina + static_cast<int>(effect_value(item)), 0, stamina_max());
+                s_.stamina =
+                    std::clamp(s_.stamina + static_cast<int>(effect_value(item)), 0, stamina_max());
         }
     }
     s_.pending.erase(static_cast<size_t>(idx));

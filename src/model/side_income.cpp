@@ -40,7 +40,8 @@ int Game::fish_value() {
     if (s_.fish_kinds.empty()) return s_.fish * 40;
     long long sum = 0;
     for (const auto& f : t_.fish_data)
-        sum += static_cast<long long>(s_.fish_kinds.get(get_str(f, "id"), 0)) * get_int(f, "value", 0);
+        sum +=
+            static_cast<long long>(s_.fish_kinds.get(get_str(f, "id"), 0)) * get_int(f, "value", 0);
     return static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
 }
 
@@ -63,8 +64,8 @@ bool Game::can_stall() {
 
 Record Game::stall_offers() {
     if (!can_stall()) return Record::array();
-    const long long seed = static_cast<long long>(s_.day) * 3571 +
-                           static_cast<long long>(fish_value()) * 17 + s_.fish;
+    const long long seed =
+        static_cast<long long>(s_.day) * 3571 + static_cast<long long>(fish_value()) * 17 + s_.fish;
     Rng r(static_cast<uint64_t>(seed));
     auto uniform = [&](double lo, double hi) { return lo + r.unit() * (hi - lo); };
     double rates[3];
@@ -83,9 +84,11 @@ Record Game::do_stall_rate(double rate) {
     s_.fish = 0;
     s_.fish_kinds.clear();
     s_.stall_done_day = s_.day;
-    s_.money = static_cast<int>(std::clamp<long long>(static_cast<long long>(s_.money) + profit, 0, INT32_MAX));
+    s_.money = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(s_.money) + profit, 0, INT32_MAX));
     commit();
-    return Record{{"profit", profit}, {"sales", sales}, {"busted", false}, {"rate", rate}, {"base", base}};
+    return Record{
+        {"profit", profit}, {"sales", sales}, {"busted", false}, {"rate", rate}, {"base", base}};
 }
 
 bool Game::can_part_time(const std::string& place) const {
@@ -120,14 +123,17 @@ Record Game::do_part_time(const std::string& place) {
             if (c.empty() || is_met(c)) pool.push_back(&e);
         }
         if (!pool.empty()) {
-            const Record& ev = *pool[static_cast<size_t>(rng_.below(static_cast<int>(pool.size())))];
+            const Record& ev =
+                *pool[static_cast<size_t>(rng_.below(static_cast<int>(pool.size())))];
             pay = std::max(0, pay + get_int(ev, "bonus", 0));
             if (const std::string t = get_str(ev, "text"); !t.empty()) text = t;
             who = get_str(ev, "char");
-            if (!who.empty() && get_int(ev, "aff", 0) != 0) add_affinity(who, get_int(ev, "aff", 0));
+            if (!who.empty() && get_int(ev, "aff", 0) != 0)
+                add_affinity(who, get_int(ev, "aff", 0));
         }
     }
-    s_.money = static_cast<int>(std::clamp<long long>(static_cast<long long>(s_.money) + pay, INT32_MIN, INT32_MAX));
+    s_.money = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(s_.money) + pay, INT32_MIN, INT32_MAX));
     s_.part_time_days.set(place, s_.day);
     commit();
     return Record{{"ok", true}, {"pay", pay}, {"text", text}, {"char", who}};

@@ -9,7 +9,7 @@
 namespace dl {
 
 class Connection {
-public:
+  public:
     Connection() = default;
     explicit Connection(std::shared_ptr<bool> alive) : alive_(std::move(alive)) {}
     Connection(Connection&&) = default;
@@ -26,13 +26,13 @@ public:
         alive_.reset();
     }
 
-private:
+  private:
     std::shared_ptr<bool> alive_;
 };
 
 template <class... Args>
 class Signal {
-public:
+  public:
     [[nodiscard]] Connection connect(std::function<void(Args...)> fn) {
         auto alive = std::make_shared<bool>(true);
         slots_.push_back({alive, std::make_shared<std::function<void(Args...)>>(std::move(fn))});
@@ -52,7 +52,7 @@ public:
     }
     size_t size() const { return slots_.size(); }
 
-private:
+  private:
     struct Slot {
         std::shared_ptr<bool> alive;
         std::shared_ptr<std::function<void(Args...)>> fn;

@@ -77,7 +77,9 @@ const TableFile kFiles[] = {
     {"monologues.json", &Tables::monologues, Kind::Object, nullptr, Kind::Object},
 };
 
-bool is_kind(const Record& v, Kind k) { return k == Kind::Object ? v.is_object() : v.is_array(); }
+bool is_kind(const Record& v, Kind k) {
+    return k == Kind::Object ? v.is_object() : v.is_array();
+}
 
 Record read_json(Port& port, const std::string& path) {
     auto text = port.read_text(path);
@@ -85,9 +87,9 @@ Record read_json(Port& port, const std::string& path) {
 }
 
 Record online_client() {
-    return Record{{"name", "线上客户"}, {"role", "没见过面"}, {"tag", "改完就打款"},
-                  {"accent", "B08968"}, {"praise", "行，打款了。"},
-                  {"neutral", "嗯，凑合。"}, {"sad", "这版不行，重做。"}};
+    return Record{{"name", "线上客户"},       {"role", "没见过面"},       {"tag", "改完就打款"},
+                  {"accent", "B08968"},       {"praise", "行，打款了。"}, {"neutral", "嗯，凑合。"},
+                  {"sad", "这版不行，重做。"}};
 }
 
 }  // namespace
@@ -127,7 +129,8 @@ void Tables::load_all(Port& port, const std::string& data_dir) {
             orders = std::move(*l);
             // Written pay is a quarter of what the file says, halves away from zero.
             for (auto& ord : orders)
-                if (ord.is_object()) ord["pay"] = round_half_away(get_real(ord, "pay", 600.0) * 0.25);
+                if (ord.is_object())
+                    ord["pay"] = round_half_away(get_real(ord, "pay", 600.0) * 0.25);
         }
     } else {
         port.log_error("orders.json 解析失败");

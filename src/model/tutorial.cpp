@@ -20,8 +20,12 @@ void Game::_tutorial_end() {
     state_changed.emit();
 }
 
-void Game::skip_tutorial() { _tutorial_end(); }
-void Game::finish_tutorial() { _tutorial_end(); }
+void Game::skip_tutorial() {
+    _tutorial_end();
+}
+void Game::finish_tutorial() {
+    _tutorial_end();
+}
 
 void Game::tutorial_refresh() {
     if (tutorial_on()) tutorial_changed.emit();
@@ -29,8 +33,10 @@ void Game::tutorial_refresh() {
 
 void Game::tutorial_enter_location(const std::string& id) {
     if (!tutorial_on()) return;
-    if (s_.tutorial_step == 2 && id == "tea") advance_tutorial(3);
-    else if (s_.tutorial_step == 4 && id == "mall") advance_tutorial(5);
+    if (s_.tutorial_step == 2 && id == "tea")
+        advance_tutorial(3);
+    else if (s_.tutorial_step == 4 && id == "mall")
+        advance_tutorial(5);
 }
 
 void Game::_tutorial_purchase() {

@@ -18,13 +18,17 @@ std::string Args::str(size_t i) const {
     if (!v.is_string()) throw BadArgs("argument " + std::to_string(i + 1) + " must be text");
     return v.get<std::string>();
 }
-std::string Args::str_or(size_t i, const std::string& def) const { return has(i) ? str(i) : def; }
+std::string Args::str_or(size_t i, const std::string& def) const {
+    return has(i) ? str(i) : def;
+}
 int Args::integer(size_t i) const {
     const Record& v = at(i);
     if (!v.is_number()) throw BadArgs("argument " + std::to_string(i + 1) + " must be a number");
     return to_int(v, 0);
 }
-int Args::int_or(size_t i, int def) const { return has(i) ? integer(i) : def; }
+int Args::int_or(size_t i, int def) const {
+    return has(i) ? integer(i) : def;
+}
 double Args::real(size_t i) const {
     const Record& v = at(i);
     if (!v.is_number()) throw BadArgs("argument " + std::to_string(i + 1) + " must be a number");
@@ -51,7 +55,9 @@ std::map<std::string, Op>& registry() {
 OpRegistrar::OpRegistrar(std::initializer_list<std::pair<const char*, Op>> list) {
     for (const auto& [name, op] : list) registry()[name] = op;
 }
-const std::map<std::string, Op>& ops() { return registry(); }
+const std::map<std::string, Op>& ops() {
+    return registry();
+}
 
 Driver::Driver(DriverOptions opts) : opts_(std::move(opts)) {
     if (opts_.save_dir.empty()) {
@@ -82,8 +88,9 @@ void Driver::make_game() {
     conns_.push_back(game_->state_changed.connect([this] { notices_.push_back("state_changed"); }));
     conns_.push_back(
         game_->tutorial_changed.connect([this] { notices_.push_back("tutorial_changed"); }));
-    conns_.push_back(game_->insight_unlocked.connect(
-        [this](const std::string& cid) { notices_.push_back({"insight_unlocked", cid}); }));
+    conns_.push_back(game_->insight_unlocked.connect([this](const std::string& cid) {
+        notices_.push_back({"insight_unlocked", cid});
+    }));
 }
 
 Record Driver::handle(const Record& cmd) {
@@ -129,9 +136,8 @@ Record Driver::handle(const Record& cmd) {
 
 std::string Driver::handle_line(const std::string& line) {
     Record cmd = parse_json(line);
-    Record out = cmd.is_discarded() || cmd.is_null()
-                     ? Record{{"ok", false}, {"error", "not JSON"}}
-                     : handle(cmd);
+    Record out = cmd.is_discarded() || cmd.is_null() ? Record{{"ok", false}, {"error", "not JSON"}}
+                                                     : handle(cmd);
     return out.dump(-1, ' ', false, Record::error_handler_t::replace);
 }
 

@@ -20,7 +20,7 @@ struct BadArgs : std::runtime_error {
 
 // Arguments after the op name; index 0 is the first argument.
 class Args {
-public:
+  public:
     explicit Args(const Record& a) : a_(a) {}
     size_t size() const { return a_.size(); }
     bool has(size_t i) const { return i < a_.size(); }
@@ -33,7 +33,7 @@ public:
     bool boolean_or(size_t i, bool def) const;
     const Record& object(size_t i) const;
 
-private:
+  private:
     const Record& a_;
 };
 
@@ -54,7 +54,7 @@ struct DriverOptions {
 };
 
 class Driver {
-public:
+  public:
     explicit Driver(DriverOptions opts);
     ~Driver();
     // One input line in, one answer line out; never throws.
@@ -63,7 +63,7 @@ public:
     Game& game() { return *game_; }
     PlainPort& port() { return *port_; }
 
-private:
+  private:
     void make_game();
     DriverOptions opts_;
     std::string tmp_dir_;

@@ -4,23 +4,47 @@
 namespace dl::sim {
 namespace {
 
-Record pair_json(std::pair<int, int> p) { return Record::array({p.first, p.second}); }
+Record pair_json(std::pair<int, int> p) {
+    return Record::array({p.first, p.second});
+}
 
 const OpRegistrar reg({
     {"save_path", [](Game& g, const Args&) { return Record(g.save_path()); }},
     {"save_game", [](Game& g, const Args&) { return Record(g.save_game()); }},
-    {"load_game", [](Game& g, const Args&) { g.load_game(); return Record(); }},
+    {"load_game",
+     [](Game& g, const Args&) {
+         g.load_game();
+         return Record();
+     }},
     {"is_fresh", [](Game& g, const Args&) { return Record(g.is_fresh()); }},
     {"backup_save", [](Game& g, const Args&) { return Record(g.backup_save()); }},
-    {"new_game", [](Game& g, const Args&) { g.new_game(); return Record(); }},
-    {"prepare_ng_plus", [](Game& g, const Args&) { g.prepare_ng_plus(); return Record(); }},
+    {"new_game",
+     [](Game& g, const Args&) {
+         g.new_game();
+         return Record();
+     }},
+    {"prepare_ng_plus",
+     [](Game& g, const Args&) {
+         g.prepare_ng_plus();
+         return Record();
+     }},
     {"ng_plus_item_count", [](Game& g, const Args&) { return Record(g.ng_plus_item_count()); }},
     {"start_new_game_plus",
-     [](Game& g, const Args& a) { g.start_new_game_plus(a.str(0)); return Record(); }},
+     [](Game& g, const Args& a) {
+         g.start_new_game_plus(a.str(0));
+         return Record();
+     }},
     {"set_opening_choice",
-     [](Game& g, const Args& a) { g.set_opening_choice(a.str(0), a.str(1)); return Record(); }},
+     [](Game& g, const Args& a) {
+         g.set_opening_choice(a.str(0), a.str(1));
+         return Record();
+     }},
     {"opening_choice", [](Game& g, const Args& a) { return Record(g.opening_choice(a.str(0))); }},
-    {"finish_opening", [](Game& g, const Args&) { g.finish_opening(); return Record(); }},
+    {"finish_opening",
+     [](Game& g, const Args&) {
+         g.finish_opening();
+         return Record();
+     }},
 
     {"character", [](Game& g, const Args& a) { return g.character(a.str(0)); }},
     {"accent", [](Game& g, const Args& a) { return Record(g.accent(a.str(0))); }},
@@ -53,24 +77,27 @@ const OpRegistrar reg({
     {"has_expr", [](Game& g, const Args& a) { return Record(g.has_expr(a.str(0), a.str(1))); }},
     {"mood", [](Game& g, const Args&) { return Record(g.mood()); }},
     {"health", [](Game& g, const Args&) { return Record(g.health()); }},
-    {"load_fish_data", [](Game& g, const Args&) { g.load_fish_data(); return Record(); }},
+    {"load_fish_data",
+     [](Game& g, const Args&) {
+         g.load_fish_data();
+         return Record();
+     }},
     {"fish_data", [](Game& g, const Args&) { return g.fish_data(); }},
     {"table",
      [](Game& g, const Args& a) -> Record {
          // Any content table by its field name, for checking the data.
          static const std::map<std::string, Record Tables::*> fields = {
-             {"characters", &Tables::characters}, {"orders", &Tables::orders},
-             {"shop_items", &Tables::shop_items}, {"locations", &Tables::locations},
+             {"characters", &Tables::characters},       {"orders", &Tables::orders},
+             {"shop_items", &Tables::shop_items},       {"locations", &Tables::locations},
              {"gig_templates", &Tables::gig_templates}, {"gift_data", &Tables::gift_data},
-             {"ach_items", &Tables::ach_items}, {"part_times", &Tables::part_times}};
+             {"ach_items", &Tables::ach_items},         {"part_times", &Tables::part_times}};
          auto it = fields.find(a.str(0));
          if (it == fields.end()) throw BadArgs("unknown table");
          return g.tables().*(it->second);
      }},
 
     {"char_place", [](Game& g, const Args& a) { return Record(g.char_place(a.str(0))); }},
-    {"equipment_total",
-     [](Game& g, const Args& a) { return Record(g.equipment_total(a.str(0))); }},
+    {"equipment_total", [](Game& g, const Args& a) { return Record(g.equipment_total(a.str(0))); }},
     {"stamina_max", [](Game& g, const Args&) { return Record(g.stamina_max()); }},
     {"cost_mult", [](Game& g, const Args&) { return Record(g.cost_mult()); }},
     {"pay_mult", [](Game& g, const Args&) { return Record(g.pay_mult()); }},

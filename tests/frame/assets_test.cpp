@@ -49,17 +49,17 @@ std::vector<std::string> missing_of(const std::set<std::string>& paths) {
 // Pictures named by fixed paths or fixed names.
 std::set<std::string> fixed_paths() {
     std::set<std::string> s = {
-        "assets/room_am.jpg", "assets/room_pm.jpg", "assets/room_night.jpg",
-        "assets/city_am.png", "assets/city_pm.jpg", "assets/city_night.jpg",
-        "assets/bg_soft.png", "assets/bg_room.png", "assets/title_base.jpg",
-        "assets/title_logo_new.png", "assets/places/park_night.jpg", "assets/props/prop_fish.png",
+        "assets/room_am.jpg",         "assets/room_pm.jpg",           "assets/room_night.jpg",
+        "assets/city_am.png",         "assets/city_pm.jpg",           "assets/city_night.jpg",
+        "assets/bg_soft.png",         "assets/bg_room.png",           "assets/title_base.jpg",
+        "assets/title_logo_new.png",  "assets/places/park_night.jpg", "assets/props/prop_fish.png",
         "assets/icons/ui/trophy.png", "assets/ui/new/lock1.png"};
     for (const char* k : {"petal", "sparkle", "bokeh", "dust", "leaf"})
         s.insert(std::string("assets/ui/particles/") + k + ".png");
-    for (const char* n : {"icon_calendar", "icon_coin", "icon_stamina", "icon_phone_v2",
-                          "icon_music", "icon_sfx", "icon_ad", "icon_back", "icon_close", "icon_pc",
-                          "icon_bed", "icon_door", "icon_person", "star_on", "star_off", "sum_done",
-                          "sum_income", "sum_balance"})
+    for (const char* n :
+         {"icon_calendar", "icon_coin", "icon_stamina", "icon_phone_v2", "icon_music", "icon_sfx",
+          "icon_ad", "icon_back", "icon_close", "icon_pc", "icon_bed", "icon_door", "icon_person",
+          "star_on", "star_off", "sum_done", "sum_income", "sum_balance"})
         s.insert(std::string("assets/ui/icons_v2/") + n + ".png");
     for (int i = 1; i <= 5; ++i) s.insert("assets/ui/new/heart" + std::to_string(i) + ".png");
     for (const char* k : {"tea", "park", "studio", "office", "mall", "villa", "pool"})
@@ -88,7 +88,7 @@ std::set<std::string> data_paths() {
     const Record exprs = load_json(data / "expressions.json");
     for (const auto& c : chars) {
         s.insert("assets/characters/" + c + ".png");
-        std::vector<std::string> list = {"calm", "happy",     "smile",    "shy",  "sad",
+        std::vector<std::string> list = {"calm",  "happy",     "smile",    "shy",  "sad",
                                          "angry", "surprised", "thinking", "tired"};
         if (c == "boss") list.push_back("daily5");
         for (const auto& e : dl::get_str_list(exprs, c)) list.push_back(e);
@@ -102,7 +102,8 @@ std::set<std::string> data_paths() {
     for (const auto& f : dl::get_list(load_json(data / "fish.json"), "fish"))
         if (f.is_object()) s.insert("assets/icons/fish/" + dl::get_str(f, "id") + ".png");
     for (const auto& o : dl::get_list(orders, "orders"))
-        if (o.is_object() && !dl::get_str(o, "product").empty()) s.insert(dl::get_str(o, "product"));
+        if (o.is_object() && !dl::get_str(o, "product").empty())
+            s.insert(dl::get_str(o, "product"));
     for (const auto& t : dl::get_list(load_json(data / "gigs.json"), "templates"))
         if (t.is_object() && !dl::get_str(t, "prop").empty()) s.insert(dl::get_str(t, "prop"));
     s.erase("assets/icons/gifts/.png");
@@ -131,7 +132,8 @@ CodeRefs code_refs(const fs::path& src) {
             const std::string p = m.next().captured(1).toStdString();
             const bool picture = p.ends_with(".png") || p.ends_with(".jpg");
             const bool templated = p.find('%') != std::string::npos;
-            if (picture && !templated) refs.files.insert(p);
+            if (picture && !templated)
+                refs.files.insert(p);
             else if ((picture && templated) || p.ends_with("/")) {
                 std::string dir = p.substr(0, p.find_last_of('/'));
                 if (!optional.count(dir)) refs.folders.insert(dir);

@@ -20,7 +20,7 @@
 namespace dl::test {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::random_device rd;
         path_ = std::filesystem::temp_directory_path() /
@@ -51,7 +51,7 @@ public:
         std::filesystem::remove(path_ / rel, ec);
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -73,7 +73,9 @@ class World {
     World& operator=(const World&) = delete;
 
     // Tables go in before the Game starts.
-    void data(const std::string& file, const std::string& text) { dir.write("res/data/" + file, text); }
+    void data(const std::string& file, const std::string& text) {
+        dir.write("res/data/" + file, text);
+    }
     void save(const std::string& text) { dir.write(kSave, text); }
     std::string save_text() const { return dir.read(kSave); }
     bool has_save() const { return dir.exists(kSave); }

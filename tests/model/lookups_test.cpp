@@ -16,8 +16,8 @@ TEST(Lookups, PhaseFollowsTheShareOfStaminaLeft) {
     struct Case {
         int stamina, phase;
         const char* name;
-    } cases[] = {{100, 0, "上午"}, {67, 0, "上午"}, {66, 1, "下午"}, {34, 1, "下午"},
-                 {33, 2, "晚上"}, {0, 2, "晚上"}};
+    } cases[] = {{100, 0, "上午"}, {67, 0, "上午"}, {66, 1, "下午"},
+                 {34, 1, "下午"},  {33, 2, "晚上"}, {0, 2, "晚上"}};
     for (const auto& c : cases) {
         g.edit().stamina = c.stamina;
         EXPECT_EQ(g.phase(), c.phase) << c.stamina;
@@ -30,7 +30,8 @@ TEST(Lookups, PhaseFollowsTheShareOfStaminaLeft) {
 
 TEST(Lookups, PickExprAndIdleLineCycleByDay) {
     World w;
-    w.data("expressions.json", R"({"su":["calm","happy","angry","shy"],"lu":["angry"],"boss":["sad"]})");
+    w.data("expressions.json",
+           R"({"su":["calm","happy","angry","shy"],"lu":["angry"],"boss":["sad"]})");
     w.data("idle.json", R"({"su":["a","b","c","d","e"]})");
     Game& g = w.start();
     g.edit().day = 1;

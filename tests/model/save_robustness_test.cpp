@@ -54,8 +54,8 @@ TEST(SaveRobustness, TruncatedAtEveryTenthByte) {
 }
 
 TEST(SaveRobustness, WrongKindsForEveryKey) {
-    const Record wrong[] = {"text", 1e300, -1e300, Record::array({1}), Record::object(), true,
-                            nullptr, -1};
+    const Record wrong[] = {"text",           1e300, -1e300,  Record::array({1}),
+                            Record::object(), true,  nullptr, -1};
     for (const auto& f : save_fields()) {
         for (const auto& v : wrong) {
             World w;

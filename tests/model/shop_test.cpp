@@ -12,19 +12,27 @@ namespace {
 std::string shop_with(int n) {
     Record items = Record::array();
     for (int i = 0; i < n; ++i)
-        items.push_back({{"id", "e" + std::to_string(i)}, {"name", "装备"}, {"category", "equipment"},
-                         {"price", 100 + i}, {"effect", {{"type", "prof"}, {"value", i}}}});
+        items.push_back({{"id", "e" + std::to_string(i)},
+                         {"name", "装备"},
+                         {"category", "equipment"},
+                         {"price", 100 + i},
+                         {"effect", {{"type", "prof"}, {"value", i}}}});
     items.push_back({{"id", "mug"}, {"category", "life"}, {"price", 20}});
-    items.push_back({{"id", "bun"}, {"category", "consumable"}, {"price", 10},
+    items.push_back({{"id", "bun"},
+                     {"category", "consumable"},
+                     {"price", 10},
                      {"effect", {{"type", "restore"}, {"value", 40}}}});
-    items.push_back({{"id", "tea"}, {"category", "consumable"}, {"price", 25},
+    items.push_back({{"id", "tea"},
+                     {"category", "consumable"},
+                     {"price", 25},
                      {"effect", {{"type", "restore"}, {"value", 20}}}});
     return Record{{"items", items}}.dump();
 }
 
 std::vector<std::string> ids(const Record& list, const char* key = "id") {
     std::vector<std::string> out;
-    for (const auto& r : list) out.push_back(r.is_string() ? r.get<std::string>() : get_str(r, key));
+    for (const auto& r : list)
+        out.push_back(r.is_string() ? r.get<std::string>() : get_str(r, key));
     return out;
 }
 
@@ -49,8 +57,11 @@ TEST(Shop, WeeklyDealsRotateByWeek) {
     struct Case {
         int day;
         std::vector<std::string> deals;
-    } cases[] = {{1, {"e0", "e1", "e2"}}, {7, {"e0", "e1", "e2"}}, {8, {"e3", "e4", "e5"}},
-                 {14, {"e3", "e4", "e5"}}, {15, {"e6", "e0", "e1"}}};
+    } cases[] = {{1, {"e0", "e1", "e2"}},
+                 {7, {"e0", "e1", "e2"}},
+                 {8, {"e3", "e4", "e5"}},
+                 {14, {"e3", "e4", "e5"}},
+                 {15, {"e6", "e0", "e1"}}};
     World w;
     w.data("shop.json", shop_with(7));
     Game& g = w.start();
@@ -184,7 +195,7 @@ TEST(Shop, TutorialPurchaseStepMovesOnShopsButNotTheUsedMarket) {
         g.edit().stamina = 50;
         g.edit().day = 7;
         std::string what = c.what;
-        bool ok = what == "online" ? g.buy_item("e1")
+        bool ok = what == "online"        ? g.buy_item("e1")
                   : what == "convenience" ? g.buy_convenience("bun")
                                           : g.buy_used(ids(g.used_offers())[0]);
         ASSERT_TRUE(ok) << what;
@@ -198,9 +209,12 @@ TEST(Shop, EffectTexts) {
         double value;
         const char* text;
         const char* group;
-    } cases[] = {{"stamina_max", 10.7, "体力上限 +10", "体力上限"}, {"cost_cut", 0.15, "行动消耗 -15%", "节省体力"},
-                 {"prof", 3, "专业度 +3", "专业度"},           {"pay", 0.125, "尾款 +13%", "委托报酬"},
-                 {"restore", 40, "回复 40 体力", "恢复体力"},   {"aff", 2, "好感 +2", "好感"},
+    } cases[] = {{"stamina_max", 10.7, "体力上限 +10", "体力上限"},
+                 {"cost_cut", 0.15, "行动消耗 -15%", "节省体力"},
+                 {"prof", 3, "专业度 +3", "专业度"},
+                 {"pay", 0.125, "尾款 +13%", "委托报酬"},
+                 {"restore", 40, "回复 40 体力", "恢复体力"},
+                 {"aff", 2, "好感 +2", "好感"},
                  {"glow", 1, "其他", "其他"}};
     for (const auto& c : cases) {
         Record item = {{"effect", {{"type", c.type}, {"value", c.value}}}};

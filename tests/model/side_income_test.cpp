@@ -30,7 +30,8 @@ TEST(Fishing, CatchesByWeightAndFillsTheBasket) {
     EXPECT_NEAR(carp / 400.0, 0.75, 0.07);
     EXPECT_EQ(g.state().fish, 400);
     EXPECT_EQ(g.fish_value(), carp * 50 + eel * 100);
-    EXPECT_EQ(g.fish_basket_text(), "鲤鱼×" + std::to_string(carp) + "、鳗鱼×" + std::to_string(eel));
+    EXPECT_EQ(g.fish_basket_text(),
+              "鲤鱼×" + std::to_string(carp) + "、鳗鱼×" + std::to_string(eel));
 }
 
 TEST(Fishing, CastsCostStaminaAndMissesCostTheSame) {
@@ -110,8 +111,10 @@ TEST(Stall, SaleArithmetic) {
         g.edit().day = 7;
         g.edit().money = c.money_before;
         g.edit().fish = std::max(1, c.carp);
-        if (c.carp) g.edit().fish_kinds.set("carp", c.carp);
-        else g.edit().fish_kinds.set("boot", 1);
+        if (c.carp)
+            g.edit().fish_kinds.set("carp", c.carp);
+        else
+            g.edit().fish_kinds.set("boot", 1);
         Record r = g.do_stall_rate(c.rate);
         EXPECT_EQ(r["sales"], c.sales);
         EXPECT_EQ(r["profit"], c.profit);

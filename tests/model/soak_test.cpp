@@ -15,8 +15,8 @@ namespace {
 
 // Operations the soak does not call: they replace the state wholesale or
 // reach outside the run.
-const std::set<std::string> kSkipped = {"load_game", "new_game", "start_new_game_plus",
-                                        "set_field", "backup_save"};
+const std::set<std::string> kSkipped = {"load_game", "new_game", "start_new_game_plus", "set_field",
+                                        "backup_save"};
 
 // Inner steps whose false means "nothing more happened", not a refusal.
 const std::set<std::string> kNotRefusals = {"add_xp"};
@@ -28,7 +28,7 @@ bool looks_refused(const Record& r) {
 }
 
 class Soak {
-public:
+  public:
     Soak(uint64_t seed) : rng_(seed) {
         port_ = std::make_unique<PlainPort>(std::string(DEADLINE_DATA_DIR) + "/..", dir_.str());
         port_->quiet = true;
@@ -55,7 +55,8 @@ public:
                 if (::testing::Test::HasFatalFailure()) return;
                 continue;
             }
-            std::string name = rng_.below(12) == 0 ? "end_day" : names_[rng_.below(int(names_.size()))];
+            std::string name =
+                rng_.below(12) == 0 ? "end_day" : names_[rng_.below(int(names_.size()))];
             auto it = sim::ops().find(name);
             if (it == sim::ops().end()) continue;
             Record args = random_args();
@@ -81,7 +82,7 @@ public:
         check_reload();
     }
 
-private:
+  private:
     // A sensible move, as a player would make it, so runs get somewhere.
     void play_well() {
         Game& g = *game_;
@@ -93,7 +94,8 @@ private:
                 Record order = offers[rng_.below(int(offers.size()))];
                 if (!g.begin_order(order)) return;
                 if (rng_.below(6) == 0) return g.abort_order();
-                Record result = g.evaluate_design(order, tones[rng_.below(4)], rng_.below(3), rng_.below(3));
+                Record result =
+                    g.evaluate_design(order, tones[rng_.below(4)], rng_.below(3), rng_.below(3));
                 g.finish_order(order, result);
                 return;
             }
@@ -113,7 +115,8 @@ private:
             case 3: {
                 const Record& ev = g.state().pending_event;
                 const Record& choices = get_list(ev, "choices");
-                if (!choices.empty()) g.apply_event_choice(choices[rng_.below(int(choices.size()))]);
+                if (!choices.empty())
+                    g.apply_event_choice(choices[rng_.below(int(choices.size()))]);
                 return;
             }
             default:
@@ -144,10 +147,10 @@ private:
         finished_ = true;
     }
 
-public:
+  public:
     bool finished_ = false;
 
-private:
+  private:
     void check_invariants() {
         const Game& g = *game_;
         ASSERT_GE(g.state().stamina, 0);
@@ -169,7 +172,8 @@ private:
 
     void collect_values() {
         const Tables& t = game_->tables();
-        strings_ = {"", "nobody", "x1", "cash", "items", "warm", "joke", "quiet", "1", "love", "silent"};
+        strings_ = {"",     "nobody", "x1", "cash", "items", "warm",
+                    "joke", "quiet",  "1",  "love", "silent"};
         for (const auto& [cid, c] : t.characters.items()) strings_.push_back(cid);
         for (const char* list : {"orders", "shop_items", "locations", "gift_data"}) {
             const Record& l = list == std::string("orders")       ? t.orders
@@ -181,16 +185,21 @@ private:
                 objects_.push_back(e);
             }
         }
-        for (const auto& th : get_list(t.contest_work_data, "themes")) strings_.push_back(get_str(th, "id"));
+        for (const auto& th : get_list(t.contest_work_data, "themes"))
+            strings_.push_back(get_str(th, "id"));
         objects_.push_back(Record::object());
         objects_.push_back({{"id", "ghost"}, {"client", "nobody"}});
     }
 
     Record random_value() {
         switch (rng_.below(6)) {
-            case 0: case 1: return strings_[rng_.below(int(strings_.size()))];
-            case 2: return rng_.range(-2, 5);
-            case 3: return rng_.below(2) == 1;
+            case 0:
+            case 1:
+                return strings_[rng_.below(int(strings_.size()))];
+            case 2:
+                return rng_.range(-2, 5);
+            case 3:
+                return rng_.below(2) == 1;
             case 4: {
                 // Sometimes a live record: today's order pool or the current order.
                 const Record& cur = game_->state().current_order;
@@ -199,7 +208,8 @@ private:
                     return game_->state()._pool[rng_.below(int(game_->state()._pool.size()))];
                 return objects_[rng_.below(int(objects_.size()))];
             }
-            default: return rng_.unit() * 1.5;
+            default:
+                return rng_.unit() * 1.5;
         }
     }
 

@@ -9,7 +9,8 @@ TEST(Tables, OrderPayIsAQuarterRoundedAwayFromZero) {
     struct Case {
         const char* pay;
         int expected;
-    } cases[] = {{"90", 23}, {"1000", 250}, {"null", 150}, {"2", 1}, {"-90", -23}, {"1e300", INT32_MAX}};
+    } cases[] = {{"90", 23}, {"1000", 250}, {"null", 150},
+                 {"2", 1},   {"-90", -23},  {"1e300", INT32_MAX}};
     for (const auto& c : cases) {
         World w;
         std::string pay = std::string(c.pay) == "null" ? "" : std::string(R"(,"pay":)") + c.pay;
@@ -29,7 +30,8 @@ TEST(Tables, OnlineClientIsAppendedLastUnlessPresent) {
     EXPECT_EQ(get_str(g.character("anon"), "name"), "线上客户");
 
     World own;
-    own.data("orders.json", R"({"characters":{"anon":{"name":"网友"},"yu":{"name":"宇"}},"orders":[]})");
+    own.data("orders.json",
+             R"({"characters":{"anon":{"name":"网友"},"yu":{"name":"宇"}},"orders":[]})");
     Game& g2 = own.start();
     EXPECT_EQ(get_str(g2.character("anon"), "name"), "网友");
     EXPECT_EQ(g2.tables().characters.begin().key(), "anon");
@@ -93,6 +95,7 @@ TEST(Tables, RealDataLoads) {
     for (const char* cid : {"yu", "man", "lin", "zhi", "boss", "su", "bai", "lu", "rin", "anon"})
         EXPECT_TRUE(g.tables().characters.contains(cid)) << cid;
     EXPECT_FALSE(g.order_by_id("x1").empty());
-    for (const char* place : {"home", "tea", "studio", "office", "mall", "villa", "pool", "country"})
+    for (const char* place :
+         {"home", "tea", "studio", "office", "mall", "villa", "pool", "country"})
         EXPECT_FALSE(g.location_by_id(place).empty()) << place;
 }

@@ -49,7 +49,8 @@ TEST(Tutorial, EnteringPlacesMovesOnlyTheirSteps) {
         int step;
         const char* place;
         int after;
-    } cases[] = {{2, "tea", 3}, {1, "tea", 1}, {4, "mall", 5}, {5, "mall", 5}, {2, "mall", 2}, {4, "tea", 4}};
+    } cases[] = {{2, "tea", 3},  {1, "tea", 1},  {4, "mall", 5},
+                 {5, "mall", 5}, {2, "mall", 2}, {4, "tea", 4}};
     for (const auto& c : cases) {
         World w;
         Game& g = w.start();

@@ -92,7 +92,8 @@ void vignette(QPainter& p, int w, int h, double a, QColor col = pal::INK);
 void apply_light(QPainter& p, int w, int h, const Light& l);
 void sky(QPainter& p, QRectF r, const Light& l);
 QPen ink_pen(double width, double a = 0.85);
-void blob(QPainter& p, QPointF c, double rx, double ry, QColor fill, uint32_t seed, double wob = 0.08);
+void blob(QPainter& p, QPointF c, double rx, double ry, QColor fill, uint32_t seed,
+          double wob = 0.08);
 
 // Subjects.
 void draw_portrait(QPainter& p, int w, int h, const CharacterArt& c, const std::string& expr);

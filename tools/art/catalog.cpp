@@ -18,7 +18,9 @@ std::string stem_of(const std::string& path) {
     return path.substr(slash + 1, dot - slash - 1);
 }
 
-bool starts(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+bool starts(const std::string& s, const std::string& prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 }  // namespace
 
@@ -44,13 +46,16 @@ std::vector<Job> catalog(const Data& d) {
     add("assets/title_logo_new.png", 1200, 560, draw_title_logo);
 
     // Places: the picture keys of the place screen, plus the ids themselves for home and country.
-    const char* keys[] = {"tea", "park", "studio", "office", "mall", "villa", "pool", "country", "home"};
+    const char* keys[] = {"tea",   "park", "studio",  "office", "mall",
+                          "villa", "pool", "country", "home"};
     for (std::string key : keys)
         for (Phase ph : kPhases)
             add("assets/places/" + key + "_" + phase_key(ph) + ".jpg", BG_W, BG_H,
                 [key, ph](QPainter& p, int w, int h) {
-                    if (key == "home") draw_room(p, w, h, ph);
-                    else draw_place(p, w, h, key == "country" ? "park" : key, ph);
+                    if (key == "home")
+                        draw_room(p, w, h, ph);
+                    else
+                        draw_place(p, w, h, key == "country" ? "park" : key, ph);
                 });
 
     // Portraits and each character's own scene picture.
@@ -121,8 +126,9 @@ std::vector<Job> catalog(const Data& d) {
         if (starts(path, "assets/icons/gifts/"))
             add(path, 160, 160, [stem](QPainter& p, int w, int h) { draw_gift(p, w, h, stem); });
         else if (starts(path, "assets/icons/shop/"))
-            add(path, 160, 160,
-                [stem](QPainter& p, int w, int h) { draw_shop_item(p, w, h, {stem, ""}); });
+            add(path, 160, 160, [stem](QPainter& p, int w, int h) {
+                draw_shop_item(p, w, h, {stem, ""});
+            });
         else if (starts(path, "assets/icons/fish/"))
             add(path, 160, 160, [stem](QPainter& p, int w, int h) { draw_fish(p, w, h, stem); });
         else

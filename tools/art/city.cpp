@@ -46,7 +46,8 @@ void landmark(QPainter& p, const std::string& id, QPointF c, bool lit) {
         house(p, c, s, pal::CREAM, pal::ROSE, lit);
         rounded(p, QRectF(c.x() - s * 0.55, c.y() - s * 0.1, s * 1.1, s * 0.16), 6, pal::PINK, 2);
     } else if (id == "studio") {
-        rounded(p, QRectF(c.x() - s * 0.7, c.y() - s * 0.5, s * 1.4, s * 0.7), 6, QColor(0xE8, 0xE2, 0xD8), 2.4);
+        rounded(p, QRectF(c.x() - s * 0.7, c.y() - s * 0.5, s * 1.4, s * 0.7), 6,
+                QColor(0xE8, 0xE2, 0xD8), 2.4);
         QPainterPath saw;
         saw.moveTo(c.x() - s * 0.7, c.y() - s * 0.5);
         for (int i = 0; i < 4; ++i) {
@@ -60,7 +61,8 @@ void landmark(QPainter& p, const std::string& id, QPointF c, bool lit) {
         tower(p, c + QPointF(-36, 0), 96, lighter(pal::SKY, 0.1), lit);
         tower(p, c + QPointF(40, 10), 74, QColor(0xC9, 0xD2, 0xE6), lit);
     } else if (id == "mall") {
-        rounded(p, QRectF(c.x() - s * 0.8, c.y() - s * 0.6, s * 1.6, s * 0.8), 12, QColor(0xFB, 0xE6, 0xD0), 2.4);
+        rounded(p, QRectF(c.x() - s * 0.8, c.y() - s * 0.6, s * 1.6, s * 0.8), 12,
+                QColor(0xFB, 0xE6, 0xD0), 2.4);
         p.setPen(ink_pen(2.4, 0.55));
         p.setBrush(pal::GOLD);
         p.drawChord(QRectF(c.x() - s * 0.4, c.y() - s * 0.95, s * 0.8, s * 0.7), 0, 180 * 16);
@@ -69,8 +71,10 @@ void landmark(QPainter& p, const std::string& id, QPointF c, bool lit) {
         blob(p, c + QPointF(0, 10), s * 0.9, s * 0.45, lighter(pal::SAGE, 0.3), 5, 0.05);
         house(p, c, s * 0.95, QColor(0xFF, 0xFA, 0xF2), QColor(0xE8, 0xA0, 0x90), lit);
     } else if (id == "pool") {
-        rounded(p, QRectF(c.x() - s * 0.7, c.y() - s * 0.55, s * 1.4, s * 0.75), 14, QColor(0xF0, 0xF4, 0xF4), 2.4);
-        rounded(p, QRectF(c.x() - s * 0.55, c.y() - s * 0.42, s * 1.1, s * 0.5), 10, QColor(0x8F, 0xD3, 0xD0), 0);
+        rounded(p, QRectF(c.x() - s * 0.7, c.y() - s * 0.55, s * 1.4, s * 0.75), 14,
+                QColor(0xF0, 0xF4, 0xF4), 2.4);
+        rounded(p, QRectF(c.x() - s * 0.55, c.y() - s * 0.42, s * 1.1, s * 0.5), 10,
+                QColor(0x8F, 0xD3, 0xD0), 0);
         p.setPen(QPen(QColor(255, 255, 255, 200), 3));
         for (int i = 1; i < 4; ++i)
             p.drawLine(QPointF(c.x() - s * 0.5, c.y() - s * 0.42 + i * s * 0.125),
@@ -92,8 +96,8 @@ void draw_city(QPainter& p, int w, int h, Phase ph, const Data& d) {
     uint32_t s = 71;
     // Green patches and blocks of town between the roads.
     for (int i = 0; i < 18; ++i)
-        blob(p, QPointF(rand01(s) * 1600, rand01(s) * 900), 80 + rand01(s) * 120, 50 + rand01(s) * 70,
-             alpha(pal::MINT, 0.7), i, 0.15);
+        blob(p, QPointF(rand01(s) * 1600, rand01(s) * 900), 80 + rand01(s) * 120,
+             50 + rand01(s) * 70, alpha(pal::MINT, 0.7), i, 0.15);
     const QColor roofs[] = {pal::ROSE, QColor(0xE8, 0xA0, 0x90), pal::SKY, pal::GOLD, pal::SAGE};
     for (int gy = 0; gy < 6; ++gy)
         for (int gx = 0; gx < 10; ++gx) {

@@ -1,6 +1,6 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <set>
 
 #include "art.h"
@@ -47,9 +47,9 @@ Data read_data(const std::string& dir) {
 
     // The nine clients and the online client always get portraits, in table order when known.
     static const std::vector<std::pair<std::string, std::string>> fallback = {
-        {"yu", "F4A6B8"},  {"man", "9FC9E8"}, {"lin", "B7D7A8"}, {"zhi", "8FD3D0"},
-        {"boss", "C9A27E"}, {"su", "D8B4E2"}, {"bai", "E8E1D5"}, {"lu", "F6C28B"},
-        {"rin", "7E8CC9"}, {"anon", "B08968"}};
+        {"yu", "F4A6B8"},   {"man", "9FC9E8"}, {"lin", "B7D7A8"}, {"zhi", "8FD3D0"},
+        {"boss", "C9A27E"}, {"su", "D8B4E2"},  {"bai", "E8E1D5"}, {"lu", "F6C28B"},
+        {"rin", "7E8CC9"},  {"anon", "B08968"}};
     const Record orders = load(root / "orders.json");
     const Record& chars = dl::get_obj(orders, "characters");
     std::vector<std::string> ids;
@@ -64,7 +64,7 @@ Data read_data(const std::string& dir) {
     }
 
     // The faces the content uses, plus any a table names for a character.
-    static const std::vector<std::string> base = {"calm", "happy",     "smile",    "shy",  "sad",
+    static const std::vector<std::string> base = {"calm",  "happy",     "smile",    "shy",  "sad",
                                                   "angry", "surprised", "thinking", "tired"};
     const Record exprs = load(root / "expressions.json");
     for (const auto& c : d.characters) {

@@ -24,18 +24,20 @@ struct Face {
 };
 
 Face face_for(const std::string& e) {
-    if (e == "happy") return {Eye::Closed, Brow::Raised, Mouth::Grin, 0.7, false, false, false,
-                              false, false, true};
+    if (e == "happy")
+        return {Eye::Closed, Brow::Raised, Mouth::Grin, 0.7,   false,
+                false,       false,        false,       false, true};
     if (e == "smile" || e == "daily5") return {Eye::Smile, Brow::Soft, Mouth::Smile, 0.55};
-    if (e == "shy") return {Eye::Aside, Brow::Sad, Mouth::Wavy, 1.0, false, false, false, false,
-                            false, false, true};
+    if (e == "shy")
+        return {Eye::Aside, Brow::Sad, Mouth::Wavy, 1.0,   false, false,
+                false,      false,     false,       false, true};
     if (e == "sad") return {Eye::Open, Brow::Sad, Mouth::Frown, 0.25, true};
     if (e == "angry") return {Eye::Narrow, Brow::Angry, Mouth::Pout, 0.45, false, true};
     if (e == "surprised") return {Eye::Wide, Brow::Raised, Mouth::O, 0.3, false, false, true};
-    if (e == "thinking") return {Eye::Up, Brow::OneUp, Mouth::Side, 0.25, false, false, false,
-                                 true};
-    if (e == "tired") return {Eye::Half, Brow::Sad, Mouth::Flat, 0.15, false, false, true, false,
-                              true};
+    if (e == "thinking")
+        return {Eye::Up, Brow::OneUp, Mouth::Side, 0.25, false, false, false, true};
+    if (e == "tired")
+        return {Eye::Half, Brow::Sad, Mouth::Flat, 0.15, false, false, true, false, true};
     return {Eye::Open, Brow::Soft, Mouth::Smile, 0.35};
 }
 
@@ -130,18 +132,31 @@ void draw_brow(QPainter& p, QPointF c, bool left, Brow b, const QColor& hair) {
     const double s = left ? -1 : 1;
     double inner = 0, outer = 0, lift = 0;
     switch (b) {
-        case Brow::Soft: break;
-        case Brow::Raised: lift = -9; break;
-        case Brow::Sad: inner = -7; outer = 5; break;
-        case Brow::Angry: inner = 9; outer = -5; break;
-        case Brow::OneUp: lift = left ? 0 : -10; inner = left ? 2 : 0; break;
+        case Brow::Soft:
+            break;
+        case Brow::Raised:
+            lift = -9;
+            break;
+        case Brow::Sad:
+            inner = -7;
+            outer = 5;
+            break;
+        case Brow::Angry:
+            inner = 9;
+            outer = -5;
+            break;
+        case Brow::OneUp:
+            lift = left ? 0 : -10;
+            inner = left ? 2 : 0;
+            break;
     }
     QPen pen(darker(hair, 0.2), 5.2);
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);
     QPainterPath path;
     path.moveTo(c + QPointF(-s * 16, inner + lift));
-    path.quadTo(c + QPointF(s * 2, lift - 6 + (inner + outer) / 2), c + QPointF(s * 18, outer + lift + 3));
+    path.quadTo(c + QPointF(s * 2, lift - 6 + (inner + outer) / 2),
+                c + QPointF(s * 18, outer + lift + 3));
     p.drawPath(path);
 }
 

@@ -14,38 +14,49 @@ using Words = std::vector<std::pair<std::string, std::string>>;
 // The first word found wins, so the more particular words stand first.
 const Words& common_words() {
     static const Words w = {
-        {"keyboard", "tablet"}, {"certificate", "paper"}, {"bag", "bag"},        {"purse", "bag"},       {"card", "paper"},
-        {"letter", "paper"},    {"sketch", "paper"},   {"notice", "paper"},    {"picturebook", "book"},
-        {"tea", "cup"},         {"coffee", "cup"},     {"milk", "cup"},        {"latte", "cup"},
-        {"brew", "cup"},        {"mug", "cup"},        {"cup", "cup"},         {"cafe", "house"},
-        {"flower", "bouquet"},  {"rose", "bouquet"},   {"bouquet", "bouquet"}, {"osmanthus", "bouquet"},
-        {"garden", "plant"},    {"plant", "plant"},    {"cactus", "plant"},    {"cake", "cake"},
-        {"dessert", "cake"},    {"cookie", "cake"},    {"wedding", "cake"},    {"party", "cake"},
-        {"choc", "chocolate"},  {"candy", "chocolate"}, {"candle", "candle"},  {"aroma", "candle"},
-        {"book", "book"},       {"novel", "book"},     {"album", "book"},      {"perfume", "bottle"},
-        {"wine", "bottle"},     {"bottle", "bottle"},  {"vitamin", "bottle"},  {"earring", "ring"},
-        {"necklace", "ring"},   {"jewel", "ring"},     {"bracelet", "ring"},   {"plush", "teddy"},
-        {"bear", "teddy"},      {"doll", "teddy"},     {"dog", "teddy"},       {"cat", "teddy"},
-        {"scarf", "scarf"},     {"coat", "scarf"},     {"laundry", "scarf"},   {"glove", "scarf"},
-        {"headphone", "headphones"}, {"vinyl", "note"}, {"record", "note"},    {"guitar", "note"},
-        {"cello", "note"},      {"piano", "note"},     {"music", "note"},      {"pencil", "pen"},
-        {"pen", "pen"},         {"marker", "pen"},     {"brush", "pen"},       {"lantern", "lamp"},
-        {"lamp", "lamp"},       {"light", "lamp"},     {"laptop", "tablet"},   {"phone", "tablet"},
-        {"tablet", "tablet"},   {"pad", "tablet"},     {"monitor", "tablet"},  {"screen", "tablet"},
-        {"chip", "tablet"},     {"chair", "chair"},    {"desk", "chair"},      {"bed", "bed"},
-        {"printer", "printer"}, {"energy", "can"},     {"drink", "can"},       {"soda", "can"},
-        {"juice", "can"},       {"onigiri", "onigiri"}, {"bento", "snack"},    {"lunch", "snack"},
-        {"picnic", "snack"},    {"skewer", "snack"},   {"noodle", "snack"},    {"bread", "snack"},
-        {"snack", "snack"},     {"food", "snack"},     {"mango", "fruit"},     {"yuzu", "fruit"},
-        {"fruit", "fruit"},     {"orange", "fruit"},   {"apple", "fruit"},     {"medal", "medal"},
-        {"trophy", "medal"},    {"badge", "medal"},    {"auction", "medal"},   {"goggle", "goggles"},
-        {"float", "buoy"},      {"pool", "buoy"},      {"swim", "buoy"},       {"dumbbell", "dumbbell"},
-        {"car", "car"},         {"scooter", "car"},    {"bike", "car"},        {"key", "key"},
-        {"house", "house"},     {"store", "house"},    {"gallery", "house"},   {"stall", "house"},
-        {"skyline", "house"},   {"shop", "house"},     {"poster", "paper"},    {"article", "paper"},
-        {"magazine", "paper"},  {"certificate", "paper"}, {"lecture", "paper"}, {"menu", "paper"},
-        {"portfolio", "paper"}, {"font", "paper"},     {"sticker", "paper"},   {"invitation", "paper"},
-        {"logo", "paper"},      {"sign", "paper"},     {"plate", "paper"},     {"ribbon", "box"},
+        {"keyboard", "tablet"}, {"certificate", "paper"}, {"bag", "bag"},
+        {"purse", "bag"},       {"card", "paper"},        {"letter", "paper"},
+        {"sketch", "paper"},    {"notice", "paper"},      {"picturebook", "book"},
+        {"tea", "cup"},         {"coffee", "cup"},        {"milk", "cup"},
+        {"latte", "cup"},       {"brew", "cup"},          {"mug", "cup"},
+        {"cup", "cup"},         {"cafe", "house"},        {"flower", "bouquet"},
+        {"rose", "bouquet"},    {"bouquet", "bouquet"},   {"osmanthus", "bouquet"},
+        {"garden", "plant"},    {"plant", "plant"},       {"cactus", "plant"},
+        {"cake", "cake"},       {"dessert", "cake"},      {"cookie", "cake"},
+        {"wedding", "cake"},    {"party", "cake"},        {"choc", "chocolate"},
+        {"candy", "chocolate"}, {"candle", "candle"},     {"aroma", "candle"},
+        {"book", "book"},       {"novel", "book"},        {"album", "book"},
+        {"perfume", "bottle"},  {"wine", "bottle"},       {"bottle", "bottle"},
+        {"vitamin", "bottle"},  {"earring", "ring"},      {"necklace", "ring"},
+        {"jewel", "ring"},      {"bracelet", "ring"},     {"plush", "teddy"},
+        {"bear", "teddy"},      {"doll", "teddy"},        {"dog", "teddy"},
+        {"cat", "teddy"},       {"scarf", "scarf"},       {"coat", "scarf"},
+        {"laundry", "scarf"},   {"glove", "scarf"},       {"headphone", "headphones"},
+        {"vinyl", "note"},      {"record", "note"},       {"guitar", "note"},
+        {"cello", "note"},      {"piano", "note"},        {"music", "note"},
+        {"pencil", "pen"},      {"pen", "pen"},           {"marker", "pen"},
+        {"brush", "pen"},       {"lantern", "lamp"},      {"lamp", "lamp"},
+        {"light", "lamp"},      {"laptop", "tablet"},     {"phone", "tablet"},
+        {"tablet", "tablet"},   {"pad", "tablet"},        {"monitor", "tablet"},
+        {"screen", "tablet"},   {"chip", "tablet"},       {"chair", "chair"},
+        {"desk", "chair"},      {"bed", "bed"},           {"printer", "printer"},
+        {"energy", "can"},      {"drink", "can"},         {"soda", "can"},
+        {"juice", "can"},       {"onigiri", "onigiri"},   {"bento", "snack"},
+        {"lunch", "snack"},     {"picnic", "snack"},      {"skewer", "snack"},
+        {"noodle", "snack"},    {"bread", "snack"},       {"snack", "snack"},
+        {"food", "snack"},      {"mango", "fruit"},       {"yuzu", "fruit"},
+        {"fruit", "fruit"},     {"orange", "fruit"},      {"apple", "fruit"},
+        {"medal", "medal"},     {"trophy", "medal"},      {"badge", "medal"},
+        {"auction", "medal"},   {"goggle", "goggles"},    {"float", "buoy"},
+        {"pool", "buoy"},       {"swim", "buoy"},         {"dumbbell", "dumbbell"},
+        {"car", "car"},         {"scooter", "car"},       {"bike", "car"},
+        {"key", "key"},         {"house", "house"},       {"store", "house"},
+        {"gallery", "house"},   {"stall", "house"},       {"skyline", "house"},
+        {"shop", "house"},      {"poster", "paper"},      {"article", "paper"},
+        {"magazine", "paper"},  {"certificate", "paper"}, {"lecture", "paper"},
+        {"menu", "paper"},      {"portfolio", "paper"},   {"font", "paper"},
+        {"sticker", "paper"},   {"invitation", "paper"},  {"logo", "paper"},
+        {"sign", "paper"},      {"plate", "paper"},       {"ribbon", "box"},
         {"fish", "fish"}};
     return w;
 }
@@ -79,11 +90,16 @@ void draw_app_icon(QPainter& p, int w, int h, const std::string& name) {
     p.save();
     icon_box(p, w, h);
     QColor c = hex("BFBFBF", pal::INK_SOFT);
-    if (name == "social") c = hex("7BC96F", c);
-    else if (name == "shop") c = hex("F2C14E", c);
-    else if (name == "mail") c = hex("FFD9A0", c);
-    else if (name == "storage") c = hex("C7B3E5", c);
-    else if (name == "calendar") c = hex("9ED6A8", c);
+    if (name == "social")
+        c = hex("7BC96F", c);
+    else if (name == "shop")
+        c = hex("F2C14E", c);
+    else if (name == "mail")
+        c = hex("FFD9A0", c);
+    else if (name == "storage")
+        c = hex("C7B3E5", c);
+    else if (name == "calendar")
+        c = hex("9ED6A8", c);
     p.setPen(Qt::NoPen);
     p.setBrush(alpha(darker(c, 0.3), 0.25));
     p.drawRoundedRect(QRectF(8, 11, 84, 84), 24, 24);
@@ -134,7 +150,8 @@ void draw_section_icon(QPainter& p, int w, int h, const std::string& name) {
     icon_box(p, w, h);
     if (name == "store") {
         fill(p, rr({18, 44, 64, 42}, 6), pal::CREAM);
-        for (int i = 0; i < 4; ++i) fill(p, rr({14.0 + i * 18, 24, 18, 22}, 4), i % 2 ? pal::CREAM : pal::ROSE, 2.6);
+        for (int i = 0; i < 4; ++i)
+            fill(p, rr({14.0 + i * 18, 24, 18, 22}, 4), i % 2 ? pal::CREAM : pal::ROSE, 2.6);
         fill(p, rr({42, 60, 16, 26}, 3), pal::SKY, 2.6);
     } else if (name == "gift") {
         motif(p, "box", pal::PINK, 1);
@@ -246,9 +263,12 @@ void draw_shop_item(QPainter& p, int w, int h, const ItemArt& it) {
     const uint32_t hs = hash_id(it.id);
     const QColor c = pick_colour(hs >> 3);
     std::vector<std::string> fall = {"box", "bag"};
-    if (it.category == "equipment") fall = {"tablet", "chair", "lamp", "headphones", "pen"};
-    else if (it.category == "life") fall = {"plant", "lamp", "cup", "book", "candle"};
-    else if (it.category == "consumable") fall = {"can", "snack", "cup", "bottle"};
+    if (it.category == "equipment")
+        fall = {"tablet", "chair", "lamp", "headphones", "pen"};
+    else if (it.category == "life")
+        fall = {"plant", "lamp", "cup", "book", "candle"};
+    else if (it.category == "consumable")
+        fall = {"can", "snack", "cup", "bottle"};
     plate(p, it.category == "equipment" ? pal::SKY : it.category == "life" ? pal::MINT : c);
     p.translate(8, 8);
     p.scale(0.84, 0.84);
@@ -279,7 +299,8 @@ void draw_fish(QPainter& p, int w, int h, const std::string& id) {
     const double len = 30 + rand01(s) * 10, fat = 14 + rand01(s) * 8;
     QPainterPath body;
     body.moveTo(50 - len, 52);
-    body.cubicTo(50 - len * 0.5, 52 - fat * 1.6, 50 + len * 0.6, 52 - fat * 1.4, 50 + len * 0.8, 52);
+    body.cubicTo(50 - len * 0.5, 52 - fat * 1.6, 50 + len * 0.6, 52 - fat * 1.4, 50 + len * 0.8,
+                 52);
     body.cubicTo(50 + len * 0.6, 52 + fat * 1.4, 50 - len * 0.5, 52 + fat * 1.6, 50 - len, 52);
     QPainterPath tail;
     tail.moveTo(50 + len * 0.7, 52);
@@ -302,7 +323,8 @@ void draw_fish(QPainter& p, int w, int h, const std::string& id) {
         for (int i = 0; i < 3; ++i) p.drawRect(QRectF(40 + i * 12, 30, 5, 50));
     } else {
         p.setBrush(alpha(QColor(255, 255, 255), 0.7));
-        for (int i = 0; i < 5; ++i) p.drawEllipse(QPointF(40 + rand01(s) * 30, 42 + rand01(s) * 12), 3, 3);
+        for (int i = 0; i < 5; ++i)
+            p.drawEllipse(QPointF(40 + rand01(s) * 30, 42 + rand01(s) * 12), 3, 3);
     }
     p.restore();
     p.setPen(Qt::NoPen);

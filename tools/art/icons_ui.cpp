@@ -9,9 +9,13 @@
 
 namespace art {
 
-void icon_box(QPainter& p, int w, int h) { p.scale(w / 100.0, h / 100.0); }
+void icon_box(QPainter& p, int w, int h) {
+    p.scale(w / 100.0, h / 100.0);
+}
 
-QPen icon_pen(double wd) { return ink_pen(wd, 0.8); }
+QPen icon_pen(double wd) {
+    return ink_pen(wd, 0.8);
+}
 
 void fill(QPainter& p, const QPainterPath& path, QColor c, double wd) {
     p.setPen(wd > 0 ? icon_pen(wd) : QPen(Qt::NoPen));
@@ -41,16 +45,24 @@ QPainterPath star_path(QPointF c, double ro, double ri, int n) {
         double a = -M_PI / 2 + i * M_PI / n;
         double r = i % 2 ? ri : ro;
         QPointF pt = c + QPointF(std::cos(a) * r, std::sin(a) * r);
-        if (i == 0) s.moveTo(pt);
-        else s.lineTo(pt);
+        if (i == 0)
+            s.moveTo(pt);
+        else
+            s.lineTo(pt);
     }
     s.closeSubpath();
     return s;
 }
 
 QColor pick_colour(uint32_t h) {
-    const QColor c[] = {pal::PINK, pal::SKY, pal::MINT, pal::GOLD, pal::PEACH, pal::LILAC,
-                        QColor(0xF4, 0xB8, 0x8C), QColor(0x9E, 0xD6, 0xC8)};
+    const QColor c[] = {pal::PINK,
+                        pal::SKY,
+                        pal::MINT,
+                        pal::GOLD,
+                        pal::PEACH,
+                        pal::LILAC,
+                        QColor(0xF4, 0xB8, 0x8C),
+                        QColor(0x9E, 0xD6, 0xC8)};
     return c[h % 8];
 }
 
@@ -201,7 +213,8 @@ void draw_ui_icon(QPainter& p, int w, int h, const std::string& n) {
         person(p, pal::SAGE);
     } else if (n == "star_on" || n == "star_off") {
         bool on = n == "star_on";
-        fill(p, star_path({50, 54}, 42, 19), on ? pal::GOLD : QColor(0xEE, 0xE6, 0xDC), on ? 3.4 : 3);
+        fill(p, star_path({50, 54}, 42, 19), on ? pal::GOLD : QColor(0xEE, 0xE6, 0xDC),
+             on ? 3.4 : 3);
         if (on) shine(p, {40, 38}, 6);
     } else if (n == "sum_done") {
         fill(p, circle({50, 50}, 38), lighter(pal::SAGE, 0.35));
@@ -209,7 +222,8 @@ void draw_ui_icon(QPainter& p, int w, int h, const std::string& n) {
         line(p, {45, 65}, {70, 36}, QColor(255, 255, 255), 9);
     } else if (n == "sum_income") {
         for (int i = 0; i < 3; ++i) {
-            fill(p, rect_path({22, 66.0 - i * 14, 48, 16}, 8), i == 2 ? pal::GOLD : darker(pal::GOLD, 0.08));
+            fill(p, rect_path({22, 66.0 - i * 14, 48, 16}, 8),
+                 i == 2 ? pal::GOLD : darker(pal::GOLD, 0.08));
         }
         line(p, {80, 70}, {80, 30}, pal::SAGE, 7);
         line(p, {80, 30}, {68, 42}, pal::SAGE, 7);
@@ -262,11 +276,16 @@ void draw_badge(QPainter& p, int w, int h, const std::string& kind) {
     p.save();
     icon_box(p, w, h);
     QColor c = pal::GOLD;
-    if (kind == "love") c = pal::ROSE;
-    else if (kind == "friend") c = pal::SKY;
-    else if (kind == "harem") c = QColor(0xB8, 0x9C, 0xD8);
-    else if (kind == "evict") c = QColor(0xB0, 0x98, 0x88);
-    else if (kind == "giveup") c = QColor(0xA8, 0xA8, 0xB0);
+    if (kind == "love")
+        c = pal::ROSE;
+    else if (kind == "friend")
+        c = pal::SKY;
+    else if (kind == "harem")
+        c = QColor(0xB8, 0x9C, 0xD8);
+    else if (kind == "evict")
+        c = QColor(0xB0, 0x98, 0x88);
+    else if (kind == "giveup")
+        c = QColor(0xA8, 0xA8, 0xB0);
     // Ribbon tails, then a scalloped medal.
     for (int s : {-1, 1}) {
         QPainterPath t;
@@ -286,7 +305,8 @@ void draw_badge(QPainter& p, int w, int h, const std::string& kind) {
          }()),
          c);
     QColor ink(255, 255, 255);
-    if (kind == "love") fill(p, heart_path({50, 48}, 40), ink, 0);
+    if (kind == "love")
+        fill(p, heart_path({50, 48}, 40), ink, 0);
     else if (kind == "friend") {
         fill(p, circle({40, 44}, 11), ink, 0);
         fill(p, circle({60, 44}, 11), alpha(ink, 0.75), 0);

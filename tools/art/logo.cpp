@@ -55,8 +55,23 @@ void draw_title_logo(QPainter& p, int w, int h) {
     p.save();
     p.translate(1010, 92);
     p.rotate(8);
-    fill(p, [] { QPainterPath q; q.addRoundedRect(QRectF(-70, -60, 140, 130), 18, 18); return q; }(), QColor(255, 255, 255));
-    fill(p, [] { QPainterPath q; q.addRoundedRect(QRectF(-70, -60, 140, 38), 18, 18); q.addRect(QRectF(-70, -40, 140, 18)); return q.simplified(); }(), pal::ROSE);
+    fill(
+        p,
+        [] {
+            QPainterPath q;
+            q.addRoundedRect(QRectF(-70, -60, 140, 130), 18, 18);
+            return q;
+        }(),
+        QColor(255, 255, 255));
+    fill(
+        p,
+        [] {
+            QPainterPath q;
+            q.addRoundedRect(QRectF(-70, -60, 140, 38), 18, 18);
+            q.addRect(QRectF(-70, -40, 140, 18));
+            return q.simplified();
+        }(),
+        pal::ROSE);
     QFont nf("Noto Sans CJK SC");
     nf.setBold(true);
     nf.setPixelSize(64);

@@ -32,14 +32,14 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     if (qgetenv("XDG_RUNTIME_DIR").isEmpty()) {
         // Build machines often have no session; give Qt a private runtime folder quietly.
         const QString dir = QDir::tempPath() + "/deadline-art-runtime";
         QDir().mkpath(dir);
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                       QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
     }
     QGuiApplication app(argc, argv);
@@ -48,14 +48,19 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "--data") data = next();
-        else if (a == "--out") out = next();
-        else if (a == "--only") only = next();
-        else if (a == "--list") list = true;
+        if (a == "--data")
+            data = next();
+        else if (a == "--out")
+            out = next();
+        else if (a == "--only")
+            only = next();
+        else if (a == "--list")
+            list = true;
         else if (a == "--sheet") {
             sheet = next();
             sheet_out = next();
-        } else return usage();
+        } else
+            return usage();
     }
 
     const art::Data d = art::read_data(data);
@@ -71,11 +76,14 @@ int main(int argc, char** argv) {
     }
     if (out.empty()) return usage();
     if (!only.empty())
-        std::erase_if(jobs, [&](const art::Job& j) { return j.path.find(only) == std::string::npos; });
+        std::erase_if(jobs,
+                      [&](const art::Job& j) { return j.path.find(only) == std::string::npos; });
 
     // Text needs the font database, which only the main thread may be sure of.
-    auto needs_main = [](const art::Job& j) { return j.path.find("logo") != std::string::npos ||
-               j.path.find("stamp") != std::string::npos; };
+    auto needs_main = [](const art::Job& j) {
+        return j.path.find("logo") != std::string::npos ||
+               j.path.find("stamp") != std::string::npos;
+    };
     std::atomic<size_t> next{0};
     std::atomic<int> failed{0};
     auto work = [&] {
@@ -93,8 +101,7 @@ int main(int argc, char** argv) {
     work();
     for (auto& t : pool) t.join();
     for (const auto& j : jobs)
-        if (needs_main(j) &&
-            !save(art::render(j), QString::fromStdString(out + "/" + j.path))) {
+        if (needs_main(j) && !save(art::render(j), QString::fromStdString(out + "/" + j.path))) {
             std::fprintf(stderr, "deadline-art: cannot write %s\n", j.path.c_str());
             ++failed;
         }

@@ -118,9 +118,11 @@ void scarf(QPainter& p, QColor c) {
         p.translate(-r.center());
         fill(p, rr(r, 4), s ? lighter(c, 0.15) : c);
         p.setPen(QPen(lighter(c, 0.6), 4));
-        for (double y = r.top() + 10; y < r.bottom() - 4; y += 10) p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
+        for (double y = r.top() + 10; y < r.bottom() - 4; y += 10)
+            p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
         p.setPen(icon_pen(2.4));
-        for (double x = r.left() + 3; x < r.right(); x += 5) p.drawLine(QPointF(x, r.bottom()), QPointF(x, r.bottom() + 7));
+        for (double x = r.left() + 3; x < r.right(); x += 5)
+            p.drawLine(QPointF(x, r.bottom()), QPointF(x, r.bottom() + 7));
         p.restore();
     }
     fill(p, rr({38, 38, 24, 14}, 6), darker(c, 0.1));
@@ -269,27 +271,48 @@ std::string motif_for(const std::string& id,
 
 void motif(QPainter& p, const std::string& k, QColor c, uint32_t seed) {
     if (motif_more(p, k, c)) return;
-    if (k == "bouquet") bouquet(p, c, seed);
-    else if (k == "cake") cake(p, c);
-    else if (k == "cup") cup(p, c);
-    else if (k == "bottle") bottle(p, c);
-    else if (k == "book") book(p, c);
-    else if (k == "ring") ring(p, c);
-    else if (k == "teddy") teddy(p, c);
-    else if (k == "scarf") scarf(p, c);
-    else if (k == "candle") candle(p, c);
-    else if (k == "chocolate") chocolate(p, c);
-    else if (k == "tablet") tablet(p, c);
-    else if (k == "chair") chair(p, c);
-    else if (k == "lamp") lamp(p, c);
-    else if (k == "plant") pot_plant(p, c);
-    else if (k == "snack") snack(p, c);
-    else if (k == "can") can(p, c);
-    else if (k == "bag") bag(p, c);
-    else if (k == "headphones") headphones(p, c);
-    else if (k == "pen") pen(p, c);
-    else if (k == "fish") fish_prop(p, c);
-    else gift_box(p, c);
+    if (k == "bouquet")
+        bouquet(p, c, seed);
+    else if (k == "cake")
+        cake(p, c);
+    else if (k == "cup")
+        cup(p, c);
+    else if (k == "bottle")
+        bottle(p, c);
+    else if (k == "book")
+        book(p, c);
+    else if (k == "ring")
+        ring(p, c);
+    else if (k == "teddy")
+        teddy(p, c);
+    else if (k == "scarf")
+        scarf(p, c);
+    else if (k == "candle")
+        candle(p, c);
+    else if (k == "chocolate")
+        chocolate(p, c);
+    else if (k == "tablet")
+        tablet(p, c);
+    else if (k == "chair")
+        chair(p, c);
+    else if (k == "lamp")
+        lamp(p, c);
+    else if (k == "plant")
+        pot_plant(p, c);
+    else if (k == "snack")
+        snack(p, c);
+    else if (k == "can")
+        can(p, c);
+    else if (k == "bag")
+        bag(p, c);
+    else if (k == "headphones")
+        headphones(p, c);
+    else if (k == "pen")
+        pen(p, c);
+    else if (k == "fish")
+        fish_prop(p, c);
+    else
+        gift_box(p, c);
 }
 
 }  // namespace art

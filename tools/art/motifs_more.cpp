@@ -9,7 +9,8 @@ namespace {
 
 void lines(QPainter& p, double x0, double x1, double y0, int n, double step, QColor c) {
     p.setPen(QPen(c, 4, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < n; ++i) p.drawLine(QPointF(x0, y0 + i * step), QPointF(x1 - (i % 2) * 10, y0 + i * step));
+    for (int i = 0; i < n; ++i)
+        p.drawLine(QPointF(x0, y0 + i * step), QPointF(x1 - (i % 2) * 10, y0 + i * step));
 }
 
 void paper(QPainter& p, QColor c) {
@@ -141,20 +142,34 @@ void onigiri(QPainter& p, QColor) {
 }  // namespace
 
 bool motif_more(QPainter& p, const std::string& k, QColor c) {
-    if (k == "paper") paper(p, c);
-    else if (k == "medal") medal(p, c);
-    else if (k == "house") house_m(p, c);
-    else if (k == "note") note(p, c);
-    else if (k == "fruit") fruit(p, c);
-    else if (k == "car") car(p, c);
-    else if (k == "dumbbell") dumbbell(p, c);
-    else if (k == "buoy") buoy(p, c);
-    else if (k == "key") key(p, c);
-    else if (k == "goggles") goggles(p, c);
-    else if (k == "bed") bed(p, c);
-    else if (k == "printer") printer(p, c);
-    else if (k == "onigiri") onigiri(p, c);
-    else return false;
+    if (k == "paper")
+        paper(p, c);
+    else if (k == "medal")
+        medal(p, c);
+    else if (k == "house")
+        house_m(p, c);
+    else if (k == "note")
+        note(p, c);
+    else if (k == "fruit")
+        fruit(p, c);
+    else if (k == "car")
+        car(p, c);
+    else if (k == "dumbbell")
+        dumbbell(p, c);
+    else if (k == "buoy")
+        buoy(p, c);
+    else if (k == "key")
+        key(p, c);
+    else if (k == "goggles")
+        goggles(p, c);
+    else if (k == "bed")
+        bed(p, c);
+    else if (k == "printer")
+        printer(p, c);
+    else if (k == "onigiri")
+        onigiri(p, c);
+    else
+        return false;
     return true;
 }
 

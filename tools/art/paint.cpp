@@ -11,9 +11,12 @@ namespace art {
 
 const char* phase_key(Phase p) {
     switch (p) {
-        case Phase::Am: return "am";
-        case Phase::Pm: return "pm";
-        case Phase::Night: return "night";
+        case Phase::Am:
+            return "am";
+        case Phase::Pm:
+            return "pm";
+        case Phase::Night:
+            return "night";
     }
     return "am";
 }
@@ -74,8 +77,12 @@ QColor alpha(QColor c, double a) {
     return c;
 }
 
-QColor lighter(const QColor& c, double t) { return mix(c, QColor(255, 255, 255), t); }
-QColor darker(const QColor& c, double t) { return mix(c, pal::INK, t); }
+QColor lighter(const QColor& c, double t) {
+    return mix(c, QColor(255, 255, 255), t);
+}
+QColor darker(const QColor& c, double t) {
+    return mix(c, pal::INK, t);
+}
 
 QPen ink_pen(double width, double a) {
     QPen pen(alpha(pal::INK, a), width);

@@ -1,7 +1,6 @@
 // Indoor places: the tea shop, the studio, the office and the mall, on a 1600x900 grid.
 #include <QLinearGradient>
 
-
 #include <cmath>
 
 #include "places.h"
@@ -48,7 +47,8 @@ std::vector<Lamp> draw_tea(QPainter& p, const Light& l) {
     shell(p, QColor(0xF8, 0xDF, 0xD2), QColor(0xD9, 0xB4, 0x90), 640);
     // Wood wainscot and a big shop window onto the street.
     rounded(p, QRectF(-10, 470, 1620, 170), 0, QColor(0xE6, 0xC3, 0xA2), 0);
-    for (int x = 20; x < 1600; x += 80) rounded(p, QRectF(x, 490, 60, 130), 8, QColor(0xEC, 0xCE, 0xB0), 2);
+    for (int x = 20; x < 1600; x += 80)
+        rounded(p, QRectF(x, 490, 60, 130), 8, QColor(0xEC, 0xCE, 0xB0), 2);
     window(p, QRectF(90, 120, 430, 320), l, QColor(0xB9, 0x8A, 0x6A), false);
     awning(p, QRectF(60, 70, 490, 60), pal::ROSE, QColor(0xFF, 0xF8, 0xF1));
     // Menu board.
@@ -73,7 +73,8 @@ std::vector<Lamp> draw_tea(QPainter& p, const Light& l) {
     // Counter with cups and a little till.
     rounded(p, QRectF(560, 560, 1100, 60), 16, QColor(0xF2, 0xE4, 0xD2));
     rounded(p, QRectF(580, 620, 1060, 240), 10, QColor(0xE0, 0xB8, 0x94));
-    for (int x = 600; x < 1600; x += 120) rounded(p, QRectF(x, 640, 100, 200), 10, QColor(0xE8, 0xC6, 0xA4), 2);
+    for (int x = 600; x < 1600; x += 120)
+        rounded(p, QRectF(x, 640, 100, 200), 10, QColor(0xE8, 0xC6, 0xA4), 2);
     cup(p, QPointF(700, 560), 70, pal::CREAM);
     cup(p, QPointF(790, 560), 56, pal::ROSE_SOFT);
     rounded(p, QRectF(1000, 480, 120, 80), 12, pal::SKY);
@@ -96,7 +97,8 @@ std::vector<Lamp> draw_tea(QPainter& p, const Light& l) {
 std::vector<Lamp> draw_studio(QPainter& p, const Light& l) {
     shell(p, QColor(0xF3, 0xEE, 0xE6), QColor(0xD8, 0xC4, 0xAE), 660);
     // A wall of tall factory windows.
-    for (int i = 0; i < 3; ++i) window(p, QRectF(120 + i * 290, 90, 240, 440), l, QColor(0x7D, 0x8B, 0x86), false);
+    for (int i = 0; i < 3; ++i)
+        window(p, QRectF(120 + i * 290, 90, 240, 440), l, QColor(0x7D, 0x8B, 0x86), false);
     light_shafts(p, 1600, 900, l, 160);
     // Pinboard with swatches.
     rounded(p, QRectF(1040, 120, 420, 270), 12, QColor(0xE8, 0xD2, 0xB4));
@@ -121,7 +123,8 @@ std::vector<Lamp> draw_studio(QPainter& p, const Light& l) {
     rounded(p, QRectF(190, 644, 24, 190), 6, QColor(0xC9, 0xA4, 0x80));
     rounded(p, QRectF(870, 644, 24, 190), 6, QColor(0xC9, 0xA4, 0x80));
     for (int i = 0; i < 4; ++i)
-        rounded(p, QRectF(230 + i * 150, 580 - (i % 2) * 6, 120, 30), 4, i % 2 ? pal::ROSE_SOFT : QColor(255, 253, 248), 2);
+        rounded(p, QRectF(230 + i * 150, 580 - (i % 2) * 6, 120, 30), 4,
+                i % 2 ? pal::ROSE_SOFT : QColor(255, 253, 248), 2);
     rounded(p, QRectF(800, 540, 46, 70), 10, pal::SAGE);
     plant(p, QPointF(1400, 780), 180, 11, pal::MINT);
     plant(p, QPointF(960, 780), 120, 13, pal::PEACH);
@@ -148,7 +151,8 @@ std::vector<Lamp> draw_office(QPainter& p, const Light& l) {
             if (l.night) b = mix(b, QColor(0x3A, 0x3A, 0x5E), 0.6);
             rounded(p, QRectF(x, 580 - bh, bw, bh), 6, b, 0);
             p.setPen(Qt::NoPen);
-            p.setBrush(alpha(l.night ? QColor(0xFF, 0xE0, 0x9A) : QColor(255, 255, 255), l.night ? 0.8 : 0.45));
+            p.setBrush(alpha(l.night ? QColor(0xFF, 0xE0, 0x9A) : QColor(255, 255, 255),
+                             l.night ? 0.8 : 0.45));
             for (double wy = 600 - bh; wy < 560; wy += 30)
                 for (double wx = x + 12; wx < x + bw - 14; wx += 22)
                     if (rand01(s) > 0.5) p.drawRect(QRectF(wx, wy, 10, 14));
@@ -160,7 +164,8 @@ std::vector<Lamp> draw_office(QPainter& p, const Light& l) {
     p.drawLine(0, 60, 1600, 60);
     rounded(p, QRectF(-10, 570, 1620, 30), 0, QColor(0xD6, 0xDA, 0xDE));
     // Ceiling light strips.
-    for (int i = 0; i < 4; ++i) rounded(p, QRectF(120 + i * 380, 14, 260, 18), 9, QColor(0xFF, 0xFB, 0xEE), 2);
+    for (int i = 0; i < 4; ++i)
+        rounded(p, QRectF(120 + i * 380, 14, 260, 18), 9, QColor(0xFF, 0xFB, 0xEE), 2);
     // Rows of desks with monitors.
     for (int r = 0; r < 2; ++r)
         for (int i = 0; i < 4; ++i) {
@@ -169,10 +174,13 @@ std::vector<Lamp> draw_office(QPainter& p, const Light& l) {
             rounded(p, QRectF(x + 20, y + 28, 14, 110), 4, QColor(0xB8, 0xB8, 0xBC));
             rounded(p, QRectF(x + 266, y + 28, 14, 110), 4, QColor(0xB8, 0xB8, 0xBC));
             rounded(p, QRectF(x + 70, y - 110, 160, 100), 10, QColor(0x56, 0x5E, 0x72));
-            rounded(p, QRectF(x + 80, y - 100, 140, 80), 6, l.night ? QColor(0x9F, 0xC4, 0xF0) : lighter(pal::SKY, 0.4), 0);
+            rounded(p, QRectF(x + 80, y - 100, 140, 80), 6,
+                    l.night ? QColor(0x9F, 0xC4, 0xF0) : lighter(pal::SKY, 0.4), 0);
             rounded(p, QRectF(x + 136, y - 10, 30, 12), 3, QColor(0x8E, 0x94, 0xA2));
-            if ((i + r) % 2) plant(p, QPointF(x + 270, y - 8), 48, i + r * 7, pal::ROSE_SOFT);
-            else cup(p, QPointF(x + 262, y), 36, pal::PEACH);
+            if ((i + r) % 2)
+                plant(p, QPointF(x + 270, y - 8), 48, i + r * 7, pal::ROSE_SOFT);
+            else
+                cup(p, QPointF(x + 262, y), 36, pal::PEACH);
         }
     plant(p, QPointF(1510, 880), 200, 21, pal::CREAM);
     std::vector<Lamp> lamps;
@@ -208,12 +216,14 @@ std::vector<Lamp> draw_mall(QPainter& p, const Light& l) {
             p.drawRoundedRect(glass, 6, 6);
             const QColor goods[] = {pal::ROSE, pal::SKY, pal::GOLD, pal::SAGE, pal::LILAC};
             for (int k = 0; k < 3; ++k) {
-                QRectF g(glass.left() + 20 + k * 62, glass.bottom() - 70 + (k % 2) * 14, 44, 56 - (k % 2) * 14);
+                QRectF g(glass.left() + 20 + k * 62, glass.bottom() - 70 + (k % 2) * 14, 44,
+                         56 - (k % 2) * 14);
                 rounded(p, g, k == 1 ? 22 : 8, goods[(i + k + floor) % 5], 2.4);
             }
             p.setPen(QPen(QColor(255, 255, 255, 170), 6, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(glass.topLeft() + QPointF(20, 40), glass.topLeft() + QPointF(50, 10));
-            awning(p, QRectF(shop.left() + 10, top + 20, shop.width() - 20, 40), darker(c, 0.25), QColor(255, 252, 246));
+            awning(p, QRectF(shop.left() + 10, top + 20, shop.width() - 20, 40), darker(c, 0.25),
+                   QColor(255, 252, 246));
             lamps.push_back({shop.center() + QPointF(0, 30), 160});
         }
         rounded(p, QRectF(0, top + 220, 1600, 26), 0, QColor(0xE4, 0xD8, 0xCC));

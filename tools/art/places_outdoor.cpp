@@ -88,7 +88,8 @@ std::vector<Lamp> draw_villa(QPainter& p, const Light& l) {
     rounded(p, QRectF(1090, 500, 110, 190), 50, QColor(0xC9, 0xA4, 0x80));
     // Hedges, a path and roses.
     for (int i = 0; i < 9; ++i)
-        blob(p, QPointF(60 + i * 190, 720), 130, 70, i % 2 ? pal::SAGE : lighter(pal::SAGE, 0.2), i, 0.1);
+        blob(p, QPointF(60 + i * 190, 720), 130, 70, i % 2 ? pal::SAGE : lighter(pal::SAGE, 0.2), i,
+             0.1);
     QPainterPath path;
     path.moveTo(1100, 690);
     path.cubicTo(1080, 780, 960, 840, 900, 900);
@@ -109,7 +110,8 @@ std::vector<Lamp> draw_villa(QPainter& p, const Light& l) {
 std::vector<Lamp> draw_pool(QPainter& p, const Light& l) {
     // A tiled hall with tall windows over the water.
     p.fillRect(QRectF(0, 0, 1600, 500), QColor(0xF0, 0xF4, 0xF4));
-    for (int i = 0; i < 5; ++i) window(p, QRectF(80 + i * 300, 80, 240, 300), l, QColor(255, 255, 255), false);
+    for (int i = 0; i < 5; ++i)
+        window(p, QRectF(80 + i * 300, 80, 240, 300), l, QColor(255, 255, 255), false);
     p.setPen(QPen(alpha(QColor(0x9E, 0xC4, 0xC4), 0.5), 2));
     for (int y = 400; y < 520; y += 24) p.drawLine(0, y, 1600, y);
     rounded(p, QRectF(-10, 470, 1620, 60), 0, QColor(0xE8, 0xEE, 0xEC));
@@ -143,7 +145,9 @@ std::vector<Lamp> draw_pool(QPainter& p, const Light& l) {
         f.lineTo(x + 17, 68);
         f.closeSubpath();
         p.setPen(Qt::NoPen);
-        p.setBrush((x / 46) % 3 == 0 ? pal::ROSE : (x / 46) % 3 == 1 ? QColor(255, 255, 255) : pal::SKY);
+        p.setBrush((x / 46) % 3 == 0   ? pal::ROSE
+                   : (x / 46) % 3 == 1 ? QColor(255, 255, 255)
+                                       : pal::SKY);
         p.drawPath(f);
     }
     p.setPen(QPen(QColor(0xC8, 0xD2, 0xD6), 9, Qt::SolidLine, Qt::RoundCap));
@@ -158,7 +162,8 @@ std::vector<Lamp> draw_pool(QPainter& p, const Light& l) {
     p.drawLine(QPointF(300, 530), QPointF(350, 530));
     p.drawLine(QPointF(300, 570), QPointF(350, 570));
     // Loungers and plants on the deck.
-    for (int i = 0; i < 3; ++i) rounded(p, QRectF(1000 + i * 190, 450, 160, 36), 12, i % 2 ? pal::GOLD : pal::SKY);
+    for (int i = 0; i < 3; ++i)
+        rounded(p, QRectF(1000 + i * 190, 450, 160, 36), 12, i % 2 ? pal::GOLD : pal::SKY);
     plant(p, QPointF(90, 480), 130, 2, pal::CREAM);
     plant(p, QPointF(920, 480), 100, 7, pal::CREAM);
     std::vector<Lamp> lamps;
@@ -201,7 +206,8 @@ std::vector<Lamp> draw_park(QPainter& p, const Light& l) {
     p.setBrush(QColor(0xA6, 0xCF, 0x98));
     p.drawPath(bank);
     rounded(p, QRectF(700, 640, 260, 30), 6, QColor(0xC9, 0xA4, 0x80));
-    for (int i = 0; i < 4; ++i) rounded(p, QRectF(716 + i * 70, 670, 14, 60), 4, QColor(0xA8, 0x80, 0x64));
+    for (int i = 0; i < 4; ++i)
+        rounded(p, QRectF(716 + i * 70, 670, 14, 60), 4, QColor(0xA8, 0x80, 0x64));
     rounded(p, QRectF(1180, 740, 220, 22), 8, QColor(0xC9, 0xA4, 0x80));
     rounded(p, QRectF(1180, 700, 220, 20), 8, QColor(0xC9, 0xA4, 0x80));
     rounded(p, QRectF(1196, 762, 14, 60), 4, QColor(0xA8, 0x80, 0x64));
@@ -225,13 +231,20 @@ void draw_place(QPainter& p, int w, int h, const std::string& key, Phase ph) {
     p.save();
     p.scale(w / 1600.0, h / 900.0);
     std::vector<Lamp> lamps;
-    if (key == "tea") lamps = draw_tea(p, l);
-    else if (key == "studio") lamps = draw_studio(p, l);
-    else if (key == "office") lamps = draw_office(p, l);
-    else if (key == "mall") lamps = draw_mall(p, l);
-    else if (key == "villa") lamps = draw_villa(p, l);
-    else if (key == "pool") lamps = draw_pool(p, l);
-    else lamps = draw_park(p, l);
+    if (key == "tea")
+        lamps = draw_tea(p, l);
+    else if (key == "studio")
+        lamps = draw_studio(p, l);
+    else if (key == "office")
+        lamps = draw_office(p, l);
+    else if (key == "mall")
+        lamps = draw_mall(p, l);
+    else if (key == "villa")
+        lamps = draw_villa(p, l);
+    else if (key == "pool")
+        lamps = draw_pool(p, l);
+    else
+        lamps = draw_park(p, l);
     finish_scene(p, 1600, 900, l, lamps, key != "villa" && key != "park");
     p.restore();
 }

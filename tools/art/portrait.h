@@ -15,8 +15,8 @@ struct Look {
     Back back;
     Bangs bangs;
     Top top;
-    bool bun = false, chignon = false, beret = false, glasses = false, headband = false, hat = false,
-         clip = false, phones = false, hood = false, braid = false, shades = false,
+    bool bun = false, chignon = false, beret = false, glasses = false, headband = false,
+         hat = false, clip = false, phones = false, hood = false, braid = false, shades = false,
          earrings = false, pearls = false, lanyard = false, whistle = false, flower = false,
          ribbon = false;
     double tilt = 0;

@@ -7,7 +7,9 @@
 
 namespace art {
 
-QPen outline() { return ink_pen(3.2, 0.72); }
+QPen outline() {
+    return ink_pen(3.2, 0.72);
+}
 
 void body(QPainter& p, const Look& l, const QColor& accent_in) {
     // A very dark accent would sit heavy in the pastel set: clothes take a softened version.

@@ -7,7 +7,6 @@ namespace art {
 
 namespace {
 
-
 void fill_hair_shade(QPainter& p, const QPainterPath& path, const QColor& hair, double deeper) {
     QLinearGradient g(0, 120, 0, 600);
     g.setColorAt(0, lighter(darker(hair, deeper), 0.18));
@@ -31,7 +30,8 @@ void fill_hair_back(QPainter& p, const QPainterPath& path, const QColor& hair) {
 void back_hair(QPainter& p, const Look& l) {
     QPainterPath b;
     switch (l.back) {
-        case Back::None: return;
+        case Back::None:
+            return;
         case Back::Long:
         case Back::Wavy: {
             b.moveTo(240, 128);

@@ -202,8 +202,10 @@ void draw_title_base(QPainter& p, int w, int h) {
     // Three rows of towers, hazy far to clear near, in the kit's soft hues.
     uint32_t s = 12;
     const QColor far[] = {QColor(0xEE, 0xCC, 0xDC), QColor(0xF2, 0xD4, 0xD8)};
-    const QColor mid[] = {QColor(0xE6, 0xB4, 0xC4), QColor(0xF0, 0xC0, 0xB4), QColor(0xD8, 0xC0, 0xE0)};
-    const QColor near[] = {QColor(0xD6, 0x9C, 0xB0), QColor(0xC9, 0x94, 0xAE), QColor(0xDE, 0xA8, 0xA0)};
+    const QColor mid[] = {QColor(0xE6, 0xB4, 0xC4), QColor(0xF0, 0xC0, 0xB4),
+                          QColor(0xD8, 0xC0, 0xE0)};
+    const QColor near[] = {QColor(0xD6, 0x9C, 0xB0), QColor(0xC9, 0x94, 0xAE),
+                           QColor(0xDE, 0xA8, 0xA0)};
     for (int r = 0; r < 3; ++r) {
         double base = 640 + r * 40;
         double x = -40;
@@ -211,7 +213,8 @@ void draw_title_base(QPainter& p, int w, int h) {
             double bw = 70 + rand01(s) * 100, bh = 140 + rand01(s) * (300 - r * 70);
             QColor c = r == 0 ? far[int(x) % 2] : r == 1 ? mid[int(x) % 3] : near[int(x) % 3];
             rounded(p, QRectF(x, base - bh, bw, bh + 200), 10, c, 0);
-            if (rand01(s) > 0.6) rounded(p, QRectF(x + bw * 0.3, base - bh - 24, bw * 0.3, 26), 4, c, 0);
+            if (rand01(s) > 0.6)
+                rounded(p, QRectF(x + bw * 0.3, base - bh - 24, bw * 0.3, 26), 4, c, 0);
             p.setPen(Qt::NoPen);
             p.setBrush(alpha(QColor(0xFF, 0xF3, 0xD6), r == 0 ? 0.45 : 0.8));
             for (double wy = base - bh + 22; wy < base - 10; wy += 34)
@@ -259,14 +262,16 @@ void draw_scene(QPainter& p, int w, int h, const CharacterArt& c) {
     // Her own picture: her place in the afternoon, washed in her colour and thrown out of focus
     // by a field of soft lights, so a portrait stands out over it.
     static const std::pair<const char*, const char*> where[] = {
-        {"yu", "tea"},     {"lin", "studio"}, {"man", "studio"}, {"rin", "office"},
-        {"boss", "office"}, {"bai", "office"}, {"lu", "mall"},    {"su", "villa"},
-        {"zhi", "pool"}};
+        {"yu", "tea"},     {"lin", "studio"},  {"man", "studio"},
+        {"rin", "office"}, {"boss", "office"}, {"bai", "office"},
+        {"lu", "mall"},    {"su", "villa"},    {"zhi", "pool"}};
     std::string place;
     for (const auto& [cid, key] : where)
         if (c.id == cid) place = key;
-    if (place.empty()) draw_room(p, w, h, Phase::Pm);
-    else draw_place(p, w, h, place, Phase::Pm);
+    if (place.empty())
+        draw_room(p, w, h, Phase::Pm);
+    else
+        draw_place(p, w, h, place, Phase::Pm);
     p.fillRect(QRect(0, 0, w, h), alpha(lighter(c.accent, 0.35), 0.55));
     uint32_t s = hash_id(c.id);
     for (int i = 0; i < 30; ++i) {
