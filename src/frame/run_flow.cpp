@@ -239,14 +239,11 @@ void Router::show_day_summary() {
 }
 
 void Router::_after_summary() {
-    RunState& s = game_.edit();
-    if (s.broke_game) {
-        s.broke_game = false;
+    if (game_.take_broke_request()) {
         show_gameover(QStringLiteral("broke"));
-    } else if (s.day > 30) {
+    } else if (game_.state().day > 30) {
         _show_contest();
-    } else if (s.giveup_game) {
-        s.giveup_game = false;
+    } else if (game_.take_giveup_request()) {
         show_gameover(QStringLiteral("giveup"));
     } else {
         show_room();
@@ -254,7 +251,7 @@ void Router::_after_summary() {
 }
 
 void Router::_show_contest() {
-    game_.edit().contest_seen = true;
+    game_.mark_contest_seen();
     const Record result = game_.contest_result();
     game_.claim_contest_prize(result);
     std::string ach;
@@ -273,7 +270,7 @@ void Router::_show_ending() {
     const Record e = game_.ending_for();
     const std::string ach = get_str(e, "ach");
     const bool fresh = !ach.empty() && game_.unlock_ach(ach);
-    game_.edit().ending_seen = true;
+    game_.mark_ending_seen();
     game_.prepare_ng_plus();
     game_.save_game();
     View* v = make(QStringLiteral("EndingView"),

@@ -1,4 +1,6 @@
-// The design canvas and the platform queries views use to pick their layout.
+// The design canvas, the platform queries views use to pick their layout,
+// and the sound settings.
+#include <cmath>
 #include "model/game.h"
 
 namespace dl {
@@ -77,6 +79,21 @@ double Game::ui_multiplier() const {
 
 double Game::content_ui_multiplier() const {
     return std::min(ui_multiplier(), 1.15);
+}
+
+}  // namespace dl
+
+namespace dl {
+
+// A NaN from a broken slider reads as silence, never as a volume.
+void Game::set_music_vol(double v) {
+    s_.music_vol = std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0);
+}
+void Game::set_sfx_vol(double v) {
+    s_.sfx_vol = std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0);
+}
+void Game::set_music_choice(int track) {
+    s_.music_choice = std::clamp(track, 0, 5);
 }
 
 }  // namespace dl

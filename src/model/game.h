@@ -61,6 +61,17 @@ class Game {
     // Sets one field from a value by its save-file load rule (the driver's "set").
     bool set_field(const std::string& key, const Record& value);
 
+    // ---- settings and the run flow's marks ----
+    // The menu and the run flow write these, then save themselves.
+    void set_music_vol(double v);
+    void set_sfx_vol(double v);
+    void set_music_choice(int track);
+    void mark_contest_seen() { s_.contest_seen = true; }
+    void mark_ending_seen() { s_.ending_seen = true; }
+    // Reads and clears a game-over request of the run flow.
+    bool take_broke_request() { return std::exchange(s_.broke_game, false); }
+    bool take_giveup_request() { return std::exchange(s_.giveup_game, false); }
+
     // ---- new game and second playthrough ----
     void new_game();
     void prepare_ng_plus();

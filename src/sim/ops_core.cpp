@@ -46,6 +46,34 @@ const OpRegistrar reg({
          return Record();
      }},
 
+    {"set_music_vol",
+     [](Game& g, const Args& a) {
+         g.set_music_vol(a.real(0));
+         return Record();
+     }},
+    {"set_sfx_vol",
+     [](Game& g, const Args& a) {
+         g.set_sfx_vol(a.real(0));
+         return Record();
+     }},
+    {"set_music_choice",
+     [](Game& g, const Args& a) {
+         g.set_music_choice(a.integer(0));
+         return Record();
+     }},
+    {"mark_contest_seen",
+     [](Game& g, const Args&) {
+         g.mark_contest_seen();
+         return Record();
+     }},
+    {"mark_ending_seen",
+     [](Game& g, const Args&) {
+         g.mark_ending_seen();
+         return Record();
+     }},
+    {"take_broke_request", [](Game& g, const Args&) { return Record(g.take_broke_request()); }},
+    {"take_giveup_request", [](Game& g, const Args&) { return Record(g.take_giveup_request()); }},
+
     {"character", [](Game& g, const Args& a) { return g.character(a.str(0)); }},
     {"accent", [](Game& g, const Args& a) { return Record(g.accent(a.str(0))); }},
     {"name_color", [](Game& g, const Args& a) { return Record(g.name_color(a.str(0))); }},

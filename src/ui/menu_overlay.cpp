@@ -166,10 +166,10 @@ Widget* MenuOverlay::slider_row(const QString& icon, const QString& caption, dou
         const double vol = x / 100.0;
         if (music) {
             if (Music* m = app_music()) m->set_volume(vol);
-            g.edit().music_vol = vol;
+            g.set_music_vol(vol);
         } else {
             if (Sfx* s = app_sfx()) s->set_sfx_volume(vol);
-            g.edit().sfx_vol = vol;
+            g.set_sfx_vol(vol);
         }
     });
     connect(slider, &ValueSlider::released, this, [] {
@@ -224,7 +224,7 @@ Widget* MenuOverlay::right_column() {
 
 void MenuOverlay::pick_track(int i) {
     Game& g = *app_game();
-    g.edit().music_choice = i;
+    g.set_music_choice(i);
     if (Music* m = app_music()) {
         m->set_volume(g.state().music_vol);
         m->play_index(i);

@@ -167,7 +167,17 @@ class Soak {
         PlainPort port2(port_->res_dir(), port_->user_data_dir());
         port2.quiet = true;
         Game again(port2, GameOptions{1, true});
-        ASSERT_EQ(again.save_object(), before) << "save and reload differ";
+        Record after = again.save_object();
+        // Loading a run whose ending was shown without its snapshot takes the
+        // snapshot then; everything else must come back as it was.
+        if (before["ending_seen"] == true && before["ng_plus_ready"] == false) {
+            ASSERT_EQ(after["ng_plus_ready"], true);
+            for (const char* k : {"ng_plus_ready", "ng_plus_cash", "ng_plus_items"}) {
+                before.erase(k);
+                after.erase(k);
+            }
+        }
+        ASSERT_EQ(after, before) << "save and reload differ";
     }
 
     void collect_values() {

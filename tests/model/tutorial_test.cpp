@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "fixture.h"
 
 using namespace dl;
@@ -98,4 +100,31 @@ TEST(Display, SizeChangeWaitsForTheNextForcedApply) {
     EXPECT_FALSE(g.state().ui_scale_pending);
     EXPECT_EQ(g.ui_multiplier(), 1.0);
     EXPECT_EQ(g.content_ui_multiplier(), 1.0);
+}
+
+TEST(Settings, VolumesAndTrackStayInRange) {
+    struct Case {
+        double vol, expected;
+    } cases[] = {{0.35, 0.35}, {-1, 0}, {7, 1}, {std::nan(""), 0}};
+    World w;
+    Game& g = w.start();
+    for (const auto& c : cases) {
+        g.set_music_vol(c.vol);
+        g.set_sfx_vol(c.vol);
+        EXPECT_EQ(g.state().music_vol, c.expected) << c.vol;
+        EXPECT_EQ(g.state().sfx_vol, c.expected) << c.vol;
+    }
+    for (auto [track, expected] : {std::pair{3, 3}, {-2, 0}, {9, 5}}) {
+        g.set_music_choice(track);
+        EXPECT_EQ(g.state().music_choice, expected);
+    }
+}
+
+TEST(Settings, GameOverRequestsAreTakenOnce) {
+    World w;
+    w.save(R"({"broke_game":true})");
+    Game& g = w.start();
+    EXPECT_TRUE(g.take_broke_request());
+    EXPECT_FALSE(g.take_broke_request());
+    EXPECT_FALSE(g.take_giveup_request());
 }
