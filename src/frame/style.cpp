@@ -156,11 +156,8 @@ QFont Style::font(int size, bool bold) const {
 
 BoxStyle Style::panel_style(const QColor& bg, int radius, int border,
                             const QColor& border_color) const {
-    BoxStyle b;
-    b.bg = bg;
-    b.radius = std::max(0, radius);
-    b.border = std::max(0, border);
-    b.border_color = border_color;
+    // A panel is a flat box with inner margins and a soft drop shadow.
+    BoxStyle b = flat_style(bg, radius, border, border_color);
     b.margins = QMarginsF(24, 20, 24, 20);
     b.shadow_color = rgbf(0.34, 0.23, 0.18, 0.09);
     b.shadow_size = 12;

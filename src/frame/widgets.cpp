@@ -97,6 +97,23 @@ void Rule::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     p->fillRect(QRectF(QPointF(0, 0), size()), color_);
 }
 
+// ---- Picture ----
+
+Picture::Picture(QPixmap pm, qreal side, QGraphicsItem* parent)
+    : Widget(parent), pm_(std::move(pm)) {
+    set_ignore_pointer(true);
+    if (side > 0) {
+        setMinimumSize(side, side);
+        setPreferredSize(side, side);
+        setMaximumSize(side, side);
+    }
+}
+
+void Picture::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+    p->setRenderHint(QPainter::SmoothPixmapTransform);
+    p->drawPixmap(rect(), pm_, pm_.rect());
+}
+
 // ---- ScrollArea ----
 
 ScrollArea::ScrollArea(QGraphicsItem* parent) : Widget(parent) {

@@ -126,6 +126,19 @@ class Rule : public Widget {
     QColor color_;
 };
 
+// A picture scaled smoothly into the widget's box; decoration, so it ignores
+// the pointer. With a side given it keeps that fixed square size.
+class Picture : public Widget {
+    Q_OBJECT
+  public:
+    explicit Picture(QPixmap pm, qreal side = 0, QGraphicsItem* parent = nullptr);
+    const QPixmap& pixmap() const { return pm_; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+  private:
+    QPixmap pm_;
+};
+
 // A push button with a box per state. It reports `clicked` when a press is
 // released over it, unless a drag-scroll holds it (click lock: no greying).
 class Button : public Widget {

@@ -46,24 +46,17 @@ class Shade : public Widget {
 };
 
 // The logo picture, scaled smoothly into whatever box it is given.
-class Logo : public Widget {
+class Logo : public Picture {
   public:
-    Logo(QGraphicsItem* parent, QPixmap pm) : Widget(parent), pm_(std::move(pm)) {
-        set_ignore_pointer(true);
+    Logo(QGraphicsItem* parent, QPixmap pm) : Picture(std::move(pm), 0, parent) {
         setCacheMode(DeviceCoordinateCache);
     }
     QSizeF fit(QSizeF box) const {
-        if (pm_.isNull()) return {};
-        const qreal k = std::min(box.width() / pm_.width(), box.height() / pm_.height());
-        return QSizeF(pm_.width() * k, pm_.height() * k);
+        const QPixmap& pm = pixmap();
+        if (pm.isNull()) return {};
+        const qreal k = std::min(box.width() / pm.width(), box.height() / pm.height());
+        return QSizeF(pm.width() * k, pm.height() * k);
     }
-    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
-        p->setRenderHint(QPainter::SmoothPixmapTransform);
-        p->drawPixmap(rect(), pm_, pm_.rect());
-    }
-
-  private:
-    QPixmap pm_;
 };
 
 }  // namespace

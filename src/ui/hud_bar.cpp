@@ -26,24 +26,6 @@ constexpr int LOW_STAMINA = 20;
 const QColor RISE_TINT = QColor::fromRgbF(0.80f, 0.52f, 0.16f);  // warm
 const QColor FALL_TINT = QColor::fromRgbF(0.86f, 0.38f, 0.46f);  // pink
 
-// A picture beside a figure; it ignores the pointer.
-class Icon : public Widget {
-  public:
-    Icon(const QPixmap& pm, QGraphicsItem* parent = nullptr) : Widget(parent), pm_(pm) {
-        set_ignore_pointer(true);
-        setMinimumSize(ICON, ICON);
-        setPreferredSize(ICON, ICON);
-        setMaximumSize(ICON, ICON);
-    }
-    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
-        p->setRenderHint(QPainter::SmoothPixmapTransform);
-        p->drawPixmap(rect(), pm_, pm_.rect());
-    }
-
-  private:
-    QPixmap pm_;
-};
-
 // The red mail dot with its white border.
 class Dot : public Widget {
   public:
@@ -117,8 +99,8 @@ void HudBar::build() {
     date_->set_box(Button::Disabled, plain);
     auto* date_row = hbox(10);
     date_row->setContentsMargins(6, 2, 6, 2);
-    date_row->addItem(
-        new Icon(st.picture(QStringLiteral("assets/ui/icons_v2/icon_calendar.png"), {64, 64})));
+    date_row->addItem(new Picture(
+        st.picture(QStringLiteral("assets/ui/icons_v2/icon_calendar.png"), {64, 64}), ICON));
     auto* lines = vbox(4);
     main_ = st.label({}, 26, Style::INK, true);
     main_->set_ignore_pointer(true);
@@ -145,7 +127,8 @@ void HudBar::build() {
 
     // Cash.
     auto* cash_row = hbox(8);
-    coin_ = new Icon(st.picture(QStringLiteral("assets/ui/icons_v2/icon_coin.png"), {64, 64}));
+    coin_ =
+        new Picture(st.picture(QStringLiteral("assets/ui/icons_v2/icon_coin.png"), {64, 64}), ICON);
     cash_row->addItem(coin_);
     cash_ = st.label({}, 27, Style::INK, true);
     cash_->set_ignore_pointer(true);
@@ -158,7 +141,8 @@ void HudBar::build() {
 
     // Stamina: the value over its thin bar, and the ad's "+".
     auto* sta_row = hbox(8);
-    bolt_ = new Icon(st.picture(QStringLiteral("assets/ui/icons_v2/icon_stamina.png"), {64, 64}));
+    bolt_ = new Picture(st.picture(QStringLiteral("assets/ui/icons_v2/icon_stamina.png"), {64, 64}),
+                        ICON);
     sta_row->addItem(bolt_);
     auto* sta_col = vbox(3);
     stamina_ = st.label({}, 27, Style::INK, true);

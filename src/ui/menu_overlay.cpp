@@ -28,22 +28,6 @@ constexpr qreal ICON = 34;
 const char* const VERSION = "v0.9.41";
 constexpr double ENTER_AT[] = {0.05, 0.095, 0.14, 0.185};
 
-class SmallIcon : public Widget {
-  public:
-    explicit SmallIcon(const QPixmap& pm) : pm_(pm) {
-        set_ignore_pointer(true);
-        setMinimumSize(ICON, ICON);
-        setMaximumSize(ICON, ICON);
-    }
-    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
-        p->setRenderHint(QPainter::SmoothPixmapTransform);
-        p->drawPixmap(rect(), pm_, pm_.rect());
-    }
-
-  private:
-    QPixmap pm_;
-};
-
 QString percent(int v) {
     return QStringLiteral("%1%").arg(v);
 }
@@ -143,8 +127,8 @@ Widget* MenuOverlay::slider_row(const QString& icon, const QString& caption, dou
                                 bool music) {
     Style& st = Style::get();
     auto* row = hbox(12);
-    row->addItem(
-        new SmallIcon(st.picture(QStringLiteral("assets/ui/icons_v2/%1.png").arg(icon), {64, 64})));
+    row->addItem(new Picture(
+        st.picture(QStringLiteral("assets/ui/icons_v2/%1.png").arg(icon), {64, 64}), ICON));
     Label* cap = st.label(caption, 22, Style::INK, true);
     cap->setPreferredWidth(56);
     row->addItem(cap);
