@@ -240,8 +240,6 @@ TEST(Save, UnreadableSaveIsKeptAsideAndTheRunStartsFresh) {
         EXPECT_EQ(g.state().money, 0);
         EXPECT_EQ(w.dir.read("user/save/save_damaged_1.json"), text);
         g.save_game();
-        World* same = &w;
-        (void)same;
         EXPECT_EQ(w.dir.read("user/save/save_damaged_1.json"), text) << "a later save keeps it";
     }
 }
