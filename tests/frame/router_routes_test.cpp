@@ -1,7 +1,6 @@
 // Every route of the table: a view's signal leads to the next screen or
 // overlay. The views are the router's own, real or placeholder.
 #include "router_fixture.h"
-#include "screens/placeholder_view.h"
 
 namespace dl::test {
 namespace {
@@ -102,7 +101,9 @@ TEST_F(RoutesTest, EachSignalLeadsWhereItShould) {
         router_->show_title();
         for (QGraphicsItem* c : router_->childItems())
             if (auto* v = dynamic_cast<View*>(c); v && v != router_->_current) free_later(v);
-        router_->_phone = router_->_menu = router_->_pc_gigs = nullptr;
+        router_->_phone = nullptr;
+        router_->_menu = nullptr;
+        router_->_pc_gigs = nullptr;
         game_->edit().day = 5;
         game_->edit().stamina = 80;
         settle();
@@ -129,7 +130,7 @@ TEST_F(RoutesTest, DateBlockOpensThePhoneOnItsCalendar) {
     settle();
     on_screen("date_pressed");
     ASSERT_TRUE(router_->_phone);
-    EXPECT_EQ(router_->_phone->property("view").toString(), "calendar");
+    EXPECT_EQ(router_->_phone->view(), "calendar");
 }
 
 TEST_F(RoutesTest, ChatAtAPlaceDuringTheTutorialOpensHerChatInThePhone) {
@@ -139,9 +140,9 @@ TEST_F(RoutesTest, ChatAtAPlaceDuringTheTutorialOpensHerChatInThePhone) {
     settle();
     on_screen("chat_pressed", QString("yu"));
     ASSERT_TRUE(router_->_phone);
-    EXPECT_EQ(router_->_phone->property("view").toString(), "chat_one");
-    EXPECT_EQ(router_->_phone->property("chat_char").toString(), "yu");
-    EXPECT_TRUE(router_->_phone->property("from_location").toBool());
+    EXPECT_EQ(router_->_phone->view(), "chat_one");
+    EXPECT_EQ(router_->_phone->chat_char(), "yu");
+    EXPECT_TRUE(router_->_phone->from_location());
     EXPECT_FALSE(overlay("offline_talk_view"));
 }
 
