@@ -124,11 +124,9 @@ const std::map<QString, Router::Entry>& Router::view_table() {
           [](Router& r, const Record&) { r.show_contest_notice(); }}},
         {"OfflineTalkView",
          {"offline_talk_view", true,
-          [](Router& r, const Record& a) {
-              card<OfflineTalkView>(
-                  &OfflineTalkView::closed,
-                  [](OfflineTalkView& v, const Record& a) { v.setup(arg_str(a, 0, "yu")); })(r, a);
-          }}},
+          card<OfflineTalkView>(
+              &OfflineTalkView::closed,
+              [](OfflineTalkView& v, const Record& a) { v.setup(arg_str(a, 0, "yu")); })}},
         // Cards the room and the places open.
         {"EventView",
          {"event_view", true,
