@@ -7,9 +7,9 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
-#include <QTimer>
 
 #include "audio/music.h"
+#include "kit/clock.h"
 #include "kit/game_window.h"
 #include "kit/style.h"
 #include "kit/toast.h"
@@ -280,7 +280,7 @@ void Router::_contest_wait_step() {
     if (!_current || !ctx_.game.should_show_contest_tutorial()) return;
     if (_current->source_name() != QLatin1String("room_screen")) return;
     if (holds_notice_back(_current)) {
-        QTimer::singleShot(CONTEST_WAIT_MS, this, [this] { _contest_wait_step(); });
+        clock::after(this, CONTEST_WAIT_MS, [this] { _contest_wait_step(); });
         return;
     }
     ctx_.game.dismiss_contest_tutorial();

@@ -3,8 +3,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPropertyAnimation>
-#include <QTimer>
 
+#include "kit/clock.h"
 #include "kit/style.h"
 #include "model/game.h"
 #include "ui/cinema_fx.h"
@@ -67,7 +67,7 @@ void OpeningCutscene::build() {
     hint->setParentItem(this);
     hint_ = hint;
 
-    QTimer::singleShot(0, this, [this] {
+    clock::after(this, 0, [this] {
         if (_done) return;
         city_->setTransformOriginPoint(size().width() / 2, size().height() / 2);
         city_->setScale(ZOOM_FROM);
@@ -111,7 +111,7 @@ void OpeningCutscene::relayout() {
 }
 
 void OpeningCutscene::at(double t, std::function<void()> fn) {
-    QTimer::singleShot(int(t * 1000 + 0.5), this, [this, fn = std::move(fn)] {
+    clock::after(this, int(t * 1000 + 0.5), [this, fn = std::move(fn)] {
         if (!_done) fn();
     });
 }
