@@ -17,6 +17,14 @@
 namespace dl {
 
 namespace {
+// A gap of a fixed size (the kit's spacer expands).
+Widget* fixed_box(qreal w, qreal h) {
+    Widget* s = spacer(w, h);
+    s->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    s->setPreferredSize(w, h);
+    s->setMaximumSize(w > 0 ? w : 16777215.0, h);
+    return s;
+}
 constexpr qreal PANEL_GAP = 18;
 constexpr qreal CELL_GAP = 12;
 constexpr qreal SECTION_ICON = 40;
@@ -51,10 +59,9 @@ Panel* section(const QString& icon, const QString& title) {
     p->stack()->setSpacing(12);
     auto* head = hbox(12);
     if (!icon.isEmpty())
-        head->addItem(
-            new Picture(st.picture(QStringLiteral("assets/icons/sections/%1.png").arg(icon),
-                                   {40, 40}),
-                        SECTION_ICON));
+        head->addItem(new Picture(
+            st.picture(QStringLiteral("assets/icons/sections/%1.png").arg(icon), {40, 40}),
+            SECTION_ICON));
     head->addItem(st.label(title, 28, Style::INK, true));
     head->addStretch(1);
     p->stack()->addItem(holder(head));
@@ -100,7 +107,7 @@ Cell shop_cell(const QString& picture_rel, const QString& name) {
     if (st.asset_exists(picture_rel))
         top->addItem(new Picture(QPixmap(st.asset(picture_rel)), CELL_PICTURE));
     else
-        top->addItem(spacer(CELL_PICTURE, CELL_PICTURE));  // the picture box stays, empty
+        top->addItem(fixed_box(CELL_PICTURE, CELL_PICTURE));  // the picture box stays, empty
     auto* texts = vbox(6);
     texts->addItem(st.label(name, 23, Style::INK, true));
     top->addItem(holder(texts));
@@ -160,8 +167,7 @@ LocationPanels::LocationPanels(const Ctx& ctx, const QString& loc_id, View& host
         add_panel(PanelKind::PartTime, build_part_time());
     }
     has_panels_ = !panels_.empty();
-    if (part_time_btn_)
-        on_change_ = g.state_changed.connect([this] { refresh_part_time(); });
+    if (part_time_btn_) on_change_ = g.state_changed.connect([this] { refresh_part_time(); });
 }
 
 void LocationPanels::add_panel(PanelKind k, QGraphicsWidget* w) {
@@ -295,9 +301,9 @@ Widget* LocationPanels::build_used() {
                    Style::INK_SOFT));
     const Record offers = g.used_offers();
     if (offers.empty()) {
-        p->add(st.label(g.is_weekend() ? QStringLiteral("今天没货。")
-                                       : QStringLiteral("周末才开市。"),
-                        22, Style::INK, true));
+        p->add(
+            st.label(g.is_weekend() ? QStringLiteral("今天没货。") : QStringLiteral("周末才开市。"),
+                     22, Style::INK, true));
         return p;
     }
     std::vector<Panel*> cells;
@@ -306,9 +312,9 @@ Widget* LocationPanels::build_used() {
         Cell c = shop_cell(QStringLiteral("assets/icons/shop/%1.png").arg(qs(id)),
                            qs(get_str(offer, "name")));
         const bool bargain = get_bool(offer, "bargain", false);
-        c.texts->addItem(st.label(bargain ? QStringLiteral("捡漏：效果 +15%")
-                                          : QStringLiteral("二手：效果 -20%"),
-                                  18, bargain ? Style::SAGE : muted_rose(), true));
+        c.texts->addItem(st.label(
+            bargain ? QStringLiteral("捡漏：效果 +15%") : QStringLiteral("二手：效果 -20%"), 18,
+            bargain ? Style::SAGE : muted_rose(), true));
         Label* desc = st.label(QString(), 18, Style::INK_SOFT);
         desc->set_text(elided(qs(get_str(offer, "desc")), desc->text_font(), DESC_W));
         c.box->add(desc);
@@ -386,8 +392,8 @@ Widget* LocationPanels::build_stall() {
                                .arg(STALL_FEE),
                            21, Style::INK, true);
     p->add(stall_stock_);
-    p->add(wrapped(QStringLiteral("三位顾客依次出价，见好就收，还是再等等？"), 19,
-                   Style::INK_SOFT));
+    p->add(
+        wrapped(QStringLiteral("三位顾客依次出价，见好就收，还是再等等？"), 19, Style::INK_SOFT));
     stall_result_ = wrapped(QString(), 21, Style::SAGE, true);
     stall_result_->hide();
     p->add(stall_result_);
@@ -439,12 +445,12 @@ Widget* LocationPanels::build_fishing() {
     if (st.asset_exists(pic))
         row->addItem(new Picture(QPixmap(st.asset(pic)), 150));
     else
-        row->addItem(spacer(150, 150));
+        row->addItem(fixed_box(150, 150));
     auto* col = vbox(10);
     col->addItem(st.label(QStringLiteral("公园 · 钓鱼"), 30, Style::INK, true));
     col->addItem(wrapped(QStringLiteral("周末人很多，平时只有老人下棋。"), 19, Style::INK_SOFT));
-    basket_line_ = wrapped(QStringLiteral("鱼篓：%1").arg(qs(g.fish_basket_text())), 21,
-                           Style::INK, true);
+    basket_line_ =
+        wrapped(QStringLiteral("鱼篓：%1").arg(qs(g.fish_basket_text())), 21, Style::INK, true);
     col->addItem(basket_line_);
     fish_status_ = wrapped(QStringLiteral("水面很静。"), 20, Style::SAGE, true);
     col->addItem(fish_status_);
@@ -481,11 +487,10 @@ void LocationPanels::fishing_done(const Record& r) {
     Game& g = ctx_.game;
     const Record& caught = get_obj(r, "caught");
     const int fish = get_int(r, "fish", 0);
-    fish_status_->set_text(caught.empty()
-                               ? QStringLiteral("脱钩了……水面又恢复了平静。")
-                               : QStringLiteral("钓上来一条%1！鱼篓里现在有 %2 条。")
-                                     .arg(qs(get_str(caught, "name", "鱼")))
-                                     .arg(fish));
+    fish_status_->set_text(caught.empty() ? QStringLiteral("脱钩了……水面又恢复了平静。")
+                                          : QStringLiteral("钓上来一条%1！鱼篓里现在有 %2 条。")
+                                                .arg(qs(get_str(caught, "name", "鱼")))
+                                                .arg(fish));
     basket_line_->set_text(QStringLiteral("鱼篓：%1 条（周末可在商业区卖 ¥40/条）").arg(fish));
     if (stamina_bar_)
         stamina_bar_->set_values(g.state().stamina, g.stamina_max(), QStringLiteral("体力"));

@@ -12,6 +12,14 @@
 namespace dl {
 
 namespace {
+// A gap of a fixed size (the kit's spacer expands).
+Widget* fixed_box(qreal w, qreal h) {
+    Widget* s = spacer(w, h);
+    s->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    s->setPreferredSize(w, h);
+    s->setMaximumSize(w > 0 ? w : 16777215.0, h);
+    return s;
+}
 constexpr qreal CARD_MIN_W = 900;
 constexpr qreal BAR_W = 800;
 constexpr qreal BAR_H = 76;
@@ -208,7 +216,7 @@ FishingView::FishingView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), 
 void FishingView::build() {
     Style& st = Style::get();
     set_stop_pointer(true);
-    auto* veil = new FillLayer(this, blend(water_deep(), Style::INK, 0.3, 0.62));
+    auto* veil = new FillLayer(this, blend(water_deep(), Style::SKY, 0.1, 0.62));
     veil->set_stop_pointer(true);
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 30);
@@ -219,14 +227,14 @@ void FishingView::build() {
     card_->add(st.label(QStringLiteral("公 园 · 钓 鱼"), 40, Style::INK, true), Qt::AlignHCenter);
     card_->add(st.label(QStringLiteral("等游标进入鱼影时收竿。"), 22, Style::INK_SOFT),
                Qt::AlignHCenter);
-    card_->add(spacer(0, 4));
+    card_->add(fixed_box(0, 4));
     bar_ = new FishBar(*this, nullptr);
     card_->add(bar_, Qt::AlignHCenter);
-    card_->add(spacer(0, 2));
+    card_->add(fixed_box(0, 2));
     status_ = st.label(QStringLiteral("水面很静。"), 26, Style::INK, true);
     status_->set_align(Qt::AlignHCenter);
     card_->add(status_, Qt::AlignHCenter);
-    card_->add(spacer(0, 4));
+    card_->add(fixed_box(0, 4));
 
     reel_ = st.button(QStringLiteral("收 竿"), true, 28);
     quit_ = st.button(QStringLiteral("不 钓 了"), false, 24);
