@@ -234,6 +234,11 @@ QString ContestWorkView::status_text() const {
     return status_;
 }
 
+QStringList ContestWorkView::preview_texts() const {
+    if (!preview_) return {};
+    return {preview_->title(), preview_->mark(), preview_->foot()};
+}
+
 void ContestWorkView::pick_theme(const std::string& id) {
     theme_ = id;
     const Record& t = ctx_.game.contest_theme(id);

@@ -69,6 +69,8 @@ class ContestWorkView : public View {
     int logo() const { return logo_; }
     int title_size() const { return title_size_; }
     QString status_text() const;
+    // What the preview shows: the work's title, its mark and the foot line.
+    QStringList preview_texts() const;
     void pick_theme(const std::string& id);
     void pick_statement(const std::string& id);
 
