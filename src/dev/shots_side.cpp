@@ -2,6 +2,7 @@
 // park's panels in a host of their own, the fishing and stall overlays, the
 // contest notice, editor and judging card. Each runs on a throwaway save.
 #include <functional>
+#include <optional>
 
 #include "dev/shots.h"
 #include "kit/style.h"
@@ -23,7 +24,9 @@ namespace {
 // the place screen's frame.
 class PanelsStage : public View {
   public:
-    PanelsStage(const Ctx& ctx, QString loc) : ctx_(ctx), loc_(std::move(loc)) {}
+    // from: the panel shown at the top (the column scrolled to it), or none.
+    PanelsStage(const Ctx& ctx, QString loc, std::optional<PanelKind> from = {})
+        : ctx_(ctx), loc_(std::move(loc)), from_(from) {}
     QString source_name() const override { return QStringLiteral("panels_stage"); }
 
   protected:
@@ -45,11 +48,14 @@ class PanelsStage : public View {
         const qreal w = loc_ == "country" ? 900 : 760;
         scroll_->setGeometry(QRectF((size().width() - w) / 2, 34, w, size().height() - 52));
         scroll_->refit();
+        if (from_)
+            if (QGraphicsWidget* p = panels_->panel(*from_)) scroll_->set_scroll_y(p->y());
     }
 
   private:
     Ctx ctx_;
     QString loc_;
+    std::optional<PanelKind> from_;
     TouchScroll* scroll_ = nullptr;
     LocationPanels* panels_ = nullptr;
 };
@@ -114,6 +120,14 @@ QGraphicsWidget* mall(const Ctx& c) {
     weekend_with_fish(c.game);
     return new PanelsStage(c, QStringLiteral("mall"));
 }
+QGraphicsWidget* mall_market(const Ctx& c) {
+    weekend_with_fish(c.game);
+    return new PanelsStage(c, QStringLiteral("mall"), PanelKind::Used);
+}
+QGraphicsWidget* mall_stall(const Ctx& c) {
+    weekend_with_fish(c.game);
+    return new PanelsStage(c, QStringLiteral("mall"), PanelKind::PartTime);
+}
 QGraphicsWidget* park(const Ctx& c) {
     Game& g = c.game;
     g.edit().day = 4;
@@ -131,6 +145,22 @@ QGraphicsWidget* fishing(const Ctx& c) {
         return v;
     });
 }
+// The overlay alone over the park's picture, for the frame bench.
+class BareStage : public View {
+  public:
+    explicit BareStage(const Ctx& ctx) : ctx_(ctx) {}
+    QString source_name() const override { return QStringLiteral("bare_stage"); }
+
+  protected:
+    void build() override {
+        new CoverPicture(
+            this, Style::get().picture(QStringLiteral("assets/places/park_pm.jpg"), {1440, 810}));
+        (new FishingView(ctx_))->setParentItem(this);
+    }
+
+  private:
+    Ctx ctx_;
+};
 QGraphicsWidget* stall(const Ctx& c) {
     weekend_with_fish(c.game);
     return new OverStage(c, QStringLiteral("mall"),
@@ -207,8 +237,11 @@ Record entry(const char* concept_id, const char* statement, const char* tone, in
 
 const bool registered = [] {
     register_pair("location_screen_mall", mall);
+    register_pair("location_screen_mall_market", mall_market);
+    register_pair("location_screen_mall_stall", mall_stall);
     register_pair("location_screen_park", park);
     register_pair("fishing_view", fishing);
+    register_pair("fishing_view_bare", [](const Ctx& c) { return new BareStage(c); });
     register_pair("stall_view", stall);
     register_pair("contest_tutorial_view", notice);
     register_pair("contest_work_view", editor_day29);

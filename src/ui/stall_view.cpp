@@ -154,7 +154,6 @@ void StallView::wait_or_settle() {
     if (sold_ || rates_.empty()) return;
     if (index_ < int(rates_.size()) - 1) {
         ++index_;
-        ctx_.play("page");
         show_offer();
         Style::pulse(offer_, 1.06);
         return;

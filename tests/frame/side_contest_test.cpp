@@ -231,6 +231,7 @@ TEST_F(ContestUiTest, TheJudgingCardInBothArrangements) {
     for (const bool phone : {false, true}) {
         s().force_mobile_style = phone;
         const Record r = game_->contest_result();
+        ASSERT_EQ(get_str(r, "rank"), "gold");
         router_->show_contest_result(r);
         settle();
         auto* v = qobject_cast<ContestView*>(router_->_current);

@@ -140,6 +140,25 @@ TEST_F(SideTest, OneCastInsideOrOutsideTheZone) {
     }
 }
 
+TEST_F(SideTest, FramesCarryTheCursorIntoTheZone) {
+    s().stamina = 60;
+    s().fish = 0;
+    auto* v = new FishingView(ctx());
+    v->setParentItem(host_);
+    settle();
+    // Sixtieths of a second until the cursor is over the fish, as a player waits.
+    int frames = 0;
+    while (cast_kind(v->zone(), v->cursor().pos) == CastKind::Miss && frames < 600) {
+        v->step(1.0 / 60);
+        ++frames;
+    }
+    ASSERT_LT(frames, 600);
+    EXPECT_LE(frames, int(std::ceil(60 * 2 / FISH_CURSOR_SPEED)) + 1) << "within one sweep";
+    press(button(v, "收 竿"));
+    EXPECT_EQ(s().fish, 1);
+    EXPECT_FALSE(get_obj(v->result(), "caught").empty());
+}
+
 TEST_F(SideTest, LeavingBeforeTheCastSpendsNothing) {
     for (const bool by_key : {false, true}) {
         s().stamina = 60;
