@@ -161,6 +161,35 @@ class BareStage : public View {
   private:
     Ctx ctx_;
 };
+// After a cast that caught: the zone faded, "收 起" left.
+class CaughtStage : public OverStage {
+  public:
+    explicit CaughtStage(const Ctx& ctx)
+        : OverStage(ctx, QStringLiteral("country"), [](const Ctx& cc) {
+              auto* v = new FishingView(cc);
+              v->set_cursor({v->zone().middle(), 1});
+              return v;
+          }) {}
+
+  protected:
+    void build() override {
+        OverStage::build();
+        auto* v = static_cast<FishingView*>(view());
+        if (Button* reel = v->reel_button()) reel->click();
+    }
+};
+// The stall just after the first offer was taken.
+class SoldStage : public OverStage {
+  public:
+    explicit SoldStage(const Ctx& ctx)
+        : OverStage(ctx, QStringLiteral("mall"), [](const Ctx& cc) { return new StallView(cc); }) {}
+
+  protected:
+    void build() override {
+        OverStage::build();
+        if (Button* deal = static_cast<StallView*>(view())->deal_button()) deal->click();
+    }
+};
 QGraphicsWidget* stall(const Ctx& c) {
     weekend_with_fish(c.game);
     return new OverStage(c, QStringLiteral("mall"),
@@ -241,8 +270,16 @@ const bool registered = [] {
     register_pair("location_screen_mall_stall", mall_stall);
     register_pair("location_screen_park", park);
     register_pair("fishing_view", fishing);
+    register_pair("fishing_view_caught", [](const Ctx& c) {
+        c.game.edit().stamina = 58;
+        return new CaughtStage(c);
+    });
     register_pair("fishing_view_bare", [](const Ctx& c) { return new BareStage(c); });
     register_pair("stall_view", stall);
+    register_pair("stall_view_sold", [](const Ctx& c) {
+        weekend_with_fish(c.game);
+        return new SoldStage(c);
+    });
     register_pair("contest_tutorial_view", notice);
     register_pair("contest_work_view", editor_day29);
     register_pair("contest_work_view_done", editor_done);

@@ -15,7 +15,7 @@ Widget* fixed_box(qreal w, qreal h) {
     return s;
 }
 constexpr qreal CARD_MIN_W = 880;
-constexpr qreal TEXT_W = 780;
+constexpr qreal TEXT_W = 780;  // wider when the phone's larger text applies
 constexpr qreal BUTTON_W = 330;
 constexpr qreal BUTTON_H = 76;
 }  // namespace
@@ -27,6 +27,7 @@ ContestTutorialView::ContestTutorialView(const Ctx& ctx, QGraphicsItem* parent)
 
 void ContestTutorialView::build() {
     Style& st = Style::get();
+    const qreal text_w = TEXT_W * std::min(1.25, st.text_scale());
     set_stop_pointer(true);
     auto* dim = new FillLayer(this, QColor::fromRgbF(0.08f, 0.06f, 0.05f, 0.62f));
     dim->set_stop_pointer(true);  // takes clicks, does nothing with them
@@ -45,12 +46,12 @@ void ContestTutorialView::build() {
                                 "第 30 天自动送去评审。完成后每天可以再加入一条角色感悟。"),
                  23, Style::INK_SOFT);
     body->set_wrap(Label::Wrap::Anywhere);
-    body->set_wrap_width(TEXT_W);
+    body->set_wrap_width(text_w);
     card_->add(body);
     Label* tip = st.label(QStringLiteral("作品可以修改 2 次，完成后还能写入角色感悟来加分。"), 22,
                           Style::ROSE_DARK, true);
     tip->set_wrap(Label::Wrap::Anywhere);
-    tip->set_wrap_width(TEXT_W);
+    tip->set_wrap_width(text_w);
     card_->add(tip);
     card_->add(fixed_box(0, 6));
 

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QVariantAnimation>
 #include <cmath>
 
 #include "kit/clock.h"
@@ -294,7 +295,13 @@ void FishingView::cast() {
                                                          qs(get_str(caught, "name"))));
     ctx_.play(hit ? "good" : "bad");
 
-    bar_->set_zone_opacity(ZONE_SPENT_OPACITY);
+    auto* fade = new QVariantAnimation(bar_);
+    fade->setStartValue(1.0);
+    fade->setEndValue(ZONE_SPENT_OPACITY);
+    fade->setDuration(250);
+    connect(fade, &QVariantAnimation::valueChanged, bar_,
+            [bar = bar_](const QVariant& v) { bar->set_zone_opacity(v.toDouble()); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
     quit_->hide();
     const QPointF centre = bar_->mapToItem(card_, bar_->rect().center());
     Style::sparkle_burst(card_, centre, hit ? Style::GOLD : Style::SKY, 18);

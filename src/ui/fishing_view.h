@@ -81,6 +81,7 @@ class FishingView : public View {
     // Moves the cursor as one frame of dt seconds would.
     void step(double dt);
     FishBar* bar() const { return bar_; }
+    Button* reel_button() const { return reel_; }
 
   signals:
     void finished(const dl::Record& result);

@@ -46,6 +46,7 @@ class StallView : public View {
     const std::vector<double>& rates() const { return rates_; }
     int index() const { return index_; }
     bool sold() const { return sold_; }
+    Button* deal_button() const { return deal_; }
 
   signals:
     void finished(const dl::Record& result);
