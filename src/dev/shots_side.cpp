@@ -14,6 +14,7 @@
 #include "ui/cover_picture.h"
 #include "ui/fishing_view.h"
 #include "ui/stall_view.h"
+#include "ui/stat_bar.h"
 #include "ui/touch_scroll.h"
 
 namespace dl {
@@ -41,7 +42,16 @@ class PanelsStage : public View {
         new FillLayer(this, QColor::fromRgbF(0.08f, 0.06f, 0.05f, loc_ == "mall" ? 0.66f : 0.52f));
         scroll_ = new TouchScroll(this);
         panels_ = new LocationPanels(ctx_, loc_, *this);
-        scroll_->set_content(panels_);
+        auto* col = vbox(18);
+        if (loc_ == "country") {
+            // The place screen's own stamina bar over the park's cards.
+            auto* bar = new StatBar;
+            bar->setMinimumHeight(40);
+            bar->set_values(ctx_.game.state().stamina, ctx_.game.stamina_max());
+            col->addItem(bar);
+        }
+        col->addItem(panels_);
+        scroll_->set_content(holder(col));
     }
     void relayout() override {
         if (!scroll_) return;

@@ -12,7 +12,6 @@
 #include "model/game.h"
 #include "ui/fishing_view.h"
 #include "ui/stall_view.h"
-#include "ui/stat_bar.h"
 
 namespace dl {
 
@@ -149,12 +148,9 @@ LocationPanels::LocationPanels(const Ctx& ctx, const QString& loc_id, View& host
     Game& g = ctx_.game;
     const std::string place = loc_id_.toStdString();
     const bool has_job = !g.part_time_at(place).empty();
+    // The park's stamina bar above the fishing card is the host's: it
+    // follows every change notice.
     if (place == "country") {
-        stamina_bar_ = new StatBar;
-        stamina_bar_->setMinimumHeight(40);
-        stamina_bar_->setPreferredHeight(40);
-        stamina_bar_->set_values(g.state().stamina, g.stamina_max(), QStringLiteral("体力"));
-        add_panel(PanelKind::Stamina, stamina_bar_);
         add_panel(PanelKind::Fishing, build_fishing());
         if (has_job) add_panel(PanelKind::PartTime, build_part_time());
     } else if (place == "mall") {
@@ -179,6 +175,25 @@ QGraphicsWidget* LocationPanels::panel(PanelKind k) const {
     for (const Entry& e : panels_)
         if (e.kind == k) return e.w;
     return nullptr;
+}
+
+Widget* LocationPanels::take_right_column() {
+    auto* here = static_cast<QGraphicsLinearLayout*>(layout());
+    auto* col = vbox(PANEL_GAP);
+    for (PanelKind k : {PanelKind::PartTime, PanelKind::Stall}) {
+        QGraphicsWidget* w = panel(k);
+        for (int i = 0; w && i < here->count(); ++i)
+            if (here->itemAt(i) == w) {
+                here->removeAt(i);
+                col->addItem(w);
+                break;
+            }
+    }
+    if (col->count() == 0) {
+        delete col;
+        return nullptr;
+    }
+    return holder(col);
 }
 
 std::vector<PanelKind> LocationPanels::kinds() const {
@@ -492,8 +507,6 @@ void LocationPanels::fishing_done(const Record& r) {
                                                 .arg(qs(get_str(caught, "name", "鱼")))
                                                 .arg(fish));
     basket_line_->set_text(QStringLiteral("鱼篓：%1 条（周末可在商业区卖 ¥40/条）").arg(fish));
-    if (stamina_bar_)
-        stamina_bar_->set_values(g.state().stamina, g.stamina_max(), QStringLiteral("体力"));
     fish_btn_->set_disabled(g.state().stamina < g.action_cost(15));
     stats_changed();
 }

@@ -17,10 +17,9 @@
 namespace dl {
 
 class View;
-class StatBar;
 
 // The panels one by one, for a host that spreads them over two columns.
-enum class PanelKind { Stamina, Fishing, Store, Gifts, Used, PartTime, Stall };
+enum class PanelKind { Fishing, Store, Gifts, Used, PartTime, Stall };
 
 // "周末才开市。今天是周%s。": the weekday of a day, "一" for day 1.
 QString weekday_name(int day);
@@ -38,11 +37,14 @@ class LocationPanels : public Widget {
     void refresh();
 
     // One panel, or null when the place has none of that kind. In this
-    // column's order: the park's stamina bar and fishing card, the mall's
-    // store, gift shop and used market, the part-time card, the stall card.
-    // A host may move a panel into a layout of its own.
+    // column's order: the park's fishing card, the mall's store, gift shop
+    // and used market, the part-time card, the stall card.
     QGraphicsWidget* panel(PanelKind k) const;
     std::vector<PanelKind> kinds() const;
+    // For the mall's two columns: moves the part-time and stall cards out of
+    // this column into a new one for the host's right column (null when
+    // there are none). The panels keep working wherever they stand.
+    Widget* take_right_column();
 
     // Built parts, for tests and the host.
     const std::vector<Button*>& store_buttons() const { return store_buttons_; }
@@ -56,7 +58,6 @@ class LocationPanels : public Widget {
     Label* stall_result() const { return stall_result_; }
     Label* basket_line() const { return basket_line_; }
     Label* fish_status() const { return fish_status_; }
-    StatBar* stamina_bar() const { return stamina_bar_; }
     FishingView* fishing() const { return fishing_; }
     StallView* stall() const { return stall_; }
 
@@ -112,7 +113,6 @@ class LocationPanels : public Widget {
     Button* fish_btn_ = nullptr;
     Label* basket_line_ = nullptr;
     Label* fish_status_ = nullptr;
-    StatBar* stamina_bar_ = nullptr;
     QPointer<FishingView> fishing_;
     QPointer<StallView> stall_;
     Connection on_change_;

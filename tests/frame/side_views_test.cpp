@@ -5,7 +5,6 @@
 #include "screens/location_panels.h"
 #include "ui/fishing_view.h"
 #include "ui/stall_view.h"
-#include "ui/stat_bar.h"
 
 namespace dl::test {
 namespace {
@@ -282,7 +281,7 @@ TEST_F(SideTest, PanelsByPlace) {
     };
     const Case cases[] = {
         {"mall", {K::Store, K::Gifts, K::Used, K::PartTime, K::Stall}},
-        {"country", {K::Stamina, K::Fishing, K::PartTime}},
+        {"country", {K::Fishing, K::PartTime}},
         {"tea", {K::PartTime}},
         {"nowhere", {}},
     };
@@ -293,6 +292,26 @@ TEST_F(SideTest, PanelsByPlace) {
         for (K k : c.kinds) EXPECT_TRUE(p->panel(k)) << c.place;
         delete p;
     }
+}
+
+TEST_F(SideTest, TheMallsRightColumnTakesThePartTimeAndStallCards) {
+    s().day = 6;
+    LocationPanels* p = panels("mall");
+    Widget* right = p->take_right_column();
+    ASSERT_TRUE(right);
+    right->setParentItem(host_);
+    right->setGeometry(QRectF(820, 40, 600, 500));
+    settle();
+    EXPECT_TRUE(right->isAncestorOf(p->panel(PanelKind::PartTime)));
+    EXPECT_TRUE(right->isAncestorOf(p->panel(PanelKind::Stall)));
+    EXPECT_TRUE(p->isAncestorOf(p->panel(PanelKind::Store)));
+    EXPECT_FALSE(p->take_right_column()) << "nothing left to move";
+    // Moved, they still work: a shift pays and disables its button.
+    s().stamina = 80;
+    const int money = s().money;
+    press(p->part_time_button());
+    EXPECT_GT(s().money, money);
+    EXPECT_FALSE(p->part_time_button()->isEnabled());
 }
 
 TEST_F(SideTest, TheStoreSellsOneSnackADayAndRefusesSilentlyAtFullStamina) {
@@ -493,7 +512,6 @@ TEST_F(SideTest, FishingWithExactlyOneCastsWorth) {
     EXPECT_TRUE(p->fish_status()->text().startsWith("钓上来一条"));
     EXPECT_TRUE(p->fish_status()->text().endsWith("！鱼篓里现在有 1 条。"));
     EXPECT_EQ(p->basket_line()->text(), "鱼篓：1 条（周末可在商业区卖 ¥40/条）");
-    EXPECT_EQ(p->stamina_bar()->value, 0);
     EXPECT_FALSE(p->fish_button()->isEnabled());
 }
 
