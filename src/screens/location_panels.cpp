@@ -47,6 +47,13 @@ const QColor& muted_rose() {
     return c;
 }
 
+// A picture scaled once, not on every frame something moves above it.
+Picture* still_picture(const QPixmap& pm, qreal side) {
+    auto* p = new Picture(pm, side);
+    p->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    return p;
+}
+
 QString elided(const QString& text, const QFont& f, qreal width) {
     return QFontMetricsF(f).elidedText(text, Qt::ElideRight, width);
 }
@@ -58,7 +65,7 @@ Panel* section(const QString& icon, const QString& title) {
     p->stack()->setSpacing(12);
     auto* head = hbox(12);
     if (!icon.isEmpty())
-        head->addItem(new Picture(
+        head->addItem(still_picture(
             st.picture(QStringLiteral("assets/icons/sections/%1.png").arg(icon), {40, 40}),
             SECTION_ICON));
     head->addItem(st.label(title, 28, Style::INK, true));
@@ -104,7 +111,7 @@ Cell shop_cell(const QString& picture_rel, const QString& name) {
     box->stack()->setSpacing(8);
     auto* top = hbox(12);
     if (st.asset_exists(picture_rel))
-        top->addItem(new Picture(QPixmap(st.asset(picture_rel)), CELL_PICTURE));
+        top->addItem(still_picture(QPixmap(st.asset(picture_rel)), CELL_PICTURE));
     else
         top->addItem(fixed_box(CELL_PICTURE, CELL_PICTURE));  // the picture box stays, empty
     auto* texts = vbox(6);
@@ -458,7 +465,7 @@ Widget* LocationPanels::build_fishing() {
     auto* row = hbox(22);
     const QString pic = QStringLiteral("assets/props/prop_fish.png");
     if (st.asset_exists(pic))
-        row->addItem(new Picture(QPixmap(st.asset(pic)), 150));
+        row->addItem(still_picture(QPixmap(st.asset(pic)), 150));
     else
         row->addItem(fixed_box(150, 150));
     auto* col = vbox(10);

@@ -95,6 +95,36 @@ QString cast_status_text(CastKind k, const QString& fish_name) {
 
 // ---- the bar: water, the fish's shadow and the float, from one geometry ----
 
+// The still water under the moving parts, painted once per size and scale.
+class Water : public Widget {
+  public:
+    explicit Water(QGraphicsItem* parent) : Widget(parent) {
+        set_ignore_pointer(true);
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        setFlag(QGraphicsItem::ItemStacksBehindParent);
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = rect();
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, blend(water_deep(), water_light(), 0.25));
+        g.setColorAt(1, water_deep());
+        p->setPen(QPen(blend(water_deep(), Style::INK, 0.4), 2));
+        p->setBrush(g);
+        p->drawRoundedRect(r.adjusted(1, 1, -1, -1), 18, 18);
+        QColor ripple = Style::CREAM;
+        ripple.setAlphaF(0.12f);
+        p->setPen(QPen(ripple, 1.4, Qt::SolidLine, Qt::RoundCap));
+        p->setBrush(Qt::NoBrush);
+        for (int i = 0; i < 9; ++i) {
+            const qreal x = 40 + std::fmod(i * 97.0, r.width() - 120);
+            const qreal y = 16 + (i * 23) % int(r.height() - 28);
+            const qreal w = 36 + (i * 13) % 40;
+            p->drawArc(QRectF(x, y, w, 10), 20 * 16, 140 * 16);
+        }
+    }
+};
+
 class FishBar : public Widget {
   public:
     FishBar(const FishingView& view, QGraphicsItem* parent) : Widget(parent), view_(view) {
@@ -102,6 +132,8 @@ class FishBar : public Widget {
         setMinimumSize(BAR_W, BAR_H);
         setPreferredSize(BAR_W, BAR_H);
         setMaximumSize(BAR_W, BAR_H);
+        water_ = new Water(this);
+        fill_parent(water_);
     }
     FishBarGeometry geometry_now() const {
         // The real width is known after layout; until then the design width.
@@ -117,10 +149,7 @@ class FishBar : public Widget {
 
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         const FishBarGeometry g = geometry_now();
-        const QRectF r(0, 0, g.width, g.height);
         p->setRenderHint(QPainter::Antialiasing);
-        if (water_.size() != r.size().toSize()) paint_water(r.size().toSize());
-        p->drawPixmap(0, 0, water_);
 
         // The fish's shadow: a soft green band with the fish's outline in it.
         const QRectF zr = g.zone_rect(view_.zone());
@@ -156,30 +185,6 @@ class FishBar : public Widget {
     }
 
   private:
-    void paint_water(QSize s) {
-        water_ = QPixmap(s);
-        water_.fill(Qt::transparent);
-        QPainter p(&water_);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r(QPointF(0, 0), QSizeF(s));
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
-        g.setColorAt(0, blend(water_deep(), water_light(), 0.25));
-        g.setColorAt(1, water_deep());
-        p.setPen(QPen(blend(water_deep(), Style::INK, 0.4), 2));
-        p.setBrush(g);
-        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 18, 18);
-        // Ripples, drawn once per size.
-        QColor ripple = Style::CREAM;
-        ripple.setAlphaF(0.12f);
-        p.setPen(QPen(ripple, 1.4, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        for (int i = 0; i < 9; ++i) {
-            const qreal x = 40 + std::fmod(i * 97.0, r.width() - 120);
-            const qreal y = 16 + (i * 23) % int(r.height() - 28);
-            const qreal w = 36 + (i * 13) % 40;
-            p.drawArc(QRectF(x, y, w, 10), 20 * 16, 140 * 16);
-        }
-    }
     static void draw_fish(QPainter* p, const QRectF& zr) {
         const QPointF c = zr.center();
         const qreal len = std::min(zr.width() * 0.62, 96.0);
@@ -202,7 +207,7 @@ class FishBar : public Widget {
     }
 
     const FishingView& view_;
-    QPixmap water_;
+    Water* water_ = nullptr;
     double zone_opacity_ = 1.0;
 };
 
