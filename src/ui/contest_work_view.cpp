@@ -78,6 +78,7 @@ class ContestPreview : public Widget {
   public:
     explicit ContestPreview(QGraphicsItem* parent = nullptr) : Widget(parent) {
         set_ignore_pointer(true);
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         setMinimumSize(PREVIEW_W, PREVIEW_H);
         setPreferredSize(PREVIEW_W, PREVIEW_H);
         setMaximumSize(PREVIEW_W, PREVIEW_H);
