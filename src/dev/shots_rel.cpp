@@ -13,6 +13,8 @@
 #include "ui/profile_view.h"
 #include "ui/rin_meet_view.h"
 #include "ui/story_card.h"
+#include "ui/trace_memory_view.h"
+#include "ui/yu_meet_view.h"
 
 namespace dl {
 
@@ -107,6 +109,123 @@ const bool registered = [] {
         return new Stage(c, {}, [](const Ctx& cx) {
             auto* v = new OfflineTalkView(cx);
             v->setup(QStringLiteral("yu"));
+            return v;
+        });
+    });
+    auto date = [](const char* cid, bool paid, int place, int answer = -1) {
+        return [=](const Ctx& c, bool m) -> QGraphicsWidget* {
+            sample_run(c.game, m);
+            Game& g = c.game;
+            Record script = get_obj(g.tables().date_data, cid);
+            if (paid) g.edit().date_count.set(cid, 2);
+            g.edit().date_memory[cid] = Record{
+                {"choice", "「就在这儿坐一会儿吧。」"}, {"day", 10}, {"place", "去河边走走"}};
+            return new Stage(
+                c, {},
+                [=](const Ctx& cx) {
+                    auto* v = new DateView(cx);
+                    v->setup(QString::fromLatin1(cid), script, paid);
+                    return v;
+                },
+                [place, answer](View& v) {
+                    auto* d = static_cast<DateView*>(&v);
+                    if (place >= 0) d->choose_place(place);
+                    if (answer >= 0) d->answer(answer);
+                });
+        };
+    };
+    both("date_view", date("lin", true, -1));
+    both("date_view_place", date("lin", true, 0));
+    both("date_view_invited", date("yu", false, 2));
+    both("date_view_answer", date("lin", true, 1, 0));
+    both("gift_picker", [](const Ctx& c, bool m) -> QGraphicsWidget* {
+        sample_run(c.game, m);
+        return new Stage(c, QStringLiteral("assets/places/tea_pm.jpg"), [](const Ctx& cx) {
+            auto* v = new GiftPicker(cx);
+            v->setup(QStringLiteral("yu"));
+            return v;
+        });
+    });
+    both("gift_picker_given", [](const Ctx& c, bool m) -> QGraphicsWidget* {
+        sample_run(c.game, m);
+        return new Stage(
+            c, QStringLiteral("assets/places/tea_pm.jpg"),
+            [](const Ctx& cx) {
+                auto* v = new GiftPicker(cx);
+                v->setup(QStringLiteral("yu"));
+                return v;
+            },
+            [](View& v) { static_cast<GiftPicker&>(v).give(QStringLiteral("clay_cup")); });
+    });
+    both("profile_view", [](const Ctx& c, bool m) -> QGraphicsWidget* {
+        sample_run(c.game, m);
+        return new Stage(c, QStringLiteral("assets/places/studio_pm.jpg"), [](const Ctx& cx) {
+            auto* v = new ProfileView(cx);
+            v->setup(QStringLiteral("lin"));
+            return v;
+        });
+    });
+    auto card = [](bool answered) {
+        return [answered](const Ctx& c, bool m) -> QGraphicsWidget* {
+            sample_run(c.game, m);
+            c.game.edit().met_flags.set("yu", false);
+            c.game.edit().day = 1;
+            const Record meet = c.game.take_meet_for("yu");
+            return new Stage(
+                c, {}, [](const Ctx& cx) { return new StoryCard(cx); },
+                [meet, answered](View& v) {
+                    auto& sc = static_cast<StoryCard&>(v);
+                    sc.show_story(QStringLiteral("yu"), 0, qs(get_str(meet, "text")),
+                                  Record{{"listen", get_str(meet, "listen")},
+                                         {"joke", get_str(meet, "joke")}});
+                    if (answered) sc.answer(0);
+                });
+        };
+    };
+    both("story_card", card(false));
+    both("story_card_answered", card(true));
+    auto rin = [](const char* id, int answer) {
+        return [=](const Ctx& c, bool m) -> QGraphicsWidget* {
+            sample_run(c.game, m);
+            Game& g = c.game;
+            g.edit().day = 25;
+            g.edit().rin_arc.flags["for_herself"] = true;
+            Record scene;
+            for (const auto& sc : get_list(g.tables().rin_arc_data, "scenes"))
+                if (get_str(sc, "id") == id) scene = sc;
+            scene["scene_id"] = id;
+            return new Stage(
+                c, {},
+                [scene](const Ctx& cx) {
+                    auto* v = new RinMeetView(cx);
+                    v->setup(scene);
+                    return v;
+                },
+                [answer](View& v) {
+                    if (answer >= 0) static_cast<RinMeetView&>(v).choose(answer);
+                });
+        };
+    };
+    both("rin_meet_view", rin("r08_eve", -1));
+    both("rin_meet_view_answer", rin("r08_eve", 0));
+    both("rin_meet_view_plain", rin("r09_breakfast", -1));
+    both("yu_meet_view", [](const Ctx& c, bool m) -> QGraphicsWidget* {
+        sample_run(c.game, m);
+        Record scene = get_list(c.game.tables().yu_arc_data, "scenes").at(0);
+        scene["scene_id"] = get_str(scene, "id");
+        return new Stage(c, {}, [scene](const Ctx& cx) {
+            auto* v = new YuMeetView(cx);
+            v->setup(scene);
+            return v;
+        });
+    });
+    both("trace_memory_view", [](const Ctx& c, bool m) -> QGraphicsWidget* {
+        sample_run(c.game, m);
+        return new Stage(c, QStringLiteral("assets/room_night.jpg"), [](const Ctx& cx) {
+            auto* v = new TraceMemoryView(cx);
+            v->setup(QStringLiteral("一罐柚子酱"),
+                     QStringLiteral("玻璃罐上贴着一张便签，字是她的：「熬的时候想起你。」"),
+                     QStringLiteral("smile"));
             return v;
         });
     });

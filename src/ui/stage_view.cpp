@@ -39,6 +39,7 @@ void StageView::build_stage(const QString& cid, const QString& face, const Stage
     Style& st = Style::get();
     set_stop_pointer(true);
     bars_ = look.bars;
+    heading_top_ = look.heading_top;
     CinemaFx::backdrop(this, look.picture, look.dim, false);
     CinemaFx::vignette(this, look.vignette);
     if (look.bokeh > 0) CinemaFx::bokeh(this, look.bokeh);
@@ -128,7 +129,7 @@ Button* StageView::add_choice(const QString& text, bool primary) {
     Style& st = Style::get();
     Button* b = st.button(text, primary, CHOICE_FONT);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumHeight(mobile() ? 60 : 50);
+    b->setMinimumHeight(36);
     st.juice_button(b);
     add_choice_item(b);
     return b;
@@ -150,6 +151,8 @@ void StageView::set_face(const QString& face) {
     if (!portrait_) return;
     portrait_->setup(portrait_->char_id, face, portrait_->show_badge);
     if (spring_) spring_->stop();
+    // A second tween on the scale would stop the entrance's own; it springs anyway.
+    if (portrait_->opacity() < 1.0) return;
     Style::center_pivot(portrait_);
     auto* a = new QPropertyAnimation(portrait_, "scale", portrait_);
     a->setStartValue(0.97);
@@ -230,6 +233,20 @@ void StageView::relayout() {
     // The choices: one full-width row each, their captions shrunk to fit.
     const qreal cx = in.left() + bw + 24, cw = in.right() - cx;
     qreal cy = in.top() + HEAD_H + 6 + GAP;
+    // Many answers share the column: rows and gaps shrink before they spill.
+    qreal row_h = mobile() ? 60 : 50, gap = CHOICE_GAP;
+    int rows = 0;
+    qreal fixed = 0;
+    for (auto* w : choice_items_)
+        if (dynamic_cast<Button*>(w))
+            ++rows;
+        else
+            fixed += fit_height(w, cw) + gap;
+    const qreal room = in.bottom() - cy - fixed;
+    if (rows > 0 && rows * (row_h + gap) - gap > room) {
+        gap = 6;
+        row_h = std::max<qreal>(36, (room + gap) / rows - gap);
+    }
     for (auto* w : choice_items_) {
         if (auto* b = dynamic_cast<Button*>(w)) {
             int size = CHOICE_FONT;
@@ -241,14 +258,13 @@ void StageView::relayout() {
                 f = Style::get().font(--size, true);
             }
             b->set_font(f);
-            const qreal h = std::max<qreal>(b->effectiveSizeHint(Qt::PreferredSize).height(),
-                                            mobile() ? 60 : 50);
-            b->setGeometry(QRectF(cx, cy, cw, h));
-            cy += h + CHOICE_GAP;
+            b->setMinimumHeight(row_h);
+            b->setGeometry(QRectF(cx, cy, cw, row_h));
+            cy += row_h + gap;
         } else {
             const qreal h = fit_height(w, cw);
             w->setGeometry(QRectF(cx, cy, cw, h));
-            cy += h + CHOICE_GAP;
+            cy += h + gap;
         }
     }
 
@@ -256,7 +272,8 @@ void StageView::relayout() {
     portrait_->setGeometry(pr);
     Style::center_pivot(portrait_);
     const QSizeF hs = heading_->effectiveSizeHint(Qt::PreferredSize);
-    heading_->setGeometry(QRectF(QPointF(pr.right() + 28, p.top() - 22 - hs.height()), hs));
+    const qreal hy = heading_top_ ? std::max<qreal>(bars_, 24) + 26 : p.top() - 22 - hs.height();
+    heading_->setGeometry(QRectF(QPointF(pr.right() + 28, hy), hs));
 }
 
 }  // namespace dl

@@ -25,6 +25,7 @@ struct StageLook {
     bool badge = false;
     double portrait_delay = 0.02, portrait_from = 0.965;
     double panel_delay = 0.06, panel_from = 0.99;
+    bool heading_top = false;  // the heading at the top, not over the panel
 };
 
 class StageView : public View {
@@ -71,6 +72,7 @@ class StageView : public View {
     Widget* body_ = nullptr;
     QGraphicsLinearLayout* body_col_ = nullptr;
     qreal bars_ = 0;
+    bool heading_top_ = false;
 
   private:
     void place_head(const QRectF& inner);
