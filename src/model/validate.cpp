@@ -13,8 +13,9 @@ const std::vector<std::string> kCastIds = {"yu", "man", "lin", "zhi", "boss",
                                            "su", "bai", "lu",  "rin"};
 const std::vector<std::string> kPlaceIds = {"home", "tea",   "studio", "office",
                                             "mall", "villa", "pool",   "country"};
-const std::vector<std::string> kFaces = {"calm",  "happy",     "smile",    "shy",  "sad",
-                                         "angry", "surprised", "thinking", "tired"};
+const std::vector<std::string> kFaces = {"calm",    "happy",     "smile",    "shy",   "sad",
+                                         "angry",   "surprised", "thinking", "tired", "awkward",
+                                         "concern", "smug",      "surprise"};
 
 namespace {
 bool contains(const std::vector<std::string>& v, const std::string& s) {

@@ -11,8 +11,9 @@ namespace {
 
 // The faces every portrait set is drawn with; used while expressions.json has
 // no list for a character.
-const std::set<std::string> kStandardFaces = {"calm",  "happy",     "smile",    "shy",  "sad",
-                                              "angry", "surprised", "thinking", "tired"};
+const std::set<std::string> kStandardFaces = {
+    "calm",     "happy", "smile",   "shy",     "sad",  "angry",   "surprised",
+    "thinking", "tired", "awkward", "concern", "smug", "surprise"};
 
 // Buttons are laid out for short captions; longer ones wrap or spill off the card.
 constexpr size_t kMaxCaption = 20;
