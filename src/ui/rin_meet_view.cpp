@@ -57,6 +57,10 @@ QString RinMeetView::heading() const {
                        : QStringLiteral("第 %1 天 · %2").arg(day).arg(qs(act));
 }
 
+QString RinMeetView::title_text() const {
+    return title_ ? title_->text() : QString();
+}
+
 QStringList RinMeetView::line_texts() const {
     QStringList out;
     for (int i = 0; body_col_ && i < body_col_->count(); ++i)

@@ -16,6 +16,7 @@ class RinMeetView : public StageView {
 
     // The heading's text ("第 %d 天 · act").
     QString heading() const;
+    QString title_text() const;
     QStringList line_texts() const;
     bool answered() const { return answered_; }
     void choose(int index);
