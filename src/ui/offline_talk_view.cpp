@@ -26,6 +26,8 @@ class PosterCard : public Widget {
     PosterCard(QGraphicsItem* parent, PosterFacts f) : Widget(parent), f_(std::move(f)) {
         set_ignore_pointer(true);
         resize(POSTER_W, POSTER_H);
+        // Drawn once: it only tilts and pops.
+        setCacheMode(QGraphicsItem::ItemCoordinateCache);
     }
     QRectF boundingRect() const override { return rect().adjusted(-12, -12, 12, 12); }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {

@@ -64,6 +64,8 @@ void StageView::build_stage(const QString& cid, const QString& face, const Stage
     panel_->setParentItem(this);
     // Presses on the panel outside its buttons reach the view (to finish a line).
     panel_->set_ignore_pointer(true);
+    // Its box and shadow are large and still; the lines on it repaint alone.
+    panel_->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     rule_ = st.hairline();
     rule_->setParentItem(panel_);
 
