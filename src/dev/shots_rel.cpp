@@ -2,6 +2,8 @@
 // gift picker, the profile card, the first-meeting card and the arc scenes.
 // Each runs on the screenshot's own throwaway save, in a run's second week.
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "dev/shots.h"
 #include "kit/style.h"
@@ -20,13 +22,12 @@ namespace dl {
 
 namespace {
 
-void sample_run(Game& g, bool mobile) {
+void sample_run(Game& g) {
     RunState& s = g.edit();
     s.day = 12;
     s.money = 1860;
     s.stamina = 88;
     s.tutorial_active = false;
-    s.force_mobile_style = mobile;
     for (const char* cid : {"yu", "man", "lin", "zhi", "boss", "su", "bai", "lu", "rin"})
         s.met_flags.set(cid, true);
     s.affinity.set("yu", 52);
@@ -82,19 +83,15 @@ void press(View& v, const QString& prefix, int n = 0) {
     walk(&v);
 }
 
-void both(const char* name, std::function<QGraphicsWidget*(const Ctx&, bool)> make) {
+// Registered at start-up; the phone arrangement comes from --mobile.
+void shot(const char* name, ShotFactory make) {
     static std::vector<std::unique_ptr<ShotRegistrar>> keep;
-    keep.push_back(
-        std::make_unique<ShotRegistrar>(name, [make](const Ctx& c) { return make(c, false); }));
-    static std::vector<std::string> names;
-    names.push_back(std::string(name) + "_mobile");
-    keep.push_back(std::make_unique<ShotRegistrar>(names.back().c_str(),
-                                                   [make](const Ctx& c) { return make(c, true); }));
+    keep.push_back(std::make_unique<ShotRegistrar>(name, std::move(make)));
 }
 
 const bool registered = [] {
-    both("offline_talk_view", [](const Ctx& c, bool m) -> QGraphicsWidget* {
-        sample_run(c.game, m);
+    shot("offline_talk_view", [](const Ctx& c) -> QGraphicsWidget* {
+        sample_run(c.game);
         return new Stage(
             c, {},
             [](const Ctx& cx) {
@@ -104,8 +101,8 @@ const bool registered = [] {
             },
             [](View& v) { press(v, QStringLiteral("「")); });
     });
-    both("offline_talk_view_greeting", [](const Ctx& c, bool m) -> QGraphicsWidget* {
-        sample_run(c.game, m);
+    shot("offline_talk_view_greeting", [](const Ctx& c) -> QGraphicsWidget* {
+        sample_run(c.game);
         return new Stage(c, {}, [](const Ctx& cx) {
             auto* v = new OfflineTalkView(cx);
             v->setup(QStringLiteral("yu"));
@@ -113,8 +110,8 @@ const bool registered = [] {
         });
     });
     auto date = [](const char* cid, bool paid, int place, int answer = -1) {
-        return [=](const Ctx& c, bool m) -> QGraphicsWidget* {
-            sample_run(c.game, m);
+        return [=](const Ctx& c) -> QGraphicsWidget* {
+            sample_run(c.game);
             Game& g = c.game;
             Record script = get_obj(g.tables().date_data, cid);
             if (paid) g.edit().date_count.set(cid, 2);
@@ -134,20 +131,20 @@ const bool registered = [] {
                 });
         };
     };
-    both("date_view", date("lin", true, -1));
-    both("date_view_place", date("lin", true, 0));
-    both("date_view_invited", date("yu", false, 2));
-    both("date_view_answer", date("lin", true, 1, 0));
-    both("gift_picker", [](const Ctx& c, bool m) -> QGraphicsWidget* {
-        sample_run(c.game, m);
+    shot("date_view", date("lin", true, -1));
+    shot("date_view_place", date("lin", true, 0));
+    shot("date_view_invited", date("yu", false, 2));
+    shot("date_view_answer", date("lin", true, 1, 0));
+    shot("gift_picker", [](const Ctx& c) -> QGraphicsWidget* {
+        sample_run(c.game);
         return new Stage(c, QStringLiteral("assets/places/tea_pm.jpg"), [](const Ctx& cx) {
             auto* v = new GiftPicker(cx);
             v->setup(QStringLiteral("yu"));
             return v;
         });
     });
-    both("gift_picker_given", [](const Ctx& c, bool m) -> QGraphicsWidget* {
-        sample_run(c.game, m);
+    shot("gift_picker_given", [](const Ctx& c) -> QGraphicsWidget* {
+        sample_run(c.game);
         return new Stage(
             c, QStringLiteral("assets/places/tea_pm.jpg"),
             [](const Ctx& cx) {
@@ -157,8 +154,8 @@ const bool registered = [] {
             },
             [](View& v) { static_cast<GiftPicker&>(v).give(QStringLiteral("clay_cup")); });
     });
-    both("profile_view", [](const Ctx& c, bool m) -> QGraphicsWidget* {
-        sample_run(c.game, m);
+    shot("profile_view", [](const Ctx& c) -> QGraphicsWidget* {
+        sample_run(c.game);
         return new Stage(c, QStringLiteral("assets/places/studio_pm.jpg"), [](const Ctx& cx) {
             auto* v = new ProfileView(cx);
             v->setup(QStringLiteral("lin"));
@@ -166,8 +163,8 @@ const bool registered = [] {
         });
     });
     auto card = [](bool answered) {
-        return [answered](const Ctx& c, bool m) -> QGraphicsWidget* {
-            sample_run(c.game, m);
+        return [answered](const Ctx& c) -> QGraphicsWidget* {
+            sample_run(c.game);
             c.game.edit().met_flags.set("yu", false);
             c.game.edit().day = 1;
             const Record meet = c.game.take_meet_for("yu");
@@ -182,11 +179,11 @@ const bool registered = [] {
                 });
         };
     };
-    both("story_card", card(false));
-    both("story_card_answered", card(true));
+    shot("story_card", card(false));
+    shot("story_card_answered", card(true));
     auto rin = [](const char* id, int answer) {
-        return [=](const Ctx& c, bool m) -> QGraphicsWidget* {
-            sample_run(c.game, m);
+        return [=](const Ctx& c) -> QGraphicsWidget* {
+            sample_run(c.game);
             Game& g = c.game;
             g.edit().day = 25;
             g.edit().rin_arc.flags["for_herself"] = true;
@@ -206,11 +203,11 @@ const bool registered = [] {
                 });
         };
     };
-    both("rin_meet_view", rin("r08_eve", -1));
-    both("rin_meet_view_answer", rin("r08_eve", 0));
-    both("rin_meet_view_plain", rin("r09_breakfast", -1));
-    both("yu_meet_view", [](const Ctx& c, bool m) -> QGraphicsWidget* {
-        sample_run(c.game, m);
+    shot("rin_meet_view", rin("r08_eve", -1));
+    shot("rin_meet_view_answer", rin("r08_eve", 0));
+    shot("rin_meet_view_plain", rin("r09_breakfast", -1));
+    shot("yu_meet_view", [](const Ctx& c) -> QGraphicsWidget* {
+        sample_run(c.game);
         Record scene = get_list(c.game.tables().yu_arc_data, "scenes").at(0);
         scene["scene_id"] = get_str(scene, "id");
         return new Stage(c, {}, [scene](const Ctx& cx) {
@@ -219,8 +216,8 @@ const bool registered = [] {
             return v;
         });
     });
-    both("trace_memory_view", [](const Ctx& c, bool m) -> QGraphicsWidget* {
-        sample_run(c.game, m);
+    shot("trace_memory_view", [](const Ctx& c) -> QGraphicsWidget* {
+        sample_run(c.game);
         return new Stage(c, QStringLiteral("assets/room_night.jpg"), [](const Ctx& cx) {
             auto* v = new TraceMemoryView(cx);
             v->setup(QStringLiteral("一罐柚子酱"),
