@@ -101,6 +101,21 @@ const bool registered = [] {
             },
             [](View& v) { press(v, QStringLiteral("「")); });
     });
+    shot("offline_talk_view_reply", [](const Ctx& c) -> QGraphicsWidget* {
+        sample_run(c.game);
+        c.game.edit().affinity.set("yu", 64);
+        return new Stage(
+            c, {},
+            [](const Ctx& cx) {
+                auto* v = new OfflineTalkView(cx);
+                v->setup(QStringLiteral("yu"));
+                return v;
+            },
+            [](View& v) {
+                press(v, QStringLiteral("「"));
+                press(v, QStringLiteral("「"));
+            });
+    });
     shot("offline_talk_view_greeting", [](const Ctx& c) -> QGraphicsWidget* {
         sample_run(c.game);
         return new Stage(c, {}, [](const Ctx& cx) {
