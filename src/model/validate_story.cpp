@@ -1,6 +1,7 @@
 #include "model/validate_story.h"
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
@@ -223,6 +224,7 @@ class Checker {
     void arc_tables();
     void ending_tables();
     void arc(const std::string& file, const Record& scenes, const std::string& speaker);
+    void arc_memory(const std::string& file, const Record& scenes);
     void scan_texts(const std::string& file, const Record& v, const std::string& where,
                     const std::set<std::string>& placeholders);
 };
@@ -486,10 +488,80 @@ void Checker::arc(const std::string& file, const Record& scenes, const std::stri
     }
 }
 
+// An arc that remembers: every answer's flag is read by a scene that can come
+// after it, every flag read can already be set by then, and no line or scene
+// asks for two answers of one choice at once.
+void Checker::arc_memory(const std::string& file, const Record& scenes) {
+    struct Setter {
+        std::string scene;
+        int day_min;
+        size_t option;
+    };
+    std::multimap<std::string, Setter> setters;
+    for (const auto& s : scenes) {
+        if (!s.is_object()) continue;
+        const Record& opts = get_list(get_obj(s, "choice"), "options");
+        for (size_t j = 0; j < opts.size(); ++j)
+            if (opts[j].is_object())
+                for (const auto& f : get_str_list(opts[j], "flags_add"))
+                    setters.emplace(f, Setter{get_str(s, "id"), get_int(s, "day_min", 1), j});
+    }
+    std::set<std::string> read;
+    for (const auto& s : scenes) {
+        if (!s.is_object()) continue;
+        const std::string id = get_str(s, "id");
+        const std::string w = file + ": " + id;
+        const int day_max = get_int(s, "day_max", 30);
+        // A flag read here must come from another scene that can be played first.
+        auto earlier = [&](const std::string& where, const std::string& key, const std::string& f) {
+            auto [a, b] = setters.equal_range(f);
+            if (a == b) return;  // reported as a flag no answer sets
+            bool ok = false;
+            for (; a != b; ++a) ok |= a->second.scene != id && a->second.day_min <= day_max;
+            if (!ok) fail(where, key + " names " + f + ", which no earlier scene can set");
+        };
+        // Two flags that are both answers of one choice are never set together.
+        auto together = [&](const std::string& where, const std::string& key,
+                            const std::vector<std::string>& flags) {
+            for (size_t i = 0; i < flags.size(); ++i)
+                for (size_t k = i + 1; k < flags.size(); ++k) {
+                    auto [a, b] = setters.equal_range(flags[i]);
+                    auto [c, d] = setters.equal_range(flags[k]);
+                    if (a == b || c == d || std::next(a) != b || std::next(c) != d) continue;
+                    if (a->second.scene == c->second.scene && a->second.option != c->second.option)
+                        fail(where, key + " asks for " + flags[i] + " and " + flags[k] +
+                                        ", two answers of one choice");
+                }
+        };
+        for (const char* key : {"flags_all", "flags_none", "flags_any"})
+            for (const auto& f : get_str_list(s, key)) {
+                read.insert(f);
+                earlier(w, key, f);
+            }
+        together(w, "flags_all", get_str_list(s, "flags_all"));
+        const Record& lines = get_list(s, "lines");
+        for (size_t j = 0; j < lines.size(); ++j) {
+            if (!lines[j].is_object()) continue;
+            const std::string lw = w + ": lines[" + std::to_string(j) + "]";
+            for (const char* key : {"if_flags", "if_none"})
+                for (const auto& f : get_str_list(lines[j], key)) {
+                    read.insert(f);
+                    earlier(lw, key, f);
+                }
+            together(lw, "if_flags", get_str_list(lines[j], "if_flags"));
+        }
+    }
+    for (const auto& [f, setter] : setters)
+        if (!read.count(f))
+            fail(file + ": " + setter.scene,
+                 "flag " + f + " is set but no later line or scene reads it");
+}
+
 void Checker::arc_tables() {
     const Record& rin = get_list(t.rin_arc_data, "scenes");
     if (rin.empty()) fail("arcs/rin.json", "has no scenes");
     arc("arcs/rin.json", rin, "rin");
+    arc_memory("arcs/rin.json", rin);
 
     const Record& yu = t.yu_arc_data;
     if (!yu.is_object() || yu.empty()) return fail("arcs/yu.json", "is missing or empty");
