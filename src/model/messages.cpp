@@ -14,6 +14,11 @@ bool contains_any(const std::string& text, std::initializer_list<const char*> wo
     return false;
 }
 
+// Messages that can arrive on more than one day count the days from the game.
+std::string with_days_left(const std::string& text, int left) {
+    return replace_all(text, "{left}", std::to_string(left));
+}
+
 }  // namespace
 
 void Game::queue_msg(const std::string& cid) {
@@ -21,7 +26,7 @@ void Game::queue_msg(const std::string& cid) {
     std::vector<std::string> lines = get_str_list(get_obj(t_.line_data, cid), "msgs");
     if (lines.empty()) lines = {"今天辛苦了，早点睡。"};
     const auto pick = static_cast<size_t>(rng_.below(static_cast<int>(lines.size())));
-    s_.pending_msg = Record{{"cid", cid}, {"text", lines[pick]}};
+    s_.pending_msg = Record{{"cid", cid}, {"text", with_days_left(lines[pick], deadline_left())}};
     s_.unread[cid] += 1;
 }
 
@@ -37,7 +42,7 @@ bool Game::queue_contest_checkin() {
     const std::string line = get_str(*day_it, cid);
     if (line.empty()) return false;
     s_.contest_checkin_seen.set(key, true);
-    s_.pending_msg = Record{{"cid", cid}, {"text", line}};
+    s_.pending_msg = Record{{"cid", cid}, {"text", with_days_left(line, deadline_left())}};
     s_.unread[cid] += 1;
     commit();
     return true;
@@ -53,7 +58,7 @@ bool Game::queue_bond_message() {
             const std::string text = get_str(lines, std::to_string(th));
             if (affinity_of(cid) < th || s_.bond_seen.get(key, false) || text.empty()) continue;
             s_.bond_seen.set(key, true);
-            s_.pending_msg = Record{{"cid", cid}, {"text", text}};
+            s_.pending_msg = Record{{"cid", cid}, {"text", with_days_left(text, deadline_left())}};
             s_.unread[cid] += 1;
             commit();
             return true;

@@ -1,4 +1,5 @@
 #include "model/validate_story.h"
+#include "model/validate.h"
 
 #include <functional>
 #include <iterator>
@@ -385,7 +386,13 @@ void Checker::message_tables() {
                              k.find_first_not_of("0123456789") == std::string::npos && k[0] != '0';
         if (!decimal || std::stoi(k) < 1 || std::stoi(k) > 30) fail(w, "is not a day of the month");
         // The day goes to whoever leads, so every character needs her line.
-        per_char(w, *it, [&](const Record& c, const std::string& cw) { text_entry(c, cw); });
+        per_char(w, *it, [&](const Record& c, const std::string& cw) {
+            text_entry(c, cw);
+            const int written = c.is_string() ? written_days_left(c.get<std::string>()) : -1;
+            if (decimal && written >= 0 && written != kDeadlineDay - std::stoi(k))
+                fail(cw, "says " + std::to_string(written) + " days are left, the game counts " +
+                             std::to_string(kDeadlineDay - std::stoi(k)));
+        });
     }
     per_char("bonds.json", t.bond_data, [&](const Record& c, const std::string& w) {
         if (!c.is_object()) return fail(w, "is not a record");
@@ -621,6 +628,11 @@ void Checker::scan_texts(const std::string& file, const Record& v, const std::st
             close == std::string::npos ? s.substr(open) : s.substr(open, close - open + 1);
         if (!placeholders.count(token)) fail(w, "placeholder " + token + " is never replaced");
     }
+    const std::string word = off_season(s);
+    if (!word.empty()) fail(w, "\"" + word + "\" is out of the run's season or year");
+    // Check-ins are checked against their own day; every other text may show on many days.
+    if (file != "contest_checkins.json" && written_days_left(s) >= 0)
+        fail(w, "writes a count of days left on a line shown on more than one day; use {left}");
     for (char c : std::string(",.!?;:()\"")) {
         if (s.find(c) != std::string::npos) {
             fail(w, std::string("half-width punctuation '") + c + "'");
@@ -657,8 +669,6 @@ std::vector<std::string> validate_story_tables(const Tables& t) {
         {"msg_follow.json", &t.msg_follow},
         {"follow_day.json", &t.follow_day},
         {"msg_reply_rules.json", &t.msg_reply_rules},
-        {"contest_checkins.json", &t.contest_checkin_data},
-        {"bonds.json", &t.bond_data},
         {"dates.json", &t.date_data},
         {"dates2.json", &t.date2_data},
         {"dates3.json", &t.date3_data},
@@ -669,7 +679,6 @@ std::vector<std::string> validate_story_tables(const Tables& t) {
         {"dates_chain.json", &t.dates_chain},
         {"character_stories.json", &t.character_stories},
         {"character_events.json", &t.character_events},
-        {"arcs/rin.json", &t.rin_arc_data},
         {"confess.json", &t.confess_lines},
         {"confess_scene.json", &t.confess_scene},
         {"confess_after.json", &t.confess_after},
@@ -678,6 +687,11 @@ std::vector<std::string> validate_story_tables(const Tables& t) {
     };
     for (const auto& [file, table] : files) c.scan_texts(file, *table, "", none);
     c.scan_texts("memory_lines.json", t.memory_voice, "", {"{said}", "{choice}"});
+    // The game fills in the days left where it queues a message or offers a rin scene.
+    const std::set<std::string> left = {"{left}"};
+    c.scan_texts("contest_checkins.json", t.contest_checkin_data, "", left);
+    c.scan_texts("bonds.json", t.bond_data, "", left);
+    c.scan_texts("arcs/rin.json", t.rin_arc_data, "", left);
     // The yu arc names the player in her lines and counts days in its beats.
     c.scan_texts("arcs/yu.json", t.yu_arc_data, "", {"{address}", "{left}"});
     return c.out;

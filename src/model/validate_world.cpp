@@ -520,6 +520,7 @@ void story_beats(ContentCheck& c) {
         if (!c.is_object(where, beat)) continue;
         c.texts(where, beat, {"title", "body"});
         for (const char* k : {"title", "body"}) c.placeholders(where, get_str(beat, k), {"left"});
+        if (digits) c.countdown(where, beat, kDeadlineDay - std::stoi(day));
     }
 }
 
