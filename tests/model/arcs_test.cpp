@@ -55,6 +55,26 @@ TEST(RinArc, TheOfferIsACopyCarryingItsId) {
     EXPECT_FALSE(w.has_save()) << "offering records nothing";
 }
 
+TEST(RinArc, TheDaysLeftAreFilledInTheOfferedCopy) {
+    RinWorld w;
+    w.data("arcs/rin.json", R"({"scenes": [{"id": "eve", "lines": [
+        {"who": "rin", "text": "还有 {left} 天。"}, {"text": "{left}"}],
+        "choice": {"prompt": "剩{left}天", "options": [
+            {"t": "{left} 天够了", "reply": "「{left} 天？」"}, {"t": "嗯", "reply": "嗯。"}]}}]})");
+    w.start();
+    w.meet({"rin"});
+    w.s().day = 26;
+    const dl::Record sc = w.g().take_rin_arc_scene();
+    EXPECT_EQ(sc["lines"][0]["text"], "还有 4 天。");
+    EXPECT_EQ(sc["lines"][1]["text"], "4");
+    EXPECT_EQ(sc["choice"]["prompt"], "剩4天");
+    EXPECT_EQ(sc["choice"]["options"][0]["t"], "4 天够了");
+    EXPECT_EQ(sc["choice"]["options"][0]["reply"], "「4 天？」");
+    EXPECT_EQ(dl::get_list(w.g().tables().rin_arc_data, "scenes")[0]["lines"][0]["text"],
+              "还有 {left} 天。")
+        << "the table keeps its text";
+}
+
 TEST(RinArc, OneAnsweredSceneADay) {
     RinWorld w;
     ASSERT_EQ(offered_id(w), "first");

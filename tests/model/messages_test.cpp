@@ -194,6 +194,32 @@ TEST_F(Checkins, RefusalsLeaveTheDayOpen) {
     EXPECT_EQ(get_str(g().state().pending_msg, "text"), "小雨来打气");
 }
 
+// A message that can come on several days takes the count from the game,
+// whichever way it reaches the slot.
+TEST_F(Messages, TheDaysLeftAreFilledInWhereAMessageIsQueued) {
+    data("lines.json", R"({"yu": {"msgs": ["还有 {left} 天，{left} 天。"]}})");
+    data("contest_checkins.json", R"({"27": {"yu": "只剩{left}天了。"}})");
+    data("bonds.json", R"({"yu": {"30": "离截稿还有 {left} 天。"}})");
+    meet({"yu"});
+    struct Case {
+        int day;
+        const char* how;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{1, "msg", "还有 29 天，29 天。"}, Case{30, "msg", "还有 0 天，0 天。"},
+          Case{27, "checkin", "只剩3天了。"}, Case{12, "bond", "离截稿还有 18 天。"}}) {
+        g().clear_pending_msg();
+        s().day = c.day;
+        s().affinity.set("yu", 35);
+        const std::string how = c.how;
+        if (how == "msg") g().queue_msg("yu");
+        if (how == "checkin") EXPECT_TRUE(g().queue_contest_checkin());
+        if (how == "bond") EXPECT_TRUE(g().queue_bond_message());
+        EXPECT_EQ(get_str(g().state().pending_msg, "text"), c.text) << c.how << " on day " << c.day;
+    }
+}
+
 TEST_F(Messages, AReplyGivesItsAffinityToTheSenderAndEmptiesTheSlot) {
     s().affinity.set("su", 10);
     g().set_pending_msg("su", "在吗");
