@@ -29,6 +29,8 @@ inline constexpr std::string_view kRunYear = "2026";
 inline constexpr int kDeadlineDay = 30;
 // The first listed word, or a year other than kRunYear, found in the text; "" for none.
 std::string off_season(std::string_view text);
+// What a client cares about most: "tone", "logo" or "coverage" (design scoring's table).
+std::string client_focus_of(const std::string& cid);
 // The count of days left that the text writes out ("还有四天", "还剩 3 天"); -1 for none.
 int written_days_left(std::string_view text);
 

@@ -140,6 +140,13 @@ void orders(ContentCheck& c) {
             c.one_of(dw, "key", key, {"tone", "logo", "coverage"});
             if (!spoken.insert(key).second) c.fail(dw, "a second wish about \"" + key + "\"");
         }
+        // She speaks first of what she cares about most.
+        if (!demands.empty() && demands[0].is_object() && client != "anon") {
+            const std::string first = get_str(demands[0], "key"), focus = client_focus_of(client);
+            if (!first.empty() && first != focus)
+                c.fail(where + " demands[0]",
+                       "speaks of \"" + first + "\" first; she cares most about \"" + focus + "\"");
+        }
         if (has_key(e, "product")) prop_path(c, where, get_str(e, "product"));
         poster_texts(c, where, e);
 
@@ -388,6 +395,10 @@ void reactions(ContentCheck& c) {
     c.per_client("reactions.json", c.t.reaction_more,
                  [&](const std::string& where, const std::string&, const Record& e) {
                      if (!c.is_object(where, e)) return;
+                     // Her own line of each kind, said when the pick lands on none of the list.
+                     const Record& base = raw(e, "base");
+                     if (c.is_object(where + " base", base))
+                         c.texts(where + " base", base, {"good", "mild", "bad"});
                      for (const char* kind : {"good", "mild", "bad"})
                          c.text_list(where + " " + kind, raw(e, kind));
                  });

@@ -105,6 +105,8 @@ const std::string kBadProduct = R"([{"id": "yu_1", "client": "yu", "title": "t",
 const std::string kTwice =
     order(R"({"id": "yu_1", "client": "yu"}, {"id": "yu_1", "client": "yu")");
 
+const std::string kToneBeforeLogo = order(R"({"id": "yu_1", "client": "yu", "demands": [
+    {"key": "tone", "text": "暖一点"}, {"key": "logo", "text": "招牌中等"}])");
 const std::string kAutumnOrder = R"([{"id": "yu_1", "client": "yu", "title": "t",
     "brief": "入秋了，想做一张新品海报。", "product": "assets/props/cup.png",
     "poster_title": "a", "poster_tag": "b", "logo_text": "c"}])";
@@ -112,6 +114,10 @@ const std::string kAutumnOrder = R"([{"id": "yu_1", "client": "yu", "title": "t"
 INSTANTIATE_TEST_SUITE_P(
     Content, FaultTest,
     testing::Values(
+        FaultCase{"OrderFocusSpokenLater", &Tables::orders, kToneBeforeLogo.c_str(),
+                  "yu_1 demands[0]: speaks of \"tone\" first; she cares most about \"logo\""},
+        FaultCase{"ReactionsWithoutHerOwnLines", &Tables::reaction_more,
+                  R"({"yu": {"good": [], "mild": [], "bad": []}})", "reactions.json: yu base"},
         FaultCase{"OffSeasonWord", &Tables::orders, kAutumnOrder.c_str(),
                   "brief: \"入秋\" is out of the run's season or year"},
         FaultCase{"BeatCountsWrong", &Tables::story_beats,
