@@ -141,6 +141,23 @@ class Checker {
         }
     }
 
+    // Replies offered to anyone answer in the sender's own voice: one follow-up each.
+    void shared_replies(const Record& v, const std::string& where) {
+        for (size_t i = 0; v.is_array() && i < v.size(); ++i) {
+            const std::string w = where + "[" + std::to_string(i) + "]";
+            if (!v[i].is_object()) continue;
+            if (v[i].contains("follow"))
+                fail(w, "follow is shared by everyone; give each her own in follow_by");
+            const Record& by = get_obj(v[i], "follow_by");
+            for (const auto& cid : cast) {
+                const std::string text = get_str(by, cid);
+                if (text.empty()) fail(w + ": follow_by", "no follow-up of " + cid);
+            }
+            for (auto it = by.begin(); it != by.end(); ++it)
+                if (!is_char(it.key())) fail(w + ": follow_by: " + it.key(), "is not a character");
+        }
+    }
+
     void date_choice(const Record& c, const std::string& w) {
         if (!c.is_object()) return fail(w, "is not a record");
         need_text(c, "t", w, kMaxCaption);
@@ -356,8 +373,10 @@ void Checker::message_tables() {
         const std::string k = it.key();
         if (k != "low" && k != "miss" && k != "work" && k != "daily")
             fail("msg_types.json: " + k, "is not a message type");
-        else
+        else {
             reply_options(*it, "msg_types.json: " + k);
+            shared_replies(*it, "msg_types.json: " + k);
+        }
     }
     per_char("msg_replies.json", t.msg_replies,
              [&](const Record& c, const std::string& w) { reply_options(c, w); });
@@ -376,6 +395,7 @@ void Checker::message_tables() {
         }
         text_list(get_list(r, "keys"), w + ": keys", 1);
         reply_options(get_list(r, "options"), w + ": options");
+        shared_replies(get_list(r, "options"), w + ": options");
     }
     const Record& ci = t.contest_checkin_data;
     if (!ci.is_object() || ci.empty()) fail("contest_checkins.json", "is missing or empty");

@@ -28,13 +28,11 @@ TEST_F(Messages, HerEverydayMessageFillsTheSlotWithoutASave) {
 TEST_F(Messages, TheFirstListWithAWordInTheTextDecidesTheType) {
     struct Case {
         const char *text, *type;
-    } cases[] = {{"改海报改到好累", "low"},
-                 {"这单你接吗", "work"},
-                 {"突然想起你", "miss"},
-                 {"今天天气好", "daily"},
-                 {"有点在意那张图", "miss"},
-                 {"我不想输了比赛", "low"},
-                 {"", "daily"}};
+    } cases[] = {{"改海报改到好累", "low"},       {"这单你接吗", "work"},
+                 {"突然想起你", "miss"},          {"今天天气好", "daily"},
+                 {"有点在意那张图", "miss"},      {"我不想输了比赛", "low"},
+                 {"菜单上的字太简单了", "daily"}, {"简单说，这单接不接", "work"},
+                 {"撑伞去看海", "daily"},         {"", "daily"}};
     for (const Case& c : cases) EXPECT_EQ(g().msg_type(c.text), c.type) << c.text;
 }
 
@@ -86,6 +84,27 @@ TEST_F(ReplyOptions, TheDayAfterADateHerMessagesGetTheAfterDateReplies) {
     EXPECT_EQ(first("yu", "外面下雨了"), "昨天很开心") << "a missing day counts as -1";
     s().after_date_msg = Record::object();
     EXPECT_EQ(first("", "外面下雨了"), "带伞") << "an empty marker names nobody";
+}
+
+TEST_F(ReplyOptions, ASharedReplyFollowsUpInTheSendersVoice) {
+    data("msg_types.json", R"({"daily": [{"t": "晚安", "aff": 1, "bonus": 0,
+        "follow_by": {"yu": "「晚安呀。」", "rin": "「晚安。」"}}]})");
+    struct Case {
+        const char *cid, *follow;
+    } cases[] = {{"man", ""}, {"rin", "「晚安。」"}};
+    for (const Case& c : cases) {
+        const Record opts = g().msg_options(c.cid, "今天天气好");
+        ASSERT_EQ(opts.size(), 1u) << c.cid;
+        EXPECT_EQ(get_str(opts[0], "follow"), c.follow) << c.cid;
+        EXPECT_FALSE(opts[0].contains("follow_by")) << c.cid;
+    }
+}
+
+TEST_F(ReplyOptions, AKeyInsideALongerWordIsNoMatch) {
+    data("msg_reply_rules.json",
+         R"([{"keys": ["单"], "options": [{"t": "接单", "aff": 1, "bonus": 0}]}])");
+    EXPECT_EQ(first("man", "菜单写好了"), "嗯嗯");
+    EXPECT_EQ(first("man", "菜单写好了，这单你接吗"), "接单") << "a later stand-alone use counts";
 }
 
 TEST_F(ReplyOptions, TheOptionsAreACopy) {
