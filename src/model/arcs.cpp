@@ -273,8 +273,14 @@ Record Game::take_story_beat() {
 
 // ---- epilogues ----
 
+// The lover's ending at full affinity is a different ending, and may have its own epilogue.
 std::string Game::epilogue_for(const std::string& ach) const {
-    return replace_all(get_str(t_.epilogue_data, ach), "{address}", yu_address());
+    std::string key = ach;
+    const std::string cid = ach.starts_with("love_") ? ach.substr(5) : "";
+    if (!cid.empty() && s_.confession == "love" && s_.confess_target == cid &&
+        affinity_of(cid) == 100 && !get_str(t_.epilogue_data, ach + "_100").empty())
+        key = ach + "_100";
+    return replace_all(get_str(t_.epilogue_data, key), "{address}", yu_address());
 }
 
 namespace {

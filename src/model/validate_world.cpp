@@ -504,7 +504,12 @@ void epilogues(ContentCheck& c) {
     const Record& map = c.t.epilogue_data;
     if (!c.is_object(f, map)) return;
     for (const auto& [ach, text] : map.items()) {
-        c.achievement(f + ": " + ach, ach);
+        // A lover's full-affinity ending may have its own epilogue, under "<ach>_100".
+        const bool full = ach.starts_with("love_") && ach.ends_with("_100");
+        const std::string base = full ? ach.substr(0, ach.size() - 4) : ach;
+        c.achievement(f + ": " + ach, base);
+        if (ach.ends_with("_100") && !full)
+            c.fail(f + ": " + ach, "only a lover's ending has a full-affinity version");
         if (!text.is_string() || text.get<std::string>().empty())
             c.fail(f + ": " + ach, "is not a text");
         else

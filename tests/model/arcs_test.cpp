@@ -274,6 +274,29 @@ TEST(StoryBeats, LeftIsTheDaysToTheDeadline) {
     }
 }
 
+TEST(Epilogues, TheFullAffinityEndingHasItsOwn) {
+    World w(with_nine(
+        {{"epilogues.json", R"({"love_zhi": "周末的泳池。", "love_zhi_100": "她的游泳学校。"})"}}));
+    w.s().confession = "love";
+    struct Case {
+        const char* what;
+        const char* target;
+        int aff;
+        const char* text;
+    } cases[] = {{"at eighty", "zhi", 80, "周末的泳池。"},
+                 {"at full affinity", "zhi", 100, "她的游泳学校。"},
+                 {"full affinity with someone else confessed to", "rin", 100, "周末的泳池。"}};
+    for (const Case& c : cases) {
+        w.s().confess_target = c.target;
+        w.s().affinity.set("zhi", c.aff);
+        EXPECT_EQ(w.g().epilogue_for("love_zhi"), c.text) << c.what;
+    }
+    w.s().confess_target = "zhi";
+    w.s().affinity.set("zhi", 100);
+    w.s().confession = "none";
+    EXPECT_EQ(w.g().epilogue_for("love_zhi"), "周末的泳池。") << "no confession, no lover's ending";
+}
+
 TEST(Epilogues, TextsAndTheFormOfAddress) {
     World w(with_nine(
         {{"epilogues.json", R"({"love_rin": "她叫你{address}。", "single": "一个人。"})"}}));

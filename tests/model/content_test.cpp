@@ -114,6 +114,9 @@ const std::string kAutumnOrder = R"([{"id": "yu_1", "client": "yu", "title": "t"
 INSTANTIATE_TEST_SUITE_P(
     Content, FaultTest,
     testing::Values(
+        FaultCase{"FullAffinityEpilogueOfAFriend", &Tables::epilogue_data,
+                  R"({"friend_yu_100": "一年后。"})",
+                  "epilogues.json: friend_yu_100: only a lover's ending"},
         FaultCase{"OrderFocusSpokenLater", &Tables::orders, kToneBeforeLogo.c_str(),
                   "yu_1 demands[0]: speaks of \"tone\" first; she cares most about \"logo\""},
         FaultCase{"ReactionsWithoutHerOwnLines", &Tables::reaction_more,
