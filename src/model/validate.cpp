@@ -23,6 +23,11 @@ const std::vector<std::string> kOffSeasonWords = {
     "热可可", "年会", "年终",   "年夜饭", "年底", "圣诞", "元旦", "跨年", "情人节", "寒假",
     "九月",   "十月", "十一月", "十二月", "一月", "二月"};
 
+const std::vector<StockPhrase> kStockPhrases = {
+    {"她愣了一下", 4}, {"看了你一眼", 6}, {"你是第一个", 3}, {"她等了一会儿", 2},
+    {"她等了很久", 2}, {"约好的那天", 2}, {"大赛结束", 3},   {"我以前觉得", 3},
+    {"第一次", 20},    {"十年来", 2},     {"这单不打折", 2}, {"放在你手心", 3}};
+
 namespace {
 bool contains(const std::vector<std::string>& v, const std::string& s) {
     return std::find(v.begin(), v.end(), s) != v.end();
@@ -86,6 +91,46 @@ std::string off_season(std::string_view text) {
         if (text.substr(at, 4) != kRunYear) return std::string(text.substr(at, 4));
     }
     return "";
+}
+
+size_t nested_quote_at(std::string_view text) {
+    const std::string_view open = "「", close = "」";
+    int depth = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text.substr(at, open.size()) == open) {
+            if (depth > 0) return at;
+            ++depth;
+        } else if (text.substr(at, close.size()) == close && depth > 0) {
+            --depth;
+        }
+    }
+    return std::string_view::npos;
+}
+
+namespace {
+void count_phrases(const Record& v, std::vector<int>& counts) {
+    if (v.is_object() || v.is_array()) {
+        for (const auto& x : v) count_phrases(x, counts);
+        return;
+    }
+    if (!v.is_string()) return;
+    const std::string& s = v.get_ref<const std::string&>();
+    for (size_t i = 0; i < kStockPhrases.size(); ++i)
+        if (s.find(kStockPhrases[i].text) != std::string::npos) ++counts[i];
+}
+}  // namespace
+
+std::vector<std::string> overused_phrases(
+    const std::vector<std::pair<const char*, const Record*>>& tables) {
+    std::vector<int> counts(kStockPhrases.size(), 0);
+    for (const auto& [file, table] : tables) count_phrases(*table, counts);
+    std::vector<std::string> out;
+    for (size_t i = 0; i < kStockPhrases.size(); ++i)
+        if (counts[i] > kStockPhrases[i].most)
+            out.push_back("\"" + std::string(kStockPhrases[i].text) + "\" stands in " +
+                          std::to_string(counts[i]) + " texts; at most " +
+                          std::to_string(kStockPhrases[i].most));
+    return out;
 }
 
 int written_days_left(std::string_view text) {
@@ -199,6 +244,8 @@ void ContentCheck::punctuation(const std::string& where, const Record& v) {
         });
         if (chinese && s.find_first_of(",!?;") != std::string::npos)
             fail(where, "half-width punctuation in \"" + s + "\"");
+        if (nested_quote_at(s) != std::string::npos)
+            fail(where, "「」 inside 「」; the inner quote takes 『』");
     }
 }
 
@@ -388,6 +435,9 @@ std::vector<std::string> validate_tables(const Tables& tables, const PlaceOf& pl
     }
     std::vector<std::string> out = c.findings();
     for (auto& f : validate_story_tables(tables)) out.push_back(std::move(f));
+    auto shown = texts_of(tables);
+    for (const auto& row : story_texts_of(tables)) shown.push_back(row);
+    for (auto& f : overused_phrases(shown)) out.push_back(std::move(f));
     return out;
 }
 

@@ -29,6 +29,18 @@ inline constexpr std::string_view kRunYear = "2026";
 inline constexpr int kDeadlineDay = 30;
 // The first listed word, or a year other than kRunYear, found in the text; "" for none.
 std::string off_season(std::string_view text);
+// Where a 「 opens inside another 「」 (a quote inside a quote takes 『』); npos for none.
+size_t nested_quote_at(std::string_view text);
+// Stock phrases of narration and confession: each may stand in at most `most`
+// of all the texts shown, so no shape becomes everyone's.
+struct StockPhrase {
+    std::string_view text;
+    int most;
+};
+extern const std::vector<StockPhrase> kStockPhrases;
+// One finding for each stock phrase found in more texts than it may be.
+std::vector<std::string> overused_phrases(
+    const std::vector<std::pair<const char*, const Record*>>& tables);
 // What a client cares about most: "tone", "logo" or "coverage" (design scoring's table).
 std::string client_focus_of(const std::string& cid);
 // The count of days left that the text writes out ("还有四天", "还剩 3 天"); -1 for none.

@@ -659,6 +659,8 @@ void Checker::scan_texts(const std::string& file, const Record& v, const std::st
             break;
         }
     }
+    if (nested_quote_at(s) != std::string::npos)
+        fail(w, "「」 inside 「」; the inner quote takes 『』");
     const std::pair<const char*, const char*> pairs[] = {{"「", "」"}, {"『", "』"}, {"（", "）"}};
     for (const auto& [open_mark, close_mark] : pairs)
         if (count_of(s, open_mark) != count_of(s, close_mark))
@@ -667,16 +669,8 @@ void Checker::scan_texts(const std::string& file, const Record& v, const std::st
 
 }  // namespace
 
-std::vector<std::string> validate_story_tables(const Tables& t) {
-    Checker c(t);
-    c.story_tables();
-    c.message_tables();
-    c.date_tables();
-    c.arc_tables();
-    c.ending_tables();
-
-    const std::set<std::string> none;
-    const std::pair<const char*, const Record*> files[] = {
+std::vector<std::pair<const char*, const Record*>> story_texts_of(const Tables& t) {
+    return {
         {"chat.json", &t.chats},
         {"chat_again.json", &t.chat_again_data},
         {"chat_more.json", &t.chat_more},
@@ -705,7 +699,18 @@ std::vector<std::string> validate_story_tables(const Tables& t) {
         {"affinity.json", &t.affinity_lines},
         {"monologues.json", &t.monologues},
     };
-    for (const auto& [file, table] : files) c.scan_texts(file, *table, "", none);
+}
+
+std::vector<std::string> validate_story_tables(const Tables& t) {
+    Checker c(t);
+    c.story_tables();
+    c.message_tables();
+    c.date_tables();
+    c.arc_tables();
+    c.ending_tables();
+
+    const std::set<std::string> none;
+    for (const auto& [file, table] : story_texts_of(t)) c.scan_texts(file, *table, "", none);
     c.scan_texts("memory_lines.json", t.memory_voice, "", {"{said}", "{choice}"});
     // The game fills in the days left where it queues a message or offers a rin scene.
     const std::set<std::string> left = {"{left}"};

@@ -114,6 +114,12 @@ const std::string kAutumnOrder = R"([{"id": "yu_1", "client": "yu", "title": "t"
 INSTANTIATE_TEST_SUITE_P(
     Content, FaultTest,
     testing::Values(
+        FaultCase{"StockPhraseEverywhere", &Tables::idle_lines,
+                  R"({"yu": ["她愣了一下。", "她愣了一下，笑了。", "她愣了一下，没说话。",
+                             "她愣了一下，点头。", "她愣了一下，走了。"]})",
+                  "\"她愣了一下\" stands in"},
+        FaultCase{"QuoteInsideAQuote", &Tables::idle_lines, R"({"yu": ["「她说「好」。」"]})",
+                  "idle.json.yu[0]: 「」 inside 「」"},
         FaultCase{"FullAffinityEpilogueOfAFriend", &Tables::epilogue_data,
                   R"({"friend_yu_100": "一年后。"})",
                   "epilogues.json: friend_yu_100: only a lover's ending"},

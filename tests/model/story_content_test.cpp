@@ -115,6 +115,8 @@ const Fault kFaults[] = {
      "arcs/rin.json: r01_lift: day_min is after day_max"},
     {"arc_speaker_outside", &Tables::rin_arc_data, "/scenes/0/lines/0/who", R"("yu")",
      "speaker yu is not in this arc"},
+    {"quote_inside_a_quote", &Tables::after_data, "/yu", R"("「她说「好」。」")",
+     "after.json: yu: 「」 inside 「」; the inner quote takes 『』"},
     {"off_season_word", &Tables::romance, "/yu/flutter", R"("下雪了，她想起你。")",
      "romance.json: yu/flutter: \"下雪\" is out of the run's season or year"},
     {"year_of_another_run", &Tables::after_data, "/yu", R"("「2027 年也来喝茶。」")",
