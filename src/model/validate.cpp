@@ -133,6 +133,56 @@ std::vector<std::string> overused_phrases(
     return out;
 }
 
+namespace {
+// A word said twice around 、 — bai's tic when she is nervous.
+bool stammers(std::string_view s) {
+    const std::string_view mark = "、";
+    for (size_t at = s.find(mark); at != std::string_view::npos; at = s.find(mark, at + 1))
+        for (size_t len : {size_t{3}, size_t{6}})  // one or two Chinese characters
+            if (at >= len && at + mark.size() + len <= s.size() &&
+                s.substr(at - len, len) == s.substr(at + mark.size(), len))
+                return true;
+    return false;
+}
+
+// The character a key names: "zhi", or the "zhi_100" / "zhi_friend" of the endings.
+std::string speaker_of_key(const std::string& key) {
+    for (const auto& cid : kCastIds)
+        if (key == cid || key.starts_with(cid + "_")) return cid;
+    return "";
+}
+
+void stammer_walk(const Record& v, const std::string& who, const std::string& where,
+                  std::vector<std::string>& out) {
+    if (v.is_object()) {
+        std::string speaker = who;
+        if (const auto it = v.find("who"); it != v.end() && it->is_string()) {
+            const std::string named = it->get<std::string>();
+            if (contains(kCastIds, named)) speaker = named;
+        }
+        if (const auto it = v.find("client"); it != v.end() && it->is_string())
+            if (contains(kCastIds, it->get<std::string>())) speaker = it->get<std::string>();
+        for (const auto& [k, x] : v.items()) {
+            const std::string named = speaker_of_key(k);
+            stammer_walk(x, named.empty() ? speaker : named, where + "/" + k, out);
+        }
+    } else if (v.is_array()) {
+        for (size_t i = 0; i < v.size(); ++i)
+            stammer_walk(v[i], who, where + "[" + std::to_string(i) + "]", out);
+    } else if (v.is_string() && !who.empty() && who != "bai" &&
+               stammers(v.get_ref<const std::string&>())) {
+        out.push_back(where + ": " + who + " borrows bai's stammer");
+    }
+}
+}  // namespace
+
+std::vector<std::string> borrowed_stammers(
+    const std::vector<std::pair<const char*, const Record*>>& tables) {
+    std::vector<std::string> out;
+    for (const auto& [file, table] : tables) stammer_walk(*table, "", file, out);
+    return out;
+}
+
 int written_days_left(std::string_view text) {
     for (std::string_view lead : {"还剩下", "还剩", "还有", "只剩下", "只剩", "剩下"}) {
         for (size_t at = text.find(lead); at != std::string_view::npos;
@@ -438,6 +488,7 @@ std::vector<std::string> validate_tables(const Tables& tables, const PlaceOf& pl
     auto shown = texts_of(tables);
     for (const auto& row : story_texts_of(tables)) shown.push_back(row);
     for (auto& f : overused_phrases(shown)) out.push_back(std::move(f));
+    for (auto& f : borrowed_stammers(shown)) out.push_back(std::move(f));
     return out;
 }
 

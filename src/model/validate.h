@@ -41,6 +41,10 @@ extern const std::vector<StockPhrase> kStockPhrases;
 // One finding for each stock phrase found in more texts than it may be.
 std::vector<std::string> overused_phrases(
     const std::vector<std::pair<const char*, const Record*>>& tables);
+// One finding for each text of someone other than bai that stammers like her
+// ("我、我"); a line's speaker is its "who", else the character whose entry holds it.
+std::vector<std::string> borrowed_stammers(
+    const std::vector<std::pair<const char*, const Record*>>& tables);
 // What a client cares about most: "tone", "logo" or "coverage" (design scoring's table).
 std::string client_focus_of(const std::string& cid);
 // The count of days left that the text writes out ("还有四天", "还剩 3 天"); -1 for none.
