@@ -129,9 +129,8 @@ void TutorialManager::build_once() {
     card_root_ = new Widget(this);
     card_root_->set_stop_pointer(true);
     card_root_->hide();
-    auto* card_dim = new Dim(card_root_);
-    Q_UNUSED(card_dim);
-    BoxStyle box = st.panel_style(Style::PAPER, 28);
+    card_dim_ = new Dim(card_root_);
+    BoxStyle box = st.panel_style(Style::PAPER_2, 28);
     box.margins = QMarginsF(44, 36, 44, 32);
     card_ = new Panel(box, card_root_);
     card_->set_stop_pointer(true);
@@ -165,7 +164,7 @@ void TutorialManager::build_once() {
     arrow_->setParentItem(coach_root_);
     arrow_->set_outline(Qt::white, 2);
     arrow_->set_ignore_pointer(true);
-    BoxStyle hint_box = st.panel_style(Style::PAPER, 20, 2, GOLD_LINE);
+    BoxStyle hint_box = st.panel_style(Style::PAPER_2, 20, 2, GOLD_LINE);
     hint_box.margins = QMarginsF(22, 16, 22, 18);
     hint_ = new Panel(hint_box, coach_root_);
     hint_->set_stop_pointer(true);
@@ -175,13 +174,17 @@ void TutorialManager::build_once() {
     head->addItem(hint_tag_);
     head->setStretchFactor(hint_tag_, 1);
     hint_skip_ = st.button(QStringLiteral("跳过"), false, 16);
-    hint_skip_->setPreferredHeight(36);
+    hint_skip_->setPreferredSize(84, 36);
+    hint_skip_->setMaximumHeight(36);
+    head->setAlignment(hint_skip_, Qt::AlignTop);
     st.juice_button(hint_skip_);
     head->addItem(hint_skip_);
     hint_->stack()->addItem(head);
     hint_progress_ = st.label(QString(), 13, Style::INK_SOFT, true);
-    hint_title_ = st.label(QString(), 24, Style::INK, true);
-    hint_body_ = st.label(QString(), 18, Style::INK_SOFT);
+    // Shown until a rule first finds its widget.
+    hint_title_ = st.label(QStringLiteral("跟着高亮走"), 24, Style::INK, true);
+    hint_body_ = st.label(QStringLiteral("高亮的地方就是下一步；不想跟着走，点「跳过」。"), 18,
+                          Style::INK_SOFT);
     hint_body_->set_wrap(Label::Wrap::Anywhere);
     hint_body_->setMinimumWidth(520);
     hint_->add(hint_progress_);
@@ -199,9 +202,7 @@ void TutorialManager::resizeEvent(QGraphicsSceneResizeEvent* e) {
     for (QGraphicsWidget* w :
          {static_cast<QGraphicsWidget*>(card_root_), static_cast<QGraphicsWidget*>(coach_root_)})
         cover(w);
-    cover(card_root_->childItems().front()->toGraphicsObject()
-              ? static_cast<QGraphicsWidget*>(card_root_->childItems().front()->toGraphicsObject())
-              : card_root_);
+    cover(card_dim_);
     const qreal w = std::max(card_->minimumWidth(), 0.0);
     const qreal h = fit_height(card_, w);
     card_->setGeometry(QRectF((size().width() - w) / 2, (size().height() - h) / 2, w, h));
@@ -260,6 +261,8 @@ void TutorialManager::start_coach() {
     target_ = nullptr;
     key_.clear();
     countdown_ = 0;
+    hint_progress_->set_text(
+        QStringLiteral("进度 %1 / 5").arg(std::clamp(ctx_.game.state().tutorial_step, 1, 5)));
     update_coach(true);
 }
 

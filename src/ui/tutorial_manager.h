@@ -103,6 +103,7 @@ class TutorialManager : public Widget {
     bool built_ = false;
     // the cards
     Widget* card_root_ = nullptr;
+    Widget* card_dim_ = nullptr;
     Panel* card_ = nullptr;
     Label *card_tag_ = nullptr, *card_title_ = nullptr, *card_body_ = nullptr;
     Button *card_primary_ = nullptr, *card_second_ = nullptr;
