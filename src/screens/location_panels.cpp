@@ -290,13 +290,12 @@ Widget* LocationPanels::build_gifts() {
 
 void LocationPanels::buy_gift(const Record& gift, Button* b) {
     Game& g = ctx_.game;
-    // Read before the purchase: buying moves the tutorial on, and may end it.
-    const bool tutorial = g.tutorial_on();
     if (!g.buy_gift(get_str(gift, "id"))) return;
     ctx_.play("good");
     Style::sparkle_control(&host_, b, Style::GOLD, 16);
     Style::pulse(b, 1.06);
-    if (tutorial) {
+    // The tutorial's purchase step wants the place built again, not a toast.
+    if (g.tutorial_on()) {
         Q_EMIT rebuild_requested();
         return;
     }
