@@ -80,10 +80,6 @@ void weekend_with_fish(Game& g) {
     s.fish_kinds.set("perch", 1);
 }
 
-void mobile(Game& g, bool on) {
-    g.edit().force_mobile_style = on;
-}
-
 // An overlay over a place's backdrop.
 class OverStage : public View {
   public:
@@ -114,14 +110,12 @@ void contest_days(Game& g, int day) {
     s.money = 2140;
 }
 
-// Each view twice: as on a desktop, and in its phone arrangement ("_mobile").
+// Each view twice: as the command line asks (--mobile gives the phone
+// arrangement), and always in its phone arrangement ("_mobile").
 void register_pair(const char* name, std::function<QGraphicsWidget*(const Ctx&)> make) {
-    ShotRegistrar(name, [make](const Ctx& c) {
-        mobile(c.game, false);
-        return make(c);
-    });
+    ShotRegistrar(name, make);
     ShotRegistrar((std::string(name) + "_mobile").c_str(), [make](const Ctx& c) {
-        mobile(c.game, true);
+        c.game.edit().force_mobile_style = true;
         return make(c);
     });
 }

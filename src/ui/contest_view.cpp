@@ -132,6 +132,7 @@ void ContestView::build() {
         scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         scroll_ = scroll;
         card_->add(scroll_);
+        card_->add(st.hairline());  // where the scrolling lines end
     } else {
         card_->add(lines_);
     }
