@@ -34,17 +34,24 @@ constexpr qreal ACTION_H = 70;
 constexpr qreal DESC_W = 250;  // a store or market line is cut to this
 constexpr qreal OVERLAY_Z = 200;
 constexpr int TOAST_HOLD_MS = 800;
-const QColor& brick() {
-    static const QColor c(0xA4, 0x5A, 0x3C);  // the part-time line's brick brown
-    return c;
+QColor mix(const QColor& a, const QColor& b, double t) {
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t), a.alphaF());
 }
-const QColor& muted_rose() {
-    static const QColor c = [] {
-        QColor r = Style::ROSE;
-        r.setAlphaF(0.78f);
-        return r;
-    }();
-    return c;
+// The part-time line's brick brown, the used market's muted rose, and the
+// money float's orange-red gain and grey-brown loss, all from the palette.
+QColor brick() {
+    return mix(Style::DANGER, Style::GOLD_DARK, 0.35);
+}
+QColor muted_rose() {
+    return mix(Style::ROSE, Style::INK_SOFT, 0.35);
+}
+QColor gain_red() {
+    return mix(Style::DANGER, Style::GOLD, 0.35);
+}
+QColor loss_brown() {
+    return mix(Style::INK_SOFT, Style::INK, 0.25);
 }
 
 // A picture scaled once, not on every frame something moves above it.
@@ -538,8 +545,8 @@ void LocationPanels::toast(const QString& text) {
 // The money float: large, outlined, rising 80 over a second, then fading.
 void LocationPanels::money_float(int amount) {
     Style& st = Style::get();
-    Label* l = st.label(money_float_text(amount), 64,
-                        amount >= 0 ? QColor(0xE0, 0x5A, 0x2B) : QColor(0x8A, 0x74, 0x62), true);
+    Label* l =
+        st.label(money_float_text(amount), 64, amount >= 0 ? gain_red() : loss_brown(), true);
     l->set_outline(QColor::fromRgbF(1, 1, 1, 0.95f), 6);
     l->set_ignore_pointer(true);
     l->setZValue(OVERLAY_Z - 1);

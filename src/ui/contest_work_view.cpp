@@ -65,10 +65,11 @@ ContestFooter contest_footer(const ContestFooterInput& in) {
     return f;
 }
 
+// The fills are the entry's own poster colours, not the interface's tones.
 PreviewColors preview_colors(const std::string& tone) {
-    if (tone == "mint") return {QColor(0xBF, 0xE3, 0xD0), QColor(0x4A, 0x34, 0x28)};
+    if (tone == "mint") return {QColor(0xBF, 0xE3, 0xD0), Style::INK};
     if (tone == "sky") return {QColor(0xA9, 0xC7, 0xE8), Qt::white};
-    if (tone == "gold") return {QColor(0xF2, 0xC1, 0x4E), QColor(0x4A, 0x34, 0x28)};
+    if (tone == "gold") return {QColor(0xF2, 0xC1, 0x4E), Style::INK};
     return {QColor(0xF7, 0xA8, 0xB8), Qt::white};
 }
 
