@@ -269,10 +269,10 @@ Record entry(const char* concept_id, const char* statement, const char* tone, in
 }
 
 const bool registered = [] {
-    register_pair("location_screen_mall", mall);
-    register_pair("location_screen_mall_market", mall_market);
-    register_pair("location_screen_mall_stall", mall_stall);
-    register_pair("location_screen_park", park);
+    register_pair("location_panels_mall", mall);
+    register_pair("location_panels_mall_market", mall_market);
+    register_pair("location_panels_mall_stall", mall_stall);
+    register_pair("location_panels_park", park);
     register_pair("fishing_view", fishing);
     register_pair("fishing_view_caught", [](const Ctx& c) {
         c.game.edit().stamina = 58;
