@@ -24,10 +24,10 @@ constexpr qreal CARD_MARGIN_Y = 28;
 constexpr qreal COLUMN_GAP = 30;
 constexpr qreal PREVIEW_W = 330;
 constexpr qreal PREVIEW_H = 360;
-constexpr qreal THEME_H = 54;
-constexpr qreal STATEMENT_H = 46;
-constexpr qreal ACTION_H = 62;
-constexpr qreal SECONDARY_H = 52;
+constexpr qreal THEME_H = 50;
+constexpr qreal STATEMENT_H = 42;
+constexpr qreal ACTION_H = 58;
+constexpr qreal SECONDARY_H = 48;
 constexpr int CAPTION_FONT = 16;
 }  // namespace
 
@@ -145,6 +145,37 @@ class ContestPreview : public Widget {
     std::string tone_ = "peach";
     QString title_, mark_, foot_;
     int logo_ = 1, title_size_ = 1;
+};
+
+// A soft fade over the bottom of the statement list while more lies below.
+class MoreBelow : public Widget {
+  public:
+    MoreBelow(ScrollArea* area, QGraphicsItem* parent) : Widget(parent), area_(area) {
+        set_ignore_pointer(true);
+        setZValue(5);
+        follow();
+        connect(area, &QGraphicsWidget::geometryChanged, this, [this] { follow(); });
+        if (QGraphicsWidget* c = area->content())
+            connect(c, &QGraphicsWidget::geometryChanged, this, [this] { follow(); });
+    }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
+        QLinearGradient g(rect().topLeft(), rect().bottomLeft());
+        QColor clear = Style::PAPER_2;
+        clear.setAlphaF(0);
+        g.setColorAt(0, clear);
+        g.setColorAt(1, Style::PAPER_2);
+        p->fillRect(rect(), g);
+    }
+
+  private:
+    void follow() {
+        if (!area_) return;
+        const QRectF r = area_->geometry();
+        setGeometry(QRectF(r.left(), r.bottom() - FADE_H, r.width(), FADE_H));
+        setVisible(area_->max_scroll() - area_->scroll_y() > 1);
+    }
+    static constexpr qreal FADE_H = 30;
+    QPointer<ScrollArea> area_;
 };
 
 // ---- the view ----
@@ -265,11 +296,11 @@ void ContestWorkView::rebuild_choices() {
         right_->removeItem(choices_);
         free_later(choices_);
     }
-    auto* col = vbox(12);
+    auto* col = vbox(10);
     choices_ = holder(col);
 
     // Themes and statements, in a scroll area that only moves on small screens.
-    auto* list = vbox(10);
+    auto* list = vbox(8);
     list->addItem(st.label(QStringLiteral("主 题"), CAPTION_FONT, Style::INK_SOFT, true));
     const Record& data = g.tables().contest_work_data;
     auto* themes = hbox(10);
@@ -316,6 +347,7 @@ void ContestWorkView::rebuild_choices() {
     scroll->set_content(holder(list));
     col->addItem(scroll);
     choices_scroll_ = scroll;
+    new MoreBelow(scroll, choices_);
 
     // The footer.
     ContestFooterInput in;
