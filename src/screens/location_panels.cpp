@@ -397,7 +397,7 @@ void LocationPanels::refresh_part_time() {
 void LocationPanels::work_shift() {
     const Record r = ctx_.game.do_part_time(loc_id_.toStdString());
     if (!get_bool(r, "ok", false)) return;  // the refusal's text is not shown
-    part_time_btn_->set_disabled(true);
+    if (part_time_btn_) part_time_btn_->set_disabled(true);
     stats_changed();
     money_float(get_int(r, "pay", 0));
     ctx_.play("good");
@@ -448,7 +448,7 @@ void LocationPanels::open_stall() {
 }
 
 void LocationPanels::stall_done(const Record& r) {
-    if (r.empty()) return;
+    if (r.empty() || !stall_btn_) return;
     const int sales = get_int(r, "sales", 0), profit = get_int(r, "profit", 0);
     stall_result_->set_text(
         QStringLiteral("卖出 ¥%1，扣掉摊位费净赚 ¥%2。").arg(sales).arg(profit));

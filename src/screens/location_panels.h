@@ -105,11 +105,12 @@ class LocationPanels : public Widget {
     std::vector<int> gift_prices_;
     std::vector<Button*> used_buttons_;
     Label* store_line_ = nullptr;
-    Button* part_time_btn_ = nullptr;
-    Button* stall_btn_ = nullptr;
+    // These two may stand in the host's other column, which can go first.
+    QPointer<Button> part_time_btn_;
+    QPointer<Button> stall_btn_;
     bool stall_closed_today_ = false;
-    Label* stall_stock_ = nullptr;
-    Label* stall_result_ = nullptr;
+    QPointer<Label> stall_stock_;
+    QPointer<Label> stall_result_;
     Button* fish_btn_ = nullptr;
     Label* basket_line_ = nullptr;
     Label* fish_status_ = nullptr;

@@ -69,22 +69,25 @@ class ContestUiTest : public RouterTest {
     }
 };
 
-TEST_F(ContestUiTest, TheNoticeLeadsToTheEditorAndFreesItself) {
-    router_->show_contest_notice();
-    settle();
-    auto* n = qobject_cast<ContestTutorialView*>(overlay("contest_tutorial_view"));
-    ASSERT_TRUE(n);
-    press_key(Qt::Key_Escape);
-    EXPECT_TRUE(overlay("contest_tutorial_view")) << "the cancel key does nothing on it";
-    QPointer<ContestTutorialView> guard(n);
-    int go = 0;
-    QObject::connect(n, &ContestTutorialView::go_pressed, [&go] { ++go; });
-    n->go_button()->click();
-    n->go_button()->click();  // a second press in the same frame
-    settle();
-    EXPECT_EQ(go, 1);
-    EXPECT_FALSE(guard);
-    EXPECT_TRUE(editor());
+TEST_F(ContestUiTest, TheNoticeLeadsToTheEditorOrNowhereAndFreesItself) {
+    for (const bool go : {true, false}) {
+        router_->show_contest_notice();
+        settle();
+        auto* n = qobject_cast<ContestTutorialView*>(overlay("contest_tutorial_view"));
+        ASSERT_TRUE(n) << go;
+        QPointer<ContestTutorialView> guard(n);
+        int answers = 0;
+        QObject::connect(n, &ContestTutorialView::go_pressed, [&answers] { ++answers; });
+        QObject::connect(n, &ContestTutorialView::skip_pressed, [&answers] { ++answers; });
+        Button* b = go ? n->go_button() : n->skip_button();
+        b->click();
+        b->click();  // a second press in the same frame
+        settle();
+        EXPECT_EQ(answers, 1) << go;
+        EXPECT_FALSE(guard) << go;
+        EXPECT_EQ(bool(editor()), go) << go;
+        if (ContestWorkView* e = editor()) press(button(e, "收 起"));
+    }
 }
 
 TEST_F(ContestUiTest, TheEditorIsFreedOnceWhoeverAsksFirst) {

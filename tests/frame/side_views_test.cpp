@@ -312,6 +312,11 @@ TEST_F(SideTest, TheMallsRightColumnTakesThePartTimeAndStallCards) {
     press(p->part_time_button());
     EXPECT_GT(s().money, money);
     EXPECT_FALSE(p->part_time_button()->isEnabled());
+    // The host's column goes first: the panels' change listener outlives it.
+    delete right;
+    game_->state_changed.emit();
+    p->refresh();
+    EXPECT_FALSE(p->part_time_button());
 }
 
 TEST_F(SideTest, TheStoreSellsOneSnackADayAndRefusesSilentlyAtFullStamina) {
