@@ -250,6 +250,7 @@ Widget* LocationPanels::build_store() {
         cells.push_back(c.box);
     }
     p->add(grid_of(cells));
+    mark_refusing_store();
     return p;
 }
 
@@ -529,6 +530,15 @@ void LocationPanels::fishing_done(const Record& r) {
 void LocationPanels::refresh() {
     refresh_part_time();
     refresh_stall();
+    mark_refusing_store();
+}
+
+// At full stamina the store takes no order and says nothing; the coach must
+// not point the player at a button that does nothing.
+void LocationPanels::mark_refusing_store() {
+    const Game& g = ctx_.game;
+    const bool full = g.state().stamina >= g.stamina_max();
+    for (Button* b : store_buttons_) b->setProperty("tutorial_refuses", full);
 }
 
 void LocationPanels::stats_changed() {

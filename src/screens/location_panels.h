@@ -89,6 +89,7 @@ class LocationPanels : public Widget {
     void stall_done(const Record& r);
     void fishing_done(const Record& r);
     void refresh_gift_buttons();
+    void mark_refusing_store();
     void refresh_part_time();
     void refresh_stall();
     void stats_changed();

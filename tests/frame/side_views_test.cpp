@@ -1,6 +1,7 @@
 // The side jobs on screen: the fishing and stall overlays through their
 // buttons, and the place panels (store, gifts, used market, part-time work,
 // stall and fishing entries) in a host of their own.
+#include "app/tutorial_targets.h"
 #include "router_fixture.h"
 #include "screens/location_panels.h"
 #include "ui/fishing_view.h"
@@ -527,6 +528,36 @@ TEST_F(SideTest, FishingRefusedWhenStaminaWentElsewhere) {
     press(p->fish_button());
     EXPECT_FALSE(overlay_on_host<FishingView>());
     EXPECT_EQ(p->fish_status()->text(), "没力气了，改天再来。");
+}
+
+}  // namespace
+}  // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+// At full stamina the store refuses without a word, so the last step of the
+// tutorial must spotlight the gift shop's "买" instead.
+TEST_F(SideTest, AFullStaminaStoreIsPassedOverByTheCoach) {
+    s().money = 500;
+    s().stamina = game_->stamina_max();
+    s().tutorial_active = true;
+    s().guide_done = false;
+    s().tutorial_step = 5;
+    LocationPanels* p = panels("mall");
+    ASSERT_FALSE(p->store_buttons().empty());
+    ASSERT_FALSE(p->gift_buttons().empty());
+    const tutorial::Views views{window_->root(), host_, nullptr, nullptr};
+    auto t = tutorial::find_target(*game_, views);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->key, "step5_buy");
+    EXPECT_EQ(t->node, p->gift_buttons().front());
+
+    s().stamina = 40;
+    p->refresh();
+    t = tutorial::find_target(*game_, views);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->node, p->store_buttons().front()) << "a purchase that works comes first";
 }
 
 }  // namespace
