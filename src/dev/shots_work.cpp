@@ -1,0 +1,91 @@
+// The screenshot views of the work loop: the workbench, the gig board, the
+// order dialogue, the result card, the day summary and the game-over card.
+// Each runs on the screenshot's own throwaway save; "_mobile" variants take
+// the phone arrangement.
+#include <functional>
+
+#include "dev/shots.h"
+#include "kit/clock.h"
+#include "kit/style.h"
+#include "model/game.h"
+#include "screens/day_summary_screen.h"
+#include "screens/gameover_screen.h"
+#include "screens/result_screen.h"
+#include "screens/work_screen.h"
+#include "ui/order_dialog.h"
+#include "ui/pc_gigs_view.h"
+
+namespace dl {
+
+namespace {
+
+// A view inside a stage that calls `then` once the view is built.
+class Stage : public View {
+  public:
+    Stage(View* inner, std::function<void(View*)> then) : inner_(inner), then_(std::move(then)) {}
+    QString source_name() const override { return QStringLiteral("shot_stage"); }
+
+  protected:
+    void build() override {
+        inner_->setParentItem(this);
+        if (then_) then_(inner_);
+    }
+
+  private:
+    View* inner_;
+    std::function<void(View*)> then_;
+};
+
+// Registers a shot and its phone-arrangement twin ("_mobile").
+struct Both {
+    Both(const char* name, const ShotFactory& make) {
+        ShotRegistrar plain(name, make);
+        ShotRegistrar phone((std::string(name) + "_mobile").c_str(), [make](const Ctx& c) {
+            c.game.edit().force_mobile_style = true;
+            return make(c);
+        });
+    }
+};
+
+// A run in its first week with a real commission under way.
+Record begin_commission(Game& g, const std::string& id) {
+    RunState& s = g.edit();
+    s.day = 4;
+    s.money = 1240;
+    s.stamina = 82;
+    s.tutorial_active = false;
+    s.guide_done = true;
+    const Record o = g.order_by_id(id);
+    g.begin_order(o);
+    return o;
+}
+
+const Both work_shot("work_screen", [](const Ctx& c) {
+    begin_commission(c.game, "x1");
+    return new WorkScreen(c);
+});
+
+const Both work_hint_shot("work_screen_hint", [](const Ctx& c) {
+    begin_commission(c.game, "x1");
+    return new Stage(new WorkScreen(c), [](View* v) { static_cast<WorkScreen*>(v)->ask_hint(); });
+});
+
+// For the bench: a pick every 0.2 s, so the poster is always springing.
+const ShotRegistrar work_spring_shot("work_screen_spring", [](const Ctx& c) {
+    begin_commission(c.game, "x1");
+    return new Stage(new WorkScreen(c), [](View* v) {
+        auto* w = static_cast<WorkScreen*>(v);
+        auto* n = new int(0);
+        clock::every_frame(w, [w, n, t = 0.0](double dt) mutable {
+            t += dt;
+            if (t < 0.2) return;
+            t = 0;
+            w->pick(*n % 3, (*n / 3) % 3);
+            ++*n;
+        });
+    });
+});
+
+}  // namespace
+
+}  // namespace dl
