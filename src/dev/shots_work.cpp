@@ -86,6 +86,20 @@ const ShotRegistrar work_spring_shot("work_screen_spring", [](const Ctx& c) {
     });
 });
 
+// The board on a given day, with the entry done from day 21 when asked.
+QGraphicsWidget* board_on(const Ctx& c, int day, bool entry_done) {
+    RunState& s = c.game.edit();
+    s.day = day;
+    s.stamina = 13;  // the dearer gigs out of reach
+    s.tutorial_active = false;
+    s.guide_done = true;
+    if (entry_done) s.contest_work = Record{{"complete", true}, {"concept", "city"}};
+    return new PcGigsView(c);
+}
+const Both gigs_day5("pc_gigs_view", [](const Ctx& c) { return board_on(c, 5, false); });
+const Both gigs_day21("pc_gigs_view_day21", [](const Ctx& c) { return board_on(c, 21, false); });
+const Both gigs_done("pc_gigs_view_done", [](const Ctx& c) { return board_on(c, 24, true); });
+
 }  // namespace
 
 }  // namespace dl
