@@ -12,6 +12,7 @@
 #include "screens/gameover_screen.h"
 #include "screens/result_screen.h"
 #include "screens/work_screen.h"
+#include "ui/cinema_fx.h"
 #include "ui/order_dialog.h"
 #include "ui/pc_gigs_view.h"
 
@@ -99,6 +100,36 @@ QGraphicsWidget* board_on(const Ctx& c, int day, bool entry_done) {
 const Both gigs_day5("pc_gigs_view", [](const Ctx& c) { return board_on(c, 5, false); });
 const Both gigs_day21("pc_gigs_view_day21", [](const Ctx& c) { return board_on(c, 21, false); });
 const Both gigs_done("pc_gigs_view_done", [](const Ctx& c) { return board_on(c, 24, true); });
+
+// The client's lines as the router builds them, the second one half typed.
+QGraphicsWidget* dialog_mid_line(const Ctx& c, bool looping) {
+    begin_commission(c.game, "yu_1");
+    auto* d = new OrderDialog(c);
+    d->setup(QStringLiteral("yu"), {"柚子给你做了一杯三分糖去冰，两只手捧着推过来：",
+                                    "店里想给新出的桂花拿铁做一张小海报，贴在点单台旁边。要暖暖的，"
+                                    "看一眼就想喝的那种。",
+                                    "「不急的，糖要慢慢化开，图也是。」"});
+    return new Stage(d, [looping](View* v) {
+        auto* dlg = static_cast<OrderDialog*>(v);
+        dlg->press();  // the first line whole
+        dlg->press();  // the second starts typing
+        if (!looping) {
+            // Held mid-line: the reveal stopped at a third of the text.
+            CinemaFx::finish_typewrite(dlg->body());
+            dlg->body()->set_visible_chars(dlg->body()->char_count() / 3);
+        } else {
+            clock::every_frame(dlg, [dlg, t = 0.0](double dt) mutable {
+                t += dt;
+                if (t < 1.2) return;
+                t = 0;
+                if (!dlg->typing()) dlg->press(), dlg->press();
+            });
+        }
+    });
+}
+const Both dialog_shot("order_dialog", [](const Ctx& c) { return dialog_mid_line(c, false); });
+const ShotRegistrar dialog_bench("order_dialog_typing",
+                                 [](const Ctx& c) { return dialog_mid_line(c, true); });
 
 }  // namespace
 
