@@ -131,6 +131,54 @@ const Both dialog_shot("order_dialog", [](const Ctx& c) { return dialog_mid_line
 const ShotRegistrar dialog_bench("order_dialog_typing",
                                  [](const Ctx& c) { return dialog_mid_line(c, true); });
 
+// A delivery booked as the router books it, with the given matches.
+QGraphicsWidget* result_of(const Ctx& c, const Record& order, int matches, bool gig) {
+    Game& g = c.game;
+    RunState& s = g.edit();
+    s.day = 6;
+    s.money = 1480;
+    s.stamina = 70;
+    s.tutorial_active = false;
+    s.guide_done = true;
+    g.begin_order(order);
+    const Record t = g.design_targets(order);
+    const std::string tone = matches >= 1 ? get_str(t, "tone") : g.wrong_tone(get_str(t, "tone"));
+    const int logo = matches >= 2 ? get_int(t, "logo", 1) : (get_int(t, "logo", 1) + 1) % 3;
+    const int size = matches >= 3 ? get_int(t, "title_size", 2) : 1;
+    Record r = g.evaluate_design(order, tone, logo, size);
+    if (gig) r["gear"] = 0.25;
+    g.finish_order(order, r);
+    auto* v = new ResultScreen(c);
+    v->setup(order, r);
+    return v;
+}
+const Both result_three("result_screen", [](const Ctx& c) {
+    return result_of(c, c.game.order_by_id("yu_1"), 3, false);
+});
+const Both result_one("result_screen_one", [](const Ctx& c) {
+    return result_of(c, c.game.order_by_id("lin_1"), 0, false);
+});
+const Both result_gig("result_screen_gig", [](const Ctx& c) {
+    c.game.edit().day = 6;
+    return result_of(c, c.game.gigs_today()[0], 2, true);
+});
+// For the bench: the card built afresh every 1.2 s, so it keeps counting up.
+const ShotRegistrar result_bench("result_screen_counting", [](const Ctx& c) {
+    const Record order = c.game.order_by_id("yu_1");
+    auto* stage = new Stage(static_cast<View*>(result_of(c, order, 3, false)), {});
+    clock::every_frame(stage, [stage, c, order, t = 0.0](double dt) mutable {
+        t += dt;
+        if (t < 1.2) return;
+        t = 0;
+        for (QGraphicsItem* it : stage->childItems())
+            if (auto* v = dynamic_cast<ResultScreen*>(it)) free_later(v);
+        auto* v = new ResultScreen(c);
+        v->setup(order, c.game.evaluate_design(order, "peach", 1, 0));
+        v->setParentItem(stage);
+    });
+    return stage;
+});
+
 }  // namespace
 
 }  // namespace dl

@@ -88,6 +88,14 @@ class PosterCanvas : public Widget {
     BoxStyle box_;
 };
 
+// Sets a widget's place and holds its size there: a layout whose text changes
+// would otherwise shrink a parentless holder back to its preferred size.
+void pin(QGraphicsWidget* w, const QRectF& r) {
+    w->setMinimumSize(r.size());
+    w->setMaximumSize(r.size());
+    w->setGeometry(r);
+}
+
 }  // namespace
 
 // ---- rules ----
@@ -384,12 +392,14 @@ void WorkScreen::relayout() {
     const qreal t = TOP_MARGIN + get_int(ins, "top", 0);
     const qreal b = BOTTOM_MARGIN + get_int(ins, "bottom", 0);
     const qreal w = std::max(200.0, s.width() - l - r);
-    top_->setGeometry(QRectF(l, t, w, TOP_H));
-    footer_->setGeometry(QRectF(l, s.height() - b - FOOTER_H, w, FOOTER_H));
+    pin(top_, QRectF(l, t, w, TOP_H));
+    pin(footer_, QRectF(l, s.height() - b - FOOTER_H, w, FOOTER_H));
     const qreal body_top = t + TOP_H + GAP;
     const qreal body_h = std::max(100.0, s.height() - b - FOOTER_H - GAP - body_top);
     scroll_->setGeometry(QRectF(l, body_top, w, body_h));
-    fit_height(body_, w);
+    body_->setMinimumSize(0, 0);
+    body_->setMaximumSize(1 << 20, 1 << 20);
+    pin(body_, QRectF(0, 0, w, fit_height(body_, w)));
     static_cast<ScrollArea*>(scroll_)->refit();
 }
 

@@ -44,6 +44,14 @@ class Catcher : public Widget {
     std::function<void()> fn_;
 };
 
+// Sets a widget's place and holds its size there: a layout whose text changes
+// would otherwise shrink a parentless holder back to its preferred size.
+void pin(QGraphicsWidget* w, const QRectF& r) {
+    w->setMinimumSize(r.size());
+    w->setMaximumSize(r.size());
+    w->setGeometry(r);
+}
+
 }  // namespace
 
 std::string answer_face(const Game& g, const std::string& cid, bool warm) {
@@ -132,7 +140,7 @@ void OrderDialog::relayout() {
     const QSizeF s = size();
     const qreal ph = phone(ctx_.game) ? PANEL_H_PHONE : PANEL_H;
     const qreal top = s.height() - BAR_H - PANEL_GAP - ph;
-    panel_->setGeometry(QRectF(SIDE, top, s.width() - 2 * SIDE, ph));
+    pin(panel_, QRectF(SIDE, top, s.width() - 2 * SIDE, ph));
     panel_->setTransformOriginPoint(panel_->size().width() / 2, ph / 2);
     const qreal fh = std::clamp(top - BAR_H - 40, FACE_MIN_H, FACE_MAX_H);
     const qreal fw = fh * FACE_ASPECT;
@@ -140,7 +148,7 @@ void OrderDialog::relayout() {
     face_->setTransformOriginPoint(fw / 2, fh / 2);
     panel_->setZValue(2);
     const QSizeF hs = heading_->effectiveSizeHint(Qt::PreferredSize);
-    heading_->setGeometry(QRectF(QPointF(SIDE + 40 + fw + 40, BAR_H + 36), hs));
+    pin(heading_, QRectF(QPointF(SIDE + 40 + fw + 40, BAR_H + 36), hs));
     if (stage_ == Stage::Lines)
         catcher_->setGeometry(QRectF(QPointF(0, 0), s));
     else

@@ -22,6 +22,14 @@ QColor hex(const std::string& six, const QColor& fallback) {
     return six.empty() || !c.isValid() ? fallback : c;
 }
 
+// Sets a widget's place and holds its size there: a layout whose text changes
+// would otherwise shrink a parentless holder back to its preferred size.
+void pin(QGraphicsWidget* w, const QRectF& r) {
+    w->setMinimumSize(r.size());
+    w->setMaximumSize(r.size());
+    w->setGeometry(r);
+}
+
 }  // namespace
 
 QColor gig_chip_color() {
@@ -171,6 +179,8 @@ void PcGigsView::relayout() {
     backdrop_->setGeometry(QRectF(QPointF(0, 0), size()));
     const qreal w = std::min(CARD_W, size().width() - 2 * EDGE);
     const qreal inner = w - card_->box().margins.left() - card_->box().margins.right();
+    card_->setMinimumSize(0, 0);
+    card_->setMaximumSize(1 << 20, 1 << 20);
     const qreal list_h = fit_height(list_, inner);
     // The list scrolls once the card would outgrow the screen.
     scroll_->setMinimumHeight(0);
@@ -184,7 +194,7 @@ void PcGigsView::relayout() {
         scroll_->setMaximumHeight(scroll_->maximumHeight() - cut);
         h = fit_height(card_, w);
     }
-    card_->setPos((size().width() - w) / 2, (size().height() - h) / 2);
+    pin(card_, QRectF((size().width() - w) / 2, (size().height() - h) / 2, w, h));
     card_->setTransformOriginPoint(w / 2, h / 2);
     static_cast<ScrollArea*>(scroll_)->refit();
 }
