@@ -179,6 +179,37 @@ const ShotRegistrar result_bench("result_screen_counting", [](const Ctx& c) {
     return stage;
 });
 
+// The close of a day as end_day returns it, on the given day.
+QGraphicsWidget* summary_of(const Ctx& c, int day, int done, int money_in) {
+    Game& g = c.game;
+    RunState& s = g.edit();
+    s.day = day;
+    s.money = 1200;
+    s.tutorial_active = false;
+    s.guide_done = true;
+    s._day_start_money = 1200 - money_in;
+    s._day_done = done;
+    auto* v = new DaySummaryScreen(c);
+    v->setup(g.end_day());
+    return v;
+}
+const Both summary_shot("day_summary_screen",
+                        [](const Ctx& c) { return summary_of(c, 10, 2, 860); });
+const Both summary_day20("day_summary_screen_day20",
+                         [](const Ctx& c) { return summary_of(c, 20, 0, -35); });
+const Both over_broke("gameover_screen", [](const Ctx& c) {
+    c.game.edit().day = 17;
+    c.game.edit().money = 6;
+    auto* v = new GameOverScreen(c);
+    v->setup(QStringLiteral("broke"));
+    return v;
+});
+const Both over_evict("gameover_screen_evict", [](const Ctx& c) {
+    c.game.edit().day = 30;
+    c.game.edit().money = 312;
+    return new GameOverScreen(c);
+});
+
 }  // namespace
 
 }  // namespace dl
