@@ -319,9 +319,11 @@ Widget* WorkScreen::build_side() {
     if (name.empty()) name = "客户";
     brief->add(st.label(qs(name + " · " + get_str(order_, "title")), 22, Style::INK, true));
     brief->add(st.label(qs("甲方最在意：" + g.focus_label()), 19, Style::ROSE_DARK, true));
+    // Two lines of the brief, however large the phone draws its text.
+    const qreal brief_h = std::max(BRIEF_H, 3.0 * st.scaled(18));
     TextScrollPair text =
-        st.text_scroll(qs(get_str(order_, "brief")), 18, Style::INK_SOFT, BRIEF_H);
-    text.scroll->setMaximumHeight(BRIEF_H);
+        st.text_scroll(qs(get_str(order_, "brief")), 18, Style::INK_SOFT, brief_h);
+    text.scroll->setMaximumHeight(brief_h);
     brief->add(text.scroll);
     col->addItem(brief);
 
