@@ -1,5 +1,6 @@
 #include "screens/work_screen.h"
 
+#include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -339,6 +340,10 @@ Widget* WorkScreen::build_side() {
 
     auto* hint_row = hbox(16);
     hint_ = st.button(QString(), false, 20);
+    // It turns disabled under the pointer: holding the focus then, it would
+    // swallow the cancel key, so it never takes the focus.
+    hint_->setFocusPolicy(Qt::NoFocus);
+    hint_->setFlag(QGraphicsItem::ItemIsFocusable, false);
     hint_->setMinimumHeight(OPTION_H);
     hint_->setPreferredHeight(OPTION_H);
     hint_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

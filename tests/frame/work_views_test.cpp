@@ -469,3 +469,26 @@ TEST_F(WorkViews, GameOverShowsItsKindAndLeadsToTheTitle) {
 
 }  // namespace
 }  // namespace dl::test
+namespace dl::test {
+namespace {
+
+// A press on the hint turns its button disabled under the pointer; the cancel
+// key must still reach the workbench afterwards.
+TEST_F(WorkViews, TheCancelKeyStillAsksAfterThePointerPressedTheHint) {
+    WorkScreen* w = open_work(gig());
+    const QPointF at = w->hint_button()->mapToScene(w->hint_button()->rect().center());
+    for (auto t : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+        QGraphicsSceneMouseEvent e(t);
+        e.setScenePos(at);
+        e.setButton(Qt::LeftButton);
+        e.setButtons(t == QEvent::GraphicsSceneMousePress ? Qt::LeftButton : Qt::NoButton);
+        e.setButtonDownScenePos(Qt::LeftButton, at);
+        QCoreApplication::sendEvent(window_->game_scene(), &e);
+    }
+    ASSERT_TRUE(w->hint_given());
+    press_key(Qt::Key_Escape);
+    EXPECT_TRUE(w->leave_dialog());
+}
+
+}  // namespace
+}  // namespace dl::test
