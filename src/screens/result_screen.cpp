@@ -117,6 +117,16 @@ Widget* wide(Widget* w) {
     return w;
 }
 
+// Texts and buttons drawn once into pixmaps: the whole view repaints on every
+// frame an animation runs, and their glyphs are the dearest part of it.
+void cache_texts(QGraphicsItem* root) {
+    for (QGraphicsItem* it : root->childItems()) {
+        if (dynamic_cast<Label*>(it) || dynamic_cast<Button*>(it))
+            it->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        cache_texts(it);
+    }
+}
+
 }  // namespace
 
 // ---- rules ----
@@ -227,6 +237,7 @@ void ResultScreen::build() {
     });
     card_->stack()->addItem(ways);
     card_->setOpacity(0.0);
+    cache_texts(this);
     card_->setMaximumWidth(qreal(1 << 20));
 
     stamp_layer_ = new Widget(this);

@@ -63,6 +63,7 @@ class PosterCanvas : public Widget {
     explicit PosterCanvas(QGraphicsItem* parent) : Widget(parent) {
         set_ignore_pointer(true);
         setFlag(ItemClipsChildrenToShape);
+        setCacheMode(DeviceCoordinateCache);
         resize(CANVAS_W, CANVAS_H);
         box_.bg = Style::CREAM;
         box_.radius = 10;
@@ -95,6 +96,16 @@ void pin(QGraphicsWidget* w, const QRectF& r) {
     w->setMinimumSize(r.size());
     w->setMaximumSize(r.size());
     w->setGeometry(r);
+}
+
+// Texts and buttons drawn once into pixmaps: the whole view repaints on every
+// frame an animation runs, and their glyphs are the dearest part of it.
+void cache_texts(QGraphicsItem* root) {
+    for (QGraphicsItem* it : root->childItems()) {
+        if (dynamic_cast<Label*>(it) || dynamic_cast<Button*>(it))
+            it->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        cache_texts(it);
+    }
 }
 
 }  // namespace
@@ -230,6 +241,7 @@ void WorkScreen::build() {
     refresh_hint_button();
     on_change_ = g.state_changed.connect([this] { refresh_hint_button(); });
     Style::enter_pop(top_, 0.0, 0.98);
+    cache_texts(this);
 }
 
 Widget* WorkScreen::build_top() {
