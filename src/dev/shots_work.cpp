@@ -66,6 +66,14 @@ const Both work_shot("work_screen", [](const Ctx& c) {
     return new WorkScreen(c);
 });
 
+// The smallest UI size: a 1280 x 720 canvas, without the quoted wishes.
+const Both work_small_shot("work_screen_small", [](const Ctx& c) {
+    begin_commission(c.game, "x1");
+    c.game.edit().ui_scale = 2;
+    c.game.apply_ui_scale(false, true);
+    return new WorkScreen(c);
+});
+
 const Both work_hint_shot("work_screen_hint", [](const Ctx& c) {
     begin_commission(c.game, "x1");
     return new Stage(new WorkScreen(c), [](View* v) { static_cast<WorkScreen*>(v)->ask_hint(); });
