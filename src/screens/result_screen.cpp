@@ -14,6 +14,7 @@
 #include "kit/clock.h"
 #include "kit/style.h"
 #include "model/game.h"
+#include "ui/ad_manager.h"
 #include "ui/cover_picture.h"
 #include "ui/portrait_frame.h"
 
@@ -216,6 +217,26 @@ void ResultScreen::build() {
         double_ = st.button(q("看广告 · 本单尾款 ×2"), false, 22);
         st.set_ad_icon(double_, true, 24);
         card_->add(double_);
+        connect(double_, &Button::clicked, this, [this] {
+            if (!ctx_.ads) return;
+            ctx_.play("page");
+            QPointer<ResultScreen> self(this);
+            ctx_.ads->watch_double(result_, [self] {
+                if (!self) return;
+                const int pay = get_int(self->result_, "pay", 0);
+                self->pay_->set_text(QStringLiteral("尾款 +¥%1 · 双倍").arg(pay * 2));
+                self->balance_->set_text(
+                    QStringLiteral("余额 ¥%1").arg(self->ctx_.game.state().money));
+                self->doubled_->setOpacity(0);
+                self->doubled_->show();
+                auto* fade = new QPropertyAnimation(self->doubled_, "opacity", self->doubled_);
+                fade->setEndValue(1.0);
+                fade->setDuration(220);
+                fade->start(QAbstractAnimation::DeleteWhenStopped);
+                self->double_->hide();
+                self->ctx_.play("good");
+            });
+        });
     }
     auto* ways = hbox(16);
     again_ = st.button(q("再去接一单"), false, 24);

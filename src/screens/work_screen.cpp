@@ -9,6 +9,7 @@
 
 #include "kit/style.h"
 #include "model/game.h"
+#include "ui/ad_manager.h"
 #include "ui/confirm_view.h"
 #include "ui/portrait_frame.h"
 #include "ui/poster_element.h"
@@ -240,6 +241,8 @@ void WorkScreen::build() {
     refresh();
     refresh_hint_button();
     on_change_ = g.state_changed.connect([this] { refresh_hint_button(); });
+    for (const char* mark : {"tutorial_tone", "tutorial_logo", "tutorial_title"})
+        setProperty(mark, false);
     Style::enter_pop(top_, 0.0, 0.98);
     cache_texts(this);
 }
@@ -506,7 +509,42 @@ void WorkScreen::ask_hint() {
     refresh_hint_button();
     if (hint_given_) return;
     Game& g = ctx_.game;
-    give_hint(g.hint_free_active() ? 0 : hint_cost());
+    if (g.hint_free_active()) {
+        give_hint(0);
+        return;
+    }
+    // Ads are switched off in this build, so the offer never shows.
+    if (Game::ADS_ENABLED && ctx_.ads && g.can_watch_hint_ad() &&
+        g.state().hint_offer_day != g.state().day) {
+        offer_hint_ad();
+        return;
+    }
+    give_hint(hint_cost());
+}
+
+void WorkScreen::offer_hint_ad() {
+    Game& g = ctx_.game;
+    g.edit().hint_offer_day = g.state().day;
+    g.save_game();
+    const int cost = hint_cost();
+    auto* dialog = new ConfirmView;
+    dialog->setup(
+        q("要免费提示吗？"),
+        QStringLiteral("看一段广告，接下来 30 分钟提示免费。\n不想看广告，这一次直接消耗 %1 体力。")
+            .arg(cost),
+        q("看广告 · 免费 30 分钟"), QStringLiteral("直接问 · 体力 -%1").arg(cost));
+    free_when_answered(dialog);
+    QPointer<WorkScreen> self(this);
+    connect(dialog, &ConfirmView::confirmed, this, [this, self] {
+        ctx_.play("page");
+        hint_line_->set_text(q("看一段广告，30 分钟内提示免费。"));
+        ctx_.ads->watch_hint_pass([self] {
+            if (self) self->give_hint(0);
+        });
+    });
+    connect(dialog, &ConfirmView::cancelled, this, [this, cost] { give_hint(cost); });
+    dialog->setZValue(10);
+    dialog->setParentItem(this);
 }
 
 void WorkScreen::give_hint(int cost) {

@@ -99,6 +99,7 @@ class WorkScreen : public View {
     void refresh();
     void refresh_hint_button();
     void give_hint(int cost);
+    void offer_hint_ad();
     int hint_cost() const;
 
     Ctx ctx_;
