@@ -429,7 +429,6 @@ void WorkScreen::relayout() {
 
 void WorkScreen::pick(int row, int index) {
     if (row < 0 || row > 2 || index < 0 || index >= int(rows_[row].size())) return;
-    ctx_.play("pick");
     if (row == 0) {
         const std::string tone = Game::TONES[index];
         if (tone == get_str(targets_, "tone")) marks_.tone = true;

@@ -244,10 +244,7 @@ void OrderDialog::answer(int which) {
     start_->setPreferredHeight(64);
     start_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     st.juice_button(start_);
-    connect(start_, &Button::clicked, this, [this] {
-        ctx_.play("click");
-        Q_EMIT done();
-    });
+    connect(start_, &Button::clicked, this, [this] { Q_EMIT done(); });
     row->addItem(start_);
     if (!reply.empty()) {
         type(qs(reply));
