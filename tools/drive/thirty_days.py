@@ -78,6 +78,7 @@ def main():
         d.send("settle")
         d.step("click", "开始新游戏", expect="opening_cutscene")
         d.step("tap", 640, 360, expect="room_screen")
+        d.step("click", "跳过新手引导", expect="room_screen")
         for day in range(1, 31):
             d.comment(f"day {day}")
             d.send("game", "get", "day", expect=day)
