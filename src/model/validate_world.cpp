@@ -561,7 +561,8 @@ void gameover(ContentCheck& c) {
             ++breaks;
         if (!body.empty() && breaks != 3) c.fail(where, "body is not four paragraphs");
         const size_t first = stat.find("%d");
-        if (!stat.empty() && (first == std::string::npos || stat.find("%d", first + 2) == std::string::npos))
+        if (!stat.empty() &&
+            (first == std::string::npos || stat.find("%d", first + 2) == std::string::npos))
             c.fail(where, "stat does not take the day and the balance");
     }
 }
