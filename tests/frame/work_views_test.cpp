@@ -404,7 +404,22 @@ TEST_F(WorkViews, ResultCardShowsTheVerdictAndLeadsOn) {
         }
         EXPECT_DOUBLE_EQ(r->card()->opacity(), 1.0);
     }
-    // A press outside the card leads home, even before it has faded in.
+    // A press on the card itself does nothing; one outside it leads home,
+    // even before the card has faded in.
+    router_->show_result(gig(), Record{{"stars", 2}, {"pay", 10}});
+    wait(0.1);
+    auto* r = qobject_cast<ResultScreen*>(router_->_current);
+    ASSERT_TRUE(r);
+    {
+        const QPointF on_card = r->card()->mapToScene(QPointF(r->card()->size().width() / 2, 12));
+        QGraphicsSceneMouseEvent e(QEvent::GraphicsSceneMousePress);
+        e.setButton(Qt::LeftButton);
+        e.setButtons(Qt::LeftButton);
+        e.setScenePos(on_card);
+        QCoreApplication::sendEvent(window_->game_scene(), &e);
+        settle();
+        EXPECT_EQ(screen(), "result_screen");
+    }
     router_->show_result(gig(), Record{{"stars", 2}, {"pay", 10}});
     wait(0.1);
     QGraphicsSceneMouseEvent e(QEvent::GraphicsSceneMousePress);
