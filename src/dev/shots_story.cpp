@@ -4,6 +4,9 @@
 #include "dev/shots.h"
 #include "kit/style.h"
 #include "model/game.h"
+#include "screens/ending_view.h"
+#include "ui/confess_chain.h"
+#include "ui/confession_view.h"
 #include "ui/cover_picture.h"
 #include "ui/event_view.h"
 #include "ui/fragment_view.h"
@@ -17,8 +20,9 @@ namespace {
 // The room's picture with a card laid over it.
 class OverRoom : public View {
   public:
-    OverRoom(const Ctx& ctx, std::function<View*(const Ctx&)> make)
-        : ctx_(ctx), make_(std::move(make)) {}
+    OverRoom(const Ctx& ctx, std::function<View*(const Ctx&)> make,
+             std::function<void(View*)> then = {})
+        : ctx_(ctx), make_(std::move(make)), then_(std::move(then)) {}
     QString source_name() const override { return QStringLiteral("over_room"); }
 
   protected:
@@ -26,6 +30,7 @@ class OverRoom : public View {
         new CoverPicture(this, Style::get().picture(qs(ctx_.game.room_tex()), {1440, 810}));
         card_ = make_(ctx_);
         card_->setParentItem(this);
+        if (then_) then_(card_);
     }
     void relayout() override {
         if (card_) card_->setGeometry(rect());
@@ -34,11 +39,13 @@ class OverRoom : public View {
   private:
     Ctx ctx_;
     std::function<View*(const Ctx&)> make_;
+    std::function<void(View*)> then_;
     View* card_ = nullptr;
 };
 
-QGraphicsWidget* over_room(const Ctx& c, std::function<View*(const Ctx&)> make) {
-    return new OverRoom(c, std::move(make));
+QGraphicsWidget* over_room(const Ctx& c, std::function<View*(const Ctx&)> make,
+                           std::function<void(View*)> then = {}) {
+    return new OverRoom(c, std::move(make), std::move(then));
 }
 
 const ShotRegistrar beat_shot("story_beat_view", [](const Ctx& c) {
@@ -89,6 +96,72 @@ const ShotRegistrar fragment_shot("fragment_view", [](const Ctx& c) {
         return v;
     });
 });
+
+// A run at its close: a few orders done, the entry finished, her story told.
+void run_close(Game& g) {
+    RunState& s = g.edit();
+    s.day = 31;
+    s.money = 3260;
+    for (const char* id : {"o1", "o2", "o3", "o4", "o5", "o6", "o7"}) s.done_orders.set(id, true);
+    s.achievements.set("first_order", true);
+}
+
+const ShotRegistrar chain_shot("confess_chain", [](const Ctx& c) {
+    run_close(c.game);
+    return over_room(c, [](const Ctx& ctx) {
+        auto* v = new ConfessChain(ctx);
+        v->setup({"yu", "lin", "su"});
+        return v;
+    });
+});
+
+const ShotRegistrar chain_pick_shot("confess_chain_pick", [](const Ctx& c) {
+    run_close(c.game);
+    return over_room(c, [](const Ctx& ctx) {
+        auto* v = new ConfessChain(ctx);
+        std::vector<std::string> all;
+        const Record& cast = ctx.game.tables().characters;
+        for (auto it = cast.begin(); it != cast.end(); ++it)
+            if (it.key() != "anon") all.push_back(it.key());
+        v->setup(all);
+        v->skip_to_choice();
+        return v;
+    });
+});
+
+const ShotRegistrar confession_shot("confession_view", [](const Ctx& c) {
+    run_close(c.game);
+    return over_room(c, [](const Ctx& ctx) {
+        auto* v = new ConfessionView(ctx);
+        v->setup(QStringLiteral("yu"));
+        return v;
+    });
+});
+
+QGraphicsWidget* ending(const Ctx& c, const char* cid, const char* ach) {
+    run_close(c.game);
+    auto* v = new EndingView(c);
+    const Record e = c.game.ending_for();
+    v->setup(QString::fromUtf8(cid), qs(get_str(e, "text")), QString::fromUtf8(ach));
+    return v;
+}
+
+const ShotRegistrar ending_shot("ending_view", [](const Ctx& c) {
+    c.game.edit().affinity.set("yu", 100);
+    c.game.edit().met_flags.set("yu", true);
+    c.game.edit().confession = "love";
+    c.game.edit().confess_target = "yu";
+    return ending(c, "yu", "love_yu");
+});
+
+const ShotRegistrar ending_epilogue_shot("ending_view_epilogue", [](const Ctx& c) {
+    return over_room(
+        c, [](const Ctx& ctx) { return static_cast<View*>(ending(ctx, "yu", "love_yu")); },
+        [](View* v) { static_cast<EndingView*>(v)->show_epilogue(); });
+});
+
+const ShotRegistrar ending_single_shot("ending_view_single",
+                                       [](const Ctx& c) { return ending(c, "", "single"); });
 
 }  // namespace
 
