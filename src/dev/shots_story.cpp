@@ -4,13 +4,17 @@
 #include "dev/shots.h"
 #include "kit/style.h"
 #include "model/game.h"
+#include "screens/album_screen.h"
 #include "screens/ending_view.h"
+#include "ui/character_story_view.h"
 #include "ui/confess_chain.h"
 #include "ui/confession_view.h"
 #include "ui/cover_picture.h"
 #include "ui/event_view.h"
 #include "ui/fragment_view.h"
+#include "ui/memory_view.h"
 #include "ui/moment_view.h"
+#include "ui/story_archive_view.h"
 #include "ui/story_beat_view.h"
 
 namespace dl {
@@ -162,6 +166,110 @@ const ShotRegistrar ending_epilogue_shot("ending_view_epilogue", [](const Ctx& c
 
 const ShotRegistrar ending_single_shot("ending_view_single",
                                        [](const Ctx& c) { return ending(c, "", "single"); });
+
+// ---- her story, the album and the memories ----
+
+// yu halfway through her story: two stages seen, an answer kept, a word said
+// to her yesterday.
+void story_midway(Game& g) {
+    RunState& s = g.edit();
+    s.day = 12;
+    s.guide_done = true;
+    s.met_flags.set("yu", true);
+    s.affinity.set("yu", 64);
+    s.char_story_seen.set("yu", 2);
+    s.story_choices["yu"] = Record{{"1", "那就照着外婆的字，一笔一笔描下来"}};
+    s.memory["yu"] = Record{{"say", "下次我带速写本来"}, {"day", 11}};
+}
+
+CharacterStoryView* story_scene(const Ctx& ctx, int stage, bool replay = false) {
+    auto* v = new CharacterStoryView(ctx);
+    v->setup(QStringLiteral("yu"), stage, replay);
+    return v;
+}
+
+// Taps on until her own line shows (whole), or until the question is open.
+void tap_until(View* v, bool to_choice) {
+    auto* scene = static_cast<CharacterStoryView*>(v);
+    for (int i = 0; i < 64 && !scene->choice_open(); ++i) {
+        if (!to_choice && scene->line_index() >= 2 && !scene->typing()) break;
+        scene->tap();
+    }
+}
+
+const ShotRegistrar story_line_shot("character_story_view", [](const Ctx& c) {
+    story_midway(c.game);
+    return over_room(
+        c, [](const Ctx& ctx) -> View* { return story_scene(ctx, 3); },
+        [](View* v) { tap_until(v, false); });
+});
+
+const ShotRegistrar story_choice_shot("character_story_view_choice", [](const Ctx& c) {
+    story_midway(c.game);
+    return over_room(
+        c, [](const Ctx& ctx) -> View* { return story_scene(ctx, 3); },
+        [](View* v) { tap_until(v, true); });
+});
+
+const ShotRegistrar story_event_shot("character_story_view_event", [](const Ctx& c) {
+    story_midway(c.game);
+    return over_room(c, [](const Ctx& ctx) -> View* {
+        auto* v = new CharacterStoryView(ctx);
+        v->setup_event(QStringLiteral("lin"), 0);
+        return v;
+    });
+});
+
+// Earlier runs left a few endings; this run has gone some way.
+void album_state(Game& g) {
+    story_midway(g);
+    RunState& s = g.edit();
+    for (const char* id : {"love_yu", "friend_lin", "single", "contest_gold"})
+        s.achievements.set(id, true);
+    s.char_story_seen.set("man", 1);
+    s.char_story_seen.set("zhi", 3);
+    s.bond_seen.set("yu_30", true);
+    s.bond_seen.set("lin_30", true);
+    s.bond_seen.set("yu_60", true);
+    s.done_orders.set("x1", true);
+    s.done_orders.set("x12", true);
+}
+
+const ShotRegistrar album_shot("album_screen", [](const Ctx& c) {
+    album_state(c.game);
+    return new AlbumScreen(c);
+});
+
+// Scrolled down to the achievement cards.
+const ShotRegistrar album_ach_shot("album_screen_achievements", [](const Ctx& c) {
+    album_state(c.game);
+    return over_room(
+        c, [](const Ctx& ctx) -> View* { return new AlbumScreen(ctx); },
+        [](View* v) { static_cast<AlbumScreen*>(v)->scroll_to_achievements(); });
+});
+
+QGraphicsWidget* over_album(const Ctx& c, std::function<void(AlbumScreen*)> open) {
+    album_state(c.game);
+    return over_room(
+        c, [](const Ctx& ctx) -> View* { return new AlbumScreen(ctx); },
+        [open](View* v) { open(static_cast<AlbumScreen*>(v)); });
+}
+
+const ShotRegistrar memory_shot("memory_view", [](const Ctx& c) {
+    return over_album(c, [](AlbumScreen* a) { a->open_memory(); });
+});
+
+const ShotRegistrar memory_empty_shot("memory_view_empty", [](const Ctx& c) {
+    return over_room(c, [](const Ctx& ctx) -> View* { return new MemoryView(ctx); });
+});
+
+const ShotRegistrar archive_shot("story_archive_view", [](const Ctx& c) {
+    return over_album(c, [](AlbumScreen* a) { a->open_archive(QStringLiteral("yu")); });
+});
+
+const ShotRegistrar gallery_shot("gallery_confession_view", [](const Ctx& c) {
+    return over_album(c, [](AlbumScreen* a) { a->open_confession(QStringLiteral("yu")); });
+});
 
 }  // namespace
 

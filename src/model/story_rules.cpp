@@ -20,6 +20,70 @@ std::string replace_first(std::string s, const std::string& what, const std::str
 
 }  // namespace
 
+std::string story_opening_face(const std::string& named, int affinity,
+                               const std::string& day_face) {
+    const std::string face = named.empty() ? "happy" : named;
+    if (face == "happy" && affinity < 60) return day_face;
+    return face;
+}
+
+std::string story_answer_face(int aff, bool has_happy, bool has_calm, const std::string& day_face) {
+    if (aff >= 3) return has_happy ? "happy" : day_face;
+    return has_calm ? "calm" : day_face;
+}
+
+StorySpeaker story_speaker(const Game& game, const std::string& who) {
+    if (who.empty() || who == "narrator") return {"旁白", "INK_SOFT", 68, false};
+    if (who == "you") return {"你", "INK", 72, false};
+    return {name_of(game, who), game.name_color(who), game.speech_speed(who), true};
+}
+
+std::vector<Record> story_scene_lines(const Game& game, const std::string& cid,
+                                      const Record& content, bool replay) {
+    std::vector<Record> lines;
+    if (!replay) {
+        const std::string memory = game.offline_memory_line(cid, 4);
+        if (!memory.empty()) lines.push_back(Record{{"who", "narrator"}, {"text", memory}});
+    }
+    for (const Record& l : get_list(content, "lines"))
+        if (l.is_object()) lines.push_back(l);
+    return lines;
+}
+
+std::string story_prompt(const Record& content) {
+    return get_str(get_obj(content, "choice"), "prompt", "你准备怎么回答？");
+}
+
+std::vector<StoryAnswer> story_answers(const Record& content) {
+    std::vector<StoryAnswer> out;
+    for (const Record& o : get_list(get_obj(content, "choice"), "options")) {
+        if (!o.is_object()) continue;
+        out.push_back({get_str(o, "t", "……"), get_int(o, "aff", 2), get_str(o, "reply")});
+    }
+    return out;
+}
+
+std::vector<ArchiveRow> archive_rows(const Game& game, const std::string& cid) {
+    std::vector<ArchiveRow> rows;
+    const int progress = game.character_story_progress(cid);
+    for (int stage = 1; stage <= 4; ++stage) {
+        const Record& data = game.character_story_data(cid, stage);
+        const std::string head = "第 " + std::to_string(stage) + " 章\u3000";
+        if (progress >= stage && !data.empty())
+            rows.push_back({stage, true, head + get_str(data, "title", "她的故事"),
+                            game.character_story_choice(cid, stage)});
+        else
+            rows.push_back({stage, false, head + "未解锁", ""});
+    }
+    return rows;
+}
+
+std::string archive_face(const Game& game, const std::string& cid) {
+    for (const std::string& e : get_str_list(game.tables().expressions, cid))
+        if (e == "happy") return "happy";
+    return game.pick_expr(cid);
+}
+
 bool incident_choice_open(const Record& choice, int money) {
     const int cost = get_int(choice, "money", 0);
     return cost >= 0 || static_cast<long long>(money) >= -static_cast<long long>(cost);

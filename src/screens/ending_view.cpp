@@ -38,7 +38,7 @@ void EndingView::build() {
     new CoverPicture(this, st.picture(qs(game.room_tex()), {1440, 810}));
     new FillLayer(this, QColor::fromRgbF(0.06f, 0.045f, 0.04f, 0.58f));
 
-    BoxStyle box = st.panel_style(Style::PAPER, 30);
+    BoxStyle box = st.panel_style(Style::PAPER_2, 30);
     box.margins = QMarginsF(44, 36, 44, 34);
     card_ = new Panel(box, this);
     auto* row = hbox(40);
