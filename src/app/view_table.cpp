@@ -15,6 +15,7 @@
 #include "ui/event_view.h"
 #include "ui/fishing_view.h"
 #include "ui/fragment_view.h"
+#include "ui/gallery_confession_view.h"
 #include "ui/gift_picker.h"
 #include "ui/invite_view.h"
 #include "ui/memory_view.h"
@@ -180,6 +181,11 @@ const std::map<QString, Router::Entry>& Router::view_table() {
           card<StoryArchiveView>(
               &StoryArchiveView::closed,
               [](StoryArchiveView& v, const Record& a) { v.setup(arg_str(a, 0)); })}},
+        {"GalleryConfessionView",
+         {"gallery_confession_view", true,
+          card<GalleryConfessionView>(
+              &GalleryConfessionView::closed,
+              [](GalleryConfessionView& v, const Record& a) { v.setup(arg_str(a, 0, "yu")); })}},
         {"MemoryView", {"memory_view", true, card<MemoryView>(&MemoryView::closed)}},
         {"ConfessChain",
          {"confess_chain", true,

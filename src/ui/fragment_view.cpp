@@ -62,11 +62,18 @@ void FragmentView::build() {
     keep->setPreferredSize(200, 60);
     st.juice_button(keep);
     card_->add(keep, Qt::AlignRight);
-    connect(keep, &Button::clicked, this, [this] { Q_EMIT done(); });
+    connect(keep, &Button::clicked, this, [this] { report(); });
     Style::pop_card(card_);
 
     CinemaFx::petals(this, 10);
     CinemaFx::fade_in(this);
+}
+
+// A second tap before the room removes the card changes nothing.
+void FragmentView::report() {
+    if (reported_) return;
+    reported_ = true;
+    Q_EMIT done();
 }
 
 void FragmentView::relayout() {

@@ -20,6 +20,8 @@ class FragmentView : public View {
     void relayout() override;
 
   private:
+    void report();
+    bool reported_ = false;
     Ctx ctx_;
     QString cid_;
     QString text_;

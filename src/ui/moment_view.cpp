@@ -57,7 +57,7 @@ void MomentView::build() {
     CinemaFx::backdrop(this, qs(game.room_tex()), 0.48, false);
     CinemaFx::vignette(this, 0.34);
     CinemaFx::bokeh(this, 4);
-    auto* tap = new TapLayer(this, [this] { Q_EMIT done(); });
+    auto* tap = new TapLayer(this, [this] { report(); });
     fill_parent(tap);
 
     BoxStyle box = st.panel_style(Qt::white, 26);
@@ -88,9 +88,16 @@ void MomentView::build() {
     like->setPreferredSize(200, 60);
     st.juice_button(like);
     card_->add(like, Qt::AlignRight);
-    connect(like, &Button::clicked, this, [this] { Q_EMIT done(); });
+    connect(like, &Button::clicked, this, [this] { report(); });
     Style::pop_card(card_);
     CinemaFx::fade_in(this);
+}
+
+// A second tap before the room removes the card changes nothing.
+void MomentView::report() {
+    if (reported_) return;
+    reported_ = true;
+    Q_EMIT done();
 }
 
 void MomentView::relayout() {

@@ -139,11 +139,14 @@ TEST_F(StoryCards, TheMomentTakesALikeOrATapBeside) {
         QSignalSpy done(v, &dl::View::done);
         EXPECT_TRUE(labels(v).contains(QStringLiteral("刚刚 · 朋友圈")));
         EXPECT_TRUE(labels(v).contains(QStringLiteral("甲方"))) << "the fallback name";
-        if (beside)
-            kit_test::click(stage_.scene, QPointF(20, 20));
-        else
-            tap(button(v, QStringLiteral("点赞")));
-        EXPECT_EQ(done.count(), 1);
+        // The second tap lands before the room has taken the card away.
+        for (int i = 0; i < 2; ++i) {
+            if (beside)
+                kit_test::click(stage_.scene, QPointF(20, 20));
+            else
+                tap(button(v, QStringLiteral("点赞")));
+        }
+        EXPECT_EQ(done.count(), 1) << "a card reports once";
         EXPECT_FALSE(cancel(v)) << "the room opens its menu over it";
         delete v;
     }
@@ -158,6 +161,7 @@ TEST_F(StoryCards, TheFragmentShowsHerLaterTextWhenHandedNone) {
     QSignalSpy done(v, &dl::View::done);
     EXPECT_TRUE(labels(v).contains(QString::fromStdString(later)));
     EXPECT_TRUE(labels(v).contains(QStringLiteral("她的后来")));
+    tap(button(v, QStringLiteral("收好")));
     tap(button(v, QStringLiteral("收好")));
     EXPECT_EQ(done.count(), 1);
 }
