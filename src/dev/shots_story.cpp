@@ -204,6 +204,12 @@ const ShotRegistrar story_line_shot("character_story_view", [](const Ctx& c) {
         [](View* v) { tap_until(v, false); });
 });
 
+// The first line still typing (for the frame bench).
+const ShotRegistrar story_typing_shot("character_story_view_typing", [](const Ctx& c) {
+    story_midway(c.game);
+    return over_room(c, [](const Ctx& ctx) -> View* { return story_scene(ctx, 3); });
+});
+
 const ShotRegistrar story_choice_shot("character_story_view_choice", [](const Ctx& c) {
     story_midway(c.game);
     return over_room(

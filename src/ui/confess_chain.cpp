@@ -39,7 +39,7 @@ void ConfessChain::show_stage() {
     const Game& game = ctx_.game;
     if (card_) card_->deleteLater();
 
-    BoxStyle box = st.panel_style(Style::PAPER, 28);
+    BoxStyle box = st.panel_style(Style::PAPER_2, 28);
     box.margins = QMarginsF(40, 34, 40, 34);
     card_ = new Panel(box, this);
     card_->set_stop_pointer(true);
@@ -93,9 +93,9 @@ void ConfessChain::show_stage() {
             show_stage();
         });
     } else {
-        // Two to a row once the names would not fit in one column.
+        // More to a row as the names grow, so nine still fit a phone's card.
         const std::vector<ChainPick> picks = chain_picks(game, ids_);
-        const int cols = ids_.size() > 4 ? 2 : 1;
+        const int cols = ids_.size() > 6 ? 3 : ids_.size() > 4 ? 2 : 1;
         auto* grid = new QGraphicsGridLayout;
         grid->setSpacing(12);
         int at = 0;
