@@ -199,11 +199,6 @@ void CharacterStoryView::build() {
     show->start(QAbstractAnimation::DeleteWhenStopped);
     CinemaFx::fade_in(this);
 
-    clock::every_frame(this, [this](double) {
-        if (typing_ &&
-            (body_->visible_chars() < 0 || body_->visible_chars() >= body_->char_count()))
-            line_whole();
-    });
     if (!lines_.empty()) show_line(0);
 }
 
@@ -262,6 +257,16 @@ void CharacterStoryView::show_line(int i) {
     hint_->set_text(QStringLiteral("点击跳过"));
     typing_ = true;
     CinemaFx::typewrite(body_, qs(get_str(line, "text")), who.cps, 0);
+    // The reveal is the label's own animation: the line is whole when it ends.
+    const auto reveals = body_->findChildren<QAbstractAnimation*>(QStringLiteral("typewriter"),
+                                                                  Qt::FindDirectChildrenOnly);
+    if (reveals.isEmpty())
+        line_whole();
+    else
+        for (QAbstractAnimation* a : reveals)
+            connect(a, &QAbstractAnimation::finished, this, [this, i] {
+                if (typing_ && index_ == i) line_whole();
+            });
     if (who.her) {
         face_->setScale(0.985);
         auto* bump = new QPropertyAnimation(face_, "scale", face_);
