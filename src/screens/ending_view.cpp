@@ -84,6 +84,7 @@ void EndingView::build() {
     head->addStretch();
     right->addItem(head);
     TextScrollPair text = st.text_scroll(text_, 24, Style::INK, TEXT_H);
+    whole_lines(text, TEXT_H);
     scroll_ = text.scroll;
     text_label_ = text.label;
     right->addItem(scroll_);

@@ -16,7 +16,6 @@ namespace {
 constexpr qreal CARD_W = 1000;
 constexpr QSizeF FACE{260, 340};
 constexpr qreal TEXT_H = 330;
-constexpr int TEXT_LINES = 7;
 }  // namespace
 
 ConfessionView::ConfessionView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
@@ -61,10 +60,7 @@ void ConfessionView::build() {
     TextScrollPair text = st.text_scroll(qs(confession_text(game, cid)), 24, Style::INK, TEXT_H);
     scroll_ = text.scroll;
     text_ = text.label;
-    // Whole lines only, so none shows cut in half at the bottom.
-    const qreal lines_h = text_->line_spacing() * TEXT_LINES;
-    scroll_->setMinimumHeight(lines_h);
-    scroll_->setPreferredHeight(lines_h);
+    whole_lines(text, TEXT_H);
     right->addItem(scroll_);
     auto* buttons = hbox(16);
     const struct {

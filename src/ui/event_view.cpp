@@ -27,7 +27,7 @@ void EventView::build() {
     const Game& game = ctx_.game;
     new DimLayer(this, 0.62, false);
 
-    BoxStyle box = st.panel_style(Style::PAPER, 28);
+    BoxStyle box = st.panel_style(Style::PAPER_2, 28);
     box.margins = QMarginsF(48, 38, 48, 34);
     card_ = new Panel(box, this);
     card_->set_stop_pointer(true);
@@ -38,6 +38,7 @@ void EventView::build() {
     title->set_wrap(Label::Wrap::Anywhere);
     card_->add(title);
     TextScrollPair text = st.text_scroll(qs(get_str(event_, "text")), 24, Style::INK, TEXT_H);
+    whole_lines(text, TEXT_H);
     text_ = text.label;
     card_->add(text.scroll);
     card_->add(st.hairline());

@@ -49,7 +49,7 @@ void FragmentView::build() {
     face->resize(PORTRAIT);
     portrait_ = face;
 
-    BoxStyle box = st.panel_style(Style::PAPER, 28);
+    BoxStyle box = st.panel_style(Style::PAPER_2, 28);
     box.margins = QMarginsF(44, 36, 44, 32);
     card_ = new Panel(box, this);
     card_->set_stop_pointer(true);
@@ -57,9 +57,11 @@ void FragmentView::build() {
     card_->add(st.label(QStringLiteral("她的后来"), 20, Style::DANGER, true));
     TextScrollPair text =
         st.text_scroll(qs(fragment_text(game, cid, text_.toStdString())), 24, Style::INK, TEXT_H);
+    whole_lines(text, TEXT_H);
     card_->add(text.scroll);
     Button* keep = st.button(QStringLiteral("收 好"), true, 24);
     keep->setPreferredSize(200, 60);
+    keep->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     st.juice_button(keep);
     card_->add(keep, Qt::AlignRight);
     connect(keep, &Button::clicked, this, [this] { report(); });

@@ -13,8 +13,7 @@ namespace dl {
 namespace {
 constexpr qreal CARD_W = 960;
 constexpr QSizeF FACE{230, 300};
-constexpr qreal TEXT_H = 260;
-constexpr int TEXT_LINES = 6;
+constexpr qreal TEXT_H = 270;
 
 }  // namespace
 
@@ -53,10 +52,7 @@ void GalleryConfessionView::build() {
     right->addItem(st.micro_label(QStringLiteral("告 白 图 鉴"), Style::ROSE));
     right->addItem(st.label(qs(gallery_name(game, cid)), 34, Style::INK, true));
     TextScrollPair text = st.text_scroll(qs(gallery_scene_text(game, cid)), 24, Style::INK, TEXT_H);
-    // Whole lines only, so none shows cut in half at the bottom.
-    const qreal lines_h = text.label->line_spacing() * TEXT_LINES;
-    text.scroll->setMinimumHeight(lines_h);
-    text.scroll->setPreferredHeight(lines_h);
+    whole_lines(text, TEXT_H);
     right->addItem(text.scroll);
     Button* keep = st.button(QStringLiteral("收 好"), true, 24);
     keep->setPreferredSize(220, 60);

@@ -83,9 +83,11 @@ void MomentView::build() {
     card_->stack()->addItem(head);
 
     TextScrollPair post = st.text_scroll(text_, 24, Style::INK, POST_H);
+    whole_lines(post, POST_H);
     card_->add(post.scroll);
     Button* like = st.button(QStringLiteral("点 赞"), true, 24);
     like->setPreferredSize(200, 60);
+    like->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     st.juice_button(like);
     card_->add(like, Qt::AlignRight);
     connect(like, &Button::clicked, this, [this] { report(); });

@@ -45,7 +45,7 @@ void StoryBeatView::build() {
     CinemaFx::bokeh(this);
     new DimLayer(this, 0.66);
 
-    BoxStyle box = st.panel_style(Style::PAPER, 28);
+    BoxStyle box = st.panel_style(Style::PAPER_2, 28);
     box.margins = QMarginsF(48, 38, 48, 34);
     card_ = new Panel(box, this);
     card_->set_stop_pointer(true);
@@ -57,9 +57,11 @@ void StoryBeatView::build() {
     card_->add(title);
     card_->add(st.hairline());
     TextScrollPair body = st.text_scroll(body_, 24, Style::INK_SOFT, BODY_H);
+    whole_lines(body, BODY_H);
     card_->add(body.scroll);
     go_ = st.button(QStringLiteral("继 续"), true, 26);
     go_->setPreferredSize(240, 64);
+    go_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     st.juice_button(go_);
     card_->add(go_, Qt::AlignHCenter);
     connect(go_, &Button::clicked, this, [this] { close(); });
