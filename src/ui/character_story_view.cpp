@@ -162,7 +162,7 @@ void CharacterStoryView::build() {
 
     build_head(content);
 
-    BoxStyle box = st.panel_style(Style::PAPER, 26);
+    BoxStyle box = st.panel_style(Style::PAPER_2, 26);
     box.margins = QMarginsF(36, 24, 36, 26);
     panel_ = new Panel(box, this);
     panel_->set_ignore_pointer(true);  // taps on the panel advance the scene too
