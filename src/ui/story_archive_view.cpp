@@ -61,6 +61,7 @@ void StoryArchiveView::build() {
             Label* locked = st.label(qs(row.caption), 22, Style::INK_SOFT);
             locked->setOpacity(0.7);
             locked->setPreferredHeight(52);
+            locked->set_align(Qt::AlignLeft | Qt::AlignVCenter);
             card_->add(locked);
             continue;
         }
