@@ -164,6 +164,12 @@ const ShotRegistrar ending_epilogue_shot("ending_view_epilogue", [](const Ctx& c
         [](View* v) { static_cast<EndingView*>(v)->show_epilogue(); });
 });
 
+// A friend ending whose achievement has no epilogue: the title button at once.
+const ShotRegistrar ending_plain_shot("ending_view_no_epilogue", [](const Ctx& c) {
+    c.game.edit().affinity.set("lin", 70);
+    return ending(c, "lin", "friend_lin_draft");
+});
+
 const ShotRegistrar ending_single_shot("ending_view_single",
                                        [](const Ctx& c) { return ending(c, "", "single"); });
 

@@ -189,6 +189,7 @@ Widget* AlbumScreen::gallery_card(const std::string& cid) {
         grey->setColor(QColor(0x8A, 0x84, 0x80));
         face->setGraphicsEffect(grey);
         face->setOpacity(0.45);
+        face->setCacheMode(QGraphicsItem::DeviceCoordinateCache);  // the grey pass is dear
     }
     row->addItem(face);
     auto* text = vbox(6);
