@@ -174,7 +174,12 @@ const std::map<QString, Router::Entry>& Router::view_table() {
          {"character_story_view", true,
           card<CharacterStoryView>(&CharacterStoryView::done,
                                    [](CharacterStoryView& v, const Record& a) {
-                                       v.setup(arg_str(a, 0), arg_int(a, 1, 1), arg_bool(a, 2));
+                                       // [cid, {"index": n}] opens one of her events.
+                                       const Record ev = arg_rec(a, 1);
+                                       if (ev.contains("index"))
+                                           v.setup_event(arg_str(a, 0), get_int(ev, "index", 0));
+                                       else
+                                           v.setup(arg_str(a, 0), arg_int(a, 1, 1), arg_bool(a, 2));
                                    })}},
         {"StoryArchiveView",
          {"story_archive_view", true,
