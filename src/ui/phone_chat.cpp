@@ -138,7 +138,7 @@ void PhoneOverlay::build_friends() {
             _rebuild();
         });
     }
-    Style::stagger_children(page_list(), 0.02, 0.035);
+    stagger_rows(0.02, 0.035);
 }
 
 // ---- one character's chat ----

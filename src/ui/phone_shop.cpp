@@ -59,7 +59,7 @@ void PhoneOverlay::build_shop() {
         grid->setColumnStretchFactor(1, 1);
         add_row(holder(grid));
     }
-    Style::stagger_children(page_list(), 0.02, 0.02);
+    stagger_rows(0.02, 0.02);
 }
 
 Widget* PhoneOverlay::item_card(const Record& item, const std::vector<std::string>& deals) {
@@ -174,7 +174,7 @@ void PhoneOverlay::build_mail() {
         });
         ++idx;
     }
-    Style::stagger_children(page_list(), 0.02, 0.03);
+    stagger_rows(0.02, 0.03);
 }
 
 }  // namespace dl

@@ -123,7 +123,7 @@ void PhoneOverlay::build_storage() {
             add_row(st.label(QStringLiteral("估值 ¥%1 ｜ 周末去商业区摆摊").arg(g.fish_value()), 18,
                              Style::GOLD_DARK, true));
     }
-    Style::stagger_children(page_list(), 0.02, 0.02);
+    stagger_rows(0.02, 0.02);
 }
 
 void PhoneOverlay::build_calendar() {

@@ -220,6 +220,13 @@ void PhoneOverlay::add_row(QGraphicsLayoutItem* item) {
     rows_->addItem(item);
 }
 
+void PhoneOverlay::stagger_rows(double base, double step) {
+    if (keep_still_) return;
+    for (int i = 0; i < rows_->count(); ++i)
+        if (auto* w = dynamic_cast<QGraphicsWidget*>(rows_->itemAt(i)))
+            Style::enter(w, base + step * i);
+}
+
 void PhoneOverlay::refit_page() {
     if (!scroll_) return;
     if (card_->layout()) card_->layout()->activate();
@@ -252,6 +259,7 @@ void PhoneOverlay::_rebuild(bool preserve_scroll) {
     back_->setVisible(view_ != QLatin1String("apps"));
     if (title.isEmpty()) return;
     title_->set_text(title);
+    keep_still_ = preserve_scroll;
     if (view_ == QLatin1String("apps"))
         build_apps();
     else if (view_ == QLatin1String("chat"))
@@ -268,6 +276,7 @@ void PhoneOverlay::_rebuild(bool preserve_scroll) {
         build_calendar();
     else if (view_ == QLatin1String("gigs"))
         build_gigs();
+    keep_still_ = false;
     touch_size(list_);
     refit_page();
     if (preserve_scroll) {

@@ -68,6 +68,8 @@ class PhoneOverlay : public View {
     void go_back();
     void clear_page();
     void add_row(QGraphicsLayoutItem* item);
+    // The rows of this page fade in one after another (rows on their way out are skipped).
+    void stagger_rows(double base, double step);
     void touch_size(QGraphicsItem* root);
     void refit_page();
     void toast(const QString& text);
@@ -92,6 +94,7 @@ class PhoneOverlay : public View {
     QString view_ = QStringLiteral("apps");
     QString chat_char_;
     bool from_location_ = false;
+    bool keep_still_ = false;  // a rebuild after a purchase: nothing fades
 
     DimLayer* dim_ = nullptr;
     Button* dim_button_ = nullptr;
