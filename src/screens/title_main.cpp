@@ -3,7 +3,6 @@
 #include <QGraphicsPixmapItem>
 #include <QPainter>
 
-#include "dev/shots.h"
 #include "kit/style.h"
 #include "model/game.h"
 #include "model/run_text.h"

@@ -43,6 +43,31 @@ TEST_F(RoutesTest, EachSignalLeadsWhereItShould) {
         r.show_room();
         r.show_pc_gigs();
     };
+    const Record gig{{"id", "gig_test"}, {"client", "anon"}, {"gig", true}, {"pay", 300}};
+    const Record commission{{"id", "yu_test"}, {"client", "yu"}, {"pay", 600}};
+    const QVariant result = QVariant::fromValue(Record{{"stars", 2}, {"pay", 300}});
+    auto talk = [commission](Router& r) {
+        r.show_location("tea");
+        r.show_order_dialog(commission, {"line"});
+    };
+    auto bench_gig = [gig](Router& r) { r._enter_work(gig); };
+    auto bench_client = [commission](Router& r) { r._enter_work(commission); };
+    auto result_gig = [gig](Router& r) { r.show_result(gig, Record{{"stars", 2}}); };
+    auto result_client = [commission](Router& r) {
+        r.show_result(commission, Record{{"stars", 2}});
+    };
+    auto notice = [](Router& r) {
+        r.show_room();
+        r.show_contest_notice();
+    };
+    auto editor = [](Router& r) {
+        r.show_room();
+        r._show_contest_work();
+    };
+    auto ng_plus = [](Router& r) {
+        r.show_title();
+        r.show_ng_plus();
+    };
     const Route routes[] = {
         {"room", room, nullptr, "work_pressed", {}, "room_screen", "pc_gigs_view"},
         {"room", room, nullptr, "contest_pressed", {}, "room_screen", "contest_work_view"},
@@ -95,6 +120,47 @@ TEST_F(RoutesTest, EachSignalLeadsWhereItShould) {
          {},
          "room_screen",
          nullptr},
+        {"order talk", talk, "order_dialog", "done", {}, "work_screen", nullptr},
+        {"workbench (gig)", bench_gig, nullptr, "back_pressed", {}, "room_screen", nullptr},
+        {"workbench (client)", bench_client, nullptr, "back_pressed", {}, "city_screen", nullptr},
+        {"workbench", bench_gig, nullptr, "submitted", result, "result_screen", nullptr},
+        {"workbench", bench_gig, nullptr, "menu_pressed", {}, "work_screen", "menu_overlay"},
+        {"result", result_gig, nullptr, "next_pressed", {}, "room_screen", nullptr},
+        {"result (gig)", result_gig, nullptr, "again_pressed", {}, "room_screen", "pc_gigs_view"},
+        {"result (client)", result_client, nullptr, "again_pressed", {}, "city_screen", nullptr},
+        {"contest notice",
+         notice,
+         "contest_tutorial_view",
+         "go_pressed",
+         {},
+         "room_screen",
+         "contest_work_view"},
+        {"contest notice",
+         notice,
+         "contest_tutorial_view",
+         "skip_pressed",
+         {},
+         "room_screen",
+         nullptr},
+        {"contest editor", editor, "contest_work_view", "closed", {}, "room_screen", nullptr},
+        {"contest result",
+         [](Router& r) {
+             r.show_contest_result(Record{{"rank", "none"}});
+         },
+         nullptr,
+         "done",
+         {},
+         "room_screen",
+         nullptr},
+        {"ending",
+         [](Router& r) { r.show_ending("yu", "text", ""); },
+         nullptr,
+         "title_pressed",
+         {},
+         "title_main",
+         nullptr},
+        {"second run", ng_plus, "ng_plus_view", "cash_pressed", {}, "opening_cutscene", nullptr},
+        {"second run", ng_plus, "ng_plus_view", "items_pressed", {}, "opening_cutscene", nullptr},
     };
     for (const Route& r : routes) {
         // Each case starts on the title with nothing open.
