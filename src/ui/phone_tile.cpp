@@ -26,6 +26,7 @@ AppTile::AppTile(const QString& app_id, const QString& caption, const QString& g
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(QCursor(Qt::PointingHandCursor));
     setAcceptTouchEvents(true);
+    setProperty("pressable", true);
     set_stop_pointer(true);
     caption_ = st.label(caption, 22, Style::INK, true);
     caption_->setParentItem(this);

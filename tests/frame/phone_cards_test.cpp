@@ -52,7 +52,9 @@ TEST_F(CardTest, AReplyCountsOnceAndSheAnswers) {
     ASSERT_EQ(left.size(), 1u);
     EXPECT_TRUE(left[0]->property("primary").toBool());
     const std::string own = get_str(opts[0], "follow");
-    if (!own.empty()) EXPECT_TRUE(shows(m, qs(own)));
+    if (!own.empty()) {
+        EXPECT_TRUE(shows(m, qs(own)));
+    }
     int done = 0;
     QObject::connect(m, &MsgOverlay::done, [&done] { ++done; });
     left[0]->click();
@@ -219,7 +221,9 @@ TEST_F(CardTest, InvitationRecallsOnlyAFreshChatOrDate) {
         const std::string mem = game_->offline_memory_line("yu", 5);
         InviteView* v = invite("yu", 14, five_lines());
         EXPECT_EQ(v->body_lines().size(), c.recall ? 6 : 5) << c.name;
-        if (c.recall) EXPECT_EQ(v->body_lines().last(), qs(mem)) << c.name;
+        if (c.recall) {
+            EXPECT_EQ(v->body_lines().last(), qs(mem)) << c.name;
+        }
         free_later(v);
         settle();
     }

@@ -27,7 +27,9 @@ TEST_F(PhoneChatTest, FriendListShowsNoticesUnreadAndStages) {
     settle();
     EXPECT_EQ(p.view(), "chat");
     EXPECT_TRUE(shows(&p, "柚子 约了你：5 号（还有 2 天）"));
-    if (game_->has_order_today()) EXPECT_TRUE(shows_part(&p, "发来消息：今天有单子可以做。"));
+    if (game_->has_order_today()) {
+        EXPECT_TRUE(shows_part(&p, "发来消息：今天有单子可以做。"));
+    }
     EXPECT_TRUE(shows(&p, "2 条新消息"));
     EXPECT_TRUE(shows(&p, "还差 1 到下一阶段"));
     EXPECT_TRUE(shows(&p, "柚子"));
@@ -135,7 +137,9 @@ TEST_F(PhoneChatTest, RefusalsReplaceTheTopics) {
         p._rebuild();
         settle();
         for (Button* b : under<Button>(&p))
-            if (b->text() == "聊") EXPECT_FALSE(b->is_disabled()) << c.name;
+            if (b->text() == "聊") {
+                EXPECT_FALSE(b->is_disabled()) << c.name;
+            }
         router_->_close_phone();
         settle();
     }
