@@ -107,6 +107,7 @@ void PhoneOverlay::build_friends() {
         col->addItem(st.label(QStringLiteral("好感 %1 ｜ %2").arg(aff).arg(qs(get_str(ch, "role"))),
                               17, Style::INK_SOFT));
         auto* bar = new StatBar;
+        bar->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         bar->set_values(aff, 100, QString());
         bar->setMinimumHeight(20);
         bar->setMaximumHeight(20);

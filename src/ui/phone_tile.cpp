@@ -27,6 +27,7 @@ AppTile::AppTile(const QString& app_id, const QString& caption, const QString& g
     setCursor(QCursor(Qt::PointingHandCursor));
     setAcceptTouchEvents(true);
     setProperty("pressable", true);
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     set_stop_pointer(true);
     caption_ = st.label(caption, 22, Style::INK, true);
     caption_->setParentItem(this);
@@ -49,6 +50,10 @@ void AppTile::resizeEvent(QGraphicsSceneResizeEvent* e) {
     const qreal cap = caption_->effectiveSizeHint(Qt::PreferredSize).height();
     caption_->setGeometry(QRectF(0, ic.bottom() + CAPTION_GAP, size().width(), cap));
     Style::center_pivot(this);
+}
+
+QRectF AppTile::boundingRect() const {
+    return rect().adjusted(-14, -10, 14, 18);  // the tile's soft shadow
 }
 
 void AppTile::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {

@@ -24,6 +24,7 @@ class AppTile : public Widget {
     bool has_dot() const { return dot_ && has_icon(); }
     Label* caption_label() const { return caption_; }
 
+    QRectF boundingRect() const override;
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
   signals:

@@ -58,7 +58,9 @@ const std::pair<const char*, const char*> TITLES[] = {
 class TapDim : public DimLayer {
   public:
     TapDim(QGraphicsItem* parent, std::function<void()> tapped)
-        : DimLayer(parent, 0.6), tapped_(std::move(tapped)) {}
+        : DimLayer(parent, 0.6), tapped_(std::move(tapped)) {
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    }
 
   protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override {
@@ -78,6 +80,7 @@ class CityStrip : public Widget {
         setMinimumHeight(STRIP_H);
         setMaximumHeight(STRIP_H);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         p->setRenderHint(QPainter::Antialiasing);
@@ -126,7 +129,7 @@ void PhoneOverlay::build() {
     Style& st = Style::get();
     dim_ = new TapDim(this, [this] { Q_EMIT close_pressed(); });
 
-    BoxStyle box = st.flat_style(QColor::fromRgbF(1, 0.995f, 0.985f, 0.985f), CARD_RADIUS,
+    BoxStyle box = st.flat_style(QColor::fromRgbF(1, 0.995f, 0.985f, 0.996f), CARD_RADIUS,
                                  CARD_FRAME, QColor(0x3B, 0x2E, 0x2A));
     box.margins = QMarginsF(CARD_SIDE_MARGIN, 8 + CARD_FRAME, CARD_SIDE_MARGIN, 28);
     box.shadow_color = QColor::fromRgbF(0.1f, 0.06f, 0.04f, 0.35f);
