@@ -70,6 +70,10 @@ Widget* PhoneOverlay::portrait(const QString& cid, const QString& face, bool bad
     return f;
 }
 
+std::string PhoneOverlay::_initial_chat_expr(const std::string& cid) const {
+    return initial_chat_expr(ctx_.game, cid);
+}
+
 // ---- friend list ----
 
 void PhoneOverlay::build_friends() {
@@ -98,7 +102,7 @@ void PhoneOverlay::build_friends() {
         strip->setMinimumSize(8, 96);
         strip->setMaximumWidth(8);
         row->addItem(strip);
-        Widget* face = portrait(id, qs(initial_chat_expr(g, cid)), false, FRIEND_PORTRAIT);
+        Widget* face = portrait(id, qs(_initial_chat_expr(cid)), false, FRIEND_PORTRAIT);
         row->addItem(face);
         row->setAlignment(face, Qt::AlignVCenter);
 
@@ -150,7 +154,7 @@ void PhoneOverlay::build_chat_one() {
     const std::string cid = chat_char_.toStdString();
     const int today = g.state().day;
     g.mark_read(cid);
-    const std::string face = initial_chat_expr(g, cid);
+    const std::string face = _initial_chat_expr(cid);
 
     auto* top = hbox(18);
     Widget* pic = portrait(chat_char_, qs(face), true, CHAT_PORTRAIT);
@@ -280,7 +284,7 @@ void PhoneOverlay::pick_topic(int index) {
         Button* b = tall_button(QStringLiteral("「%1」").arg(qs(get_str(f, "say"))), false);
         box->addItem(b);
         const std::string t = tone;
-        connect(b, &Button::clicked, this, [this, t] { pick_followup(t); });
+        connect(b, &Button::clicked, this, [this, t] { _followup(t); });
     }
     if (box->count() > 0) {
         Widget* follow_box = holder(box);
@@ -296,7 +300,7 @@ void PhoneOverlay::pick_topic(int index) {
                       26);
 }
 
-void PhoneOverlay::pick_followup(const std::string& tone) {
+void PhoneOverlay::_followup(const std::string& tone) {
     Style& st = Style::get();
     Game& g = ctx_.game;
     const std::string cid = chat_char_.toStdString();

@@ -86,7 +86,9 @@ class PhoneOverlay : public View {
     void build_friends();
     void build_chat_one();
     void pick_topic(int index);
-    void pick_followup(const std::string& tone);
+    void _followup(const std::string& tone);
+    // Her face when her chat or her row opens.
+    std::string _initial_chat_expr(const std::string& cid) const;
     Widget* reply_row(const QString& face, const QString& line);
     Widget* portrait(const QString& cid, const QString& face, bool badge, qreal side);
 
