@@ -1,6 +1,5 @@
 // The screenshot views of the phone and the two cards the room opens for a
-// message and an invitation. Every view also has a "_mobile" variant in the
-// phone arrangement.
+// message and an invitation (--mobile gives the phone arrangement).
 #include <functional>
 
 #include "app/router.h"
@@ -98,17 +97,6 @@ void press_first_in(QGraphicsItem* root, const QString& box) {
     }
 }
 
-// Registers name and name_mobile.
-struct PhoneShot {
-    ShotRegistrar desk, mobile;
-    PhoneShot(const char* name, const char* mobile_name,
-              std::function<QGraphicsWidget*(const Ctx&)> make)
-        : desk(name, make), mobile(mobile_name, [make](const Ctx& c) {
-              c.game.edit().force_mobile_style = true;
-              return make(c);
-          }) {}
-};
-
 QGraphicsWidget* phone_on(const Ctx& c, const QString& page, bool mid_chat = false) {
     phone_progress(c.game);
     return new PhoneStage(c, [page, mid_chat](Router& r) {
@@ -125,22 +113,23 @@ QGraphicsWidget* phone_on(const Ctx& c, const QString& page, bool mid_chat = fal
     });
 }
 
-const PhoneShot apps("phone_ui", "phone_ui_mobile", [](const Ctx& c) { return phone_on(c, {}); });
-const PhoneShot chat("phone_ui_chat", "phone_ui_chat_mobile",
-                     [](const Ctx& c) { return phone_on(c, QStringLiteral("chat")); });
-const PhoneShot chat_one("phone_ui_chat_one", "phone_ui_chat_one_mobile", [](const Ctx& c) {
+const ShotRegistrar apps("phone_ui", [](const Ctx& c) { return phone_on(c, {}); });
+const ShotRegistrar chat("phone_ui_chat",
+                         [](const Ctx& c) { return phone_on(c, QStringLiteral("chat")); });
+const ShotRegistrar chat_one("phone_ui_chat_one", [](const Ctx& c) {
     return phone_on(c, QStringLiteral("chat_one"), true);
 });
-const PhoneShot chat_start("phone_ui_chat_topics", "phone_ui_chat_topics_mobile",
-                           [](const Ctx& c) { return phone_on(c, QStringLiteral("chat_one")); });
-const PhoneShot shop("phone_ui_shop", "phone_ui_shop_mobile",
-                     [](const Ctx& c) { return phone_on(c, QStringLiteral("shop")); });
-const PhoneShot mail("phone_ui_mail", "phone_ui_mail_mobile",
-                     [](const Ctx& c) { return phone_on(c, QStringLiteral("mail")); });
-const PhoneShot storage("phone_ui_storage", "phone_ui_storage_mobile",
-                        [](const Ctx& c) { return phone_on(c, QStringLiteral("storage")); });
-const PhoneShot calendar("phone_ui_calendar", "phone_ui_calendar_mobile",
-                         [](const Ctx& c) { return phone_on(c, QStringLiteral("calendar")); });
+const ShotRegistrar chat_start("phone_ui_chat_topics", [](const Ctx& c) {
+    return phone_on(c, QStringLiteral("chat_one"));
+});
+const ShotRegistrar shop("phone_ui_shop",
+                         [](const Ctx& c) { return phone_on(c, QStringLiteral("shop")); });
+const ShotRegistrar mail("phone_ui_mail",
+                         [](const Ctx& c) { return phone_on(c, QStringLiteral("mail")); });
+const ShotRegistrar storage("phone_ui_storage",
+                            [](const Ctx& c) { return phone_on(c, QStringLiteral("storage")); });
+const ShotRegistrar calendar("phone_ui_calendar",
+                             [](const Ctx& c) { return phone_on(c, QStringLiteral("calendar")); });
 
 QGraphicsWidget* msg_card(const Ctx& c, bool picked) {
     phone_progress(c.game);
@@ -158,12 +147,11 @@ QGraphicsWidget* msg_card(const Ctx& c, bool picked) {
         });
 }
 
-const PhoneShot msg("msg_overlay", "msg_overlay_mobile",
-                    [](const Ctx& c) { return msg_card(c, false); });
-const PhoneShot msg_picked("msg_overlay_picked", "msg_overlay_picked_mobile",
-                           [](const Ctx& c) { return msg_card(c, true); });
+const ShotRegistrar msg("msg_overlay", [](const Ctx& c) { return msg_card(c, false); });
+const ShotRegistrar msg_picked("msg_overlay_picked",
+                               [](const Ctx& c) { return msg_card(c, true); });
 
-const PhoneShot invite("invite_view", "invite_view_mobile", [](const Ctx& c) {
+const ShotRegistrar invite("invite_view", [](const Ctx& c) {
     phone_progress(c.game);
     c.game.edit().day = 10;
     return new CardStage(c, [](const Ctx& cx) {

@@ -56,9 +56,9 @@ void MsgOverlay::build() {
     card_->add(msg.scroll);
 
     auto* box_layout = vbox(10);
-    const Record replies = msg_replies(g, cid_.toStdString(), text_.toStdString());
-    for (size_t i = 0; i < replies.size(); ++i) {
-        Button* b = st.button(qs(get_str(replies[i], "t")), false, 22);
+    options_ = msg_replies(g, cid_.toStdString(), text_.toStdString());
+    for (size_t i = 0; i < options_.size(); ++i) {
+        Button* b = st.button(qs(get_str(options_[i], "t")), false, 22);
         b->setMinimumHeight(REPLY_H);
         st.juice_button(b);
         box_layout->addItem(b);
@@ -98,7 +98,7 @@ void MsgOverlay::pick(int index) {
     if (_picked || index < 0 || index >= int(replies_.size())) return;
     _picked = true;
     Game& g = ctx_.game;
-    const Record reply = msg_replies(g, cid_.toStdString(), text_.toStdString())[size_t(index)];
+    const Record reply = options_[size_t(index)];
     const int aff = get_int(reply, "aff", 0);
     // Credits the sender of the queued message, which the room keeps as this card's.
     g.resolve_msg(aff, get_int(reply, "bonus", 0));

@@ -1,6 +1,7 @@
 // A character's phone message with the replies to pick from; done once answered.
 #pragma once
 
+#include "kit/record_meta.h"
 #include "kit/view.h"
 #include "ui/ctx.h"
 
@@ -42,6 +43,7 @@ class MsgOverlay : public View {
     PortraitFrame* face_ = nullptr;
     Label* when_ = nullptr;
     std::vector<Button*> replies_;
+    Record options_;  // the replies offered, as built
 };
 
 }  // namespace dl

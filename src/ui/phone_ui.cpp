@@ -129,8 +129,8 @@ void PhoneOverlay::build() {
     Style& st = Style::get();
     dim_ = new TapDim(this, [this] { Q_EMIT close_pressed(); });
 
-    BoxStyle box = st.flat_style(QColor::fromRgbF(1, 0.995f, 0.985f, 0.996f), CARD_RADIUS,
-                                 CARD_FRAME, QColor(0x3B, 0x2E, 0x2A));
+    BoxStyle box = st.flat_style(QColor::fromRgbF(1, 0.995f, 0.985f, 1.0f), CARD_RADIUS, CARD_FRAME,
+                                 QColor(0x3B, 0x2E, 0x2A));
     box.margins = QMarginsF(CARD_SIDE_MARGIN, 8 + CARD_FRAME, CARD_SIDE_MARGIN, 28);
     box.shadow_color = QColor::fromRgbF(0.1f, 0.06f, 0.04f, 0.35f);
     box.shadow_size = 26;
