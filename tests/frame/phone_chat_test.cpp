@@ -111,6 +111,30 @@ TEST_F(PhoneChatTest, TheDailyCapStillAnswersWithAGainOfNothing) {
     EXPECT_TRUE(shows(&p, "她的表情：" + qs(face_caption(followup_face(*game_, "yu", "warm")))));
 }
 
+// The follow-up's line shows the gain really applied: halved from 80, stopped at 100.
+TEST_F(PhoneChatTest, TheFollowUpShowsTheDampedGain) {
+    struct Case {
+        int aff;
+        const char* line;
+    };
+    // yu's warm follow-up asks 6; the topic is held first, so the cap is set aside.
+    const Case cases[] = {{80, "好感 +3 ｜ 现在 83"}, {98, "好感 +2 ｜ 现在 100"}};
+    for (const Case& c : cases) {
+        RunState& s = game_->edit();
+        s.chat_day.set("yu", -1);
+        s.chat_count = 0;
+        s.stamina = 100;
+        PhoneOverlay& p = phone("yu");
+        first_in(p, "TutorialTopics");
+        game_->edit().affinity.set("yu", c.aff);
+        game_->edit().chat_aff.set("yu", 0);
+        first_in(p, "ChatFollowups");
+        EXPECT_TRUE(shows(&p, c.line)) << c.aff << ": " << labels(&p).join("|").toStdString();
+        router_->_close_phone();
+        settle();
+    }
+}
+
 TEST_F(PhoneChatTest, RefusalsReplaceTheTopics) {
     struct Case {
         const char* name;
