@@ -237,7 +237,8 @@ TEST(PhoneRules, FriendListNotices) {
 TEST(PhoneRules, ChatFacesByAffinityAndGain) {
     kit_test::TestGame t;
     Game& g = t.game;
-    // yu's faces: calm happy smile shy sad angry surprised thinking tired.
+    // yu's faces: calm happy smile shy sad angry surprised thinking tired
+    // awkward concern smug surprise.
     struct Case {
         const char* name;
         int aff, day;
@@ -247,19 +248,18 @@ TEST(PhoneRules, ChatFacesByAffinityAndGain) {
         {"80 and up", 80, 1, "happy"},
         {"60 and up", 60, 1, "smile"},
         {"below 60: the day picks from the whole list", 10, 5, "angry"},
-        {"the pick wraps", 10, 9, "calm"},
+        {"the pick wraps", 10, 13, "calm"},
     };
     for (const Case& c : cases) {
         g.edit().affinity.set("yu", c.aff);
         g.edit().day = c.day;
         EXPECT_EQ(initial_chat_expr(g, "yu"), c.want) << c.name;
     }
-    // yu has no "awkward" or "concern": the gain of nothing falls to "calm".
     const std::pair<int, const char*> gains[] = {
-        {0, "calm"}, {3, "calm"}, {4, "smile"}, {7, "smile"}, {8, "happy"}};
+        {0, "awkward"}, {3, "awkward"}, {4, "smile"}, {7, "smile"}, {8, "happy"}};
     for (const auto& [gain, face] : gains) EXPECT_EQ(topic_reply_face(g, "yu", gain), face) << gain;
     EXPECT_EQ(followup_face(g, "yu", "warm"), "happy");
-    EXPECT_EQ(followup_face(g, "yu", "joke"), "happy");  // no "smug"
+    EXPECT_EQ(followup_face(g, "yu", "joke"), "smug");
     EXPECT_EQ(followup_face(g, "yu", "quiet"), "calm");
     // Nobody's faces at all: the first of her list, then "calm".
     EXPECT_EQ(first_face(g, "nobody", {"happy"}), "calm");
