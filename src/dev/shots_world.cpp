@@ -1,0 +1,134 @@
+// The screenshot views of the world: the room by time of day, the city map
+// with both dots and its legend, and each place screen. Each runs on the
+// screenshot's own throwaway save; "_mobile" variants take the phone look.
+#include "dev/shots.h"
+#include "kit/style.h"
+#include "model/game.h"
+#include "screens/city_screen.h"
+#include "screens/location_screen.h"
+#include "screens/room_screen.h"
+
+namespace dl {
+
+namespace {
+
+// A run in its second week with nothing waiting in the room.
+void quiet_week(Game& g, int stamina) {
+    RunState& s = g.edit();
+    s.day = 12;
+    s.money = 2380;
+    s.stamina = stamina;
+    s.design_xp = 640;
+    s.opening_done = true;
+    s.guide_done = true;
+    s.city_legend_seen = true;
+    s.contest_tutorial_seen = true;
+    for (const auto& [cid, ch] : g.tables().characters.items()) {
+        if (cid == "anon") continue;
+        s.met_flags.set(cid, true);
+        s.meet_seen.set(cid, true);
+    }
+    // Beats, stories and events of the days so far count as seen.
+    for (const auto& el : g.tables().story_beats.items()) s.story_seen.set(el.key(), true);
+    for (const auto& [cid, ch] : g.tables().characters.items()) {
+        s.char_story_seen.set(cid, 4);
+        s.char_events_seen.set(cid, 3);
+        for (int th : {30, 60, 80}) s.bond_seen.set(cid + "_" + std::to_string(th), true);
+    }
+    // A date already agreed: no invitation comes up.
+    s.scheduled_date = Record{{"cid", "yu"}, {"day", 14}};
+    s.affinity.set("yu", 64);
+    s.affinity.set("man", 38);
+    s.affinity.set("lin", 22);
+    s.affinity.set("rin", 82);
+    s.affinity.set("boss", 45);
+    s.affinity.set("bai", 12);
+    s.affinity.set("lu", 55);
+    s.affinity.set("su", 30);
+    s.affinity.set("zhi", 71);
+}
+
+void mobile(Game& g) {
+    g.edit().force_mobile_style = true;
+}
+
+const ShotRegistrar room_am("room_screen", [](const Ctx& c) {
+    quiet_week(c.game, 92);
+    return new RoomScreen(c);
+});
+const ShotRegistrar room_pm("room_screen_afternoon", [](const Ctx& c) {
+    quiet_week(c.game, 55);
+    return new RoomScreen(c);
+});
+const ShotRegistrar room_night("room_screen_evening", [](const Ctx& c) {
+    quiet_week(c.game, 18);
+    return new RoomScreen(c);
+});
+const ShotRegistrar room_mobile("room_screen_mobile", [](const Ctx& c) {
+    quiet_week(c.game, 92);
+    mobile(c.game);
+    return new RoomScreen(c);
+});
+
+// Day 9: rin can be met at the office (red dot); yu has a commission (pink).
+void map_day(Game& g) {
+    quiet_week(g, 80);
+    RunState& s = g.edit();
+    s.day = 9;
+    s.met_flags.set("rin", false);
+    s.meet_seen.set("rin", false);
+    s.city_legend_seen = false;
+}
+
+const ShotRegistrar city("city_screen", [](const Ctx& c) {
+    map_day(c.game);
+    return new CityScreen(c);
+});
+const ShotRegistrar city_mobile("city_screen_mobile", [](const Ctx& c) {
+    map_day(c.game);
+    mobile(c.game);
+    return new CityScreen(c);
+});
+
+LocationScreen* place(const Ctx& c, const char* id) {
+    auto* v = new LocationScreen(c);
+    v->setup(QString::fromLatin1(id));
+    return v;
+}
+
+struct PlaceShot {
+    const char* name;
+    const char* id;
+    int stamina;
+};
+const PlaceShot PLACES[] = {
+    {"location_screen", "tea", 88},           {"location_screen_studio", "studio", 70},
+    {"location_screen_office", "office", 52}, {"location_screen_mall", "mall", 60},
+    {"location_screen_villa", "villa", 40},   {"location_screen_pool", "pool", 25},
+    {"location_screen_park", "country", 75},
+};
+
+struct PlaceRegistrars {
+    PlaceRegistrars() {
+        for (const PlaceShot& p : PLACES) {
+            static std::vector<std::string> names;
+            names.push_back(p.name);
+            names.push_back(std::string(p.name) + "_mobile");
+            const PlaceShot q = p;
+            ShotRegistrar(names[names.size() - 2].c_str(), [q](const Ctx& c) {
+                quiet_week(c.game, q.stamina);
+                return place(c, q.id);
+            });
+            ShotRegistrar(names.back().c_str(), [q](const Ctx& c) {
+                quiet_week(c.game, q.stamina);
+                mobile(c.game);
+                return place(c, q.id);
+            });
+        }
+    }
+};
+const PlaceRegistrars place_shots;
+
+}  // namespace
+
+}  // namespace dl
