@@ -35,6 +35,8 @@ void quiet_week(Game& g, int stamina) {
         s.char_events_seen.set(cid, 3);
         for (int th : {30, 60, 80}) s.bond_seen.set(cid + "_" + std::to_string(th), true);
     }
+    s.rin_arc.last_meet_day = s.day;       // her scene of the day is behind us
+    s.tutorial_exclusive_unlocked = true;  // yu's first commission stays listed
     // A date already agreed: no invitation comes up.
     s.scheduled_date = Record{{"cid", "yu"}, {"day", 14}};
     s.affinity.set("yu", 64);
