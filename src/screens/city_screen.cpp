@@ -199,6 +199,8 @@ CityPin::CityPin(const Record& loc, bool red, bool pink, QGraphicsItem* parent)
     setMinimumWidth(PIN_MIN_W);
     set_shrink(true);
     setAcceptHoverEvents(true);
+    setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+    setProperty("pressable", true);
     setCursor(QCursor(Qt::PointingHandCursor));
 
     auto* row = hbox(12);
