@@ -178,8 +178,12 @@ void RoomScreen::build_hotspots() {
 
 // One bounce at a time per icon: a new one stops the one still running.
 void RoomScreen::bounce(QGraphicsObject* icon, qreal scale, qreal tilt_rad) {
-    if (auto* running = icon->property("_bounce").value<QObject*>())
-        static_cast<QAbstractAnimation*>(running)->stop();
+    // The running one is the icon's child by name: it goes when it ends.
+    if (auto* running = icon->findChild<QAbstractAnimation*>(QStringLiteral("_bounce"),
+                                                             Qt::FindDirectChildrenOnly)) {
+        running->stop();
+        delete running;
+    }
     auto* w = qobject_cast<QGraphicsWidget*>(icon);
     if (w) icon->setTransformOriginPoint(w->size().width() / 2, w->size().height() / 2);
     auto* group = new QParallelAnimationGroup(icon);
@@ -193,7 +197,7 @@ void RoomScreen::bounce(QGraphicsObject* icon, qreal scale, qreal tilt_rad) {
     r->setEasingCurve(QEasingCurve::InOutSine);
     group->addAnimation(s);
     group->addAnimation(r);
-    icon->setProperty("_bounce", QVariant::fromValue(static_cast<QObject*>(group)));
+    group->setObjectName(QStringLiteral("_bounce"));
     group->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

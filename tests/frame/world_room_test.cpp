@@ -178,9 +178,24 @@ TEST_F(RoomTest, HotspotsPlayClickAndReport) {
     QSignalSpy work(r, &RoomScreen::work_pressed), sleep(r, &RoomScreen::sleep_pressed),
         door(r, &RoomScreen::door_pressed);
     for (int i = 0; i < 3; ++i) r->hotspot(i)->click();
+    settle();
     EXPECT_EQ(work.count(), 1);
     EXPECT_EQ(sleep.count(), 1);
     EXPECT_EQ(door.count(), 1);
+}
+
+TEST_F(RoomTest, IconBouncesFollowOneAnotherAfterTheLastHasEnded) {
+    quiet(*game_);
+    RoomScreen* r = build_room();
+    CaptionButton* pc = r->hotspot(0);
+    ASSERT_TRUE(pc->icon_widget());
+    Q_EMIT pc->hover_entered();
+    settle();  // the bounce ends and goes
+    EXPECT_NEAR(pc->icon_widget()->scale(), 1.14, 1e-6);
+    Q_EMIT pc->hover_left();  // stops nothing that is gone
+    Q_EMIT pc->down();        // stops the one running
+    settle();
+    EXPECT_NEAR(pc->icon_widget()->scale(), 0.9, 1e-6);
 }
 
 TEST_F(RoomTest, NoLabelBeforeTheHotspotsNamesTheComputerOrTheDoor) {
