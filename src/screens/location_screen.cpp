@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <algorithm>
 
@@ -357,9 +358,14 @@ void LocationScreen::build_backdrop() {
                             .arg(qs(key), QLatin1String(times[std::clamp(g.phase(), 0, 2)]));
     Style& st = Style::get();
     if (!st.asset_exists(rel)) return;
-    new CoverPicture(this, QPixmap(st.asset(rel)));
-    new FillLayer(
-        this, QColor::fromRgbF(0.06f, 0.04f, 0.035f, float(key == "mall" ? SCRIM_MALL : SCRIM)));
+    // The scrim is laid into the picture once: one full-screen layer less a frame.
+    QPixmap pm(st.asset(rel));
+    {
+        QPainter p(&pm);
+        p.fillRect(pm.rect(), QColor::fromRgbF(0.06f, 0.04f, 0.035f,
+                                               float(key == "mall" ? SCRIM_MALL : SCRIM)));
+    }
+    new CoverPicture(this, pm);
     CinemaFx::vignette(this, VIGNETTE);
     new Drift(this, place_drift(key, g.phase()));
 }
