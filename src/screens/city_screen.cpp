@@ -93,46 +93,49 @@ class LegendPill : public Widget {
   public:
     explicit LegendPill(QGraphicsItem* parent) : Widget(parent) {
         set_ignore_pointer(true);
-        font_ = Style::get().font(18, true);
-        const QFontMetricsF fm(font_);
-        w1_ = fm.horizontalAdvance(QStringLiteral("新面孔"));
-        w2_ = fm.horizontalAdvance(QStringLiteral("有委托"));
-        h_ = std::max(fm.height() + 16, 40.0);
-        want_ = QSizeF(PAD + 2 * RED_R + GAP + w1_ + 22 + 2 * PINK_R + GAP + w2_ + PAD, h_);
+        Style& st = Style::get();
+        one_ = st.label(QStringLiteral("新面孔"), 18, Style::INK, true);
+        two_ = st.label(QStringLiteral("有委托"), 18, Style::INK, true);
+        const QSizeF a = one_->effectiveSizeHint(Qt::PreferredSize);
+        const QSizeF b = two_->effectiveSizeHint(Qt::PreferredSize);
+        h_ = std::max(std::max(a.height(), b.height()) + 14, 40.0);
+        qreal x = PAD;
+        auto place = [&](Label* l, QSizeF s, qreal r) {
+            dots_.push_back(QPointF(x + r, h_ / 2));
+            radii_.push_back(r);
+            x += 2 * r + GAP;
+            l->setParentItem(this);
+            l->set_ignore_pointer(true);
+            l->setGeometry(QRectF(QPointF(x, (h_ - s.height()) / 2), s));
+            x += s.width();
+        };
+        place(one_, a, RED_R);
+        x += 22;
+        place(two_, b, PINK_R);
+        want_ = QSizeF(x + PAD, h_);
         resize(want_);
     }
     QSizeF sizeHint(Qt::SizeHint, const QSizeF&) const override { return want_; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         p->setRenderHint(QPainter::Antialiasing);
-        const QRectF r = rect();
         p->setPen(QPen(Style::HAIRLINE, 1));
         p->setBrush(QColor::fromRgbF(1.0f, 0.98f, 0.95f, 0.94f));
-        p->drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), h_ / 2, h_ / 2);
-        const qreal cy = r.height() / 2;
-        qreal x = PAD;
-        auto dot = [&](QColor c, qreal rad) {
+        p->drawRoundedRect(rect().adjusted(0.5, 0.5, -0.5, -0.5), h_ / 2, h_ / 2);
+        const QColor colours[] = {RED_DOT, PINK_DOT};
+        for (size_t i = 0; i < dots_.size(); ++i) {
             p->setPen(QPen(Qt::white, 2));
-            p->setBrush(c);
-            p->drawEllipse(QPointF(x + rad, cy), rad - 1, rad - 1);
-            x += 2 * rad + GAP;
-        };
-        auto text = [&](const QString& t, qreal w) {
-            p->setPen(Style::INK);
-            p->setFont(font_);
-            p->drawText(QRectF(x, 0, w + 2, r.height()), Qt::AlignVCenter | Qt::AlignLeft, t);
-            x += w;
-        };
-        dot(RED_DOT, RED_R);
-        text(QStringLiteral("新面孔"), w1_);
-        x += 22;
-        dot(PINK_DOT, PINK_R);
-        text(QStringLiteral("有委托"), w2_);
+            p->setBrush(colours[i]);
+            p->drawEllipse(dots_[i], radii_[i] - 1, radii_[i] - 1);
+        }
     }
 
   private:
     static constexpr qreal PAD = 16, GAP = 8;
-    QFont font_;
-    qreal w1_ = 0, w2_ = 0, h_ = 40;
+    Label* one_ = nullptr;
+    Label* two_ = nullptr;
+    std::vector<QPointF> dots_;
+    std::vector<qreal> radii_;
+    qreal h_ = 40;
     QSizeF want_;
 };
 
@@ -229,8 +232,15 @@ CityPin::CityPin(const Record& loc, bool red, bool pink, QGraphicsItem* parent)
     line->set_ignore_pointer(true);
     add(line);
 
-    if (red_) red_dot_ = new Dot(this, RED_DOT, RED_R);
-    if (pink_) pink_dot_ = new Dot(this, PINK_DOT, PINK_R);
+    // The legend's words as tooltips: the dots say what they mean to the tools.
+    if (red_) {
+        red_dot_ = new Dot(this, RED_DOT, RED_R);
+        red_dot_->setToolTip(QStringLiteral("新面孔"));
+    }
+    if (pink_) {
+        pink_dot_ = new Dot(this, PINK_DOT, PINK_R);
+        pink_dot_->setToolTip(QStringLiteral("有委托"));
+    }
     for (Widget* d : {red_dot_, pink_dot_})
         if (d) d->setZValue(5);
 }
