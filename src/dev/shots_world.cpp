@@ -7,6 +7,7 @@
 #include "screens/city_screen.h"
 #include "screens/location_screen.h"
 #include "screens/room_screen.h"
+#include "screens/world_kit.h"
 
 namespace dl {
 
@@ -50,10 +51,6 @@ void quiet_week(Game& g, int stamina) {
     s.affinity.set("zhi", 71);
 }
 
-void mobile(Game& g) {
-    g.edit().force_mobile_style = true;
-}
-
 const ShotRegistrar room_am("room_screen", [](const Ctx& c) {
     quiet_week(c.game, 92);
     return new RoomScreen(c);
@@ -64,11 +61,6 @@ const ShotRegistrar room_pm("room_screen_afternoon", [](const Ctx& c) {
 });
 const ShotRegistrar room_night("room_screen_evening", [](const Ctx& c) {
     quiet_week(c.game, 18);
-    return new RoomScreen(c);
-});
-const ShotRegistrar room_mobile("room_screen_mobile", [](const Ctx& c) {
-    quiet_week(c.game, 92);
-    mobile(c.game);
     return new RoomScreen(c);
 });
 
@@ -84,11 +76,6 @@ void map_day(Game& g) {
 
 const ShotRegistrar city("city_screen", [](const Ctx& c) {
     map_day(c.game);
-    return new CityScreen(c);
-});
-const ShotRegistrar city_mobile("city_screen_mobile", [](const Ctx& c) {
-    map_day(c.game);
-    mobile(c.game);
     return new CityScreen(c);
 });
 
@@ -113,23 +100,38 @@ const PlaceShot PLACES[] = {
 struct PlaceRegistrars {
     PlaceRegistrars() {
         for (const PlaceShot& p : PLACES) {
-            static std::vector<std::string> names;
-            names.push_back(p.name);
-            names.push_back(std::string(p.name) + "_mobile");
             const PlaceShot q = p;
-            ShotRegistrar(names[names.size() - 2].c_str(), [q](const Ctx& c) {
+            ShotRegistrar(q.name, [q](const Ctx& c) {
                 quiet_week(c.game, q.stamina);
-                return place(c, q.id);
-            });
-            ShotRegistrar(names.back().c_str(), [q](const Ctx& c) {
-                quiet_week(c.game, q.stamina);
-                mobile(c.game);
                 return place(c, q.id);
             });
         }
     }
 };
 const PlaceRegistrars place_shots;
+
+// The tea shop with its date confirm open.
+class DateStage : public View {
+  public:
+    explicit DateStage(const Ctx& ctx) : ctx_(ctx) {}
+    QString source_name() const override { return QStringLiteral("date_stage"); }
+
+  protected:
+    void build() override {
+        auto* p = place(ctx_, "tea");
+        p->setParentItem(this);
+        for (const auto& c : p->cards())
+            if (c.date && c.date->isEnabled()) c.date->click();
+    }
+
+  private:
+    Ctx ctx_;
+};
+
+const ShotRegistrar date_confirm("location_screen_date_confirm", [](const Ctx& c) {
+    quiet_week(c.game, 88);
+    return new DateStage(c);
+});
 
 }  // namespace
 

@@ -17,7 +17,6 @@
 #include "ui/cinema_fx.h"
 #include "ui/cover_picture.h"
 #include "ui/date_view.h"
-#include "ui/dim_layer.h"
 #include "ui/gift_picker.h"
 #include "ui/hud_bar.h"
 #include "ui/portrait_frame.h"
@@ -209,8 +208,8 @@ class DateConfirm : public View {
         Style& st = Style::get();
         Game& g = ctx_.game;
         set_stop_pointer(true);
-        auto* dim = new DimLayer(this, 0.58, true);
-        fill_parent(dim);
+        auto* dim = new FillLayer(this, QColor::fromRgbF(0.05f, 0.035f, 0.03f, 0.58f));
+        dim->set_stop_pointer(true);
         dim_ = dim;
         dim->installSceneEventFilter(this);
 
