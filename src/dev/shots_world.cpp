@@ -1,6 +1,6 @@
 // The screenshot views of the world: the room by time of day, the city map
 // with both dots and its legend, and each place screen. Each runs on the
-// screenshot's own throwaway save; "_mobile" variants take the phone look.
+// screenshot's own throwaway save; --mobile gives each the phone look.
 #include "dev/shots.h"
 #include "kit/style.h"
 #include "model/game.h"

@@ -903,6 +903,39 @@ void LocationScreen::toast(const QString& text) {
     if (t) t->setZValue(50);
 }
 
+void LocationScreen::money_float(int amount) {
+    Style& st = Style::get();
+    const QString text = amount >= 0 ? u8("+¥%1").arg(amount) : u8("-¥%1").arg(-amount);
+    Label* l =
+        st.label(text, 64, amount >= 0 ? QColor(0xE0, 0x5A, 0x2E) : QColor(0x8A, 0x76, 0x68), true);
+    l->set_outline(Qt::white, 5);
+    l->set_ignore_pointer(true);
+    l->setParentItem(this);
+    l->setZValue(60);
+    const QSizeF s = l->effectiveSizeHint(Qt::PreferredSize);
+    const QPointF at((size().width() - s.width()) / 2, size().height() * 0.45 - s.height() / 2);
+    l->setGeometry(QRectF(at, s));
+    l->setOpacity(0);
+    auto* in = new QPropertyAnimation(l, "opacity", l);
+    in->setEndValue(1.0);
+    in->setDuration(120);
+    in->start(QAbstractAnimation::DeleteWhenStopped);
+    auto* rise = new QPropertyAnimation(l, "pos", l);
+    rise->setEndValue(at - QPointF(0, 80));
+    rise->setDuration(1000);
+    rise->setEasingCurve(QEasingCurve::OutCubic);
+    QPointer<Label> guard(l);
+    connect(rise, &QAbstractAnimation::finished, l, [guard] {
+        if (!guard) return;
+        auto* out = new QPropertyAnimation(guard, "opacity", guard);
+        out->setEndValue(0.0);
+        out->setDuration(400);
+        QObject::connect(out, &QAbstractAnimation::finished, guard, [guard] { free_later(guard); });
+        out->start(QAbstractAnimation::DeleteWhenStopped);
+    });
+    rise->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
 void LocationScreen::press_date(const std::string& cid) {
     Game& g = ctx_.game;
     if (g.dated_today()) {

@@ -75,6 +75,10 @@ class LocationScreen : public View {
     Label* money_label() const { return money_; }
     Label* stamina_label() const { return stamina_; }
     const QString& last_meeting() const { return last_meet_; }
+    // The place's toast (held 0.8 s, in the band 190 to 340) and the money
+    // float after a purchase or a job, for the place's own panels.
+    void toast(const QString& text);
+    void money_float(int amount);
     View* date_confirm() const { return confirm_; }
 
   signals:
@@ -106,7 +110,6 @@ class LocationScreen : public View {
     void press_date(const std::string& cid);
     void open_date_confirm(const std::string& cid);
     void begin_date(const std::string& cid);
-    void toast(const QString& text);
 
     Ctx ctx_;
     QString loc_id_;

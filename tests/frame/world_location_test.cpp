@@ -343,6 +343,17 @@ TEST_F(PlaceTest, ADateWithoutAScriptIsRefusedAndTheFiguresStayTrue) {
     settle();
 }
 
+TEST_F(PlaceTest, TheMoneyFloatRisesAndGoes) {
+    open("tea");
+    place_->money_float(120);
+    place_->money_float(-35);
+    EXPECT_TRUE(texts().contains(QString::fromUtf8("+¥120")));
+    EXPECT_TRUE(texts().contains(QString::fromUtf8("-¥35")));
+    for (int i = 0; i < 4; ++i) settle();
+    EXPECT_FALSE(texts().contains(QString::fromUtf8("¥120")));
+    EXPECT_FALSE(texts().contains(QString::fromUtf8("¥35")));
+}
+
 TEST_F(PlaceTest, CancelLeavesThePlaceEvenOverAMeetingCard) {
     RunState& s = game_->edit();
     s.met_flags.set("yu", false);
