@@ -22,6 +22,7 @@ class QGraphicsObject;
 namespace dl {
 
 class Button;
+class Label;
 class GameWindow;
 class View;
 struct Ctx;
@@ -48,6 +49,8 @@ std::vector<Pressable> visible_pressables(QGraphicsScene* scene);
 Record visible_texts(QGraphicsScene* scene);
 // The topmost view's visible items, for debugging a script.
 Record item_tree(QGraphicsScene* scene);
+// The first label with text showing under an item, in tree order.
+Label* first_label_under(QGraphicsItem* it);
 // A caption as clicks compare it: ASCII and ideographic spaces removed.
 QString caption_key(const QString& s);
 // A press and release at a scene point, as the pointer gives them.

@@ -11,6 +11,7 @@
 #include "kit/style.h"
 #include "model/game.h"
 #include "sim/driver.h"
+#include "ui/tutorial_manager.h"
 
 namespace dl {
 
@@ -104,13 +105,22 @@ Record screen(UiDriver& d) {
     }
     Record tutorial = nullptr;
     const Game& g = r.game();
-    if (g.tutorial_on())
-        tutorial = Record{{"step", g.state().tutorial_step},
-                          {"card", false},
-                          {"key", ""},
-                          {"title", ""},
-                          {"target", ""},
-                          {"rect", nullptr}};
+    if (g.tutorial_on() && r._tutorial) {
+        const TutorialManager::Status st = r._tutorial->status();
+        QString target;
+        Record rect = nullptr;
+        if (st.target) {
+            if (auto* b = dynamic_cast<Button*>(st.target.data()))
+                target = b->text().isEmpty() ? b->toolTip() : b->text();
+            else if (Label* l = first_label_under(st.target))
+                target = l->text();
+            const QRectF h = st.target->mapRectToItem(r._tutorial, st.target->rect());
+            rect = Record::array({h.x(), h.y(), h.width(), h.height()});
+        }
+        tutorial =
+            Record{{"step", g.state().tutorial_step}, {"card", st.card},      {"key", u8(st.key)},
+                   {"title", u8(st.title)},           {"target", u8(target)}, {"rect", rect}};
+    }
     return Record{{"screen", screen_name(d)}, {"overlays", overlays}, {"tutorial", tutorial}};
 }
 

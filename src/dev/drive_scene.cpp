@@ -93,6 +93,10 @@ Record rect_of(QGraphicsItem* it) {
 
 }  // namespace
 
+Label* first_label_under(QGraphicsItem* it) {
+    return first_label(it);
+}
+
 QString caption_key(const QString& s) {
     QString out;
     out.reserve(s.size());

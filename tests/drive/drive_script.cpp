@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
@@ -51,7 +52,7 @@ std::vector<std::string> words(const std::string& s) {
     return out;
 }
 
-bool parse_script(const std::string& path, std::vector<Run>& runs, std::string& err) {
+bool parse_script(const std::string& path, std::vector<Run>& runs, bool& twice, std::string& err) {
     std::ifstream in(path);
     if (!in) return err = "cannot read " + path, false;
     runs.assign(1, Run{});
@@ -74,6 +75,8 @@ bool parse_script(const std::string& path, std::vector<Run>& runs, std::string& 
                 runs.back().options = options;
             } else if (!w.empty() && w[0] == "restart") {
                 runs.push_back(Run{options, {}});
+            } else if (!w.empty() && w[0] == "twice") {
+                twice = true;
             } else {
                 return err = "line " + std::to_string(n) + ": unknown directive " + line, false;
             }
@@ -185,26 +188,9 @@ std::string read_all(const std::string& path) {
     return ss.str();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: drive_script DEADLINE SCRIPT\n";
-        return 2;
-    }
-    const std::string exe = argv[1], script = argv[2];
-    std::vector<Run> runs;
-    std::string err;
-    if (!parse_script(script, runs, err)) {
-        std::cerr << script << ": " << err << '\n';
-        return 2;
-    }
-    std::string tmpl = (fs::temp_directory_path() / "deadline-drive-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) {
-        std::cerr << "cannot make a temporary folder\n";
-        return 2;
-    }
-    const fs::path dir = tmpl;
+// Plays the runs in dir; the answers go to all, in order. Returns the failures.
+int play_runs(const std::string& exe, const std::string& script, const std::vector<Run>& runs,
+              const fs::path& dir, std::vector<std::string>& all) {
     const fs::path save = dir / "user";
     fs::create_directories(save);
     int failures = 0;
@@ -229,6 +215,7 @@ int main(int argc, char** argv) {
         std::istringstream answers(read_all(out));
         std::vector<std::string> lines;
         for (std::string l; std::getline(answers, l);) lines.push_back(l);
+        all.insert(all.end(), lines.begin(), lines.end());
         for (size_t i = 0; i < run.steps.size(); ++i) {
             const Step& s = run.steps[i];
             if (i >= lines.size()) {
@@ -253,8 +240,75 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    return failures;
+}
+
+// Every file the plays wrote (shots, the save), by path under dir.
+std::map<std::string, std::string> files_under(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        if (!e.is_regular_file()) continue;
+        const std::string name = fs::relative(e.path(), dir).generic_string();
+        if (name == "in.txt" || name == "out.txt" || name == "err.txt") continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        out[name] = ss.str();
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: drive_script DEADLINE SCRIPT\n";
+        return 2;
+    }
+    const std::string exe = argv[1], script = argv[2];
+    std::vector<Run> runs;
+    bool twice = false;
+    std::string err;
+    if (!parse_script(script, runs, twice, err)) {
+        std::cerr << script << ": " << err << '\n';
+        return 2;
+    }
+    int failures = 0;
+    std::vector<std::string> first_answers;
+    std::map<std::string, std::string> first_files;
+    for (int play = 0; play < (twice ? 2 : 1); ++play) {
+        std::string tmpl = (fs::temp_directory_path() / "deadline-drive-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) {
+            std::cerr << "cannot make a temporary folder\n";
+            return 2;
+        }
+        const fs::path dir = tmpl;
+        std::vector<std::string> answers;
+        failures += play_runs(exe, script, runs, dir, answers);
+        // The same script must give the same answers and the same files, byte for byte.
+        std::map<std::string, std::string> files = files_under(dir);
+        if (play == 0) {
+            first_answers = std::move(answers);
+            first_files = std::move(files);
+        } else {
+            for (size_t i = 0; i < std::max(answers.size(), first_answers.size()); ++i) {
+                const std::string a = i < first_answers.size() ? first_answers[i] : "(none)";
+                const std::string b = i < answers.size() ? answers[i] : "(none)";
+                if (a == b) continue;
+                std::cerr << script << ": answer " << i + 1 << " differs between two plays:\n  "
+                          << a << "\n  " << b << '\n';
+                ++failures;
+                break;
+            }
+            for (const auto& [name, bytes] : files)
+                if (!first_files.count(name) || first_files[name] != bytes) {
+                    std::cerr << script << ": " << name << " differs between two plays\n";
+                    ++failures;
+                }
+        }
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
     if (failures) std::cerr << failures << " failure(s)\n";
     return failures ? 1 : 0;
 }
