@@ -190,7 +190,7 @@ TEST_F(PlaceTest, TakeButtonsByStaminaAndTheirRefresh) {
     EXPECT_EQ(caption_of(e.b), QString::fromUtf8("缺体力"));
     EXPECT_FALSE(e.b->isEnabled());
     EXPECT_FALSE(e.b->property("primary").toBool());
-    EXPECT_TRUE(texts().contains(QString::fromUtf8("★ 春季新品海报")));
+    EXPECT_TRUE(texts().contains(QString::fromUtf8("★ 初夏新品海报")));
     EXPECT_TRUE(texts().contains(QString::fromUtf8("专属委托")));
 
     game_->edit().stamina = 100;
