@@ -81,7 +81,8 @@ bool Game::save_contest_work(const std::string& concept_id, const std::string& s
     if (s_.stamina < cost) return false;
 
     Record entry = new_entry(concept_id, statement, tone, logo, title_size);
-    entry["emergency"] = false;
+    // A rushed entry stays rushed: a later insight does not buy back the x0.7.
+    entry["emergency"] = revision && get_bool(old, "emergency", false);
     entry["revisions"] = get_int(old, "revisions", 0) + (revision ? 1 : 0);
     entry["last_revision_day"] = s_.day;
     entry["insights"] = std::move(insights);

@@ -364,7 +364,7 @@ TEST(ContestWork, TheAllNighter) {
     }
 }
 
-TEST(ContestWork, ARevisionLiftsTheAllNightersFactor) {
+TEST(ContestWork, ARevisionKeepsTheAllNightersFactor) {
     ContestWorld w;
     w.s().day = 29;
     ASSERT_TRUE(w.g().emergency_contest_work("city", "s_city", "peach", 2, 0));
@@ -372,8 +372,20 @@ TEST(ContestWork, ARevisionLiftsTheAllNightersFactor) {
     w.s().insights.set("yu", true);
     w.s().day = 30;
     ASSERT_TRUE(w.g().save_contest_work("city", "s_city", "peach", 2, 0));
-    EXPECT_FALSE(dl::get_bool(w.s().contest_work, "emergency", true));
+    EXPECT_TRUE(dl::get_bool(w.s().contest_work, "emergency", false));
     EXPECT_EQ(dl::get_int(w.s().contest_work, "revisions", -1), 3);
+    EXPECT_EQ(dl::get_int(w.result(), "total", -1), 64);  // (90 + 2) x 0.7
+    EXPECT_TRUE(dl::get_bool(w.result(), "emergency", false));
+}
+
+TEST(ContestWork, AnEntryFinishedInTimeStaysUnrushedThroughRevisions) {
+    ContestWorld w;
+    w.s().day = 29;
+    ASSERT_TRUE(w.g().save_contest_work("city", "s_city", "peach", 2, 0));
+    w.s().insights.set("yu", true);
+    w.s().day = 30;
+    ASSERT_TRUE(w.g().save_contest_work("city", "s_city", "peach", 2, 0));
+    EXPECT_FALSE(dl::get_bool(w.s().contest_work, "emergency", true));
     EXPECT_EQ(dl::get_int(w.result(), "total", -1), 92);
 }
 
