@@ -117,6 +117,8 @@ Widget* fixed_portrait(PortraitFrame* f, qreal w, qreal h) {
     f->setMinimumSize(w, h);
     f->setMaximumSize(w, h);
     f->setPreferredSize(w, h);
+    // A large picture scaled down smoothly: kept as drawn, not redone each frame.
+    f->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     return f;
 }
 
