@@ -15,6 +15,7 @@
 #include "ui/event_view.h"
 #include "ui/fishing_view.h"
 #include "ui/fragment_view.h"
+#include "ui/gallery_confession_view.h"
 #include "ui/gift_picker.h"
 #include "ui/invite_view.h"
 #include "ui/memory_view.h"
@@ -173,13 +174,23 @@ const std::map<QString, Router::Entry>& Router::view_table() {
          {"character_story_view", true,
           card<CharacterStoryView>(&CharacterStoryView::done,
                                    [](CharacterStoryView& v, const Record& a) {
-                                       v.setup(arg_str(a, 0), arg_int(a, 1, 1), arg_bool(a, 2));
+                                       // [cid, {"index": n}] opens one of her events.
+                                       const Record ev = arg_rec(a, 1);
+                                       if (ev.contains("index"))
+                                           v.setup_event(arg_str(a, 0), get_int(ev, "index", 0));
+                                       else
+                                           v.setup(arg_str(a, 0), arg_int(a, 1, 1), arg_bool(a, 2));
                                    })}},
         {"StoryArchiveView",
          {"story_archive_view", true,
           card<StoryArchiveView>(
               &StoryArchiveView::closed,
               [](StoryArchiveView& v, const Record& a) { v.setup(arg_str(a, 0)); })}},
+        {"GalleryConfessionView",
+         {"gallery_confession_view", true,
+          card<GalleryConfessionView>(
+              &GalleryConfessionView::closed,
+              [](GalleryConfessionView& v, const Record& a) { v.setup(arg_str(a, 0, "yu")); })}},
         {"MemoryView", {"memory_view", true, card<MemoryView>(&MemoryView::closed)}},
         {"ConfessChain",
          {"confess_chain", true,

@@ -102,10 +102,11 @@ void GameWindow::resizeEvent(QResizeEvent* e) {
 
 void GameWindow::keyPressEvent(QKeyEvent* e) {
     e->ignore();
-    // The focused item first, unless it is hidden: a button pressed just before
-    // its card hid keeps the focus, and must not take the key from the views.
+    // The focused item first, unless it is hidden or disabled: a button pressed
+    // just before its card hid, or that turned itself off, keeps the focus (an
+    // inactive scene never clears it) and must not take the key from the views.
     const QGraphicsItem* f = scene_.focusItem();
-    if (!f || f->isVisible()) QGraphicsView::keyPressEvent(e);
+    if (!f || (f->isVisible() && f->isEnabled())) QGraphicsView::keyPressEvent(e);
     if (e->isAccepted()) return;
     // Then the views, topmost first, as input no widget consumed.
     for (View* v : views_top_first(&scene_)) {

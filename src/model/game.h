@@ -156,6 +156,9 @@ class Game {
     bool begin_order(const Record& order);
     // Leaves the current order with its stamina refunded (up to the maximum).
     void abort_order();
+    // The workbench's paid hint: takes cost from stamina, false (and nothing
+    // taken) when too little is left. No save and no notice: the next save writes it.
+    bool take_hint_stamina(int cost);
     // Books a delivery; writes xp_gain, leveled and level_now into result.
     void finish_order(const Record& order, Record& result);
     int design_level() const;

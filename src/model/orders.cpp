@@ -242,6 +242,13 @@ void Game::abort_order() {
     commit();
 }
 
+bool Game::take_hint_stamina(int cost) {
+    cost = std::max(0, cost);
+    if (s_.stamina < cost) return false;
+    s_.stamina -= cost;
+    return true;
+}
+
 void Game::finish_order(const Record& order, Record& result) {
     if (!result.is_object()) result = Record::object();
     const std::string id = get_str(order, "id");

@@ -75,6 +75,7 @@ const TableFile kFiles[] = {
     {"idle.json", &Tables::idle_lines, Kind::Object, nullptr, Kind::Object},
     {"affinity.json", &Tables::affinity_lines, Kind::Object, nullptr, Kind::Object},
     {"monologues.json", &Tables::monologues, Kind::Object, nullptr, Kind::Object},
+    {"gameover.json", &Tables::gameover, Kind::Object, nullptr, Kind::Object},
 };
 
 bool is_kind(const Record& v, Kind k) {

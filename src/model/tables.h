@@ -68,6 +68,7 @@ struct Tables {
     Record idle_lines = Record::object();
     Record affinity_lines = Record::object();
     Record monologues = Record::object();
+    Record gameover = Record::object();  // head, body and stat line per kind
 
     // Reads every start-up table from data_dir; never fails, a bad file leaves
     // its table empty. Only a broken orders.json is logged.

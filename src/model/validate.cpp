@@ -413,6 +413,7 @@ void expr_lines(ContentCheck&);
 void endings(ContentCheck&);
 void epilogues(ContentCheck&);
 void story_beats(ContentCheck&);
+void gameover(ContentCheck&);
 }  // namespace checks
 
 const std::vector<TableCheck>& table_checks() {
@@ -442,6 +443,7 @@ const std::vector<TableCheck>& table_checks() {
         {"endings.json", checks::endings},
         {"epilogues.json", checks::epilogues},
         {"story_beats.json", checks::story_beats},
+        {"gameover.json", checks::gameover},
     };
     return rows;
 }
@@ -472,7 +474,8 @@ std::vector<std::pair<const char*, const Record*>> texts_of(const Tables& t) {
             {"expr_lines.json", &t.expr_lines},
             {"endings.json", &t.ending_data},
             {"epilogues.json", &t.epilogue_data},
-            {"story_beats.json", &t.story_beats}};
+            {"story_beats.json", &t.story_beats},
+            {"gameover.json", &t.gameover}};
 }
 }  // namespace
 

@@ -540,4 +540,31 @@ void story_beats(ContentCheck& c) {
     }
 }
 
+// The three ways a run ends early: a head, four paragraphs and a stat line
+// that takes the day and the balance, in that order.
+void gameover(ContentCheck& c) {
+    const std::string f = "gameover.json";
+    const Record& map = c.t.gameover;
+    if (!c.is_object(f, map)) return;
+    for (const char* kind : {"broke", "giveup", "evict"}) {
+        const std::string where = f + ": " + kind;
+        if (!map.contains(kind)) {
+            c.fail(where, "missing");
+            continue;
+        }
+        const Record& e = map.at(kind);
+        if (!c.is_object(where, e)) continue;
+        c.texts(where, e, {"head", "body", "stat"});
+        const std::string body = get_str(e, "body"), stat = get_str(e, "stat");
+        size_t breaks = 0;
+        for (size_t at = body.find("\n\n"); at != std::string::npos; at = body.find("\n\n", at + 2))
+            ++breaks;
+        if (!body.empty() && breaks != 3) c.fail(where, "body is not four paragraphs");
+        const size_t first = stat.find("%d");
+        if (!stat.empty() &&
+            (first == std::string::npos || stat.find("%d", first + 2) == std::string::npos))
+            c.fail(where, "stat does not take the day and the balance");
+    }
+}
+
 }  // namespace dl::checks

@@ -24,6 +24,8 @@ const OpRegistrar reg({
          g.abort_order();
          return Record();
      }},
+    {"take_hint_stamina",
+     [](Game& g, const Args& a) { return Record(g.take_hint_stamina(a.integer(0))); }},
     {"finish_order",
      [](Game& g, const Args& a) {
          // Answers the completed result, as the router hands it on.

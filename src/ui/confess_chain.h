@@ -9,7 +9,7 @@
 
 namespace dl {
 
-class PlaceholderCard;
+class Panel;
 
 class ConfessChain : public View {
     Q_OBJECT
@@ -17,17 +17,25 @@ class ConfessChain : public View {
     explicit ConfessChain(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("confess_chain"); }
     void setup(const std::vector<std::string>& ids);
+    // Everyone has spoken (for a screenshot of the choice).
+    void skip_to_choice() { speaking_ = ids_.size(); }
 
   signals:
     void picked(const QString& cid);
 
   protected:
     void build() override;
+    void relayout() override;
 
   private:
     Ctx ctx_;
     std::vector<std::string> ids_;
-    PlaceholderCard* card_ = nullptr;
+    void show_stage();
+    void pick(const QString& cid);
+
+    size_t speaking_ = 0;  // == ids_.size() once everyone has spoken
+    bool picked_ = false;
+    Panel* card_ = nullptr;
 };
 
 }  // namespace dl

@@ -2,12 +2,18 @@
 // then "回 家".
 #pragma once
 
+#include <QGraphicsLinearLayout>
+#include <vector>
+
 #include "kit/view.h"
 #include "ui/ctx.h"
 
 namespace dl {
 
-class PlaceholderCard;
+class Panel;
+class Button;
+class ScrollArea;
+class Label;
 
 class ConfessionView : public View {
     Q_OBJECT
@@ -18,12 +24,21 @@ class ConfessionView : public View {
 
   protected:
     void build() override;
+    void relayout() override;
 
   private:
-    void answer(const char* how);
+    void answer(bool love);
+    void go_home();
     Ctx ctx_;
     QString cid_;
-    PlaceholderCard* card_ = nullptr;
+    Panel* card_ = nullptr;
+    ScrollArea* scroll_ = nullptr;
+    Label* text_ = nullptr;
+    std::vector<Button*> answers_;
+    Button* home_ = nullptr;
+    QGraphicsLinearLayout* buttons_ = nullptr;
+    bool answered_ = false;
+    bool left_ = false;
 };
 
 }  // namespace dl

@@ -2,13 +2,17 @@
 // without a choice.
 #pragma once
 
+#include <vector>
 #include "kit/record_meta.h"
+
 #include "kit/view.h"
 #include "ui/ctx.h"
 
 namespace dl {
 
-class PlaceholderCard;
+class Panel;
+class Button;
+class Label;
 
 class EventView : public View {
     Q_OBJECT
@@ -19,12 +23,16 @@ class EventView : public View {
 
   protected:
     void build() override;
+    void relayout() override;
 
   private:
-    void choose_first();
+    void choose(size_t i);
     Ctx ctx_;
     dl::Record event_;
-    PlaceholderCard* card_ = nullptr;
+    Panel* card_ = nullptr;
+    Label* text_ = nullptr;
+    std::vector<Button*> choices_;
+    bool chosen_ = false;
 };
 
 }  // namespace dl

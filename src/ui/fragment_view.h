@@ -6,7 +6,7 @@
 
 namespace dl {
 
-class PlaceholderCard;
+class Panel;
 
 class FragmentView : public View {
     Q_OBJECT
@@ -17,12 +17,16 @@ class FragmentView : public View {
 
   protected:
     void build() override;
+    void relayout() override;
 
   private:
+    void report();
+    bool reported_ = false;
     Ctx ctx_;
     QString cid_;
     QString text_;
-    PlaceholderCard* card_ = nullptr;
+    Panel* card_ = nullptr;
+    QGraphicsWidget* portrait_ = nullptr;
 };
 
 }  // namespace dl

@@ -1,4 +1,6 @@
-// The list of what was kept: bond messages, later texts and epilogues.
+// The list of what was kept: bond messages sent, the later texts of delivered
+// exclusive orders, the epilogues of unlocked endings. It reports `closed`
+// ("收 起", the dark layer or the cancel key); the album frees it.
 #pragma once
 
 #include "kit/view.h"
@@ -6,7 +8,8 @@
 
 namespace dl {
 
-class PlaceholderCard;
+class Panel;
+class TouchScroll;
 
 class MemoryView : public View {
     Q_OBJECT
@@ -17,10 +20,17 @@ class MemoryView : public View {
 
   protected:
     void build() override;
+    void relayout() override;
 
   private:
+    void close();
+    Widget* list() const;
+
     Ctx ctx_;
-    PlaceholderCard* card_ = nullptr;
+    Panel* card_ = nullptr;
+    TouchScroll* scroll_ = nullptr;
+    Widget* page_ = nullptr;
+    bool closed_ = false;
 };
 
 }  // namespace dl

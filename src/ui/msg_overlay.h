@@ -1,12 +1,17 @@
 // A character's phone message with the replies to pick from; done once answered.
 #pragma once
 
+#include "kit/record_meta.h"
 #include "kit/view.h"
 #include "ui/ctx.h"
 
 namespace dl {
 
-class PlaceholderCard;
+class Button;
+class DimLayer;
+class Label;
+class Panel;
+class PortraitFrame;
 
 class MsgOverlay : public View {
     Q_OBJECT
@@ -16,16 +21,29 @@ class MsgOverlay : public View {
     void setup(const QString& cid, const QString& text);
     // True once a reply was picked; later picks do nothing.
     bool picked() const { return _picked; }
+    QString sender() const { return cid_; }
+    // Picks the reply at this position as its button would.
+    void pick(int index);
+    Panel* card() const { return card_; }
 
   protected:
     void build() override;
+    void relayout() override;
 
   private:
+    void build_head();
+    void answer(const QString& follow, int aff);
+
     Ctx ctx_;
     QString cid_;
     QString text_;
     bool _picked = false;
-    PlaceholderCard* card_ = nullptr;
+    DimLayer* dim_ = nullptr;
+    Panel* card_ = nullptr;
+    PortraitFrame* face_ = nullptr;
+    Label* when_ = nullptr;
+    std::vector<Button*> replies_;
+    Record options_;  // the replies offered, as built
 };
 
 }  // namespace dl

@@ -1,13 +1,17 @@
 // The album's archive of one character's story stages, replayable up to her
-// progress.
+// progress, each with the answer the player gave. It reports `closed` (the dim
+// backdrop or "收 好"); the album frees it.
 #pragma once
 
+#include <QPointer>
+
 #include "kit/view.h"
+#include "ui/character_story_view.h"
 #include "ui/ctx.h"
 
 namespace dl {
 
-class PlaceholderCard;
+class Panel;
 
 class StoryArchiveView : public View {
     Q_OBJECT
@@ -15,15 +19,22 @@ class StoryArchiveView : public View {
     explicit StoryArchiveView(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("story_archive_view"); }
     void setup(const QString& cid);
-    bool unhandled_key(QKeyEvent* e) override;
+    // Plays a stage again on top of the archive; closing it shows the archive.
+    void replay(int stage);
+    CharacterStoryView* replaying() const { return replay_; }
 
   protected:
     void build() override;
+    void relayout() override;
 
   private:
+    void close();
+
     Ctx ctx_;
     QString cid_;
-    PlaceholderCard* card_ = nullptr;
+    Panel* card_ = nullptr;
+    QPointer<CharacterStoryView> replay_;
+    bool closed_ = false;
 };
 
 }  // namespace dl

@@ -2,13 +2,22 @@
 
 #include <QKeyEvent>
 
+#include "kit/style.h"
 #include "model/game.h"
-#include "ui/placeholder_card.h"
+#include "ui/card_place.h"
+#include "ui/cinema_fx.h"
+#include "ui/dim_layer.h"
 
 namespace dl {
 
+namespace {
+constexpr qreal CARD_W = 820;
+constexpr qreal BODY_H = 300;
+}  // namespace
+
 StoryBeatView::StoryBeatView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("StoryBeatView"));
+    set_stop_pointer(true);
 }
 
 void StoryBeatView::setup(int day, const QString& title, const QString& body) {
@@ -19,21 +28,49 @@ void StoryBeatView::setup(int day, const QString& title, const QString& body) {
 
 bool StoryBeatView::unhandled_key(QKeyEvent* e) {
     if (!is_cancel(e)) return false;
-    Q_EMIT done();
+    close();
     return true;
 }
 
-// needs: the real view; until then a card with its ways on.
+void StoryBeatView::close() {
+    if (closed_) return;
+    closed_ = true;
+    Q_EMIT done();
+}
+
 void StoryBeatView::build() {
-    std::vector<PlaceholderAction> acts{
-        {QStringLiteral("继 续"), [this] { Q_EMIT done(); }},
-    };
-    card_ = new PlaceholderCard(this, ctx_,
-                                {.class_name = QStringLiteral("StoryBeatView"),
-                                 .detail = title_,
-                                 .overlay = true,
-                                 .actions = std::move(acts)});
-    set_stop_pointer(true);
+    Style& st = Style::get();
+    CinemaFx::backdrop(this, qs(ctx_.game.city_tex()), 0.46, false);
+    CinemaFx::vignette(this, 0.4);
+    CinemaFx::bokeh(this);
+    new DimLayer(this, 0.66);
+
+    BoxStyle box = st.panel_style(Style::PAPER_2, 28);
+    box.margins = QMarginsF(48, 38, 48, 34);
+    card_ = new Panel(box, this);
+    card_->set_stop_pointer(true);
+    card_->stack()->setSpacing(14);
+    Label* head = st.label(QStringLiteral("第 %1 天 · 主线").arg(day_), 20, Style::DANGER, true);
+    card_->add(head);
+    Label* title = st.label(title_, 40, Style::INK, true);
+    title->set_wrap(Label::Wrap::Anywhere);
+    card_->add(title);
+    card_->add(st.hairline());
+    TextScrollPair body = st.text_scroll(body_, 24, Style::INK_SOFT, BODY_H);
+    whole_lines(body, BODY_H);
+    card_->add(body.scroll);
+    go_ = st.button(QStringLiteral("继 续"), true, 26);
+    go_->setPreferredSize(240, 64);
+    go_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    st.juice_button(go_);
+    card_->add(go_, Qt::AlignHCenter);
+    connect(go_, &Button::clicked, this, [this] { close(); });
+    Style::pop_card(card_);
+    CinemaFx::fade_in(this);
+}
+
+void StoryBeatView::relayout() {
+    place_card(card_, rect(), CARD_W);
 }
 
 }  // namespace dl

@@ -6,7 +6,8 @@
 
 namespace dl {
 
-class PlaceholderCard;
+class Panel;
+class Button;
 
 class StoryBeatView : public View {
     Q_OBJECT
@@ -18,13 +19,18 @@ class StoryBeatView : public View {
 
   protected:
     void build() override;
+    void relayout() override;
 
   private:
+    void close();
+
     Ctx ctx_;
     int day_ = 0;
     QString title_;
     QString body_;
-    PlaceholderCard* card_ = nullptr;
+    Panel* card_ = nullptr;
+    Button* go_ = nullptr;
+    bool closed_ = false;
 };
 
 }  // namespace dl

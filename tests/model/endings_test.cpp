@@ -216,6 +216,27 @@ TEST(EndingFor, ConfessionThenEndingEndToEnd) {
     }
 }
 
+// A silent answer ends by affinity alone: the one picked in the chain does
+// not make it her ending.
+TEST(EndingFor, ASilentAnswerIgnoresTheChainsPick) {
+    for (const char* answer : {"silent", "love"}) {
+        EndWorld w;
+        w.meet({"yu", "man"});
+        w.aff({{"yu", 95}, {"man", 85}});
+        ASSERT_EQ(w.g().confession_candidates(), (std::vector<std::string>{"yu", "man"}));
+        ASSERT_TRUE(w.g().pick_confess_target("man"));  // the second of the two
+        ASSERT_TRUE(w.g().record_confession(answer));
+        const Record e = w.g().ending_for();
+        if (std::string(answer) == "silent") {
+            EXPECT_EQ(dl::get_str(e, "cid"), "yu");
+            EXPECT_EQ(dl::get_str(e, "ach"), "friend_yu");
+        } else {
+            EXPECT_EQ(dl::get_str(e, "cid"), "man");
+            EXPECT_EQ(dl::get_str(e, "ach"), "love_man");
+        }
+    }
+}
+
 // Each topic answers through the headless driver, records as objects.
 TEST(StoryDriver, OperationsAreReachable) {
     World w(with_nine(

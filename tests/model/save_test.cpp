@@ -147,9 +147,10 @@ TEST(Save, RoundTripsALateRunState) {
     play_a_while(g);
     ASSERT_TRUE(g.save_game());
     Record before = g.save_object();
+    const auto rin = g.state().rin_arc;  // g goes with the restart
     Game& again = w.start();
     EXPECT_EQ(again.save_object(), before);
-    EXPECT_EQ(again.state().rin_arc, g.state().rin_arc);
+    EXPECT_EQ(again.state().rin_arc, rin);
 }
 
 TEST(Save, LoadRulesAndClamps) {

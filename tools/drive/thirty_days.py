@@ -101,10 +101,10 @@ def main():
             if d.send("game", "get", "stamina") >= 20:
                 d.step("click", "电脑 · 接活")
                 gigs = [b for b in d.buttons() if b.get("view") == "pc_gigs_view"
-                        and not b.get("primary") and bare(b["text"]) != "收起"]
+                        and bare(b["text"]) == "接单"]
                 if gigs:
-                    d.step("click", gigs[0]["text"], expect="work_screen")
-                    press_any(d, "交付", "交 稿")
+                    d.step("click", "接单", 0, expect="work_screen")
+                    press_any(d, "交付给甲方")
                     d.send("screen", expect={"screen": "result_screen"})
                     d.step("click", "收工回房间", expect="room_screen")
                 else:
