@@ -1,23 +1,348 @@
 #include "screens/location_screen.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
 #include <algorithm>
 
+#include "kit/clock.h"
 #include "kit/style.h"
+#include "kit/toast.h"
 #include "model/game.h"
-#include "ui/placeholder_card.h"
+#include "screens/location_panels.h"
+#include "screens/world_kit.h"
+#include "ui/cinema_fx.h"
+#include "ui/cover_picture.h"
+#include "ui/date_view.h"
+#include "ui/gift_picker.h"
+#include "ui/hud_bar.h"
+#include "ui/portrait_frame.h"
+#include "ui/profile_view.h"
+#include "ui/rin_meet_view.h"
+#include "ui/stat_bar.h"
+#include "ui/story_card.h"
+#include "ui/touch_scroll.h"
 
 namespace dl {
+
+namespace {
+
+constexpr qreal MARGIN_X = 36, MARGIN_TOP = 34, MARGIN_BOTTOM = 18;
+constexpr qreal RIGHT_W = 600, COL_GAP = 22, ROW_GAP = 16;
+constexpr qreal PORTRAIT_W = 138, PORTRAIT_H = 184;
+constexpr qreal SMALL_PORTRAIT_W = 64, SMALL_PORTRAIT_H = 84;
+constexpr qreal ACTION_H = 92, ACTION_ICON = 46;
+constexpr qreal TAKE_W = 150, TAKE_H = 58;
+constexpr double SCRIM_MALL = 0.66, SCRIM = 0.52, VIGNETTE = 0.5, PARTICLE_LIFE = 12;
+constexpr int DATE_STAMINA_BASE = 30, CHAT_COST_BASE = 15;
+
+const char* const ICON_CHAT = "assets/icons/actions/chat.png";
+const char* const ICON_GIFT = "assets/icons/actions/gift.png";
+const char* const ICON_DATE = "assets/icons/actions/date.png";
+const char* const ICON_TASK = "assets/icons/actions/task.png";
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QColor hex(const std::string& h, const QColor& def) {
+    QColor c(QString::fromStdString(h.empty() || h[0] == '#' ? h : "#" + h));
+    return c.isValid() ? c : def;
+}
+
+Panel* light_panel() {
+    BoxStyle b = Style::get().panel_style(QColor::fromRgbF(1.0f, 0.985f, 0.965f, 0.96f), 20);
+    b.margins = QMarginsF(20, 16, 20, 16);
+    auto* p = new Panel(b);
+    p->set_stop_pointer(true);
+    p->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return p;
+}
+
+Label* wrapped(const QString& text, int size, const QColor& c, bool bold = false) {
+    Label* l = Style::get().label(text, size, c, bold);
+    l->set_wrap(Label::Wrap::Anywhere);
+    l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return l;
+}
+
+// The kit's button look (primary or secondary) for a caption button.
+void take_look(Button* b, bool primary) {
+    Button* model = Style::get().button(QString(), primary);
+    for (int s = 0; s < Button::StateCount; ++s) {
+        BoxStyle box = model->box(Button::State(s));
+        box.margins = QMarginsF(6, 4, 6, 4);
+        b->set_box(Button::State(s), box);
+    }
+    delete model;
+    Style::get().juice_button(b);
+}
+
+CaptionButton* action_button(const char* icon, const QString& caption, bool primary, qreal min_w,
+                             qreal h, bool row) {
+    auto* b =
+        new CaptionButton(QString::fromLatin1(icon), caption, primary, 19, row ? 30 : ACTION_ICON);
+    take_look(b, primary);
+    b->set_row(row);
+    b->setMinimumSize(min_w, h);
+    b->setPreferredSize(min_w, h);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return b;
+}
+
+// A portrait that opens something on a left press.
+class PressPortrait : public PortraitFrame {
+  public:
+    PressPortrait(const Game& g, std::function<void()> on_press)
+        : PortraitFrame(g), on_press_(std::move(on_press)) {
+        setAcceptedMouseButtons(Qt::LeftButton);
+        setCursor(QCursor(Qt::PointingHandCursor));
+    }
+
+  protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) return e->ignore();
+        e->accept();
+        if (on_press_) on_press_();
+    }
+
+  private:
+    std::function<void()> on_press_;
+};
+
+Widget* fixed_portrait(PortraitFrame* f, qreal w, qreal h) {
+    f->setMinimumSize(w, h);
+    f->setMaximumSize(w, h);
+    f->setPreferredSize(w, h);
+    // A large picture scaled down smoothly: kept as drawn, not redone each frame.
+    f->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    return f;
+}
+
+QString chat_caption(const Game& g, const std::string& cid) {
+    return g.can_chat(cid) ? u8("聊天（-%1）").arg(g.action_cost(CHAT_COST_BASE)) : u8("今天聊过");
+}
+
+QString date_caption(const Game& g) {
+    return g.dated_today() ? u8("今晚已赴约") : u8("邀约 ¥%1").arg(Game::DATE_COST);
+}
+
+bool gift_done_today(const Game& g, const std::string& cid) {
+    return g.state().gift_day.get(cid, -1) == g.state().day;
+}
+
+bool order_takeable(const Game& g, const Record& o) {
+    return !g.order_locked(o) && g.can_take(o);
+}
+
+QString take_caption(const Game& g, const Record& o) {
+    if (g.order_locked(o)) return u8("Lv.%1").arg(g.order_level(o));
+    return g.can_take(o) ? u8("接单") : u8("缺体力");
+}
+
+void set_threshold(Label* l, int aff) {
+    const NextThreshold t = next_threshold(aff);
+    l->set_text(u8("还差 %1 · %2").arg(t.gap).arg(u8(t.hint)));
+}
+
+DriftSpec place_drift(const std::string& key, int phase) {
+    DriftSpec d;
+    d.life = PARTICLE_LIFE;
+    int base = 10;
+    auto sprite = [](const char* n) { return QStringLiteral("assets/ui/particles/%1.png").arg(n); };
+    if (key == "park") {
+        base = 16;
+        d.sprite = sprite("leaf");
+        d.area = QRectF(-0.05, -0.1, 1.05, 0.5);
+        d.dir_deg = 75, d.spread_deg = 18, d.speed_min = 20, d.speed_max = 40;
+        d.scale_min = 0.25, d.scale_max = 0.45, d.spin = true, d.sway = 22;
+        d.tint = QColor(0xE8, 0xF0, 0xD0);
+        d.opacity = 0.8;
+    } else if (key == "mall") {
+        base = 12;
+        d.sprite = sprite("bokeh");
+        d.area = QRectF(0, 0.3, 1, 0.8);
+        d.dir_deg = -90, d.spread_deg = 20, d.speed_min = 6, d.speed_max = 14;
+        d.scale_min = 0.35, d.scale_max = 0.8;
+        d.tint = QColor(0xFF, 0xE6, 0xC8);
+        d.opacity = 0.35;
+    } else if (key == "pool") {
+        d.sprite = sprite("sparkle");
+        d.area = QRectF(0, 0.35, 1, 0.65);
+        d.dir_deg = -90, d.spread_deg = 40, d.speed_min = 3, d.speed_max = 8;
+        d.scale_min = 0.2, d.scale_max = 0.45, d.spin = true;
+        d.tint = QColor(0xE4, 0xF4, 0xFF);
+        d.opacity = 0.75;
+    } else if (key == "villa") {
+        base = 12;
+        d.sprite = sprite("petal");
+        d.area = QRectF(-0.05, -0.1, 0.9, 0.4);
+        d.dir_deg = 55, d.spread_deg = 15, d.speed_min = 22, d.speed_max = 40;
+        d.scale_min = 0.16, d.scale_max = 0.3, d.spin = true, d.sway = 16;
+        d.tint = QColor(0xFF, 0xDC, 0xE6);
+        d.opacity = 0.8;
+    } else {  // tea, studio, office: dust rising
+        d.sprite = sprite("dust");
+        d.area = QRectF(0, 0.2, 1, 0.9);
+        d.dir_deg = -80, d.spread_deg = 25, d.speed_min = 5, d.speed_max = 12;
+        d.scale_min = 0.14, d.scale_max = 0.3, d.sway = 8;
+        d.tint = QColor(0xFF, 0xF0, 0xD8);
+        d.opacity = 0.7;
+    }
+    d.count = particle_count(base, phase);
+    if (phase == 2) d.opacity *= 0.7;
+    return d;
+}
+
+// The date confirm: her portrait beside a light card; a tap outside closes it.
+class DateConfirm : public View {
+  public:
+    DateConfirm(const Ctx& ctx, std::string cid, std::function<void()> go)
+        : ctx_(ctx), cid_(std::move(cid)), go_(std::move(go)) {}
+    QString source_name() const override { return QStringLiteral("date_confirm"); }
+    Button* confirm_button() const { return ok_; }
+
+  protected:
+    void build() override {
+        Style& st = Style::get();
+        Game& g = ctx_.game;
+        set_stop_pointer(true);
+        auto* dim = new FillLayer(this, QColor::fromRgbF(0.05f, 0.035f, 0.03f, 0.58f));
+        dim->set_stop_pointer(true);
+        dim_ = dim;
+        dim->installSceneEventFilter(this);
+
+        portrait_ = new PortraitFrame(g, this);
+        portrait_->setup(qs(cid_), qs(g.pick_expr(cid_)), true);
+        portrait_->resize(300, 400);
+
+        card_ = light_panel();
+        card_->setParentItem(this);
+        card_->stack()->setSpacing(12);
+        const std::string name = get_str(g.character(cid_), "name", cid_);
+        card_->add(st.label(u8("约 会 · 邀 请"), 16, Style::ROSE, true));
+        card_->add(wrapped(u8("今晚，和%1出去走走？").arg(qs(name)), 30, Style::INK, true));
+        card_->add(st.hairline());
+        card_->add(wrapped(u8("她看了你一眼，又低头笑了一下。"), 20, Style::INK_SOFT));
+        const RunState& s = g.state();
+        card_->add(wrapped(u8("需要 ¥%1，另消耗 %2 体力。\n当前现金 ¥%3，体力 %4/%5。")
+                               .arg(Game::DATE_COST)
+                               .arg(g.action_cost(DATE_STAMINA_BASE))
+                               .arg(s.money)
+                               .arg(s.stamina)
+                               .arg(g.stamina_max()),
+                           19, Style::INK));
+        auto* row = hbox(14);
+        ok_ = st.button(u8("确认邀约 · ¥%1").arg(Game::DATE_COST), true, 24);
+        Button* no = st.button(u8("再想想"), false, 24);
+        ok_->setMinimumHeight(64);
+        no->setMinimumHeight(64);
+        row->addItem(ok_);
+        row->addItem(no);
+        card_->add(holder(row));
+        connect(ok_, &Button::clicked, this, [this] {
+            ctx_.play("click");
+            auto go = go_;
+            free();
+            if (go) go();
+        });
+        connect(no, &Button::clicked, this, [this] {
+            ctx_.play("click");
+            free();
+        });
+
+        setOpacity(0);
+        auto* a = new QPropertyAnimation(this, "opacity", this);
+        a->setEndValue(1.0);
+        a->setDuration(180);
+        a->start(QAbstractAnimation::DeleteWhenStopped);
+        Style::pop_card(portrait_, 0.96);
+        Style::pop_card(card_, 0.96);
+    }
+    void relayout() override {
+        if (!card_) return;
+        const QSizeF s = size();
+        const qreal card_w = std::min(560.0, s.width() * 0.5);
+        const qreal card_h = fit_height(card_, card_w);
+        const qreal ph = std::min(400.0, s.height() * 0.62), pw = ph * 0.75;
+        const qreal total = pw + 28 + card_w;
+        const qreal x0 = (s.width() - total) / 2;
+        portrait_->setGeometry(QRectF(x0, (s.height() - ph) / 2, pw, ph));
+        card_->setGeometry(QRectF(x0 + pw + 28, (s.height() - card_h) / 2, card_w, card_h));
+        Style::center_pivot(portrait_);
+        Style::center_pivot(card_);
+    }
+    bool sceneEventFilter(QGraphicsItem* watched, QEvent* e) override {
+        if (watched == dim_ && e->type() == QEvent::GraphicsSceneMousePress) {
+            free();
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    Ctx ctx_;
+    std::string cid_;
+    std::function<void()> go_;
+    Widget* dim_ = nullptr;
+    PortraitFrame* portrait_ = nullptr;
+    Panel* card_ = nullptr;
+    Button* ok_ = nullptr;
+};
+
+}  // namespace
+
+// ---- rules ----
+
+NextThreshold next_threshold(int aff) {
+    static const NextThreshold steps[] = {
+        {30, "可以邀约"}, {60, "她会主动约你"}, {80, "专属剧情 / 可告白"}, {100, "满好感"}};
+    for (const NextThreshold& s : steps)
+        if (aff < s.gap) return {std::max(0, s.gap - aff), s.hint};
+    return {0, "满好感"};
+}
+
+std::string card_expression(const std::string& cid, int aff, bool has_happy, bool has_smile,
+                            bool has_calm, const std::string& pick) {
+    if (cid == "boss") return pick;
+    if (aff >= 80 && has_happy) return "happy";
+    if (aff >= 60 && has_smile) return "smile";
+    return has_calm ? "calm" : pick;
+}
+
+std::string backdrop_key(const std::string& id) {
+    if (id == "country") return "park";
+    for (const char* k : {"tea", "studio", "office", "mall", "villa", "pool"})
+        if (id == k) return id;
+    return {};
+}
+
+int particle_count(int base, int phase) {
+    int n = base;
+    if (phase == 2) n = std::max(6, n * 60 / 100);
+    return std::max(4, n * 78 / 100);
+}
+
+std::string stars_text(int best) {
+    std::string out;
+    for (int i = 0; i < 3; ++i) out += i < best ? "★" : "☆";
+    return out;
+}
+
+// ---- the screen ----
 
 LocationScreen::LocationScreen(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("LocationScreen"));
 }
 
+LocationScreen::~LocationScreen() = default;
+
 void LocationScreen::setup(const QString& loc_id) {
     loc_id_ = loc_id;
 }
-
-void LocationScreen::refresh_top() {}
 
 bool LocationScreen::unhandled_key(QKeyEvent* e) {
     if (!is_cancel(e)) return false;
@@ -25,32 +350,630 @@ bool LocationScreen::unhandled_key(QKeyEvent* e) {
     return true;
 }
 
-// needs: the real place; until then a card with the first commission and chat.
-void LocationScreen::build() {
+void LocationScreen::build_backdrop() {
+    Game& g = ctx_.game;
+    const std::string key = backdrop_key(loc_id_.toStdString());
+    if (key.empty()) return;
+    static const char* const times[] = {"am", "pm", "night"};
+    const QString rel = QStringLiteral("assets/places/%1_%2.jpg")
+                            .arg(qs(key), QLatin1String(times[std::clamp(g.phase(), 0, 2)]));
+    Style& st = Style::get();
+    if (!st.asset_exists(rel)) return;
+    // The scrim is laid into the picture once: one full-screen layer less a frame.
+    QPixmap pm(st.asset(rel));
+    {
+        QPainter p(&pm);
+        p.fillRect(pm.rect(), QColor::fromRgbF(0.06f, 0.04f, 0.035f,
+                                               float(key == "mall" ? SCRIM_MALL : SCRIM)));
+    }
+    new CoverPicture(this, pm);
+    CinemaFx::vignette(this, VIGNETTE);
+    new Drift(this, place_drift(key, g.phase()));
+}
+
+Widget* LocationScreen::build_top_bar() {
+    Style& st = Style::get();
     Game& g = ctx_.game;
     const Record& loc = g.location_by_id(loc_id_.toStdString());
-    std::vector<PlaceholderAction> acts{
-        {QStringLiteral("返回"), [this] { Q_EMIT back_pressed(); }}};
+    Panel* bar = light_panel();
+    bar->set_box([&] {
+        BoxStyle b = bar->box();
+        b.margins = QMarginsF(14, 10, 22, 10);
+        b.radius = 24;
+        return b;
+    }());
+    auto* row = hbox(16);
+    Button* back = st.icon_button(QStringLiteral("icon_back"), u8("返回"), 64, 40, true);
+    connect(back, &Button::clicked, this, [this] {
+        ctx_.play("click");
+        Q_EMIT back_pressed();
+    });
+    row->addItem(back);
+    row->setAlignment(back, Qt::AlignVCenter);
+
+    auto* names = vbox(0);
+    names->addItem(st.label(qs(get_str(loc, "name", "地点")), 32, Style::INK, true));
+    if (const std::string sub = get_str(loc, "sub"); !sub.empty())
+        names->addItem(st.label(qs(sub), 17, Style::INK_SOFT));
+    Widget* name_col = holder(names);
+    name_col->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addItem(name_col);
+    row->setAlignment(name_col, Qt::AlignVCenter);
+    row->addStretch(1);
+
+    // Money chip.
+    auto* money = hbox(8);
+    auto* coin = new Picture(st.picture(QStringLiteral("assets/ui/icons_v2/icon_coin.png")), 34);
+    money->addItem(coin);
+    money->setAlignment(coin, Qt::AlignVCenter);
+    money_ = st.label(u8("¥%1").arg(g.state().money), 26, Style::INK, true);
+    money->addItem(money_);
+    money->setAlignment(money_, Qt::AlignVCenter);
+    Widget* money_w = holder(money);
+    money_w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    row->addItem(money_w);
+    row->setAlignment(money_w, Qt::AlignVCenter);
+    row->setItemSpacing(row->count() - 1, 28);
+
+    // Stamina chip: the figure over a thin bar.
+    auto* stam = hbox(8);
+    auto* bolt = new Picture(st.picture(QStringLiteral("assets/ui/icons_v2/icon_stamina.png")), 34);
+    stam->addItem(bolt);
+    stam->setAlignment(bolt, Qt::AlignVCenter);
+    auto* col = vbox(4);
+    stamina_ = st.label(QString(), 24, Style::INK, true);
+    col->addItem(stamina_);
+    stamina_bar_ = new ThinBar;
+    stamina_bar_->setMinimumSize(110, 8);
+    stamina_bar_->setMaximumHeight(8);
+    col->addItem(stamina_bar_);
+    Widget* stam_col = holder(col);
+    stam->addItem(stam_col);
+    Widget* stam_w = holder(stam);
+    stam_w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    row->addItem(stam_w);
+    row->setAlignment(stam_w, Qt::AlignVCenter);
+    bar->add(holder(row));
+    follow_stamina();
+    return bar;
+}
+
+// The stamina figure and bar; they follow every state change.
+void LocationScreen::follow_stamina() {
+    const Game& g = ctx_.game;
+    const int st = g.state().stamina, mx = g.stamina_max();
+    if (stamina_) stamina_->set_text(QStringLiteral("%1/%2").arg(st).arg(mx));
+    if (stamina_bar_) {
+        stamina_bar_->set_maximum(mx);
+        stamina_bar_->set_fill(st < 20 ? Style::DANGER : Style::SAGE);
+        stamina_bar_->set_value(st, scene() != nullptr);
+    }
+    if (park_bar_) park_bar_->set_values(st, mx, u8("体力"));
+}
+
+Widget* LocationScreen::build_card(const std::string& cid, int index) {
+    Style& st = Style::get();
+    Game& g = ctx_.game;
+    const Record& ch = g.character(cid);
+    const int aff = g.affinity_of(cid);
+    Panel* card = light_panel();
+    auto* row = hbox(18);
+
+    const std::string expr =
+        card_expression(cid, aff, g.has_expr(cid, "happy"), g.has_expr(cid, "smile"),
+                        g.has_expr(cid, "calm"), g.pick_expr(cid));
+    const QString qcid = qs(cid);
+    auto* portrait = new PressPortrait(g, [this, qcid] {
+        ctx_.play("page");
+        auto* v = new ProfileView(ctx_);
+        v->setup(qcid);
+        add_child_card(this, v);
+        QPointer<ProfileView> guard(v);
+        connect(v, &View::closed, this, [guard] {
+            if (guard && first_report(guard)) guard->free();
+        });
+    });
+    portrait->setup(qcid, qs(expr), true);
+    row->addItem(fixed_portrait(portrait, PORTRAIT_W, PORTRAIT_H));
+    row->setAlignment(portrait, Qt::AlignTop);
+
+    auto* col = vbox(6);
+    auto* name_row = hbox(8);
+    auto* heart = new Picture(
+        st.picture(QStringLiteral("assets/ui/new/heart%1.png").arg(g.tier_of(cid) + 1)), 30);
+    name_row->addItem(heart);
+    name_row->setAlignment(heart, Qt::AlignVCenter);
+    // Her name colour is made for dark grounds; a pale one is deepened for the light card.
+    QColor name_ink = hex(g.name_color(cid), Style::ROSE_DARK);
+    if (name_ink.lightnessF() > 0.6) name_ink = name_ink.darker(150);
+    Label* name = st.label(qs(get_str(ch, "name", cid)), 28, name_ink, true);
+    name_row->addItem(name);
+    name_row->setAlignment(name, Qt::AlignVCenter);
+    Label* tier = st.label(qs(g.tier_name(cid)), 16, Style::INK_SOFT, true);
+    name_row->addItem(tier);
+    name_row->setAlignment(tier, Qt::AlignVCenter);
+    name_row->addStretch(1);
+    col->addItem(holder(name_row));
+    if (const std::string role = get_str(ch, "role"); !role.empty())
+        col->addItem(wrapped(qs(role), 17, Style::INK_SOFT));
+
+    auto* bar = new StatBar;
+    bar->set_values(aff, 100, u8("好感"));
+    bar->setMinimumHeight(30);
+    bar->setPreferredHeight(30);
+    bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    col->addItem(bar);
+    Label* next = st.label(QString(), 17, Style::INK_SOFT);
+    set_threshold(next, aff);
+    col->addItem(next);
+
+    const int story = g.character_story_progress(cid), events = g.character_event_progress(cid);
+    if (story > 0 || events > 0) {
+        auto* prog = hbox(16);
+        if (story > 0)
+            prog->addItem(st.label(u8("她的故事 %1 / 4").arg(story), 16, Style::ROSE, true));
+        if (events > 0)
+            prog->addItem(st.label(u8("日常事件 %1 / 3").arg(events), 16, Style::INK_SOFT, true));
+        prog->addStretch(1);
+        col->addItem(holder(prog));
+    }
+    if (const std::string design = g.design_summary(cid); !design.empty()) {
+        Panel* chip = st.effect_chip(qs(design), Style::ROSE_DARK, 15);
+        auto* chip_row = hbox(0);
+        chip_row->addItem(chip);
+        chip_row->addStretch(1);
+        col->addItem(holder(chip_row));
+    }
+
+    // Chat, gift, date: equal widths.
+    auto* actions = hbox(10);
+    CaptionButton* chat =
+        action_button(ICON_CHAT, chat_caption(g, cid), true, 120, ACTION_H, false);
+    chat->set_disabled(!g.can_chat(cid));
+    connect(chat, &Button::clicked, this, [this, qcid] {
+        ctx_.play("page");
+        Q_EMIT chat_pressed(qcid);
+    });
+    const bool gave = gift_done_today(g, cid);
+    CaptionButton* gift =
+        action_button(ICON_GIFT, gave ? u8("今天送过") : u8("送礼物"), false, 120, ACTION_H, false);
+    gift->set_disabled(gave);
+    connect(gift, &Button::clicked, this, [this, qcid] {
+        ctx_.play("click");
+        auto* v = new GiftPicker(ctx_);
+        v->setup(qcid);
+        add_child_card(this, v);
+        QPointer<GiftPicker> guard(v);
+        auto finish = [this, guard] {
+            if (!guard || !first_report(guard)) return;
+            guard->free();
+            Q_EMIT meet_done();
+        };
+        connect(v, &View::done, this, finish);
+        connect(v, &View::closed, this, finish);
+    });
+    CaptionButton* date = action_button(ICON_DATE, date_caption(g), false, 120, ACTION_H, false);
+    date->set_disabled(!g.can_date(cid));
+    date->setToolTip(g.dated_today() ? u8("今晚已经赴过一次约了")
+                                     : u8("邀约花费 ¥%1，消耗 30 体力").arg(Game::DATE_COST));
+    connect(date, &Button::clicked, this, [this, cid] { press_date(cid); });
+    for (CaptionButton* b : {chat, gift, date}) actions->addItem(b);
+    col->setItemSpacing(col->count() - 1, 12);
+    col->addItem(holder(actions));
+
+    Widget* col_w = holder(col);
+    col_w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addItem(col_w);
+    card->add(holder(row));
+    cards_.push_back({cid, chat, gift, date, bar, tier, next});
+    Style::enter_pop(card, 0.03 + 0.05 * index, 0.97);
+    return card;
+}
+
+Widget* LocationScreen::build_order_row(const Record& o) {
+    Style& st = Style::get();
+    Game& g = ctx_.game;
+    const std::string client = get_str(o, "client");
+    const bool exclusive = get_bool(o, "exclusive", false);
+    auto* row = hbox(14);
+    auto* face = new PortraitFrame(g);
+    face->setup(qs(client), qs(g.pick_expr(client)), false);
+    row->addItem(fixed_portrait(face, SMALL_PORTRAIT_W, SMALL_PORTRAIT_H));
+    row->setAlignment(face, Qt::AlignTop);
+
+    auto* mid = vbox(5);
+    auto* chips = hbox(8);
+    chips->addItem(exclusive ? st.effect_chip(u8("专属委托"), Style::GOLD_DARK, 14)
+                             : st.effect_chip(u8("角色委托"), Style::ROSE, 14));
+    if (const std::string mod = g.order_mod_text(o); !mod.empty())
+        chips->addItem(st.effect_chip(qs(mod), hex(g.order_mod_color(o), Style::DANGER), 14));
+    chips->addStretch(1);
+    mid->addItem(holder(chips));
+    mid->addItem(wrapped((exclusive ? u8("★ ") : QString()) + qs(get_str(o, "title")), 21,
+                         Style::INK, true));
+    const int best = g.state().stars_best.get(get_str(o, "id"), 0);
+    QString meta = u8("体力 -%1 ｜ ").arg(g.stamina_cost(o));
+    if (best > 0)
+        meta += u8("已评 ") + qs(stars_text(best));
+    else
+        meta += exclusive ? u8("专属委托") : u8("未接");
+    mid->addItem(st.label(meta, 16, Style::INK_SOFT));
+    Widget* mid_w = holder(mid);
+    mid_w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addItem(mid_w);
+
+    auto* right = vbox(6);
+    Label* pay = st.label(u8("¥%1").arg(get_int(o, "pay", 0)), 26, Style::DANGER, true);
+    pay->set_align(Qt::AlignRight);
+    right->addItem(pay);
+    right->setAlignment(pay, Qt::AlignRight);
+    const bool can = order_takeable(g, o);
+    CaptionButton* take = action_button(ICON_TASK, take_caption(g, o), can, TAKE_W, TAKE_H, true);
+    take->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    take->set_disabled(!can);
+    connect(take, &Button::clicked, this, [this, o] {
+        ctx_.play("click");
+        Q_EMIT order_chosen(o);
+    });
+    right->addItem(take);
+    Widget* right_w = holder(right);
+    row->addItem(right_w);
+    row->setAlignment(right_w, Qt::AlignVCenter);
+    _order_buttons.push_back({take, o});
+    return holder(row);
+}
+
+Widget* LocationScreen::build_commissions(const std::vector<std::string>& met) {
+    Style& st = Style::get();
+    Game& g = ctx_.game;
+    Panel* p = light_panel();
+    p->stack()->setSpacing(10);
+    p->add(st.label(u8("今天的委托"), 26, Style::INK, true));
+    p->add(st.label(u8("接一单，今天就有进账。"), 17, Style::INK_SOFT));
+    bool any = false;
+    const Record pool = g.pool_today();
+    for (const std::string& cid : met) {
+        std::vector<Record> listed;
+        for (const Record& o : g.tables().orders)
+            if (get_str(o, "client") == cid && g.in_pool(o)) listed.push_back(o);
+        for (const Record& o : pool)
+            if (get_str(o, "client") == cid && get_str(o, "id").rfind("repeat_", 0) == 0)
+                listed.push_back(o);
+        if (listed.empty()) continue;
+        any = true;
+        p->add(st.hairline());
+        p->add(st.label(qs(get_str(g.character(cid), "name", cid)), 20, Style::INK, true));
+        for (const Record& o : listed) p->add(build_order_row(o));
+    }
+    if (!any)
+        p->add(wrapped(u8("今天没有单子。去别处转转，或者接线上小单。"), 18, Style::INK_SOFT));
+    return p;
+}
+
+Widget* LocationScreen::build_idle(const std::vector<std::string>& met) {
+    if (met.empty()) return nullptr;
+    Game& g = ctx_.game;
+    const std::string who = met[size_t(g.state().day) % met.size()];
+    const std::string line = g.idle_line(who);
+    if (line.empty()) return nullptr;
+    Style& st = Style::get();
+    Panel* p = light_panel();
+    p->stack()->setSpacing(6);
+    p->add(st.label(u8("%1 最近说").arg(qs(get_str(g.character(who), "name", who))), 15,
+                    Style::INK_SOFT, true));
+    p->add(wrapped(qs(line), 20, Style::INK));
+    return p;
+}
+
+Widget* LocationScreen::build_placeholder() {
+    Style& st = Style::get();
+    Panel* p = light_panel();
+    p->stack()->setSpacing(6);
+    p->add(st.label(u8("这里暂时还没有认识的人"), 22, Style::INK, true));
+    p->add(wrapped(u8("去别的地方转转，说不定会遇到谁。"), 18, Style::INK_SOFT));
+    return p;
+}
+
+void LocationScreen::build() {
+    Game& g = ctx_.game;
+    const std::string id = loc_id_.toStdString();
+    const Record& loc = g.location_by_id(id);
     const std::vector<std::string> chars = get_str_list(loc, "chars");
-    for (const Record& o : g.tables().orders) {
-        const std::string client = get_str(o, "client");
-        if (std::find(chars.begin(), chars.end(), client) == chars.end() || !g.in_pool(o)) continue;
-        acts.push_back({QStringLiteral("接单 · ") + qs(get_str(o, "title")),
-                        [this, o] { Q_EMIT order_chosen(o); }});
-        break;
+
+    build_backdrop();
+    top_ = build_top_bar();
+    top_->setParentItem(this);
+    top_->setZValue(2);
+    scroll_ = new TouchScroll(this);
+    scroll_->setZValue(1);
+    on_change_ = g.state_changed.connect([this] {
+        follow_stamina();
+        if (panels_) panels_->refresh();
+    });
+
+    // Who counts as met is read before this build's meetings.
+    std::vector<std::string> met;
+    for (const std::string& c : chars)
+        if (g.is_met(c)) met.push_back(c);
+
+    auto* columns = hbox(COL_GAP);
+    std::vector<QGraphicsLinearLayout*> cols;
+    auto column = [&](qreal width) {
+        auto* c = vbox(ROW_GAP);
+        Widget* w = holder(c);
+        if (width > 0) {
+            w->setMinimumWidth(width);
+            w->setMaximumWidth(width);
+            w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        } else {
+            w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        }
+        columns->addItem(w);
+        columns->setAlignment(w, Qt::AlignTop);
+        cols.push_back(c);
+        return c;
+    };
+    auto add = [](QGraphicsLinearLayout* c, QGraphicsLayoutItem* w) {
+        if (w) c->addItem(w);
+    };
+
+    if (id == "country") {
+        QGraphicsLinearLayout* only = column(0);
+        park_bar_ = new StatBar;
+        park_bar_->setMinimumHeight(36);
+        Panel* bar_panel = light_panel();
+        bar_panel->add(park_bar_);
+        add(only, bar_panel);
+        panels_ = new LocationPanels(ctx_, loc_id_, *this);
+        add(only, panels_);
+        follow_stamina();
+    } else {
+        QGraphicsLinearLayout* left = column(0);
+        QGraphicsLinearLayout* right = column(RIGHT_W);
+        int n = 0;
+        for (const std::string& c : chars)
+            if (g.is_met(c) || g.can_meet(c)) add(left, build_card(c, n++));
+        if (met.empty() && id != "mall") add(left, build_placeholder());
+        panels_ = new LocationPanels(ctx_, loc_id_, *this);
+        if (id == "mall") {
+            add(left, panels_);
+            add(left, build_idle(met));
+            add(right, build_commissions(met));
+        } else {
+            add(left, build_idle(met));
+            add(right, panels_);
+            add(right, build_commissions(met));
+        }
+        left->addStretch(1);
+        right->addStretch(1);
     }
-    for (const std::string& c : chars) {
-        if (!g.is_met(c)) continue;
-        const QString cid = qs(c);
-        acts.push_back({QStringLiteral("聊天 · ") + qs(get_str(g.character(c), "name", c)),
-                        [this, cid] { Q_EMIT chat_pressed(cid); }});
-        break;
+    if (panels_) {
+        if (!panels_->has_panels()) panels_->hide();
+        connect(panels_, &LocationPanels::rebuild_requested, this, &LocationScreen::meet_done);
+        connect(panels_, &LocationPanels::figures_changed, this, [this] { stats_refresh(); });
     }
-    acts.push_back({QStringLiteral("再看一遍"), [this] { Q_EMIT meet_done(); }});
-    card_ = new PlaceholderCard(this, ctx_,
-                                {.class_name = QStringLiteral("LocationScreen"),
-                                 .detail = loc_id_,
-                                 .actions = std::move(acts)});
+    content_ = holder(columns);
+    scroll_->set_content(content_);
+
+    // Entrance: each column's children in turn.
+    for (size_t c = 0; c < cols.size(); ++c) {
+        double at = c == 0 ? 0.04 : 0.08;
+        for (int i = 0; i < cols[c]->count(); ++i) {
+            auto* w = dynamic_cast<QGraphicsWidget*>(cols[c]->itemAt(i));
+            if (!w || !w->isVisible()) continue;
+            if (!w->property("_popped").toBool() && w->opacity() >= 1) Style::enter(w, at);
+            at += 0.035;
+        }
+    }
+    stats_refresh();
+    relayout();
+
+    // First meetings, then (when none opened) the arc scene.
+    if (id != "country") {
+        for (const std::string& c : chars)
+            if (Record m = g.take_meet_for(c); !m.empty()) meetings_.push_back(std::move(m));
+    }
+    if (!meetings_.empty())
+        show_next_meeting();
+    else
+        arc_hook();
+}
+
+void LocationScreen::relayout() {
+    if (!top_) return;
+    const Record ins = ctx_.game.safe_insets();
+    const qreal l = MARGIN_X + get_int(ins, "left", 0), r = MARGIN_X + get_int(ins, "right", 0);
+    const qreal t = MARGIN_TOP + get_int(ins, "top", 0);
+    const qreal b = MARGIN_BOTTOM + get_int(ins, "bottom", 0);
+    const qreal w = size().width() - l - r;
+    const qreal top_h = top_->effectiveSizeHint(Qt::PreferredSize, QSizeF(w, -1)).height();
+    top_->setGeometry(QRectF(l, t, w, top_h));
+    const qreal y = t + top_h + 16;
+    scroll_->setGeometry(QRectF(l, y, w, std::max(0.0, size().height() - y - b)));
+    scroll_->refit();
+}
+
+// ---- figures ----
+
+void LocationScreen::stats_refresh() {
+    const RunState& s = ctx_.game.state();
+    money_->set_text(u8("¥%1").arg(s.money));
+    if (seen_money_ && *seen_money_ != s.money) Style::pulse(money_, 1.06, 0.18);
+    if (seen_stamina_ && *seen_stamina_ != s.stamina) Style::pulse(stamina_, 1.05, 0.18);
+    seen_money_ = s.money;
+    seen_stamina_ = s.stamina;
+    follow_stamina();
+    refresh_order_buttons();
+    if (panels_) panels_->refresh();
+}
+
+void LocationScreen::refresh_order_buttons() {
+    const Game& g = ctx_.game;
+    for (const OrderButtonEntry& e : _order_buttons) {
+        auto* b = qobject_cast<CaptionButton*>(e.b.data());
+        if (!b) continue;
+        b->set_disabled(!order_takeable(g, e.order));
+        b->set_caption(take_caption(g, e.order));
+    }
+}
+
+void LocationScreen::refresh_top() {
+    stats_refresh();
+    const Game& g = ctx_.game;
+    for (const CardParts& c : cards_) {
+        if (c.chat) {
+            c.chat->set_disabled(!g.can_chat(c.cid));
+            c.chat->set_caption(chat_caption(g, c.cid));
+        }
+        if (c.gift) {
+            const bool gave = gift_done_today(g, c.cid);
+            c.gift->set_disabled(gave);
+            c.gift->set_caption(gave ? u8("今天送过") : u8("送礼物"));
+        }
+        if (c.date) {
+            c.date->set_disabled(!g.can_date(c.cid));
+            c.date->set_caption(date_caption(g));
+        }
+        const int aff = g.affinity_of(c.cid);
+        if (c.affinity) c.affinity->set_values(aff, 100, u8("好感"));
+        if (c.tier) c.tier->set_text(qs(g.tier_name(c.cid)));
+        if (c.next) set_threshold(c.next, aff);
+    }
+}
+
+// ---- meetings and the arc ----
+
+void LocationScreen::show_next_meeting() {
+    const Record m = meetings_.front();
+    meetings_.pop_front();
+    last_meet_ = qs(get_str(m, "id"));
+    auto* card = new StoryCard(ctx_);
+    add_child_card(this, card);
+    card->show_story(last_meet_, 0, qs(get_str(m, "text")),
+                     Record{{"listen", get_str(m, "listen")}, {"joke", get_str(m, "joke")}});
+    QPointer<StoryCard> guard(card);
+    connect(card, &View::closed, this, [this, guard] {
+        if (!guard || !first_report(guard)) return;
+        guard->free();
+        if (!meetings_.empty()) {
+            show_next_meeting();
+            later_tutorial_refresh();
+            return;
+        }
+        Game& g = ctx_.game;
+        const bool yu_last = last_meet_ == QLatin1String("yu");
+        later_tutorial_refresh();
+        Q_EMIT meet_done();
+        if (g.tutorial_on() && yu_last) g.tutorial_enter_location("tea");
+    });
+}
+
+void LocationScreen::arc_hook() {
+    Game& g = ctx_.game;
+    if (g.tutorial_on()) return;
+    Record scene;
+    if (loc_id_ == QLatin1String("office") && g.is_met("rin"))
+        scene = g.take_rin_arc_scene();
+    else if (loc_id_ == QLatin1String("tea") && Game::yu_arc_enabled && g.is_met("yu"))
+        scene = g.take_yu_arc_scene();
+    if (scene.empty()) return;
+    auto* v = new RinMeetView(ctx_);
+    v->setup(scene);
+    add_child_card(this, v);
+    QPointer<RinMeetView> guard(v);
+    connect(v, &View::done, this, [this, guard] {
+        if (!guard || !first_report(guard)) return;
+        guard->free();
+        later_tutorial_refresh();
+        Q_EMIT meet_done();
+    });
+}
+
+// One frame later, so the coach looks at the screen that follows.
+void LocationScreen::later_tutorial_refresh() {
+    QObject* owner = parentObject() ? static_cast<QObject*>(parentObject()) : this;
+    Game* g = &ctx_.game;
+    clock::after(owner, 0, [g] { g->tutorial_refresh(); });
+}
+
+// ---- dates ----
+
+void LocationScreen::toast(const QString& text) {
+    ToastOptions opt;
+    opt.hold = 0.8;
+    Widget* t = show_toast(this, text, opt);
+    if (t) t->setZValue(50);
+}
+
+void LocationScreen::money_float(int amount) {
+    Style& st = Style::get();
+    const QString text = amount >= 0 ? u8("+¥%1").arg(amount) : u8("-¥%1").arg(-amount);
+    Label* l =
+        st.label(text, 64, amount >= 0 ? QColor(0xE0, 0x5A, 0x2E) : QColor(0x8A, 0x76, 0x68), true);
+    l->set_outline(Qt::white, 5);
+    l->set_ignore_pointer(true);
+    l->setParentItem(this);
+    l->setZValue(60);
+    const QSizeF s = l->effectiveSizeHint(Qt::PreferredSize);
+    const QPointF at((size().width() - s.width()) / 2, size().height() * 0.45 - s.height() / 2);
+    l->setGeometry(QRectF(at, s));
+    l->setOpacity(0);
+    auto* in = new QPropertyAnimation(l, "opacity", l);
+    in->setEndValue(1.0);
+    in->setDuration(120);
+    in->start(QAbstractAnimation::DeleteWhenStopped);
+    auto* rise = new QPropertyAnimation(l, "pos", l);
+    rise->setEndValue(at - QPointF(0, 80));
+    rise->setDuration(1000);
+    rise->setEasingCurve(QEasingCurve::OutCubic);
+    QPointer<Label> guard(l);
+    connect(rise, &QAbstractAnimation::finished, l, [guard] {
+        if (!guard) return;
+        auto* out = new QPropertyAnimation(guard, "opacity", guard);
+        out->setEndValue(0.0);
+        out->setDuration(400);
+        QObject::connect(out, &QAbstractAnimation::finished, guard, [guard] { free_later(guard); });
+        out->start(QAbstractAnimation::DeleteWhenStopped);
+    });
+    rise->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void LocationScreen::press_date(const std::string& cid) {
+    Game& g = ctx_.game;
+    if (g.dated_today()) {
+        ctx_.play("bad");
+        toast(u8("今晚已经和一个人赴约了。把明晚留给别人。"));
+        return;
+    }
+    if (!g.can_date(cid)) return;
+    open_date_confirm(cid);
+}
+
+void LocationScreen::open_date_confirm(const std::string& cid) {
+    if (confirm_) return;
+    ctx_.play("page");
+    auto* v = new DateConfirm(ctx_, cid, [this, cid] { begin_date(cid); });
+    add_child_card(this, v);
+    confirm_ = v;
+}
+
+void LocationScreen::begin_date(const std::string& cid) {
+    Game& g = ctx_.game;
+    const Record script = g.start_date(cid);
+    if (script.empty()) {
+        // Refused without a charge: nothing opens and the figures stay as they are.
+        stats_refresh();
+        return;
+    }
+    auto* v = new DateView(ctx_);
+    v->setup(qs(cid), script, true);
+    add_child_card(this, v);
+    QPointer<DateView> guard(v);
+    connect(v, &View::done, this, [this, guard] {
+        if (!guard || !first_report(guard)) return;
+        guard->free();
+        Q_EMIT meet_done();
+    });
 }
 
 }  // namespace dl

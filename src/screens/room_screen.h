@@ -1,25 +1,43 @@
 // The room: the hub of every day. The computer, the bed and the door, the HUD
 // bar, and the story content that waits for the player when they come home.
-// Every visit builds a new room.
+// Every visit builds a new room; its dispatch runs once, as it is built.
 #pragma once
 
+#include <QPointer>
+#include <QRectF>
+
 #include "kit/view.h"
+#include "model/json.h"
 #include "ui/ctx.h"
 
 namespace dl {
 
 class HudBar;
-class PlaceholderCard;
+class CaptionButton;
+class Drift;
+
+// A hotspot's box on the screen: the box scaled for touch, its centre (shares
+// of the screen) kept so the whole box stays 64 inside every inset edge.
+QRectF hotspot_rect(QSizeF screen, QPointF centre_share, QSizeF box, const Record& insets);
+// The hotspot icon by the caption's first word.
+QString hotspot_icon(const QString& caption);
 
 class RoomScreen : public View {
     Q_OBJECT
   public:
+    static constexpr qreal TOUCH_SCALE = 1.18;
+    static constexpr qreal HOTSPOT_EDGE = 64;
+
     explicit RoomScreen(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("room_screen"); }
     // Asks the HUD bar to redraw.
     void refresh_top() override;
     bool unhandled_key(QKeyEvent* e) override;
     HudBar* hud() const { return hud_; }
+    CaptionButton* hotspot(int i) const { return i >= 0 && i < 3 ? spots_[i] : nullptr; }
+    Drift* dust() const { return dust_; }
+    // What this visit's invitation check gave (empty when nothing was scheduled).
+    const Record& invite_result() const { return invite_; }
 
   signals:
     void work_pressed();
@@ -34,13 +52,29 @@ class RoomScreen : public View {
 
   protected:
     void build() override;
+    void relayout() override;
 
   private:
-    void settle_incident();
+    void build_hotspots();
+    void bounce(QGraphicsObject* icon, qreal scale, qreal tilt_rad);
+
+    // The dispatch and its chains.
+    void dispatch();
+    bool open_confession();
+    void chain_a();
+    void chain_b();
+    bool open_character_story();
+    bool open_character_event();
+    bool open_invite();
+    bool open_story_beat();
+    bool open_contest_notice();
+    void open_confession_scene(const QString& cid);
 
     Ctx ctx_;
     HudBar* hud_ = nullptr;
-    PlaceholderCard* card_ = nullptr;
+    Drift* dust_ = nullptr;
+    CaptionButton* spots_[3] = {};
+    Record invite_ = Record::object();
 };
 
 }  // namespace dl

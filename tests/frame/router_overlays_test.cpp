@@ -19,6 +19,9 @@ class OverlayTest : public RouterTest {
     void SetUp() override {
         RouterTest::SetUp();
         game_->edit().design_xp = 10;
+        // A quiet room: no story beat of its own opens over it.
+        for (const auto& el : game_->tables().story_beats.items())
+            game_->edit().story_seen.set(el.key(), true);
         start_router();
         router_->show_room();
         settle();

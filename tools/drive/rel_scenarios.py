@@ -10,7 +10,10 @@ START = '''> ["settle"]
 > ["click", "开始新游戏"]
 > ["tap", 640, 360]
 > ["settle"]
-> ["game", "skip_tutorial"]'''
+> ["game", "skip_tutorial"]
+# The first day's story beat waits in the room.
+> ["click", "继续"]
+> ["settle"]'''
 
 
 def load(path):
@@ -48,12 +51,10 @@ def meetings():
 > ["click", {J(place_of[cid])}]
 = "location_screen"
 > ["settle"]
-> ["game", "can_meet", "{cid}"]
+> ["screen"]
+= {{"screen": "location_screen", "overlays": ["story_card"]}}
+> ["game", "is_met", "{cid}"]
 = true
-> ["game", "take_meet_for", "{cid}"]
-= {{"id": "{cid}", "text": {J(text)}}}
-> ["open", "StoryCard", "{cid}", {J(text)}, {J(replies)}]
-> ["settle"]
 > ["texts"]
 = {{"$has": ["初次见面", {J(chars[cid]["name"])}, {J(text)}]}}
 > ["click", {J(cap)}]
@@ -63,10 +64,15 @@ def meetings():
 > ["texts"]
 = {{"$has": [{J(reply)}, "收好这段回忆"]}}
 > ["click", "收好这段回忆"]
-> ["settle"]
-> ["screen"]
-= {{"screen": "location_screen", "overlays": []}}
-> ["click", "返回"]
+> ["settle"]''')
+        # The place is built again after her card; on rin's day her scene opens there.
+        if cid == "rin":
+            out.append('''> ["screen"]
+= {"screen": "location_screen", "overlays": ["rin_meet_view"]}''')
+        else:
+            out.append('''> ["screen"]
+= {"screen": "location_screen", "overlays": []}
+> ["click_tip", "返回"]
 > ["settle"]''')
     out.append('''
 # Everyone met: no further meeting waits.
@@ -103,7 +109,7 @@ def rin_arc(pick, desc):
     out = [f'''# Rin's arc over the run's visits to the office, {desc}:
 # the heading by day band, the lines the flags allow, one scene a day, and a
 # last scene with no choice that counts once it is closed.
-# Written by tools/drive/rel_scenarios.py.''', START, f'''> ["game", "set", "met_flags", {{"rin": true}}]
+# Written by tools/drive/rel_scenarios.py.''', START, f'''> ["game", "set", "met_flags", {{"rin": true, "boss": true, "bai": true}}]
 > ["game", "set", "affinity", {{"rin": {aff}}}]
 > ["click", "门 · 出门"]
 > ["settle"]''']
@@ -111,7 +117,6 @@ def rin_arc(pick, desc):
         s = take(day, aff, flags, seen)
         if not s:
             continue
-        scene = dict(s, scene_id=s["id"])
         cond = [l["text"] for l in visible(s["lines"], flags) if "if_flags" in l or "if_none" in l]
         opts = s.get("choice", {}).get("options", [])
         heading = [f"第 {day} 天 · {act(day)}", s["title"]] + cond + ["凛 · 广告公司总监", "17 层 · 电梯要等"]
@@ -121,10 +126,8 @@ def rin_arc(pick, desc):
 > ["click", "星河大厦"]
 = "location_screen"
 > ["settle"]
-> ["game", "take_rin_arc_scene"]
-= {{"scene_id": "{s['id']}"}}
-> ["open", "RinMeetView", {J(scene)}]
-> ["settle"]
+> ["screen"]
+= {{"screen": "location_screen", "overlays": ["rin_meet_view"]}}
 > ["texts"]
 = {{"$has": {J(heading)}}}''')
         if len(opts) >= 2:
@@ -156,7 +159,7 @@ def rin_arc(pick, desc):
 # Nothing more today at the office.
 > ["game", "take_rin_arc_scene"]
 = {{}}
-> ["click", "返回"]
+> ["click_tip", "返回"]
 > ["settle"]''')
     out.append(f'''
 > ["game", "get", "rin_arc"]

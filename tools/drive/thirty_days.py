@@ -69,6 +69,20 @@ def press_any(d, *captions):
     return None
 
 
+def clear_morning(d):
+    """The room's cards of the morning (beats, messages, notices), each put away."""
+    for _ in range(8):
+        if not d.screen()["overlays"]:
+            return
+        if press_any(d, "先跳过", "继续", "收好", "点赞", "选第一个"):
+            continue
+        # A message card: its first reply.
+        replies = [b for b in d.buttons() if b.get("view") == "msg_overlay"]
+        if not replies:
+            return
+        d.step("click", replies[0]["text"])
+
+
 def main():
     exe = sys.argv[1]
     with tempfile.TemporaryDirectory() as save:
@@ -82,6 +96,7 @@ def main():
         for day in range(1, 31):
             d.comment(f"day {day}")
             d.send("game", "get", "day", expect=day)
+            clear_morning(d)
             d.send("screen", expect={"screen": "room_screen", "overlays": []})
             if d.send("game", "get", "stamina") >= 20:
                 d.step("click", "电脑 · 接活")
@@ -99,12 +114,6 @@ def main():
             d.send("screen", expect={"screen": "day_summary_screen"})
             caption = d.buttons()[-1]["text"]
             d.step("click", caption)
-            # The notice of the contest, and anything else laid over the morning.
-            for _ in range(4):
-                if not d.screen()["overlays"]:
-                    break
-                if not press_any(d, "先跳过", "继续", "收好", "点赞"):
-                    break
         d.comment("the close of the run")
         for _ in range(12):
             s = d.screen()
