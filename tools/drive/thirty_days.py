@@ -76,11 +76,11 @@ def clear_morning(d):
             return
         if press_any(d, "先跳过", "继续", "收好", "点赞", "选第一个"):
             continue
-        # A message card: its first reply.
-        replies = [b for b in d.buttons() if b.get("view") == "msg_overlay"]
-        if not replies:
+        # A message or an incident: its first answer.
+        answers = [b for b in d.buttons() if b.get("view") != "room_screen" and b["text"]]
+        if not answers:
             return
-        d.step("click", replies[0]["text"])
+        d.step("click", answers[0]["text"])
 
 
 def main():
