@@ -739,6 +739,8 @@ void LocationScreen::build() {
             add(left, panels_);
             add(left, build_idle(met));
             add(right, build_commissions(met));
+            // The part-time and stall cards stand under the commissions.
+            add(right, panels_->take_right_column());
         } else {
             add(left, build_idle(met));
             add(right, panels_);

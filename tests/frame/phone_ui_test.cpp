@@ -89,7 +89,7 @@ TEST_F(PhoneTest, TileDotsForUnreadChatsAndReadyParcels) {
     };
     for (const Case& c : cases) {
         RunState& s = game_->edit();
-        s.unread = decltype(s.unread){};  // the room may have queued others
+        s.unread.clear();  // the room's own bond message for man is read aside
         s.unread.set("yu", c.unread);
         s.pending = Record::array();
         if (c.parcel_day) s.pending.push_back(Record{{"id", "chair"}, {"day", c.parcel_day}});

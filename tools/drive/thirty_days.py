@@ -70,21 +70,17 @@ def press_any(d, *captions):
 
 
 def clear_morning(d):
-    """The room's cards (beats, incidents, messages, posts, notices), each put away."""
-    for _ in range(12):
-        overlays = d.screen()["overlays"]
-        if not overlays:
+    """The room's cards of the morning (beats, messages, notices), each put away."""
+    for _ in range(8):
+        if not d.screen()["overlays"]:
             return
-        if press_any(d, "先跳过", "继续", "收好", "点赞", "好的", "晚安"):
+        if press_any(d, "先跳过", "继续", "收好", "点赞", "选第一个"):
             continue
-        top = overlays[-1]
-        mine = [b for b in d.buttons() if b.get("view") == top]
-        # An incident: the way out that costs stamina is always open.
-        pick = next((b for b in mine if "体力" in b["text"]), None) or (mine[0] if mine else None)
-        if pick is None:
-            d.step("tap", 640, 600)  # a scene that types: a tap moves it on
-            continue
-        d.step("click", pick["text"])
+        # A message or an incident: its first answer.
+        answers = [b for b in d.buttons() if b.get("view") != "room_screen" and b["text"]]
+        if not answers:
+            return
+        d.step("click", answers[0]["text"])
 
 
 def main():
@@ -113,7 +109,6 @@ def main():
                     d.step("click", "收工回房间", expect="room_screen")
                 else:
                     d.step("key", "cancel")
-            clear_morning(d)
             d.step("click", "床 · 收工")
             press_any(d, "收工", "仍然收工")
             d.send("screen", expect={"screen": "day_summary_screen"})
