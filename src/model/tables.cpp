@@ -94,11 +94,6 @@ Record online_client() {
 
 }  // namespace
 
-Record parse_json(const std::string& text) {
-    Record r = Record::parse(text, nullptr, /*allow_exceptions=*/false);
-    return r.is_discarded() ? Record() : r;
-}
-
 void Tables::load_all(Port& port, const std::string& data_dir) {
     for (const auto& f : kFiles) {
         Record v = read_json(port, data_dir + "/" + f.file);

@@ -76,7 +76,4 @@ struct Tables {
     void load_fish(Port& port, const std::string& data_dir);
 };
 
-// Parses text as JSON without throwing; null on failure.
-Record parse_json(const std::string& text);
-
 }  // namespace dl
