@@ -220,7 +220,8 @@ double Game::equipment_total(const std::string& type) const {
         if (id.empty() || !s_.owned.contains(id)) continue;
         const Record& eff = get_obj(item, "effect");
         if (get_str(eff, "type") != type) continue;
-        total += get_real(eff, "value", 0.0) * s_.item_quality.get(id, 1.0);
+        total += std::clamp(get_real(eff, "value", 0.0), -kEffectMax, kEffectMax) *
+                 std::clamp(s_.item_quality.get(id, 1.0), 0.0, 2.0);
     }
     return total;
 }

@@ -22,7 +22,7 @@ void Game::queue_msg(const std::string& cid) {
     if (lines.empty()) lines = {"今天辛苦了，早点睡。"};
     const auto pick = static_cast<size_t>(rng_.below(static_cast<int>(lines.size())));
     s_.pending_msg = Record{{"cid", cid}, {"text", lines[pick]}};
-    s_.unread[cid] += 1;
+    s_.unread.set(cid, add_count(s_.unread.get(cid, 0), 1));
 }
 
 bool Game::queue_contest_checkin() {
@@ -38,7 +38,7 @@ bool Game::queue_contest_checkin() {
     if (line.empty()) return false;
     s_.contest_checkin_seen.set(key, true);
     s_.pending_msg = Record{{"cid", cid}, {"text", line}};
-    s_.unread[cid] += 1;
+    s_.unread.set(cid, add_count(s_.unread.get(cid, 0), 1));
     commit();
     return true;
 }
@@ -54,7 +54,7 @@ bool Game::queue_bond_message() {
             if (affinity_of(cid) < th || s_.bond_seen.get(key, false) || text.empty()) continue;
             s_.bond_seen.set(key, true);
             s_.pending_msg = Record{{"cid", cid}, {"text", text}};
-            s_.unread[cid] += 1;
+            s_.unread.set(cid, add_count(s_.unread.get(cid, 0), 1));
             commit();
             return true;
         }

@@ -149,11 +149,13 @@ double PlainPort::unix_time() {
 
 void PlainPort::log_error(const std::string& msg) {
     errors.push_back(msg);
+    log.push_back("error: " + msg);
     if (!quiet) std::cerr << "ERROR: " << msg << '\n';
 }
 
 void PlainPort::log_warning(const std::string& msg) {
     warnings.push_back(msg);
+    log.push_back("warning: " + msg);
     if (!quiet) std::cerr << "WARNING: " << msg << '\n';
 }
 

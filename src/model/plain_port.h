@@ -47,6 +47,8 @@ class PlainPort : public Port {
     CanvasSettings canvas;
     int canvas_applies = 0;
     std::vector<std::string> errors, warnings;
+    // Both, in the order they came, each line marked "error: " or "warning: ".
+    std::vector<std::string> log;
 
   private:
     std::string res_dir_, user_dir_, data_dir_;

@@ -18,6 +18,8 @@ constexpr int kMoneyMax = 1'000'000'000;
 constexpr int kXpMax = 1'000'000'000;
 constexpr int kDayMax = 100'000;
 constexpr int kCountMax = 1'000'000;
+// An item's effect value (stamina, a share of cost or pay) and quality.
+constexpr double kEffectMax = 1000.0;
 // A second playthrough carries at most this many entries per list, this many
 // of one entry, and this many units in all.
 constexpr int kCarriedEntriesMax = 1000;

@@ -74,6 +74,9 @@ struct Tables {
     void load_all(Port& port, const std::string& data_dir);
     // The fish table, read on first use and retried while it stays empty.
     void load_fish(Port& port, const std::string& data_dir);
+
+  private:
+    void hold_numbers();
 };
 
 }  // namespace dl

@@ -71,6 +71,7 @@ class Driver {
     std::unique_ptr<Game> game_;
     std::vector<Connection> conns_;
     Record notices_ = Record::array();
+    size_t log_seen_ = 0;
 };
 
 }  // namespace dl::sim
