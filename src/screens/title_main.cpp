@@ -3,12 +3,9 @@
 #include <QGraphicsPixmapItem>
 #include <QPainter>
 
-#include "frame/app.h"
-#include "frame/run_text.h"
-#include "frame/services.h"
-#include "frame/shots.h"
-#include "frame/style.h"
+#include "kit/style.h"
 #include "model/game.h"
+#include "model/run_text.h"
 #include "ui/cinema_fx.h"
 #include "ui/confirm_view.h"
 #include "ui/cover_picture.h"
@@ -61,11 +58,11 @@ class Logo : public Picture {
 
 }  // namespace
 
-TitleScreen::TitleScreen(QGraphicsItem* parent) : View(parent) {}
+TitleScreen::TitleScreen(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {}
 
 void TitleScreen::build() {
     Style& st = Style::get();
-    Game& game = *app_game();
+    Game& game = ctx_.game;
 
     if (st.asset_exists(QStringLiteral("assets/title_base.jpg")))
         new CoverPicture(this, QPixmap(st.asset(QStringLiteral("assets/title_base.jpg"))));
@@ -82,7 +79,7 @@ void TitleScreen::build() {
     new_->setPreferredSize(BUTTON_W, NEW_H);
     st.juice_button(new_);
     connect(new_, &Button::clicked, this, [this] {
-        play_sound("good");
+        ctx_.play("good");
         ask_new_game();
     });
     continue_ = st.button(QStringLiteral("继 续 游 戏"), false, 28);
@@ -90,7 +87,7 @@ void TitleScreen::build() {
     continue_->set_disabled(game.is_fresh());
     st.juice_button(continue_);
     connect(continue_, &Button::clicked, this, [this] {
-        play_sound("page");
+        ctx_.play("page");
         Q_EMIT continue_pressed();
     });
     Label* tagline = st.label(QString::fromUtf8(TAGLINE), 22, Qt::white, false);
@@ -117,7 +114,7 @@ void TitleScreen::build() {
 void TitleScreen::relayout() {
     if (!logo_) return;
     const QSizeF s = size();
-    const Record ins = app_game()->safe_insets();
+    const Record ins = ctx_.game.safe_insets();
     const qreal top = get_int(ins, "top", 0);
     const qreal right = get_int(ins, "right", 0), bottom = get_int(ins, "bottom", 0);
 
@@ -139,7 +136,7 @@ void TitleScreen::relayout() {
 }
 
 void TitleScreen::ask_new_game() {
-    Game& game = *app_game();
+    Game& game = ctx_.game;
     const ConfirmTexts q = new_game_question(game);
     if (!q.ask) {
         Q_EMIT new_game_pressed();
@@ -148,8 +145,9 @@ void TitleScreen::ask_new_game() {
     if (question_) return;
     auto* dialog = new ConfirmView;
     dialog->setup(qs(q.title), qs(q.body), qs(q.confirm), qs(q.cancel));
+    free_when_answered(dialog);
     connect(dialog, &ConfirmView::confirmed, this, [this] {
-        app_game()->backup_save();
+        ctx_.game.backup_save();
         Q_EMIT new_game_pressed();
     });
     dialog->setZValue(10);

@@ -3,8 +3,9 @@
 // up) and, once something has been played, continuing.
 #pragma once
 
-#include "frame/view.h"
+#include "kit/view.h"
 #include "ui/confirm_view.h"
+#include "ui/ctx.h"
 
 namespace dl {
 
@@ -13,7 +14,7 @@ class Button;
 class TitleScreen : public View {
     Q_OBJECT
   public:
-    explicit TitleScreen(QGraphicsItem* parent = nullptr);
+    explicit TitleScreen(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("title_main"); }
 
     Button* new_button() const { return new_; }
@@ -30,6 +31,7 @@ class TitleScreen : public View {
     void relayout() override;
 
   private:
+    Ctx ctx_;
     void ask_new_game();
 
     Widget* logo_ = nullptr;

@@ -11,9 +11,9 @@
 #include <functional>
 #include <random>
 
-#include "frame/game_window.h"
-#include "frame/style.h"
-#include "frame/widgets.h"
+#include "kit/game_window.h"
+#include "kit/style.h"
+#include "kit/widgets.h"
 
 namespace dl::CinemaFx {
 

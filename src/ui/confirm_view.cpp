@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QPropertyAnimation>
 
-#include "frame/style.h"
+#include "kit/style.h"
 
 namespace dl {
 
@@ -94,7 +94,13 @@ void ConfirmView::answer(bool yes) {
         Q_EMIT confirmed();
     else
         Q_EMIT cancelled();
-    free();
+}
+
+void free_when_answered(ConfirmView* dialog) {
+    QPointer<ConfirmView> guard(dialog);
+    auto drop = [guard] { free_later(guard); };
+    QObject::connect(dialog, &ConfirmView::confirmed, dialog, drop);
+    QObject::connect(dialog, &ConfirmView::cancelled, dialog, drop);
 }
 
 }  // namespace dl

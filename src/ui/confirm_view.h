@@ -2,7 +2,7 @@
 // card with a title, a scrolling body and cancel / confirm buttons.
 #pragma once
 
-#include "frame/view.h"
+#include "kit/view.h"
 
 namespace dl {
 
@@ -43,5 +43,8 @@ class ConfirmView : public View {
     Button* cancel_ = nullptr;
     bool answered_ = false;
 };
+
+// The opener's part: frees the dialog, deferred, once it is answered.
+void free_when_answered(ConfirmView* dialog);
 
 }  // namespace dl

@@ -4,7 +4,7 @@
 
 #include <QPixmap>
 
-#include "frame/widgets.h"
+#include "kit/widgets.h"
 
 namespace dl {
 

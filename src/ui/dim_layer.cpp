@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "frame/style.h"
+#include "kit/style.h"
 #include "ui/cover_picture.h"
 
 namespace dl {

@@ -2,7 +2,7 @@
 // otherwise, takes every press so nothing beneath reacts.
 #pragma once
 
-#include "frame/widgets.h"
+#include "kit/widgets.h"
 
 namespace dl {
 

@@ -6,11 +6,9 @@
 #include <QSequentialAnimationGroup>
 #include <QVariantAnimation>
 
-#include "frame/ad_manager.h"
-#include "frame/app.h"
-#include "frame/services.h"
-#include "frame/style.h"
+#include "kit/style.h"
 #include "model/game.h"
+#include "ui/ad_manager.h"
 #include "ui/confirm_view.h"
 
 namespace dl {
@@ -64,7 +62,7 @@ QString HudBar::weekday(int day) {
     return QString(QChar(names[i]));
 }
 
-HudBar::HudBar(QGraphicsItem* parent) : Widget(parent) {
+HudBar::HudBar(const Ctx& ctx, QGraphicsItem* parent) : Widget(parent), ctx_(ctx) {
     set_ignore_pointer(true);  // presses between the controls go on to the holder
     setMinimumHeight(MIN_H);
 }
@@ -72,7 +70,7 @@ HudBar::HudBar(QGraphicsItem* parent) : Widget(parent) {
 QVariant HudBar::itemChange(GraphicsItemChange change, const QVariant& value) {
     if (change == ItemSceneHasChanged && scene() && !capsule_) {
         build();
-        if (Game* g = app_game()) on_change_ = g->state_changed.connect([this] { refresh(); });
+        on_change_ = ctx_.game.state_changed.connect([this] { refresh(); });
         refresh();
     }
     return Widget::itemChange(change, value);
@@ -119,7 +117,7 @@ void HudBar::build() {
     date_->setLayout(date_row);
     st.juice_button(date_);
     connect(date_, &Button::clicked, this, [this] {
-        play_sound("page");
+        ctx_.play("page");
         Q_EMIT date_pressed();
     });
     row->addItem(date_);
@@ -170,7 +168,7 @@ void HudBar::build() {
                             int(PHONE_GLYPH), false);
     phone_->setParentItem(this);
     connect(phone_, &Button::clicked, this, [this] {
-        play_sound("page");
+        ctx_.play("page");
         poked_ = true;
         stop_wiggle();
         Q_EMIT phone_pressed();
@@ -196,8 +194,8 @@ void HudBar::place_dot() {
 }
 
 void HudBar::refresh() {
-    Game* g = app_game();
-    if (!g || !capsule_) return;
+    Game* g = &ctx_.game;
+    if (!capsule_) return;
     const RunState& s = g->state();
 
     main_->set_text(QStringLiteral("第 %1 天 · 周%2").arg(s.day).arg(weekday(s.day)));
@@ -329,16 +327,17 @@ void HudBar::stop_wiggle() {
 }
 
 void HudBar::ask_stamina_ad() {
-    play_sound("page");
-    Game* g = app_game();
-    if (!g || !g->can_watch_stamina_ad() || !parentItem()) return;
+    ctx_.play("page");
+    Game* g = &ctx_.game;
+    if (!g->can_watch_stamina_ad() || !parentItem()) return;
     auto* ask = new ConfirmView;
     ask->setup(QStringLiteral("看广告回复体力？"),
                QStringLiteral("今天还能看一次广告，看完回复 20 点体力。"),
                QStringLiteral("看广告 · +20 体力"), QStringLiteral("先不用"));
-    connect(ask, &ConfirmView::confirmed, this, [] {
-        play_sound("page");
-        if (AdManager* ads = app_ads()) ads->watch_stamina();
+    free_when_answered(ask);
+    connect(ask, &ConfirmView::confirmed, this, [this] {
+        ctx_.play("page");
+        if (AdManager* ads = ctx_.ads) ads->watch_stamina();
     });
     ask->setParentItem(parentItem());
 }

@@ -7,8 +7,9 @@
 #include <QPointer>
 #include <optional>
 
-#include "frame/widgets.h"
+#include "kit/widgets.h"
 #include "model/signal.h"
+#include "ui/ctx.h"
 
 #include <QAbstractAnimation>
 
@@ -21,7 +22,7 @@ class ThinBar;
 class HudBar : public Widget {
     Q_OBJECT
   public:
-    explicit HudBar(QGraphicsItem* parent = nullptr);
+    explicit HudBar(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     // Redraws from Game, animating what changed since the last redraw.
     void refresh();
 
@@ -50,6 +51,7 @@ class HudBar : public Widget {
     void resizeEvent(QGraphicsSceneResizeEvent* e) override;
 
   private:
+    Ctx ctx_;
     void build();
     void place_dot();
     void pulse_value(Label* l, bool rise);

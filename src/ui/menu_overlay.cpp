@@ -7,11 +7,9 @@
 #include <QPropertyAnimation>
 #include <cmath>
 
-#include "frame/app.h"
-#include "frame/music.h"
-#include "frame/services.h"
-#include "frame/sfx.h"
-#include "frame/style.h"
+#include "audio/music.h"
+#include "audio/sfx.h"
+#include "kit/style.h"
 #include "model/game.h"
 #include "ui/dim_layer.h"
 #include "ui/touch_scroll.h"
@@ -45,7 +43,7 @@ void restyle(Button* b, bool primary) {
 
 }  // namespace
 
-MenuOverlay::MenuOverlay(QGraphicsItem* parent) : View(parent) {
+MenuOverlay::MenuOverlay(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
     set_stop_pointer(true);
 }
 
@@ -77,7 +75,7 @@ void MenuOverlay::build() {
 
 Widget* MenuOverlay::left_column() {
     Style& st = Style::get();
-    const Game& game = *app_game();
+    const Game& game = ctx_.game;
     auto* col = vbox(10);
     col->addItem(st.micro_label(QStringLiteral("Marivelle · 30 天"), Style::ROSE));
     col->addItem(st.label(QStringLiteral("菜 单"), 44, Style::INK, true));
@@ -107,11 +105,11 @@ Widget* MenuOverlay::left_column() {
     connect(actions_[0], &Button::clicked, this, [this] { Q_EMIT resume_pressed(); });
     connect(actions_[1], &Button::clicked, this, [this] { Q_EMIT album_pressed(); });
     connect(actions_[2], &Button::clicked, this, [this] {
-        play_sound("page");
+        ctx_.play("page");
         Q_EMIT title_pressed();
     });
-    connect(actions_[3], &Button::clicked, this, [] {
-        play_sound("page");
+    connect(actions_[3], &Button::clicked, this, [this] {
+        ctx_.play("page");
         QCoreApplication::exit(0);
     });
 
@@ -144,28 +142,28 @@ Widget* MenuOverlay::slider_row(const QString& icon, const QString& caption, dou
 
     (music ? music_ : sound_) = slider;
     (music ? music_text_ : sound_text_) = text;
-    connect(slider, &ValueSlider::value_changed, this, [text, music](int x) {
+    connect(slider, &ValueSlider::value_changed, this, [this, text, music](int x) {
         text->set_text(percent(x));
-        Game& g = *app_game();
+        Game& g = ctx_.game;
         const double vol = x / 100.0;
         if (music) {
-            if (Music* m = app_music()) m->set_volume(vol);
+            if (Music* m = ctx_.music) m->set_volume(vol);
             g.set_music_vol(vol);
         } else {
-            if (Sfx* s = app_sfx()) s->set_sfx_volume(vol);
+            if (Sfx* s = ctx_.sfx) s->set_sfx_volume(vol);
             g.set_sfx_vol(vol);
         }
     });
-    connect(slider, &ValueSlider::released, this, [] {
-        app_game()->save_game();
-        play_sound("click");
+    connect(slider, &ValueSlider::released, this, [this] {
+        ctx_.game.save_game();
+        ctx_.play("click");
     });
     return holder(row);
 }
 
 Widget* MenuOverlay::right_column() {
     Style& st = Style::get();
-    const Game& game = *app_game();
+    const Game& game = ctx_.game;
     auto* col = vbox(12);
     col->addItem(st.label(QStringLiteral("声音"), 30, Style::INK, true));
     col->addItem(slider_row(QStringLiteral("icon_music"), QStringLiteral("音乐"),
@@ -207,19 +205,19 @@ Widget* MenuOverlay::right_column() {
 }
 
 void MenuOverlay::pick_track(int i) {
-    Game& g = *app_game();
+    Game& g = ctx_.game;
     g.set_music_choice(i);
-    if (Music* m = app_music()) {
+    if (Music* m = ctx_.music) {
         m->set_volume(g.state().music_vol);
         m->play_index(i);
     }
     g.save_game();
-    play_sound("click");
+    ctx_.play("click");
     show_tracks();
 }
 
 void MenuOverlay::show_tracks() {
-    const int choice = app_game()->state().music_choice;
+    const int choice = ctx_.game.state().music_choice;
     for (size_t i = 0; i < tracks_.size(); ++i) restyle(tracks_[i], int(i) == choice);
     if (now_) now_->set_text(QStringLiteral("正在播放：%1").arg(Music::track_name(choice)));
 }

@@ -6,7 +6,8 @@
 
 #include <vector>
 
-#include "frame/view.h"
+#include "kit/view.h"
+#include "ui/ctx.h"
 
 namespace dl {
 
@@ -18,7 +19,7 @@ class ValueSlider;
 class MenuOverlay : public View {
     Q_OBJECT
   public:
-    explicit MenuOverlay(QGraphicsItem* parent = nullptr);
+    explicit MenuOverlay(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("menu_overlay"); }
     bool unhandled_key(QKeyEvent* e) override;
 
@@ -43,6 +44,7 @@ class MenuOverlay : public View {
     void relayout() override;
 
   private:
+    Ctx ctx_;
     Widget* left_column();
     Widget* right_column();
     Widget* slider_row(const QString& icon, const QString& caption, double value, bool music);

@@ -1,10 +1,8 @@
 #include "ui/ng_plus_view.h"
 
-#include "frame/app.h"
-#include "frame/run_text.h"
-#include "frame/services.h"
-#include "frame/style.h"
+#include "kit/style.h"
 #include "model/game.h"
+#include "model/run_text.h"
 #include "ui/dim_layer.h"
 
 namespace dl {
@@ -14,13 +12,13 @@ constexpr qreal CARD_W = 640;
 constexpr qreal BUTTON_H = 72;
 }  // namespace
 
-NgPlusView::NgPlusView(QGraphicsItem* parent) : View(parent) {
+NgPlusView::NgPlusView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
     set_stop_pointer(true);
 }
 
 void NgPlusView::build() {
     Style& st = Style::get();
-    const Game& game = *app_game();
+    const Game& game = ctx_.game;
     const int cash = game.state().ng_plus_cash;
     const int items = game.ng_plus_item_count();
 
@@ -73,12 +71,11 @@ void NgPlusView::relayout() {
 void NgPlusView::choose(bool cash) {
     if (chosen_) return;
     chosen_ = true;
-    play_sound("click");
+    ctx_.play("click");
     if (cash)
         Q_EMIT cash_pressed();
     else
         Q_EMIT items_pressed();
-    free();
 }
 
 }  // namespace dl

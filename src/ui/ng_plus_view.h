@@ -1,9 +1,10 @@
 // NgPlusView: the modal choice of what a second playthrough carries over,
 // half the kept cash or a random half of the items. It has no way back; it
-// frees itself after either choice.
+// reports the first choice only; its opener frees it.
 #pragma once
 
-#include "frame/view.h"
+#include "kit/view.h"
+#include "ui/ctx.h"
 
 namespace dl {
 
@@ -13,7 +14,7 @@ class Panel;
 class NgPlusView : public View {
     Q_OBJECT
   public:
-    explicit NgPlusView(QGraphicsItem* parent = nullptr);
+    explicit NgPlusView(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("ng_plus_view"); }
     Button* cash_button() const { return cash_; }
     Button* items_button() const { return items_; }
@@ -27,6 +28,7 @@ class NgPlusView : public View {
     void relayout() override;
 
   private:
+    Ctx ctx_;
     void choose(bool cash);
 
     Panel* card_ = nullptr;

@@ -3,10 +3,9 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPropertyAnimation>
-#include <QTimer>
 
-#include "frame/app.h"
-#include "frame/style.h"
+#include "kit/clock.h"
+#include "kit/style.h"
 #include "model/game.h"
 #include "ui/cinema_fx.h"
 #include "ui/cover_picture.h"
@@ -25,13 +24,13 @@ const char* const OpeningCutscene::LINES[2] = {
     "你拖着两只纸箱，搬进了这座还不认识你的城市。",
     "三十天后截稿——这一次，要做出一件真正属于自己的作品。"};
 
-OpeningCutscene::OpeningCutscene(QGraphicsItem* parent) : View(parent) {
+OpeningCutscene::OpeningCutscene(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
     set_stop_pointer(true);
 }
 
 void OpeningCutscene::build() {
     Style& st = Style::get();
-    Game& game = *app_game();
+    Game& game = ctx_.game;
     setOpacity(0.0);
 
     const QString city = qs(game.city_tex()), room = qs(game.room_tex());
@@ -68,7 +67,7 @@ void OpeningCutscene::build() {
     hint->setParentItem(this);
     hint_ = hint;
 
-    QTimer::singleShot(0, this, [this] {
+    clock::after(this, 0, [this] {
         if (_done) return;
         city_->setTransformOriginPoint(size().width() / 2, size().height() / 2);
         city_->setScale(ZOOM_FROM);
@@ -112,7 +111,7 @@ void OpeningCutscene::relayout() {
 }
 
 void OpeningCutscene::at(double t, std::function<void()> fn) {
-    QTimer::singleShot(int(t * 1000 + 0.5), this, [this, fn = std::move(fn)] {
+    clock::after(this, int(t * 1000 + 0.5), [this, fn = std::move(fn)] {
         if (!_done) fn();
     });
 }

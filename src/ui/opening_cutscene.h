@@ -5,7 +5,8 @@
 
 #include <functional>
 
-#include "frame/view.h"
+#include "kit/view.h"
+#include "ui/ctx.h"
 
 namespace dl {
 
@@ -17,7 +18,7 @@ class OpeningCutscene : public View {
   public:
     static const char* const LINES[2];
 
-    explicit OpeningCutscene(QGraphicsItem* parent = nullptr);
+    explicit OpeningCutscene(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("opening_cutscene"); }
     bool unhandled_key(QKeyEvent* e) override;
     bool is_done() const { return _done; }
@@ -34,6 +35,7 @@ class OpeningCutscene : public View {
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
 
   private:
+    Ctx ctx_;
     void _finish();
     // Runs fn at t seconds after the start unless the opening is done by then.
     void at(double t, std::function<void()> fn);

@@ -3,8 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "frame/app.h"
-#include "frame/style.h"
+#include "kit/style.h"
 #include "model/game.h"
 
 namespace dl {
@@ -26,7 +25,8 @@ QPixmap tinted(const QPixmap& src, float r, float g, float b) {
 
 }  // namespace
 
-PortraitFrame::PortraitFrame(QGraphicsItem* parent) : Widget(parent) {
+PortraitFrame::PortraitFrame(const Game& game, QGraphicsItem* parent)
+    : Widget(parent), game_(game) {
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
@@ -36,11 +36,9 @@ void PortraitFrame::setup(const QString& id, const QString& e, bool badge) {
     show_badge = badge;
     picture_ = QPixmap();
     accent = QColor(0xF7, 0xA8, 0xB8);
-    if (Game* g = app_game()) {
-        accent = QColor(QStringLiteral("#") + qs(g->accent(id.toStdString())));
-        const std::string rel = g->portrait(id.toStdString(), e.toStdString());
-        if (!rel.empty()) picture_ = QPixmap(qs(g->asset_path(rel)));
-    }
+    accent = QColor(QStringLiteral("#") + qs(game_.accent(id.toStdString())));
+    const std::string rel = game_.portrait(id.toStdString(), e.toStdString());
+    if (!rel.empty()) picture_ = QPixmap(qs(game_.asset_path(rel)));
     if (!picture_.isNull() && expr == QLatin1String("happy"))
         picture_ = tinted(picture_, 1.03f, 1.0f, 0.99f);
     else if (!picture_.isNull() && expr == QLatin1String("angry"))

@@ -4,14 +4,16 @@
 
 #include <QPixmap>
 
-#include "frame/widgets.h"
+#include "kit/widgets.h"
 
 namespace dl {
+
+class Game;
 
 class PortraitFrame : public Widget {
     Q_OBJECT
   public:
-    explicit PortraitFrame(QGraphicsItem* parent = nullptr);
+    explicit PortraitFrame(const Game& game, QGraphicsItem* parent = nullptr);
     void setup(const QString& id, const QString& expr = QStringLiteral("calm"), bool badge = true);
 
     QString char_id;
@@ -27,6 +29,7 @@ class PortraitFrame : public Widget {
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
   private:
+    const Game& game_;
     QPixmap picture_;
 };
 

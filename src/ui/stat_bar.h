@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QVariantAnimation>
 
-#include "frame/widgets.h"
+#include "kit/widgets.h"
 
 namespace dl {
 

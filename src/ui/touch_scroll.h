@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "frame/widgets.h"
+#include "kit/widgets.h"
 
 namespace dl {
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "frame/style.h"
+#include "kit/style.h"
 
 namespace dl {
 

@@ -3,7 +3,7 @@
 // only when a press or drag ends.
 #pragma once
 
-#include "frame/widgets.h"
+#include "kit/widgets.h"
 
 namespace dl {
 

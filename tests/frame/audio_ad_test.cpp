@@ -7,7 +7,7 @@
 #include <QVariantAnimation>
 
 #include "audio_fixture.h"
-#include "frame/ad_manager.h"
+#include "ui/ad_manager.h"
 
 using dl::AdManager;
 

@@ -3,11 +3,11 @@
 #include <QMediaDevices>
 #include <memory>
 
+#include "audio/audio_dsp.h"
+#include "audio/mixer.h"
+#include "audio/music.h"
+#include "audio/sfx.h"
 #include "audio_fixture.h"
-#include "frame/audio_dsp.h"
-#include "frame/mixer.h"
-#include "frame/music.h"
-#include "frame/sfx.h"
 
 using dl::Mixer;
 using dl::audio::Clip;

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "audio/mixer.h"
+#include "audio/music.h"
+#include "audio/sfx.h"
 #include "audio_fixture.h"
-#include "frame/mixer.h"
-#include "frame/music.h"
-#include "frame/sfx.h"
 
 using dl::Music;
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "audio/audio_dsp.h"
+#include "audio/mixer.h"
+#include "audio/sfx.h"
 #include "audio_fixture.h"
-#include "frame/audio_dsp.h"
-#include "frame/mixer.h"
-#include "frame/sfx.h"
 
 using dl::Mixer;
 using dl::Sfx;

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
-#include "frame/audio_dsp.h"
-#include "frame/music.h"
+#include "audio/audio_dsp.h"
+#include "audio/music.h"
 
 namespace {
 

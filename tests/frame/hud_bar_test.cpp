@@ -9,7 +9,7 @@ namespace {
 class HudTest : public RouterTest {
   protected:
     HudBar* make_bar() {
-        auto* bar = new HudBar;
+        auto* bar = new HudBar(ctx());
         bar->setParentItem(window_->root());
         bar->setGeometry(QRectF(20, 18, 1400, 120));
         settle();

@@ -4,8 +4,8 @@
 
 #include <QKeyEvent>
 
-#include "frame/game_window.h"
-#include "frame/view.h"
+#include "kit/game_window.h"
+#include "kit/view.h"
 #include "kit_util.h"
 
 using namespace dl;

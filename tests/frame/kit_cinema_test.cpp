@@ -6,7 +6,7 @@
 #include <QSequentialAnimationGroup>
 #include <QVariantAnimation>
 
-#include "frame/style.h"
+#include "kit/style.h"
 #include "kit_util.h"
 #include "ui/cinema_fx.h"
 

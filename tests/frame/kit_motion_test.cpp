@@ -5,7 +5,7 @@
 #include <QPauseAnimation>
 #include <QSequentialAnimationGroup>
 
-#include "frame/style.h"
+#include "kit/style.h"
 #include "kit_util.h"
 
 using namespace dl;

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "frame/qt_port.h"
+#include "kit/qt_port.h"
 
 using namespace dl;
 

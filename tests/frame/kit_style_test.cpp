@@ -5,7 +5,7 @@
 #include <QFontMetricsF>
 #include <QTemporaryDir>
 
-#include "frame/style.h"
+#include "kit/style.h"
 #include "kit_util.h"
 #include "model/game.h"
 #include "model/plain_port.h"

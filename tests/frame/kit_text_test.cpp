@@ -5,7 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "frame/style.h"
+#include "kit/style.h"
 #include "kit_util.h"
 
 using namespace dl;

@@ -11,9 +11,21 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "frame/widgets.h"
+#include "kit/widgets.h"
+#include "model/game.h"
+#include "model/plain_port.h"
+#include "ui/ctx.h"
 
 namespace kit_test {
+
+// A Game on the real tables and a throwaway save folder, for widgets that read it.
+struct TestGame {
+    QTemporaryDir dir;
+    dl::PlainPort port{DEADLINE_RES_DIR, dir.path().toStdString()};
+    dl::Game game{port, dl::GameOptions{.seed = 5, .load_save = false}};
+    dl::Ctx ctx{game};
+    TestGame() { port.quiet = true; }
+};
 
 // A scene with one canvas-sized root widget to put items on.
 struct Stage {

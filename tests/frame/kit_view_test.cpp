@@ -4,10 +4,10 @@
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 
-#include "frame/shots.h"
-#include "frame/style.h"
-#include "frame/toast.h"
-#include "frame/view.h"
+#include "dev/shots.h"
+#include "kit/style.h"
+#include "kit/toast.h"
+#include "kit/view.h"
 #include "kit_util.h"
 
 using namespace dl;
@@ -100,8 +100,9 @@ TEST(KitView, ShotRegistryMakesNamedViews) {
     const std::vector<std::string> names = shot_names();
     for (const char* n : {"kit", "cinema", "confirm_view"})
         EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
-    std::unique_ptr<QGraphicsWidget> v(make_shot("kit"));
+    kit_test::TestGame tg;
+    std::unique_ptr<QGraphicsWidget> v(make_shot("kit", tg.ctx));
     ASSERT_TRUE(v);
     EXPECT_EQ(dynamic_cast<View*>(v.get())->source_name(), "kit_sheet");
-    EXPECT_EQ(make_shot("no_such_view"), nullptr);
+    EXPECT_EQ(make_shot("no_such_view", tg.ctx), nullptr);
 }

@@ -4,9 +4,9 @@
 
 #include <QKeyEvent>
 
-#include "frame/game_window.h"
-#include "frame/style.h"
-#include "frame/view.h"
+#include "kit/game_window.h"
+#include "kit/style.h"
+#include "kit/view.h"
 #include "kit_util.h"
 #include "ui/confirm_view.h"
 #include "ui/portrait_frame.h"
@@ -31,6 +31,7 @@ ConfirmView* open_dialog(Widget* over, Answers& a, const QString& body = "明天
                          const QString& ok = "收 工") {
     auto* v = new ConfirmView;
     v->setup("结束第 3 天？", body, ok);
+    free_when_answered(v);  // as every opener does
     a.watch(v);
     v->setParentItem(over);
     finish_animations(v);
@@ -145,16 +146,17 @@ TEST(KitConfirm, CancelKeyCancelsAndIsConsumed) {
 }
 
 TEST(KitPortrait, BadgeAndPlaceholder) {
-    PortraitFrame f;
+    kit_test::TestGame tg;
+    PortraitFrame f(tg.game);
     f.resize(200, 260);
     EXPECT_NEAR(f.badge_radius(), 23, 1e-9);
     EXPECT_NEAR(f.badge_center().x(), 200 - 35.65, 1e-9);
     EXPECT_NEAR(f.badge_center().y(), 35.65, 1e-9);
-    f.setup("anon", "happy", false);
+    f.setup("nobody", "happy", false);
     EXPECT_FALSE(f.show_badge);
     EXPECT_FALSE(f.has_picture());
     EXPECT_EQ(f.expr, "happy");
-    EXPECT_EQ(f.accent, QColor(0xF7, 0xA8, 0xB8));  // no game: the default accent
+    EXPECT_EQ(f.accent, QColor(0xF7, 0xA8, 0xB8));  // nobody: the default accent
     QImage img(240, 300, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);

@@ -1,8 +1,8 @@
 // The road of an order, the end of a day and the end of the run, through the
-// router's routes and the placeholder views' signals.
+// router's routes and the views' signals.
 #include "router_fixture.h"
-#include "screens/placeholder_view.h"
 #include "ui/confirm_view.h"
+#include "ui/order_dialog.h"
 
 namespace dl::test {
 namespace {
@@ -16,14 +16,19 @@ class DayTest : public RouterTest {
         router_->show_location("tea");
         settle();
     }
-    PlaceholderView* current() const {
-        return qobject_cast<PlaceholderView*>(router_->_current.data());
+    // The current screen reports, as a press on it would.
+    void press(const char* signal) { on_screen(signal); }
+    // The workbench's ways out, as the view takes them.
+    void leave_work() {
+        game_->abort_order();
+        on_screen("back_pressed");
     }
-    void press(const char* signal) {
-        PlaceholderView* v = current();
-        ASSERT_TRUE(v) << signal;
-        ASSERT_TRUE(v->press(signal)) << signal;
-        settle();
+    void deliver_on_target() {
+        const Record& o = game_->state().current_order;
+        const Record t = game_->design_targets(o);
+        on_screen("submitted",
+                  QVariant::fromValue(game_->evaluate_design(
+                      o, get_str(t, "tone"), get_int(t, "logo", 1), get_int(t, "title_size", 2))));
     }
     static Record commission() {
         return Record::parse(
@@ -73,17 +78,16 @@ TEST_F(DayTest, CommissionTalksFirstAndLeavingReturnsToTheCity) {
     const int stamina = game_->state().stamina;
     router_->_start_order(order);
     settle();
-    auto* dialog = qobject_cast<PlaceholderView*>(overlay("order_dialog"));
+    auto* dialog = qobject_cast<OrderDialog*>(overlay("order_dialog"));
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->inputs().value(0).toString(),
-              QString::fromStdString(get_str(order, "client")));
-    EXPECT_FALSE(dialog->inputs().value(1).toStringList().isEmpty());
+    EXPECT_EQ(dialog->cid(), QString::fromStdString(get_str(order, "client")));
+    EXPECT_FALSE(dialog->lines().empty());
     EXPECT_LT(game_->state().stamina, stamina);  // taken up front
-    dialog->press("done");
+    Q_EMIT dialog->done();
     settle();
     EXPECT_FALSE(overlay("order_dialog"));
     EXPECT_EQ(screen(), "work_screen");
-    press("back_pressed");
+    leave_work();
     EXPECT_EQ(screen(), "city_screen");
     EXPECT_EQ(game_->state().stamina, stamina);  // refunded
 }
@@ -95,7 +99,7 @@ TEST_F(DayTest, GigGoesStraightToWorkAndDeliveryLeadsToTheResult) {
     settle();
     EXPECT_FALSE(overlay("order_dialog"));
     ASSERT_EQ(screen(), "work_screen");
-    press("submitted");
+    deliver_on_target();
     ASSERT_EQ(screen(), "result_screen");
     EXPECT_GT(game_->state().money, money);
     EXPECT_TRUE(game_->state().current_order.empty());
@@ -107,7 +111,7 @@ TEST_F(DayTest, GigGoesStraightToWorkAndDeliveryLeadsToTheResult) {
 TEST_F(DayTest, LeavingAGigsWorkbenchReturnsToTheRoom) {
     router_->_start_order(gig());
     settle();
-    press("back_pressed");
+    leave_work();
     EXPECT_EQ(screen(), "room_screen");
 }
 

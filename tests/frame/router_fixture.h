@@ -11,19 +11,34 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "frame/app.h"
-#include "frame/game_window.h"
-#include "frame/main_rollback.h"
-#include "frame/mixer.h"
-#include "frame/music.h"
-#include "frame/services.h"
-#include "frame/sfx.h"
-#include "frame/signal_wire.h"
-#include "frame/style.h"
+#include <QMetaMethod>
+
+#include "app/router.h"
+#include "audio/mixer.h"
+#include "audio/music.h"
+#include "audio/sfx.h"
+#include "kit/game_window.h"
+#include "kit/style.h"
 #include "model/game.h"
 #include "model/plain_port.h"
 
 namespace dl::test {
+
+// Emits a view's signal as the view itself would, with its one argument (a
+// text or a record) when it takes one; false when it has no such signal.
+inline bool emit_by_name(QObject* obj, const char* signal, const QVariant& arg = {}) {
+    if (!obj) return false;
+    const QMetaObject* mo = obj->metaObject();
+    for (int i = 0; i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        if (m.methodType() != QMetaMethod::Signal || m.name() != signal) continue;
+        if (m.parameterCount() == 0) return m.invoke(obj, Qt::DirectConnection);
+        if (m.parameterMetaType(0) == QMetaType::fromType<QString>())
+            return m.invoke(obj, Qt::DirectConnection, Q_ARG(QString, arg.toString()));
+        return m.invoke(obj, Qt::DirectConnection, Q_ARG(dl::Record, arg.value<dl::Record>()));
+    }
+    return false;
+}
 
 class RouterTest : public ::testing::Test {
   protected:
@@ -36,7 +51,6 @@ class RouterTest : public ::testing::Test {
         mixer_ = std::make_unique<Mixer>(QAudioDevice());
         sfx_ = std::make_unique<Sfx>(*game_, *mixer_);
         music_ = std::make_unique<Music>(*game_, *mixer_);
-        set_app_services(sfx_.get(), music_.get(), nullptr);
         window_ = std::make_unique<GameWindow>();
         window_->fit_to(QSize(1440, 810));
     }
@@ -44,18 +58,13 @@ class RouterTest : public ::testing::Test {
     void TearDown() override {
         window_.reset();
         settle();
-        set_app_services(nullptr, nullptr, nullptr);
-        set_app_game(nullptr);
     }
 
     // A Game reading the save on disk, as at a start of the program.
-    void start_game() {
-        game_ = std::make_unique<Game>(*port_, GameOptions{.seed = 11});
-        set_app_game(game_.get());
-    }
+    void start_game() { game_ = std::make_unique<Game>(*port_, GameOptions{.seed = 11}); }
 
     Router& start_router() {
-        router_ = new Router(*game_);
+        router_ = new Router(ctx());
         router_->setParentItem(window_->root());
         settle();
         return *router_;
@@ -105,6 +114,9 @@ class RouterTest : public ::testing::Test {
             if (auto* l = dynamic_cast<Label*>(it); l && root->isAncestorOf(l)) all << l->text();
         return all.join("|");
     }
+
+    // What the router hands its views: this fixture's game and silent sounds.
+    Ctx ctx() const { return Ctx{*game_, sfx_.get(), music_.get(), nullptr}; }
 
     std::string save_path() const { return game_->save_path(); }
 

@@ -43,7 +43,6 @@ class MenuTest : public RouterTest {
         style_ = std::make_unique<Style>(game_.get(), DEADLINE_RES_DIR);
         sfx_ = std::make_unique<Sfx>(*game_, *mixer_);
         music_ = std::make_unique<Music>(*game_, *mixer_);
-        set_app_services(sfx_.get(), music_.get(), nullptr);
         window_ = std::make_unique<GameWindow>();
         window_->fit_to(QSize(1440, 810));
     }

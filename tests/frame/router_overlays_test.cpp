@@ -3,9 +3,13 @@
 // and the wait before the contest notice.
 #include <QTest>
 
+#include <QSignalSpy>
+
 #include "router_fixture.h"
-#include "screens/placeholder_view.h"
+#include "screens/location_screen.h"
+#include "ui/contest_tutorial_view.h"
 #include "ui/hud_bar.h"
+#include "ui/story_beat_view.h"
 
 namespace dl::test {
 namespace {
@@ -50,8 +54,8 @@ TEST_F(OverlayTest, PhoneFocusPicksItsPage) {
                           Case{"mail", "mail", ""}, Case{"yu", "chat_one", "yu"}}) {
         router_->show_phone(c.focus);
         ASSERT_TRUE(router_->_phone);
-        EXPECT_EQ(router_->_phone->property("view").toString(), c.view) << c.focus;
-        EXPECT_EQ(router_->_phone->property("chat_char").toString(), c.chat_char) << c.focus;
+        EXPECT_EQ(router_->_phone->view(), c.view) << c.focus;
+        EXPECT_EQ(router_->_phone->chat_char(), c.chat_char) << c.focus;
         router_->_close_phone();
         settle();
         EXPECT_FALSE(router_->_phone);
@@ -61,7 +65,7 @@ TEST_F(OverlayTest, PhoneFocusPicksItsPage) {
 TEST_F(OverlayTest, SwapLandsAboveOpenOverlaysWhichStayAlive) {
     router_->show_pc_gigs();
     settle();
-    QPointer<View> board = router_->_pc_gigs;
+    QPointer<PcGigsView> board = router_->_pc_gigs;
     router_->show_city();
     settle();
     ASSERT_TRUE(board);
@@ -76,12 +80,41 @@ TEST_F(OverlayTest, ClosingThePhoneOnAPlaceBuildsThePlaceAgain) {
     QPointer<View> before = router_->_current;
     router_->show_phone();
     settle();
-    router_->_close_phone();
+    Q_EMIT router_->_phone->close_pressed();
     settle();
+    EXPECT_FALSE(router_->_phone);
     EXPECT_FALSE(before);  // freed: a new screen
-    ASSERT_TRUE(router_->_current);
-    EXPECT_EQ(screen(), "location_screen");
-    EXPECT_EQ(router_->_current->property("loc_id").toString(), "tea");
+    auto* place = qobject_cast<LocationScreen*>(router_->_current.data());
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->loc_id(), "tea");
+}
+
+// Leaving the phone for another screen swaps once: the place is not built
+// again on the way.
+TEST_F(OverlayTest, PhoneRoutesFromAPlaceSwapOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(PhoneOverlay&)> press;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {"album", [](PhoneOverlay& p) { Q_EMIT p.album_pressed(); }, "album_screen"},
+        {"map", [](PhoneOverlay& p) { Q_EMIT p.map_pressed(); }, "city_screen"},
+        {"menu", [](PhoneOverlay& p) { Q_EMIT p.menu_pressed(); }, "location_screen"},
+    };
+    for (const Case& c : cases) {
+        router_->show_location("tea");
+        settle();
+        router_->show_phone();
+        settle();
+        QSignalSpy swaps(router_, &Router::screen_shown);
+        c.press(*router_->_phone);
+        settle();
+        EXPECT_EQ(screen(), c.screen) << c.name;
+        EXPECT_EQ(swaps.count(), QString(c.screen) == "location_screen" ? 0 : 1) << c.name;
+        EXPECT_FALSE(router_->_phone) << c.name;
+        router_->_close_menu();
+    }
 }
 
 TEST_F(OverlayTest, CancelGoesToTheTopmostViewThatTakesIt) {
@@ -163,8 +196,7 @@ TEST_F(OverlayTest, ContestNoticeWaitsForTheRoomsStoryOverlays) {
         router_->show_room();
         settle();
         // A story card lies on the room when the wait starts.
-        auto* story =
-            new PlaceholderView({.class_name = "StoryBeatView", .source = "story_beat_view"});
+        auto* story = new StoryBeatView(ctx());
         story->setParentItem(router_->_current);
         s.contest_tutorial_seen = false;
         ASSERT_TRUE(game_->should_show_contest_tutorial());
@@ -182,8 +214,8 @@ TEST_F(OverlayTest, ContestNoticeWaitsForTheRoomsStoryOverlays) {
         settle();
         EXPECT_EQ(bool(overlay("contest_tutorial_view")), !leave) << leave;
         EXPECT_EQ(game_->should_show_contest_tutorial(), leave) << leave;
-        if (auto* n = qobject_cast<PlaceholderView*>(overlay("contest_tutorial_view")))
-            n->press("skip_pressed");
+        if (auto* n = qobject_cast<ContestTutorialView*>(overlay("contest_tutorial_view")))
+            Q_EMIT n->skip_pressed();
         settle();
     }
 }

@@ -1,7 +1,6 @@
 // Every route of the table: a view's signal leads to the next screen or
 // overlay. The views are the router's own, real or placeholder.
 #include "router_fixture.h"
-#include "screens/placeholder_view.h"
 
 namespace dl::test {
 namespace {
@@ -43,6 +42,31 @@ TEST_F(RoutesTest, EachSignalLeadsWhereItShould) {
     auto board = [](Router& r) {
         r.show_room();
         r.show_pc_gigs();
+    };
+    const Record gig{{"id", "gig_test"}, {"client", "anon"}, {"gig", true}, {"pay", 300}};
+    const Record commission{{"id", "yu_test"}, {"client", "yu"}, {"pay", 600}};
+    const QVariant result = QVariant::fromValue(Record{{"stars", 2}, {"pay", 300}});
+    auto talk = [commission](Router& r) {
+        r.show_location("tea");
+        r.show_order_dialog(commission, {"line"});
+    };
+    auto bench_gig = [gig](Router& r) { r._enter_work(gig); };
+    auto bench_client = [commission](Router& r) { r._enter_work(commission); };
+    auto result_gig = [gig](Router& r) { r.show_result(gig, Record{{"stars", 2}}); };
+    auto result_client = [commission](Router& r) {
+        r.show_result(commission, Record{{"stars", 2}});
+    };
+    auto notice = [](Router& r) {
+        r.show_room();
+        r.show_contest_notice();
+    };
+    auto editor = [](Router& r) {
+        r.show_room();
+        r._show_contest_work();
+    };
+    auto ng_plus = [](Router& r) {
+        r.show_title();
+        r.show_ng_plus();
     };
     const Route routes[] = {
         {"room", room, nullptr, "work_pressed", {}, "room_screen", "pc_gigs_view"},
@@ -96,13 +120,56 @@ TEST_F(RoutesTest, EachSignalLeadsWhereItShould) {
          {},
          "room_screen",
          nullptr},
+        {"order talk", talk, "order_dialog", "done", {}, "work_screen", nullptr},
+        {"workbench (gig)", bench_gig, nullptr, "back_pressed", {}, "room_screen", nullptr},
+        {"workbench (client)", bench_client, nullptr, "back_pressed", {}, "city_screen", nullptr},
+        {"workbench", bench_gig, nullptr, "submitted", result, "result_screen", nullptr},
+        {"workbench", bench_gig, nullptr, "menu_pressed", {}, "work_screen", "menu_overlay"},
+        {"result", result_gig, nullptr, "next_pressed", {}, "room_screen", nullptr},
+        {"result (gig)", result_gig, nullptr, "again_pressed", {}, "room_screen", "pc_gigs_view"},
+        {"result (client)", result_client, nullptr, "again_pressed", {}, "city_screen", nullptr},
+        {"contest notice",
+         notice,
+         "contest_tutorial_view",
+         "go_pressed",
+         {},
+         "room_screen",
+         "contest_work_view"},
+        {"contest notice",
+         notice,
+         "contest_tutorial_view",
+         "skip_pressed",
+         {},
+         "room_screen",
+         nullptr},
+        {"contest editor", editor, "contest_work_view", "closed", {}, "room_screen", nullptr},
+        {"contest result",
+         [](Router& r) {
+             r.show_contest_result(Record{{"rank", "none"}});
+         },
+         nullptr,
+         "done",
+         {},
+         "room_screen",
+         nullptr},
+        {"ending",
+         [](Router& r) { r.show_ending("yu", "text", ""); },
+         nullptr,
+         "title_pressed",
+         {},
+         "title_main",
+         nullptr},
+        {"second run", ng_plus, "ng_plus_view", "cash_pressed", {}, "opening_cutscene", nullptr},
+        {"second run", ng_plus, "ng_plus_view", "items_pressed", {}, "opening_cutscene", nullptr},
     };
     for (const Route& r : routes) {
         // Each case starts on the title with nothing open.
         router_->show_title();
         for (QGraphicsItem* c : router_->childItems())
             if (auto* v = dynamic_cast<View*>(c); v && v != router_->_current) free_later(v);
-        router_->_phone = router_->_menu = router_->_pc_gigs = nullptr;
+        router_->_phone = nullptr;
+        router_->_menu = nullptr;
+        router_->_pc_gigs = nullptr;
         game_->edit().day = 5;
         game_->edit().stamina = 80;
         settle();
@@ -129,7 +196,7 @@ TEST_F(RoutesTest, DateBlockOpensThePhoneOnItsCalendar) {
     settle();
     on_screen("date_pressed");
     ASSERT_TRUE(router_->_phone);
-    EXPECT_EQ(router_->_phone->property("view").toString(), "calendar");
+    EXPECT_EQ(router_->_phone->view(), "calendar");
 }
 
 TEST_F(RoutesTest, ChatAtAPlaceDuringTheTutorialOpensHerChatInThePhone) {
@@ -139,9 +206,9 @@ TEST_F(RoutesTest, ChatAtAPlaceDuringTheTutorialOpensHerChatInThePhone) {
     settle();
     on_screen("chat_pressed", QString("yu"));
     ASSERT_TRUE(router_->_phone);
-    EXPECT_EQ(router_->_phone->property("view").toString(), "chat_one");
-    EXPECT_EQ(router_->_phone->property("chat_char").toString(), "yu");
-    EXPECT_TRUE(router_->_phone->property("from_location").toBool());
+    EXPECT_EQ(router_->_phone->view(), "chat_one");
+    EXPECT_EQ(router_->_phone->chat_char(), "yu");
+    EXPECT_TRUE(router_->_phone->from_location());
     EXPECT_FALSE(overlay("offline_talk_view"));
 }
 

@@ -254,6 +254,21 @@ TEST(Incidents, ApplyingAChoice) {
     }
 }
 
+// Views hand over the choice they show, which may be the one inside the
+// waiting incident that applying it clears.
+TEST(Incidents, AChoiceReadInPlaceFromTheIncidentIsAppliedWhole) {
+    World w(order_tables());
+    w.s().day = 9;
+    w.g().end_day();
+    w.s().money = 100;
+    w.s().stamina = 80;
+    const Record& in_place = w.s().pending_event["choices"][0];
+    EXPECT_TRUE(w.g().apply_event_choice(in_place));
+    EXPECT_EQ(w.s().money, 65);
+    EXPECT_TRUE(w.s().mid_done.get("noise", false));
+    EXPECT_TRUE(w.s().pending_event.empty());
+}
+
 TEST(Incidents, NoChoiceWithoutAnIncident) {
     World w(order_tables());
     w.s().money = 100;

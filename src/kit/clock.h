@@ -1,0 +1,22 @@
+// The frame's one clock. Everything that moves on screen takes its time from
+// here: single-shot timers, per-frame callbacks, typed text, and (through the
+// animation driver) Qt's animations. In play it follows the wall clock; a
+// headless driver or a test can take it over and step it by hand.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+namespace dl::clock {
+
+// Seconds of frame time since the program started.
+double now();
+
+// Runs fn once after ms of frame time, unless owner is gone by then.
+void after(QObject* owner, int ms, std::function<void()> fn);
+
+// Calls fn on every frame with the seconds since the previous one, for as
+// long as owner lives or until the returned ticker is deleted.
+QObject* every_frame(QObject* owner, std::function<void(double dt)> fn);
+
+}  // namespace dl::clock

@@ -1,0 +1,152 @@
+#include "kit/game_window.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "kit/view.h"
+
+namespace dl {
+
+namespace {
+GameWindow* g_window = nullptr;
+}
+
+CanvasFit fit_canvas(QSizeF design, QSizeF window) {
+    CanvasFit f;
+    if (design.isEmpty() || window.isEmpty()) {
+        f.canvas = design;
+        return f;
+    }
+    f.scale = std::min(window.width() / design.width(), window.height() / design.height());
+    f.canvas = QSizeF(window.width() / f.scale, window.height() / f.scale);
+    return f;
+}
+
+GameWindow::GameWindow() {
+    g_window = this;
+    setWindowTitle(QStringLiteral("截稿日"));
+    scene_.setItemIndexMethod(QGraphicsScene::NoIndex);  // mostly moving items
+    scene_.setBackgroundBrush(QColor::fromRgbF(1, 0.965f, 0.914f));
+    setScene(&scene_);
+    root_ = new Widget;
+    root_->setFlag(QGraphicsItem::ItemHasNoContents);
+    scene_.addItem(root_);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                   QPainter::TextAntialiasing);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(1280, 720);
+    fit_to(size());
+}
+
+GameWindow::~GameWindow() {
+    if (g_window == this) g_window = nullptr;
+}
+
+GameWindow* GameWindow::instance() {
+    return g_window;
+}
+
+void GameWindow::apply_canvas(const CanvasSettings& c) {
+    // Desktops and phones alike expand the canvas and draw at window resolution.
+    design_ = QSizeF(c.width, c.height);
+    fit_to(size());
+}
+
+void GameWindow::fit_to(QSize window) {
+    fit_ = fit_canvas(design_, QSizeF(window));
+    scene_.setSceneRect(QRectF(QPointF(0, 0), fit_.canvas));
+    setSceneRect(scene_.sceneRect());
+    setTransform(QTransform::fromScale(fit_.scale, fit_.scale));
+    if (root_->size() != fit_.canvas) {
+        root_->resize(fit_.canvas);
+        Q_EMIT canvas_changed(fit_.canvas);
+    }
+}
+
+QImage GameWindow::render_frame(QSize window) {
+    if (window != size() || fit_.canvas != fit_canvas(design_, QSizeF(window)).canvas)
+        fit_to(window);
+    QImage img(window, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setRenderHints(renderHints());
+    scene_.render(&p, QRectF(QPointF(0, 0), QSizeF(window)), scene_.sceneRect(),
+                  Qt::IgnoreAspectRatio);
+    p.end();
+    return img;
+}
+
+void GameWindow::toggle_fullscreen() {
+    if (isFullScreen()) {
+        showNormal();
+        resize(1280, 720);
+        if (QScreen* s = screen()) {
+            const QRect g = s->geometry();
+            move(g.x() + (g.width() - 1280) / 2, g.y() + (g.height() - 720) / 2);
+        }
+    } else {
+        showFullScreen();
+    }
+}
+
+void GameWindow::resizeEvent(QResizeEvent* e) {
+    QGraphicsView::resizeEvent(e);
+    fit_to(size());
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* e) {
+    e->ignore();
+    QGraphicsView::keyPressEvent(e);  // the focused item first
+    if (e->isAccepted()) return;
+    // Then the views, topmost first, as input no widget consumed.
+    for (View* v : views_top_first(&scene_)) {
+        if (!v->isVisible() || !v->isEnabled()) continue;
+        if (v->unhandled_key(e)) {
+            e->accept();
+            return;
+        }
+    }
+    if (e->key() == Qt::Key_F11 && !e->isAutoRepeat()) {
+        toggle_fullscreen();
+        e->accept();
+    }
+}
+
+namespace {
+// Paint order: an item, then its children by stacking order (those stacked
+// behind it first).
+void paint_order(QGraphicsItem* it, std::vector<View*>& out) {
+    const QList<QGraphicsItem*> kids = it->childItems();  // sorted by stacking
+    for (QGraphicsItem* c : kids)
+        if (c->zValue() < 0 || (c->flags() & QGraphicsItem::ItemStacksBehindParent))
+            paint_order(c, out);
+    if (auto* v = dynamic_cast<View*>(it)) out.push_back(v);
+    for (QGraphicsItem* c : kids)
+        if (!(c->zValue() < 0 || (c->flags() & QGraphicsItem::ItemStacksBehindParent)))
+            paint_order(c, out);
+}
+}  // namespace
+
+std::vector<View*> views_top_first(QGraphicsScene* scene) {
+    std::vector<QGraphicsItem*> tops;
+    for (QGraphicsItem* it : scene->items())
+        if (!it->parentItem()) tops.push_back(it);
+    std::stable_sort(tops.begin(), tops.end(),
+                     [](QGraphicsItem* a, QGraphicsItem* b) { return a->zValue() < b->zValue(); });
+    std::vector<View*> out;
+    for (QGraphicsItem* t : tops) paint_order(t, out);
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+QSizeF canvas_size() {
+    return g_window ? g_window->canvas() : QSizeF(1440, 810);
+}
+
+}  // namespace dl

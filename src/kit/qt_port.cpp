@@ -1,0 +1,120 @@
+#include "kit/qt_port.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDevice>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QtGlobal>
+
+namespace dl {
+
+namespace {
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+}  // namespace
+
+QtPort::QtPort() : res_dir_(find_res_dir()) {}
+
+std::string QtPort::find_res_dir() {
+    const QByteArray env = qgetenv("DEADLINE_RES_DIR");
+    if (!env.isEmpty()) return QDir(QString::fromLocal8Bit(env)).absolutePath().toStdString();
+    QDir dir(QCoreApplication::applicationDirPath());
+    for (int i = 0; i < 6; ++i) {
+        if (dir.exists("data") && dir.exists("assets")) return dir.absolutePath().toStdString();
+        if (!dir.cdUp()) break;
+    }
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+std::optional<std::string> QtPort::read_text(const std::string& path) {
+    QFile f(q(path));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError) return std::nullopt;
+    return data.toStdString();
+}
+
+bool QtPort::write_text_atomic(const std::string& path, const std::string& text) {
+    QSaveFile f(q(path));
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(text.data(), qint64(text.size())) != qint64(text.size())) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool QtPort::exists(const std::string& path) {
+    return QFileInfo::exists(q(path));
+}
+
+bool QtPort::make_dirs(const std::string& path) {
+    return QDir().mkpath(q(path));
+}
+
+bool QtPort::copy_file(const std::string& from, const std::string& to) {
+    if (QFileInfo::exists(q(to)) && !QFile::remove(q(to))) return false;
+    return QFile::copy(q(from), q(to));
+}
+
+bool QtPort::remove_file(const std::string& path) {
+    return QFile::remove(q(path));
+}
+
+bool QtPort::rename_file(const std::string& from, const std::string& to) {
+    if (QFileInfo::exists(q(to)) && !QFile::remove(q(to))) return false;
+    return QFile::rename(q(from), q(to));
+}
+
+std::string QtPort::user_data_dir() {
+    if (!user_dir_.empty()) return user_dir_;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+}
+
+double QtPort::unix_time() {
+    return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+}
+
+void QtPort::log_error(const std::string& msg) {
+    qCritical("%s", msg.c_str());
+}
+
+void QtPort::log_warning(const std::string& msg) {
+    qWarning("%s", msg.c_str());
+}
+
+std::string QtPort::os_name() {
+    const QString os = QSysInfo::productType();
+    if (os == "windows") return "Windows";
+    if (os == "macos" || os == "osx") return "macOS";
+    if (os == "android") return "Android";
+    if (os == "ios") return "iOS";
+    if (os == "wasm") return "Web";
+    return "Linux";
+}
+
+bool QtPort::has_feature(const std::string& f) {
+    if (f == "mobile") {
+        const QString os = QSysInfo::productType();
+        return os == "android" || os == "ios";
+    }
+    return false;
+}
+
+bool QtPort::touch_available() {
+    for (const QInputDevice* d : QInputDevice::devices())
+        if (d->type() == QInputDevice::DeviceType::TouchScreen) return true;
+    return false;
+}
+
+void QtPort::apply_canvas(const CanvasSettings& c) {
+    if (canvas_sink_) canvas_sink_(c);
+}
+
+}  // namespace dl

@@ -1,0 +1,398 @@
+#include "kit/style.h"
+
+#include <QCursor>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGraphicsLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmapCache>
+#include <QRadialGradient>
+#include <cmath>
+
+#include "model/game.h"
+#include "model/json.h"
+
+namespace dl {
+
+namespace {
+Style* g_style = nullptr;
+QColor rgbf(double r, double g, double b, double a = 1.0) {
+    return QColor::fromRgbF(float(r), float(g), float(b), float(a));
+}
+}  // namespace
+
+const QColor Style::CREAM(0xFF, 0xF8, 0xF1);
+const QColor Style::PAPER = QColor::fromRgbF(1, 1, 1, 0.94f);
+const QColor Style::PAPER_DIM(0xF8, 0xF0, 0xE7);
+const QColor Style::PAPER_2(0xFF, 0xFD, 0xF8);
+const QColor Style::INK(0x3F, 0x33, 0x2C);
+const QColor Style::INK_SOFT(0x8D, 0x7C, 0x6E);
+const QColor Style::PINK(0xF2, 0xA6, 0xB5);
+const QColor Style::ROSE(0xC9, 0x6F, 0x83);
+const QColor Style::ROSE_DARK(0xA9, 0x56, 0x6A);
+const QColor Style::ROSE_SOFT(0xF8, 0xE6, 0xE9);
+const QColor Style::PEACH(0xF6, 0xC9, 0xBE);
+const QColor Style::MINT(0xBF, 0xE3, 0xD0);
+const QColor Style::SKY(0xA9, 0xC7, 0xE8);
+const QColor Style::GOLD(0xE8, 0xB9, 0x5A);
+const QColor Style::GOLD_DARK(0xA8, 0x78, 0x24);
+const QColor Style::SAGE(0x6F, 0x97, 0x7E);
+const QColor Style::DANGER(0xB9, 0x4B, 0x43);
+const QColor Style::LINE = QColor::fromRgbF(0.32f, 0.24f, 0.20f, 0.14f);
+const QColor Style::HAIRLINE = QColor::fromRgbF(0.32f, 0.24f, 0.20f, 0.11f);
+
+Style::Style(const Game* game, std::string res_dir) : game_(game), res_dir_(std::move(res_dir)) {
+    // Wrapped labels change height with their width: nested layouts must hear
+    // of it at once, not a frame later.
+    QGraphicsLayout::setInstantInvalidatePropagation(true);
+    // Item caches and shadows at 1440p and above outgrow Qt's 10 MB default;
+    // a thrashing cache re-blurs every shadow every frame.
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 96 * 1024));
+    choose_fonts();
+    prev_ = g_style;
+    g_style = this;
+}
+
+Style::~Style() {
+    if (g_style == this) g_style = prev_;
+}
+
+Style& Style::get() {
+    return *g_style;
+}
+
+QColor Style::color(const QString& name) {
+    static const std::pair<const char*, const QColor*> table[] = {{"CREAM", &CREAM},
+                                                                  {"PAPER", &PAPER},
+                                                                  {"PAPER_DIM", &PAPER_DIM},
+                                                                  {"PAPER_2", &PAPER_2},
+                                                                  {"INK", &INK},
+                                                                  {"INK_SOFT", &INK_SOFT},
+                                                                  {"PINK", &PINK},
+                                                                  {"ROSE", &ROSE},
+                                                                  {"ROSE_DARK", &ROSE_DARK},
+                                                                  {"ROSE_SOFT", &ROSE_SOFT},
+                                                                  {"PEACH", &PEACH},
+                                                                  {"MINT", &MINT},
+                                                                  {"SKY", &SKY},
+                                                                  {"GOLD", &GOLD},
+                                                                  {"GOLD_DARK", &GOLD_DARK},
+                                                                  {"SAGE", &SAGE},
+                                                                  {"DANGER", &DANGER},
+                                                                  {"LINE", &LINE},
+                                                                  {"HAIRLINE", &HAIRLINE}};
+    for (const auto& [n, c] : table)
+        if (name == QLatin1String(n)) return *c;
+    return {};
+}
+
+// ---- fonts ----
+
+void Style::choose_fonts() {
+    const QString asset_font = asset("assets/fonts/NotoSansSC-VF.ttf");
+    if (QFileInfo::exists(asset_font)) {
+        const int id = QFontDatabase::addApplicationFont(asset_font);
+        const QStringList fam = QFontDatabase::applicationFontFamilies(id);
+        if (!fam.isEmpty()) {
+            font_regular = QFont(fam.first());
+            font_regular.setWeight(QFont::Normal);
+            // The same face drawn heavier; Qt emboldens synthetically when the
+            // face has no heavier instance.
+            font_bold = font_regular;
+            font_bold.setBold(true);
+            font_source_ = "asset";
+            return;
+        }
+    }
+    const QStringList families = {"Microsoft YaHei", "SimHei", "Noto Sans CJK SC", "sans-serif"};
+    auto from_file = [](const QString& path) -> QString {
+        if (!QFileInfo::exists(path)) return {};
+        const QStringList fam =
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+        return fam.isEmpty() ? QString() : fam.first();
+    };
+    font_source_ = "family";
+    const QString reg_file = from_file("C:/Windows/Fonts/msyh.ttc");
+    if (!reg_file.isEmpty()) {
+        font_regular = QFont(reg_file);
+        font_source_ = "file";
+    } else {
+        font_regular = QFont();
+        font_regular.setFamilies(families);
+    }
+    font_regular.setWeight(QFont::Normal);
+    const QString bold_file = from_file("C:/Windows/Fonts/msyhbd.ttc");
+    if (!bold_file.isEmpty()) {
+        font_bold = QFont(bold_file);
+    } else {
+        font_bold = QFont();
+        font_bold.setFamilies(families);
+    }
+    font_bold.setWeight(QFont::Bold);
+    for (QFont* f : {&font_regular, &font_bold}) {
+        f->setStyleHint(QFont::SansSerif);
+        f->setHintingPreference(QFont::PreferNoHinting);  // scaled canvases look even
+    }
+}
+
+double Style::text_scale() const {
+    bool phone = false;
+    if (game_) phone = game_->is_mobile_platform() || game_->state().force_mobile_style;
+    return (phone ? 1.35 : 1.0) * font_scale_override;
+}
+
+int Style::scaled(int size) const {
+    return round_half_away(size * text_scale());
+}
+
+QFont Style::font(int size, bool bold) const {
+    QFont f = bold ? font_bold : font_regular;
+    f.setPixelSize(std::max(1, scaled(size)));
+    return f;
+}
+
+// ---- boxes ----
+
+BoxStyle Style::panel_style(const QColor& bg, int radius, int border,
+                            const QColor& border_color) const {
+    // A panel is a flat box with inner margins and a soft drop shadow.
+    BoxStyle b = flat_style(bg, radius, border, border_color);
+    b.margins = QMarginsF(24, 20, 24, 20);
+    b.shadow_color = rgbf(0.34, 0.23, 0.18, 0.09);
+    b.shadow_size = 12;
+    b.shadow_offset = QPointF(0, 6);
+    return b;
+}
+
+BoxStyle Style::flat_style(const QColor& bg, int radius, int border,
+                           const QColor& border_color) const {
+    BoxStyle b;
+    b.bg = bg;
+    b.radius = std::max(0, radius);
+    b.border = std::max(0, border);
+    b.border_color = border_color;
+    return b;
+}
+
+BoxStyle Style::hud_style(const QString& kind, const QColor& fallback) const {
+    const QString rel = QStringLiteral("assets/ui/panels/hud_%1.png").arg(kind);
+    if (asset_exists(rel)) {
+        BoxStyle b;
+        b.patch = QPixmap(asset(rel));
+        b.patch_edges = QMarginsF(48, 40, 48, 40);
+        b.margins = QMarginsF(22, 10, 22, 10);
+        return b;
+    }
+    return panel_style(fallback, 22, 2, rgbf(1, 1, 1, 0.55));
+}
+
+// ---- containers and text ----
+
+Panel* Style::panel(const QColor& bg, int radius, int border, const QColor& border_color) const {
+    return new Panel(panel_style(bg, radius, border, border_color));
+}
+
+Panel* Style::compact_panel(const QColor& bg, int radius) const {
+    BoxStyle b = panel_style(bg, radius, 1, HAIRLINE);
+    b.margins = QMarginsF(14, 12, 14, 12);
+    b.shadow_size = 8;
+    b.shadow_offset = QPointF(0, 4);
+    return new Panel(b);
+}
+
+Label* Style::label(const QString& text, int size, const QColor& color, bool bold) const {
+    auto* l = new Label(text);
+    l->set_font(font(size, bold));
+    l->set_color(color);
+    return l;
+}
+
+Label* Style::micro_label(const QString& text, const QColor& color) const {
+    return label(text, 14, color, true);
+}
+
+Panel* Style::effect_chip(const QString& text, const QColor& color, int size) const {
+    QColor fill = color, edge = color;
+    fill.setAlphaF(0.12f);
+    edge.setAlphaF(0.38f);
+    BoxStyle b = flat_style(fill, 10, 1, edge);
+    b.margins = QMarginsF(12, 6, 12, 6);
+    auto* chip = new Panel(b);
+    auto* l = label(text, size, color, true);
+    l->set_ignore_pointer(true);
+    chip->add(l);
+    chip->set_shrink(true);
+    return chip;
+}
+
+TextScrollPair Style::text_scroll(const QString& text, int font_size, const QColor& color,
+                                  qreal height) const {
+    TextScrollPair pair;
+    pair.scroll = new ScrollArea;
+    pair.scroll->setMinimumHeight(height);
+    pair.scroll->setPreferredHeight(height);
+    pair.scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    pair.label = label(text, font_size, color, false);
+    pair.label->set_wrap(Label::Wrap::Anywhere);
+    pair.scroll->set_content(pair.label);
+    return pair;
+}
+
+Rule* Style::hairline(bool vertical) const {
+    auto* r = new Rule(vertical, HAIRLINE);
+    r->set_ignore_pointer(true);
+    return r;
+}
+
+// ---- buttons ----
+
+Button* Style::button(const QString& text, bool primary, int size) const {
+    auto* b = new Button(text);
+    b->set_font(font(size, true));
+    BoxStyle base = flat_style(Qt::white, 16, 1, LINE);
+    base.margins = QMarginsF(24, 8, 24, 8);
+    base.shadow_color = rgbf(0.35, 0.23, 0.18, 0.07);
+    base.shadow_size = 3;
+    base.shadow_offset = QPointF(0, 2);
+    const QColor white42 = rgbf(1, 1, 1, 0.42);
+    auto state_box = [&](const QColor& fill, const QColor& edge) {
+        BoxStyle s = base;
+        s.bg = fill;
+        s.border_color = edge;
+        return s;
+    };
+    if (primary) {
+        b->set_box(Button::Normal, state_box(ROSE, white42));
+        b->set_box(Button::Hover, state_box(QColor(0xCC, 0x78, 0x8A), white42));
+        b->set_box(Button::Pressed, state_box(ROSE_DARK, white42));
+        for (auto s : {Button::Normal, Button::Hover, Button::Pressed})
+            b->set_text_color(s, Qt::white);
+    } else {
+        b->set_box(Button::Normal, state_box(rgbf(1, 1, 1, 0.88), LINE));
+        b->set_box(Button::Hover, state_box(Qt::white, LINE));
+        b->set_box(Button::Pressed, state_box(PAPER_DIM, LINE));
+        for (auto s : {Button::Normal, Button::Hover, Button::Pressed}) b->set_text_color(s, INK);
+    }
+    b->set_box(Button::Disabled, state_box(rgbf(0.88, 0.85, 0.82, 0.9), LINE));
+    b->set_text_color(Button::Disabled, rgbf(0.56, 0.51, 0.47));
+    b->setMinimumHeight(78);
+    b->setProperty("primary", primary);
+    return b;
+}
+
+Button* Style::icon_button(const QString& icon_name, const QString& tooltip, int size,
+                           int glyph_size, bool plate) const {
+    auto* b = new Button;
+    b->setToolTip(tooltip);
+    b->setCursor(QCursor(Qt::PointingHandCursor));
+    b->setMinimumSize(size, size);
+    b->setPreferredSize(size, size);
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    const int radius = plate ? size / 2 : 18;
+    BoxStyle normal;
+    normal.radius = radius;
+    if (plate) {
+        normal.bg = rgbf(1.0, 0.98, 0.95, 0.82);
+        normal.shadow_color = rgbf(0.28, 0.20, 0.16, 0.14);
+        normal.shadow_size = 8;
+        normal.shadow_offset = QPointF(0, 3);
+    }
+    BoxStyle hover;
+    hover.radius = radius;
+    hover.bg = rgbf(1, 1, 1, plate ? 0.96 : 0.55);
+    BoxStyle pressed;
+    pressed.radius = radius;
+    pressed.bg = rgbf(0.96, 0.91, 0.88, 0.85);
+    b->set_box(Button::Normal, normal);
+    b->set_box(Button::Hover, hover);
+    b->set_box(Button::Pressed, pressed);
+    b->set_box(Button::Disabled, normal);
+    b->focus_box().radius = radius;
+    b->focus_box().ring = 2;
+    b->focus_box().ring_color = ROSE;
+    b->focus_box().ring_expand = 2;
+    const QString rel = QStringLiteral("assets/ui/icons_v2/%1.png").arg(icon_name);
+    const qreal inset = std::round((size - glyph_size) / 2.0);
+    if (asset_exists(rel)) b->set_glyph(QPixmap(asset(rel)), inset);
+    b->setProperty("icon_name", icon_name);
+    const_cast<Style*>(this)->juice_button(b);
+    return b;
+}
+
+void Style::set_ad_icon(Button* b, bool visible, int size) const {
+    if (!b) return;
+    const QString rel = QStringLiteral("assets/ui/icons_v2/icon_ad.png");
+    if (visible && asset_exists(rel))
+        b->set_icon(QPixmap(asset(rel)), size);
+    else
+        b->set_icon(QPixmap(), 0);
+}
+
+// ---- colour lookups ----
+
+QColor Style::tone_color(const std::string& tone) {
+    if (tone == "peach") return PEACH;
+    if (tone == "mint") return MINT;
+    if (tone == "sky") return SKY;
+    if (tone == "gold") return GOLD;
+    if (tone == "paper") return PAPER;
+    return CREAM;
+}
+
+QColor Style::effect_color(const std::string& kind) {
+    if (kind == "restore") return SAGE;
+    if (kind == "stamina_max" || kind == "prof") return GOLD_DARK;
+    if (kind == "cost_cut") return QColor(0x4A, 0x6C, 0x8C);
+    if (kind == "pay" || kind == "aff") return ROSE;
+    return INK_SOFT;
+}
+
+// ---- pictures ----
+
+QString Style::asset(const QString& rel) const {
+    return QString::fromStdString(res_dir_) + QLatin1Char('/') + rel;
+}
+
+bool Style::asset_exists(const QString& rel) const {
+    return QFileInfo::exists(asset(rel));
+}
+
+QPixmap Style::picture(const QString& rel, QSize standin) const {
+    QPixmap pm(asset(rel));
+    if (!pm.isNull()) return pm;
+    // A soft round blot: reads as a petal, a light spot or an icon placeholder.
+    QImage img(standin, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(QPointF(0, 0), QSizeF(standin));
+    if (rel.contains(QLatin1String("petal"))) {
+        QPainterPath petal;
+        const qreal w = r.width(), h = r.height();
+        petal.moveTo(w * 0.5, h * 0.06);
+        petal.cubicTo(w * 0.95, h * 0.25, w * 0.88, h * 0.8, w * 0.5, h * 0.94);
+        petal.cubicTo(w * 0.12, h * 0.8, w * 0.05, h * 0.25, w * 0.5, h * 0.06);
+        QLinearGradient g(0, 0, w, h);
+        g.setColorAt(0, QColor(255, 250, 252));
+        g.setColorAt(1, QColor(255, 214, 226));
+        p.fillPath(petal, g);
+    } else if (rel.contains(QLatin1String("particles"))) {
+        QRadialGradient g(r.center(), r.width() / 2);
+        g.setColorAt(0, QColor(255, 255, 255, 255));
+        g.setColorAt(0.55, QColor(255, 255, 255, 150));
+        g.setColorAt(1, QColor(255, 255, 255, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(r);
+    } else {
+        p.setPen(QPen(INK_SOFT, std::max(2.0, r.width() / 16)));
+        p.setBrush(ROSE_SOFT);
+        p.drawEllipse(
+            r.adjusted(r.width() * 0.12, r.height() * 0.12, -r.width() * 0.12, -r.height() * 0.12));
+    }
+    p.end();
+    return QPixmap::fromImage(img);
+}
+
+}  // namespace dl

@@ -1,0 +1,135 @@
+// Style: the one look kit. The palette, the two interface fonts, the text
+// scale, and every factory and small animation views are built from.
+#pragma once
+
+#include <QColor>
+#include <QEasingCurve>
+#include <QFont>
+#include <QObject>
+#include <QPixmap>
+#include <QPointF>
+#include <string>
+
+class QGraphicsScene;
+
+#include "kit/box_style.h"
+#include "kit/widgets.h"
+
+namespace dl {
+
+class Game;
+
+// The scroll area and the label inside it, for long texts.
+struct TextScrollPair {
+    ScrollArea* scroll = nullptr;
+    Label* label = nullptr;
+};
+
+inline QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+class Style : public QObject {
+    Q_OBJECT
+  public:
+    // game may be null (tests): the desktop text scale then applies.
+    explicit Style(const Game* game, std::string res_dir);
+    ~Style() override;
+    // The instance made at start-up (or the latest one a test made).
+    static Style& get();
+
+    // ---- palette ----
+    static const QColor CREAM, PAPER, PAPER_DIM, PAPER_2, INK, INK_SOFT, PINK, ROSE, ROSE_DARK,
+        ROSE_SOFT, PEACH, MINT, SKY, GOLD, GOLD_DARK, SAGE, DANGER, LINE, HAIRLINE;
+    // Any palette colour by its name ("ROSE"); invalid for an unknown name.
+    static QColor color(const QString& name);
+
+    // ---- fonts and text scale ----
+    QFont font_regular;
+    QFont font_bold;
+    double font_scale_override = 1.0;
+    double text_scale() const;
+    // A requested size times the text scale, rounded halves away from zero.
+    int scaled(int size) const;
+    // One of the two fonts at a scaled pixel size.
+    QFont font(int size, bool bold) const;
+    // Where the fonts came from: "asset", "file" or "family".
+    QString font_source() const { return font_source_; }
+
+    // ---- boxes ----
+    BoxStyle panel_style(const QColor& bg = PAPER, int radius = 22, int border = 1,
+                         const QColor& border_color = HAIRLINE) const;
+    BoxStyle flat_style(const QColor& bg, int radius = 16, int border = 1,
+                        const QColor& border_color = HAIRLINE) const;
+    BoxStyle hud_style(const QString& kind, const QColor& fallback) const;
+
+    // ---- containers and text ----
+    Panel* panel(const QColor& bg = PAPER, int radius = 22, int border = 1,
+                 const QColor& border_color = HAIRLINE) const;
+    Panel* compact_panel(const QColor& bg = PAPER, int radius = 16) const;
+    Label* label(const QString& text, int size = 40, const QColor& color = INK,
+                 bool bold = false) const;
+    Label* micro_label(const QString& text, const QColor& color = INK_SOFT) const;
+    Panel* effect_chip(const QString& text, const QColor& color, int size = 17) const;
+    TextScrollPair text_scroll(const QString& text, int font_size, const QColor& color,
+                               qreal height) const;
+    Rule* hairline(bool vertical = false) const;
+
+    // ---- buttons ----
+    Button* button(const QString& text, bool primary = false, int size = 26) const;
+    Button* icon_button(const QString& icon_name, const QString& tooltip = {}, int size = 80,
+                        int glyph_size = 46, bool plate = false) const;
+    void set_ad_icon(Button* b, bool visible = true, int size = 24) const;
+
+    // ---- colour lookups ----
+    static QColor tone_color(const std::string& tone);
+    static QColor effect_color(const std::string& kind);
+
+    // ---- pictures ----
+    // res_dir/rel, or empty.
+    QString asset(const QString& rel) const;
+    bool asset_exists(const QString& rel) const;
+    // A picture loaded without a test: when the file is missing, a drawn
+    // stand-in of the given size, so every build shows something.
+    QPixmap picture(const QString& rel, QSize standin = {128, 128}) const;
+
+    // ---- motion ----
+    void juice_button(Button* b);
+    static void lock_button_scale(Button* b);
+    static void unlock_button_scale(Button* b);
+    static bool scale_locked(const QGraphicsObject* o);
+    static void enter(QGraphicsObject* node, double delay = 0.0);
+    static void stagger_children(QGraphicsItem* group, double base = 0.02, double step = 0.03);
+    static void enter_pop(QGraphicsObject* node, double delay = 0.0, double from = 0.94);
+    static void pop_card(QGraphicsObject* card, double from = 0.95, double duration = 0.2);
+    static void pulse(QGraphicsObject* node, double amount = 1.08, double duration = 0.18);
+    static void scale_control(QGraphicsObject* node, double target, double duration,
+                              QEasingCurve::Type curve = QEasingCurve::OutQuad);
+    static void hover_pop(Widget* node, double amount = 1.02);
+    // A looping gentle swell; nothing in the game uses it yet.
+    static void breathe(QGraphicsObject* node, double amount = 1.03, double period = 2.4);
+    void float_text(QGraphicsItem* parent, const QString& text, QPointF at,
+                    const QColor& color = QColor(0xC2, 0x5B, 0x4E), int font_size = 24) const;
+    static void sparkle_burst(QGraphicsItem* parent, QPointF at, const QColor& color = GOLD,
+                              int count = 12);
+    static void sparkle_control(QGraphicsItem* parent, QGraphicsItem* node,
+                                const QColor& color = GOLD, int count = 12);
+
+    // Moves an item's scale pivot to its centre (of its size for widgets).
+    static void center_pivot(QGraphicsObject* o);
+
+  private:
+    void choose_fonts();
+    const Game* game_;
+    Style* prev_ = nullptr;  // a test's own Style stands in for a while
+    std::string res_dir_;
+    QString font_source_;
+};
+
+// Runs every finite running animation of the items under root (or in the
+// whole scene) to its end at once, repeating for animations that the ends
+// start; looping ones keep running. Returns how many were ended.
+int finish_animations(QGraphicsItem* root);
+int finish_animations(QGraphicsScene* scene);
+
+}  // namespace dl

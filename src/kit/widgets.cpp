@@ -1,0 +1,223 @@
+#include "kit/widgets.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsSceneEvent>
+#include <QPainter>
+#include <QTimer>
+#include <cmath>
+
+namespace dl {
+
+// ---- Widget ----
+
+Widget::Widget(QGraphicsItem* parent) : QGraphicsWidget(parent) {
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void Widget::set_ignore_pointer(bool ignore) {
+    setAcceptedMouseButtons(ignore ? Qt::NoButton : Qt::AllButtons);
+    setAcceptHoverEvents(!ignore);
+}
+
+void Widget::set_stop_pointer(bool stop) {
+    setAcceptedMouseButtons(stop ? Qt::AllButtons : Qt::NoButton);
+}
+
+void Widget::hoverEnterEvent(QGraphicsSceneHoverEvent* e) {
+    Q_EMIT hover_entered();
+    QGraphicsWidget::hoverEnterEvent(e);
+}
+
+void Widget::hoverLeaveEvent(QGraphicsSceneHoverEvent* e) {
+    Q_EMIT hover_left();
+    QGraphicsWidget::hoverLeaveEvent(e);
+}
+
+void Widget::mousePressEvent(QGraphicsSceneMouseEvent* e) {
+    // A stopping widget swallows the press so nothing beneath reacts.
+    e->setAccepted(acceptedMouseButtons() & e->button());
+}
+
+// ---- Panel ----
+
+Panel::Panel(const BoxStyle& box, QGraphicsItem* parent) : Widget(parent), stack_(vbox(0)) {
+    setLayout(stack_);
+    set_box(box);
+}
+
+void Panel::set_box(const BoxStyle& b) {
+    prepareGeometryChange();
+    box_ = b;
+    stack_->setContentsMargins(b.margins.left(), b.margins.top(), b.margins.right(),
+                               b.margins.bottom());
+    // An invisible box is a plain container: nothing to draw or cache.
+    const bool empty = b.bg.alpha() == 0 && (b.border <= 0 || b.border_color.alpha() == 0) &&
+                       !b.has_shadow() && b.ring <= 0 && b.patch.isNull();
+    setFlag(QGraphicsItem::ItemHasNoContents, empty);
+    setCacheMode(empty ? QGraphicsItem::NoCache : QGraphicsItem::DeviceCoordinateCache);
+    update();
+}
+
+void Panel::add(QGraphicsLayoutItem* item, Qt::Alignment a) {
+    stack_->addItem(item);
+    if (!a) return;
+    stack_->setAlignment(item, a);
+    // Labels fill their row, so they align their own text.
+    if (auto* l = dynamic_cast<Label*>(item)) l->set_align(a);
+}
+
+void Panel::set_shrink(bool shrink) {
+    setSizePolicy(shrink ? QSizePolicy::Fixed : QSizePolicy::Preferred,
+                  shrink ? QSizePolicy::Fixed : QSizePolicy::Preferred);
+}
+
+QRectF Panel::boundingRect() const {
+    return QRectF(QPointF(0, 0), size()) + box_.overhang();
+}
+
+void Panel::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+    box_.paint(p, QRectF(QPointF(0, 0), size()));
+}
+
+// ---- Rule ----
+
+Rule::Rule(bool vertical, const QColor& color, QGraphicsItem* parent)
+    : Widget(parent), color_(color) {
+    if (vertical) {
+        setMinimumWidth(1), setMaximumWidth(1);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    } else {
+        setMinimumHeight(1), setMaximumHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+}
+
+void Rule::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+    p->fillRect(QRectF(QPointF(0, 0), size()), color_);
+}
+
+// ---- Picture ----
+
+Picture::Picture(QPixmap pm, qreal side, QGraphicsItem* parent)
+    : Widget(parent), pm_(std::move(pm)) {
+    set_ignore_pointer(true);
+    if (side > 0) {
+        setMinimumSize(side, side);
+        setPreferredSize(side, side);
+        setMaximumSize(side, side);
+    }
+}
+
+void Picture::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+    p->setRenderHint(QPainter::SmoothPixmapTransform);
+    p->drawPixmap(rect(), pm_, pm_.rect());
+}
+
+// ---- ScrollArea ----
+
+ScrollArea::ScrollArea(QGraphicsItem* parent) : Widget(parent) {
+    setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    set_stop_pointer(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void ScrollArea::set_content(QGraphicsWidget* w) {
+    if (content_) delete content_.data();
+    content_ = w;
+    if (!w) return;
+    w->setParentItem(this);
+    w->setPos(0, 0);
+    connect(w, &QGraphicsWidget::geometryChanged, this, [this] { set_scroll_y(scroll_); });
+    // A content whose layout changes asks to be measured again.
+    class Watch : public QObject {
+      public:
+        explicit Watch(ScrollArea* a) : QObject(a), area(a) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::LayoutRequest)
+                QTimer::singleShot(0, area, [a = QPointer<ScrollArea>(area)] {
+                    if (a) a->refit();
+                });
+            return false;
+        }
+        ScrollArea* area;
+    };
+    w->installEventFilter(new Watch(this));
+    refit();
+}
+
+qreal ScrollArea::max_scroll() const {
+    if (!content_) return 0;
+    return std::max<qreal>(0, content_->size().height() - size().height());
+}
+
+void ScrollArea::set_scroll_y(qreal y) {
+    scroll_ = std::clamp<qreal>(y, 0, max_scroll());
+    if (content_) content_->setPos(0, -scroll_);
+}
+
+void ScrollArea::refit() {
+    if (!content_) return;
+    fit_height(content_, size().width());
+    set_scroll_y(scroll_);
+}
+
+void ScrollArea::resizeEvent(QGraphicsSceneResizeEvent* e) {
+    Widget::resizeEvent(e);
+    refit();
+}
+
+void ScrollArea::wheelEvent(QGraphicsSceneWheelEvent* e) {
+    if (max_scroll() <= 0) {
+        e->ignore();
+        return;
+    }
+    set_scroll_y(scroll_ - e->delta() / 120.0 * 64.0);
+    e->accept();
+}
+
+// ---- helpers ----
+
+QGraphicsLinearLayout* vbox(qreal spacing) {
+    auto* l = new QGraphicsLinearLayout(Qt::Vertical);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(spacing);
+    return l;
+}
+
+QGraphicsLinearLayout* hbox(qreal spacing) {
+    auto* l = new QGraphicsLinearLayout(Qt::Horizontal);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(spacing);
+    return l;
+}
+
+Widget* holder(QGraphicsLayout* layout, QGraphicsItem* parent) {
+    auto* w = new Widget(parent);
+    w->setFlag(QGraphicsItem::ItemHasNoContents);
+    w->setLayout(layout);
+    return w;
+}
+
+qreal fit_height(QGraphicsWidget* w, qreal width) {
+    qreal h = w->effectiveSizeHint(Qt::PreferredSize, QSizeF(width, -1)).height();
+    for (int i = 0; i < 4; ++i) {
+        w->resize(width, h);
+        if (w->layout()) w->layout()->activate();
+        const qreal again = w->effectiveSizeHint(Qt::PreferredSize, QSizeF(width, -1)).height();
+        if (std::abs(again - h) < 0.5) break;
+        h = again;
+    }
+    w->resize(width, h);
+    return h;
+}
+
+Widget* spacer(qreal w, qreal h) {
+    auto* s = new Widget;
+    s->setFlag(QGraphicsItem::ItemHasNoContents);
+    s->setMinimumSize(w, h);
+    s->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return s;
+}
+
+}  // namespace dl

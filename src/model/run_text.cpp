@@ -1,0 +1,114 @@
+#include "model/run_text.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "model/game.h"
+
+namespace dl {
+
+namespace {
+
+// printf into a std::string; the formats here are our own fixed texts.
+template <class... A>
+std::string fmt(const char* f, A... a) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, f, a...);
+    return buf;
+}
+
+bool is_late(const Game& game, const Record& order) {
+    return game.state().day >= 12 || game.order_level(order) >= 2;
+}
+
+}  // namespace
+
+std::string dialogue_tone_name(const std::string& tone) {
+    static const std::pair<const char*, const char*> names[] = {
+        {"peach", "粉色"}, {"mint", "薄荷绿"}, {"sky", "天蓝"}, {"gold", "金色"}};
+    for (const auto& [id, name] : names)
+        if (tone == id) return name;
+    return "";
+}
+
+std::string _late_line(const Game& game, const std::string& cid, const Record& order,
+                       const std::string& key, const std::string& fallback) {
+    const Record& list = get_list(get_obj(game.tables().order_late, cid), key);
+    if (list.empty()) return fallback;
+    const long long h = Game::text_hash(get_str(order, "id"));
+    const long long index =
+        std::llabs(h + 17LL * game.state().day) % static_cast<long long>(list.size());
+    const Record& line = list[static_cast<size_t>(index)];
+    return line.is_string() ? line.get<std::string>() : to_text(line);
+}
+
+std::string memory_line(const Game& game, const std::string& cid, const Record& order) {
+    const Record& last = get_obj(game.state().last_style, cid);
+    if (!game.mem_fresh(last, 10) || game.affinity_of(cid) < 20) return "";
+    const std::string last_tone = get_str(last, "tone");
+    const std::string wanted = get_str(get_obj(order, "wants"), "tone");
+    std::string prev = dialogue_tone_name(last_tone);
+    if (prev.empty()) prev = "那种";
+    std::string cur = dialogue_tone_name(wanted);
+    if (cur.empty()) cur = "新的感觉";
+    if (last_tone == wanted) return "「上次那张" + prev + "的图，我到现在还留着。」";
+    return "「上次那张" + prev + "的，我很喜欢。」她说，「这次想试试" + cur + "。」";
+}
+
+std::vector<std::string> dialogue_lines(const Game& game, const Record& order) {
+    const std::string cid = get_str(order, "client");
+    const Record& talk = get_obj(game.tables().order_more, cid);
+    std::string brief = get_str(order, "brief");
+
+    if (get_bool(order, "exclusive", false)) {
+        std::string open = get_str(talk, "ex_open");
+        if (open.empty()) open = get_str(talk, "open");
+        return {open, brief, get_str(talk, "ex_detail")};
+    }
+
+    std::string open = get_str(talk, "open");
+    if (open.empty()) open = "她朝你走过来：";
+    std::string detail = get_str(talk, "detail");
+    if (is_late(game, order)) {
+        open = _late_line(game, cid, order, "opens", open);
+        detail = _late_line(game, cid, order, "details", detail);
+    }
+    std::vector<std::string> lines{open};
+    if (std::string mem = memory_line(game, cid, order); !mem.empty()) lines.push_back(mem);
+    lines.push_back(brief.empty() ? game.order_line(cid) : brief);
+    lines.push_back(detail);
+    return lines;
+}
+
+ConfirmTexts end_day_question(const Game& game) {
+    const RunState& s = game.state();
+    if ((s.day == 29 || s.day == 30) && !game.contest_work_ready()) {
+        return {"大赛作品还没完成",
+                std::string(s.day == 29 ? "明天就是截稿日" : "今天就是截稿日") +
+                    "。\n\n如果现在收工，就会直接进入第 30 天的大赛评审。确定要睡吗？",
+                "仍 然 收 工", "回 去 做 图", true};
+    }
+    if (s.stamina < 10) return {"", "", "", "", false};
+    return {fmt("结束第 %d 天？", s.day), "今天没交付的委托会消失，剩下的体力也不会保留。", "收 工",
+            "再 想 想", true};
+}
+
+ConfirmTexts new_game_question(const Game& game) {
+    const RunState& s = game.state();
+    if (game.is_fresh()) return {"", "", "", "", false};
+    return {"开始新游戏？",
+            fmt("当前进度：第 %d 天 · ¥%d · 已完成 %d 单", s.day, s.money,
+                static_cast<int>(s.done_orders.size())) +
+                "\n\n开始新游戏会覆盖当前进度，旧档会自动保留三份备份。",
+            "覆 盖 并 开 始", "返 回", true};
+}
+
+int ng_plus_cash_offer(int cash) {
+    return cash / 2;
+}
+
+int ng_plus_item_offer(int items) {
+    return round_half_away(items / 2.0);
+}
+
+}  // namespace dl

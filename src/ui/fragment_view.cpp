@@ -1,0 +1,32 @@
+#include "ui/fragment_view.h"
+
+#include <QKeyEvent>
+
+#include "model/game.h"
+#include "ui/placeholder_card.h"
+
+namespace dl {
+
+FragmentView::FragmentView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
+    setObjectName(QStringLiteral("FragmentView"));
+}
+
+void FragmentView::setup(const QString& cid, const QString& text) {
+    cid_ = cid;
+    text_ = text;
+}
+
+// needs: the real view; until then a card with its ways on.
+void FragmentView::build() {
+    std::vector<PlaceholderAction> acts{
+        {QStringLiteral("收 好"), [this] { Q_EMIT done(); }},
+    };
+    card_ = new PlaceholderCard(this, ctx_,
+                                {.class_name = QStringLiteral("FragmentView"),
+                                 .detail = cid_,
+                                 .overlay = true,
+                                 .actions = std::move(acts)});
+    set_stop_pointer(true);
+}
+
+}  // namespace dl

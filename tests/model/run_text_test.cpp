@@ -1,0 +1,166 @@
+// The run flow's texts on a small table of our own: the order dialogue's
+// lines, the memory line, the later-game lines and the choice amounts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fixture.h"
+#include "model/run_text.h"
+
+namespace dl::test {
+namespace {
+
+constexpr const char* ORDER_MORE = R"({
+  "yu":  {"open": "她抬起头：", "detail": "别太花哨。", "ex_open": "她压低声音：", "ex_detail": "只给你做。"},
+  "man": {"open": "他招招手："}
+})";
+constexpr const char* ORDER_LATE = R"({
+  "yu": {"opens": ["晚些的开场一", "晚些的开场二", "晚些的开场三"], "details": ["晚些的细节"]}
+})";
+
+class RunTextTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // The real tables, with our own order talk in place of theirs.
+        namespace fs = std::filesystem;
+        fs::create_directories(dir_.file("data"));
+        for (const auto& e : fs::directory_iterator(DEADLINE_DATA_DIR))
+            fs::create_symlink(e.path(), fs::path(dir_.file("data")) / e.path().filename());
+        write("order_more.json", ORDER_MORE);
+        write("order_late.json", ORDER_LATE);
+        port_ = std::make_unique<PlainPort>(dir_.str(), dir_.str());
+        port_->quiet = true;
+        game_ = std::make_unique<Game>(*port_, GameOptions{.seed = 3, .load_save = false});
+    }
+    void write(const char* name, const char* text) {
+        const std::string rel = std::string("data/") + name;
+        dir_.remove(rel);
+        dir_.write(rel, text);
+    }
+    static Record order(const char* json) { return Record::parse(json); }
+
+    TempDir dir_;
+    std::unique_ptr<PlainPort> port_;
+    std::unique_ptr<Game> game_;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(RunTextTest, DialogueLinesByKindOfOrder) {
+    struct Case {
+        const char* name;
+        const char* order;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"exclusive with its own lines",
+         R"({"id": "x1", "client": "yu", "exclusive": true, "brief": "一张海报。"})",
+         {"她压低声音：", "一张海报。", "只给你做。"}},
+        {"exclusive of a client with only an opening",
+         R"({"id": "x2", "client": "man", "exclusive": true, "brief": "一张海报。"})",
+         {"他招招手：", "一张海报。", ""}},
+        {"exclusive of a client without talk: an empty first step",
+         R"({"id": "x3", "client": "lin", "exclusive": true})",
+         {"", "", ""}},
+        {"ordinary order",
+         R"({"id": "o1", "client": "yu", "brief": "要清爽。", "level": 1})",
+         {"她抬起头：", "要清爽。", "别太花哨。"}},
+        {"ordinary order of a client without talk",
+         R"({"id": "o2", "client": "lin", "brief": "要清爽。", "level": 1})",
+         {"她朝你走过来：", "要清爽。", ""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dialogue_lines(*game_, order(c.order)), c.lines) << c.name;
+}
+
+TEST_F(RunTextTest, MissingBriefFallsBackToTheClientsOrderLine) {
+    const Lines lines =
+        dialogue_lines(*game_, order(R"({"id": "o3", "client": "yu", "level": 1})"));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], game_->order_line("yu"));
+}
+
+TEST_F(RunTextTest, MemoryLineWithinTenDaysAndAtAffinityTwenty) {
+    struct Case {
+        int day, style_day, affinity;
+        const char* last_tone;
+        const char* wanted;
+        const char* line;  // "" when not due
+    };
+    const Case cases[] = {
+        {12, 2, 20, "mint", "mint", "「上次那张薄荷绿的图，我到现在还留着。」"},
+        {12, 1, 20, "mint", "mint", ""},
+        {12, 2, 19, "mint", "mint", ""},
+        {5, 4, 40, "peach", "gold", "「上次那张粉色的，我很喜欢。」她说，「这次想试试金色。」"},
+        {5, 4, 40, "", "teal", "「上次那张那种的，我很喜欢。」她说，「这次想试试新的感觉。」"},
+    };
+    for (const Case& c : cases) {
+        RunState& s = game_->edit();
+        s.day = c.day;
+        s.affinity.set("yu", c.affinity);
+        s.last_style["yu"] = Record{{"tone", c.last_tone}, {"day", c.style_day}};
+        Record o = order(R"({"id": "o4", "client": "yu", "brief": "b", "level": 1})");
+        o["wants"] = Record{{"tone", c.wanted}};
+        EXPECT_EQ(memory_line(*game_, "yu", o), c.line) << c.day << " " << c.style_day;
+        const Lines lines = dialogue_lines(*game_, o);
+        EXPECT_EQ(lines.size(), *c.line ? 4u : 3u);
+        if (*c.line) {
+            EXPECT_EQ(lines[1], c.line);
+        }
+    }
+}
+
+TEST_F(RunTextTest, LaterGameLinesFromDayTwelveOrLevelTwo) {
+    struct Case {
+        int day, level;
+        bool late;
+    };
+    for (const Case& c : {Case{11, 1, false}, Case{11, 2, true}, Case{12, 1, true}}) {
+        game_->edit().day = c.day;
+        Record o = order(R"({"id": "o5", "client": "yu", "brief": "b"})");
+        o["level"] = c.level;
+        const Lines lines = dialogue_lines(*game_, o);
+        EXPECT_EQ(lines.front().rfind("晚些的开场", 0) == 0, c.late) << c.day << " " << c.level;
+        EXPECT_EQ(lines.back(), c.late ? "晚些的细节" : "别太花哨。") << c.day << " " << c.level;
+    }
+    // An exclusive order never takes them.
+    EXPECT_EQ(
+        dialogue_lines(*game_, order(R"({"id": "x", "client": "yu", "exclusive": true})")).front(),
+        "她压低声音：");
+}
+
+TEST_F(RunTextTest, LateLineStaysAllDayAndShiftsBySeventeenADay) {
+    const Lines opens{"晚些的开场一", "晚些的开场二", "晚些的开场三"};
+    for (const char* id : {"a", "order_17", "长长的订单编号"}) {
+        Record o{{"id", id}, {"client", "yu"}};
+        game_->edit().day = 14;
+        const std::string today = _late_line(*game_, "yu", o, "opens", "-");
+        EXPECT_EQ(_late_line(*game_, "yu", o, "opens", "-"), today);
+        game_->edit().day = 15;
+        const std::string tomorrow = _late_line(*game_, "yu", o, "opens", "-");
+        const auto i = std::find(opens.begin(), opens.end(), today) - opens.begin();
+        ASSERT_LT(i, 3);
+        EXPECT_EQ(tomorrow, opens[size_t((i + 17) % 3)]) << id;
+    }
+    EXPECT_EQ(_late_line(*game_, "man", Record{{"id", "a"}}, "opens", "原来的"), "原来的");
+    EXPECT_EQ(_late_line(*game_, "yu", Record::object(), "nothing", "原来的"), "原来的");
+}
+
+TEST_F(RunTextTest, SecondPlaythroughAmounts) {
+    struct Case {
+        int n, cash, items;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{3, 1, 2}, Case{5, 2, 3}}) {
+        EXPECT_EQ(ng_plus_cash_offer(c.n), c.cash) << c.n;
+        EXPECT_EQ(ng_plus_item_offer(c.n), c.items) << c.n;
+    }
+}
+
+TEST_F(RunTextTest, NewGameAsksOnlyOverProgress) {
+    EXPECT_FALSE(new_game_question(*game_).ask);
+    game_->edit().day = 2;
+    EXPECT_TRUE(new_game_question(*game_).ask);
+}
+
+}  // namespace
+}  // namespace dl::test
