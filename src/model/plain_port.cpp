@@ -99,14 +99,14 @@ bool PlainPort::write_text_atomic(const std::string& path, const std::string& te
         if (fd < 0 && errno != EEXIST) return false;
     }
     if (fd < 0) return false;
-    bool ok = write_all(fd, text) && ::fsync(fd) == 0;
+    bool ok = write_all(fd, text) && (!durable || ::fsync(fd) == 0);
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(tmp.c_str());
         return false;
     }
-    sync_dir(dir_of(path));
+    if (durable) sync_dir(dir_of(path));
     return true;
 }
 

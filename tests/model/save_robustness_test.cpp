@@ -310,6 +310,7 @@ TEST(DamagedSave, EachIsKeptAsideOrHeldToItsRanges) {
     for (const auto& c : damaged_saves()) {
         SCOPED_TRACE(c.name);
         World w;
+        w.port->durable = false;
         test::copy_real_data(w);
         if (c.plant) c.plant(w);
         if (!c.text.empty()) w.save(c.text);
