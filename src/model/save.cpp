@@ -83,6 +83,8 @@ bool Game::set_field(const std::string& key, const Record& value) {
     const SaveField* f = save_field(key);
     if (!f) return false;
     f->read(s_, value);
+    // An id set from outside builds paths as one loaded from a save would.
+    drop_unknown_ids(s_, t_);
     return true;
 }
 

@@ -146,7 +146,7 @@ TEST_P(DamagedTables, StartAndPlayAMonth) {
     test::play_a_month(g);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, DamagedTables, ::testing::ValuesIn(damaged_tables()),
+INSTANTIATE_TEST_SUITE_P(Each, DamagedTables, ::testing::ValuesIn(damaged_tables()),
                          [](const auto& row) {
                              std::string n = row.param.name;
                              for (char& ch : n)
