@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QSize>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ struct LaunchArgs {
     std::string mode;               // "shot", "bench-frames", "drive"; empty: play
     std::vector<std::string> rest;  // the mode's own positional arguments
     std::string save;               // --save FILE: start from a copy of it
+    std::string data_dir;           // --data DIR: the tables from there
+    std::string save_dir;           // --save-dir DIR: the per-user folder (save/save.json inside)
+    uint64_t seed = 0;              // --seed N; 0: a development mode uses 1, play the clock
+    double clock = -1;    // --clock SECONDS: the Unix time at start; it moves with the frame
+    bool mobile = false;  // --mobile: the phone arrangement (force_mobile_style)
     QSize size{1920, 1080};
     int frames = 300;
     bool startup_time = false;

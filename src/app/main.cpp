@@ -19,6 +19,7 @@
 #include "audio/mixer.h"
 #include "audio/music.h"
 #include "audio/sfx.h"
+#include "kit/clock.h"
 #include "kit/game_window.h"
 #include "kit/qt_port.h"
 #include "kit/style.h"
@@ -47,6 +48,22 @@ dl::LaunchArgs parse(int argc, char** argv) {
                 a.ok = false;
         } else if (s == "--save") {
             a.save = next();
+        } else if (s == "--data") {
+            a.data_dir = next();
+        } else if (s == "--save-dir") {
+            a.save_dir = next();
+        } else if (s == "--seed") {
+            const std::string v = next();
+            char* end = nullptr;
+            a.seed = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end || a.seed == 0) a.ok = false;
+        } else if (s == "--clock") {
+            const std::string v = next();
+            char* end = nullptr;
+            a.clock = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end || a.clock < 0) a.ok = false;
+        } else if (s == "--mobile") {
+            a.mobile = true;
         } else if (s == "--startup-time") {
             a.startup_time = true;
         } else if (s == "--frames") {
@@ -124,25 +141,39 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: deadline [--shot NAME OUT.png [--size WxH] [--save FILE]]\n"
                      "                [--bench-frames NAME [--size WxH] [--frames N]]\n"
+                     "                [--drive [--data DIR] [--save-dir DIR] [--seed N]\n"
+                     "                         [--clock SECONDS] [--size WxH] [--mobile]]\n"
                      "                [--startup-time]\n");
         return 2;
     }
 
+    dl::clock::install();
     dl::QtPort port;
-    // Screenshots and benches never touch the player's own save.
+    if (!args.data_dir.empty()) port.set_data_dir(args.data_dir);
+    if (args.clock >= 0) port.set_start_time(args.clock);
+    // Screenshots, benches and the driver never touch the player's own save.
     std::unique_ptr<QTemporaryDir> tmp;
     if (headless) {
-        tmp = std::make_unique<QTemporaryDir>();
-        port.set_user_dir(tmp->path().toStdString());
+        QString user = QString::fromStdString(args.save_dir);
+        if (user.isEmpty()) {
+            tmp = std::make_unique<QTemporaryDir>();
+            user = tmp->path();
+        }
+        QDir().mkpath(user);
+        port.set_user_dir(user.toStdString());
         if (!args.save.empty()) {
-            QDir().mkpath(tmp->path() + "/save");
-            if (!QFile::copy(QString::fromStdString(args.save), tmp->path() + "/save/save.json")) {
+            QDir().mkpath(user + "/save");
+            QFile::remove(user + "/save/save.json");
+            if (!QFile::copy(QString::fromStdString(args.save), user + "/save/save.json")) {
                 std::fprintf(stderr, "cannot read %s\n", args.save.c_str());
                 return 2;
             }
         }
     }
-    dl::Game game(port);
+    // Development modes repeat themselves unless told otherwise.
+    const uint64_t seed = args.seed ? args.seed : headless ? 1 : 0;
+    dl::Game game(port, dl::GameOptions{seed, true});
+    if (args.mobile) game.edit().force_mobile_style = true;
     dl::Style style(&game, port.res_dir());
     dl::GameWindow window;
     port.set_canvas_sink([&window](const dl::CanvasSettings& c) { window.apply_canvas(c); });

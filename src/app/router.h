@@ -49,6 +49,8 @@ class Router : public View, public TutorialHost {
     View* current_screen() const override { return _current; }
     PcGigsView* pc_gigs() const override { return _pc_gigs; }
     PhoneOverlay* phone() const override { return _phone; }
+    QString current_place_id() const override;
+    std::optional<TutorialTarget> tutorial_target() const override;
     MenuOverlay* menu() const { return _menu; }
     TutorialManager* tutorial() const { return _tutorial; }
     // The open overlays, bottom to top.

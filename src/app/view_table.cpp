@@ -210,7 +210,7 @@ const std::map<QString, Router::Entry>& Router::view_table() {
                             [](RinMeetView& v, const Record& a) { v.setup(arg_rec(a, 0)); })}},
         {"GiftPicker",
          {"gift_picker", true,
-          card<GiftPicker>(&GiftPicker::closed,
+          card<GiftPicker>(&GiftPicker::done,
                            [](GiftPicker& v, const Record& a) { v.setup(arg_str(a, 0)); })}},
         {"ProfileView",
          {"profile_view", true,

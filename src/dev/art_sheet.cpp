@@ -74,8 +74,9 @@ std::vector<Cell> scene_cells() {
 std::vector<Cell> portrait_cells(const Game& game) {
     std::vector<Cell> cells;
     const Game* g = &game;
-    static const char* faces[] = {"calm",  "happy",     "smile",    "shy",  "sad",
-                                  "angry", "surprised", "thinking", "tired"};
+    static const char* faces[] = {"calm",    "happy",     "smile",    "shy",   "sad",
+                                  "angry",   "surprised", "thinking", "tired", "awkward",
+                                  "concern", "smug",      "surprise"};
     for (const char* cid : {"yu", "man", "lin", "zhi", "boss", "su", "bai", "lu", "rin", "anon"})
         for (const char* face : faces) {
             std::string rel = g ? g->portrait(cid, face) : "";
@@ -89,7 +90,7 @@ const ShotRegistrar scenes("sheet_scenes", [](const Ctx&) {
     return new ArtSheet("sheet_scenes", scene_cells(), 5);
 });
 const ShotRegistrar portraits("sheet_portraits", [](const Ctx& c) {
-    return new ArtSheet("sheet_portraits", portrait_cells(c.game), 9);
+    return new ArtSheet("sheet_portraits", portrait_cells(c.game), 13);
 });
 
 }  // namespace

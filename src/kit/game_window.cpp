@@ -102,7 +102,10 @@ void GameWindow::resizeEvent(QResizeEvent* e) {
 
 void GameWindow::keyPressEvent(QKeyEvent* e) {
     e->ignore();
-    QGraphicsView::keyPressEvent(e);  // the focused item first
+    // The focused item first, unless it is hidden: a button pressed just before
+    // its card hid keeps the focus, and must not take the key from the views.
+    const QGraphicsItem* f = scene_.focusItem();
+    if (!f || f->isVisible()) QGraphicsView::keyPressEvent(e);
     if (e->isAccepted()) return;
     // Then the views, topmost first, as input no widget consumed.
     for (View* v : views_top_first(&scene_)) {

@@ -11,6 +11,8 @@
 #include <QSysInfo>
 #include <QtGlobal>
 
+#include "kit/clock.h"
+
 namespace dl {
 
 namespace {
@@ -78,6 +80,7 @@ std::string QtPort::user_data_dir() {
 }
 
 double QtPort::unix_time() {
+    if (start_time_ >= 0) return start_time_ + clock::now();
     return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
 }
 

@@ -22,6 +22,8 @@ class QtPort : public Port {
     bool rename_file(const std::string& from, const std::string& to) override;
 
     std::string res_dir() override { return res_dir_; }
+    std::string data_dir() override { return data_dir_.empty() ? res_dir_ + "/data" : data_dir_; }
+    void set_data_dir(const std::string& dir) { data_dir_ = dir; }
     std::string user_data_dir() override;
     double unix_time() override;
     void log_error(const std::string& msg) override;
@@ -38,6 +40,8 @@ class QtPort : public Port {
     }
     // Screenshot and bench runs keep their save away from the player's.
     void set_user_dir(const std::string& dir) { user_dir_ = dir; }
+    // A repeatable run: Unix time starts here and moves with the frame clock.
+    void set_start_time(double unix_seconds) { start_time_ = unix_seconds; }
 
     // The folder holding data/ and assets/: DEADLINE_RES_DIR, else the first
     // folder upward from the executable that has both.
@@ -46,6 +50,8 @@ class QtPort : public Port {
   private:
     std::string res_dir_;
     std::string user_dir_;
+    std::string data_dir_;
+    double start_time_ = -1;
     std::function<void(const CanvasSettings&)> canvas_sink_;
 };
 

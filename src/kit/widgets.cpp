@@ -4,8 +4,9 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneEvent>
 #include <QPainter>
-#include <QTimer>
 #include <cmath>
+
+#include "kit/clock.h"
 
 namespace dl {
 
@@ -135,7 +136,7 @@ void ScrollArea::set_content(QGraphicsWidget* w) {
         explicit Watch(ScrollArea* a) : QObject(a), area(a) {}
         bool eventFilter(QObject*, QEvent* e) override {
             if (e->type() == QEvent::LayoutRequest)
-                QTimer::singleShot(0, area, [a = QPointer<ScrollArea>(area)] {
+                clock::after(area, 0, [a = QPointer<ScrollArea>(area)] {
                     if (a) a->refit();
                 });
             return false;

@@ -48,6 +48,26 @@ Record offered(const Record& scene, const std::string& id) {
     return copy;
 }
 
+// A scene open on several days takes the days left from the game, in its lines,
+// its prompt and its answers.
+void fill_days_left(Record& scene, int left) {
+    const std::string n = std::to_string(left);
+    auto fill = [&](Record& rec, const char* key) {
+        auto it = rec.find(key);
+        if (it != rec.end() && it->is_string())
+            *it = replace_all(it->get<std::string>(), "{left}", n);
+    };
+    if (auto it = scene.find("lines"); it != scene.end() && it->is_array())
+        for (auto& line : *it)
+            if (line.is_object()) fill(line, "text");
+    if (auto it = scene.find("choice"); it != scene.end() && it->is_object()) {
+        fill(*it, "prompt");
+        if (auto o = it->find("options"); o != it->end() && o->is_array())
+            for (auto& opt : *o)
+                if (opt.is_object()) fill(opt, "t"), fill(opt, "reply");
+    }
+}
+
 // The first scene of the list, in file order, that is open and not yet seen.
 Record first_open_scene(const Record& arc, int day, int aff, const Record& flags,
                         const Record& seen, bool need_any) {
@@ -74,8 +94,10 @@ Record Game::take_rin_arc_scene() const {
     if (!rin_arc_enabled || tutorial_on() || !is_met("rin")) return Record::object();
     const RinArcState& arc = s_.rin_arc;
     if (arc.last_meet_day == s_.day) return Record::object();
-    return first_open_scene(t_.rin_arc_data, s_.day, affinity_of("rin"), arc.flags, arc.seen,
-                            false);
+    Record scene =
+        first_open_scene(t_.rin_arc_data, s_.day, affinity_of("rin"), arc.flags, arc.seen, false);
+    if (!scene.empty()) fill_days_left(scene, deadline_left());
+    return scene;
 }
 
 void Game::resolve_rin_arc_choice(const std::string& scene_id, int option_index) {
@@ -251,8 +273,14 @@ Record Game::take_story_beat() {
 
 // ---- epilogues ----
 
+// The lover's ending at full affinity is a different ending, and may have its own epilogue.
 std::string Game::epilogue_for(const std::string& ach) const {
-    return replace_all(get_str(t_.epilogue_data, ach), "{address}", yu_address());
+    std::string key = ach;
+    const std::string cid = ach.starts_with("love_") ? ach.substr(5) : "";
+    if (!cid.empty() && s_.confession == "love" && s_.confess_target == cid &&
+        affinity_of(cid) == 100 && !get_str(t_.epilogue_data, ach + "_100").empty())
+        key = ach + "_100";
+    return replace_all(get_str(t_.epilogue_data, key), "{address}", yu_address());
 }
 
 namespace {

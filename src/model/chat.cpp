@@ -26,6 +26,15 @@ bool is_action(const std::string& s) {
            starts_with(s, "『");
 }
 
+// The date places' own answers carry their 「」: a memory is quoted once.
+std::string quote_once(const std::string& s) {
+    const std::string open = "「", close = "」";
+    if (s.size() >= open.size() + close.size() && s.rfind(open, 0) == 0 &&
+        s.compare(s.size() - close.size(), close.size(), close) == 0)
+        return s;
+    return open + s + close;
+}
+
 std::string trim(const std::string& s) {
     const char* ws = " \t\n\r\f\v";
     auto a = s.find_first_not_of(ws);
@@ -133,7 +142,7 @@ std::string Game::memory_voice_line(const std::string& cid, const std::string& k
         }
         return replace_all(tmpl, "{said}", action ? text : "「" + text + "」");
     }
-    return replace_all(tmpl, "{choice}", "「" + text + "」");
+    return replace_all(tmpl, "{choice}", quote_once(text));
 }
 
 std::string Game::offline_memory_line(const std::string& cid, int days) const {
@@ -150,7 +159,7 @@ std::string Game::offline_memory_line(const std::string& cid, int days) const {
     if (!choice.empty() && mem_fresh(date, days > INT_MAX - 2 ? INT_MAX : days + 2)) {
         std::string line = memory_voice_line(cid, "date", choice);
         if (!line.empty()) return line;
-        return "她记得上次约会，你选了「" + choice + "」";
+        return "她记得上次约会，你选了" + quote_once(choice);
     }
     return offline_design_line(cid);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "model/game.h"
+#include "model/validate.h"
 
 namespace dl {
 
@@ -26,47 +27,19 @@ std::string focus_of(const std::string& cid) {
     return "tone";
 }
 
-struct Reactions {
-    const char* cid;
-    const char* good;
-    const char* mild;
-    const char* bad;
-};
-
-constexpr Reactions kReactions[] = {
-    {"yu", "就是这个感觉。我把它贴在柜台旁边，客人一进门就能看见。",
-     "招牌的大小刚好，一眼就认得出是我家的。颜色和版面再顺一顺就更好了。",
-     "logo 太小了，客人得凑近才认得出是我家的茶。"},
-    {"lu", "好，明天一早就挂到商场正门口。", "品牌标识的大小对了。颜色和排版还得再调一调。",
-     "logo 压得太小了，商场里人来人往，谁看得见？"},
-    {"boss", "行，可以直接拿去给客户看了。", "版面是对的，层级清楚。其余的细节你自己再抠一抠。",
-     "版面没有章法，信息全挤在一起。重排。"},
-    {"lin", "版面很舒服。我想把它放进工作室的作品墙。", "版面的呼吸感对了，别的我们再聊。",
-     "这个版面太乱了，跟我们工作室的调性不搭。"},
-    {"bai", "好的，我这就发到公司群里，再打印一张贴在电梯口。",
-     "排版是对的，领导应该一眼能看懂。颜色那块我再去问问。",
-     "版面有点乱……通知上的重点我都找不到了。"},
-    {"rin", "哇，颜色好对！我要偷偷存下来当手机壁纸。",
-     "颜色就是我想要的那种，别的地方再改改就好啦。", "颜色不太对……跟我说的不是一个感觉。"},
-    {"man", "这个配色我喜欢，和我的画摆在一起刚刚好。", "色调对了。构图上还能再松一点。",
-     "配色太闷了，一点都不像我的画。"},
-    {"su", "很好。挂在客厅里也不失体面。", "颜色的分寸是对的，其余的再斟酌一下。",
-     "这个颜色，配不上我的房子。"},
-    {"zhi", "清清爽爽，正好贴在泳池门口！", "颜色对了，看着就想下水。排版再利落一点。",
-     "颜色不对，泳池的海报怎么能这么沉。"},
-};
-
-constexpr Reactions kPlain = {"", "收到，挺好的，已打款。", "重点对上了，其他的凑合。",
-                              "不是我要的，先这样吧。"};
-
-const char* base_line(const std::string& cid, const std::string& kind) {
-    const Reactions* r = &kPlain;
-    for (const auto& e : kReactions)
-        if (cid == e.cid) r = &e;
-    return kind == "good" ? r->good : kind == "mild" ? r->mild : r->bad;
+// The anonymous client's plain line of each kind; every character's own lines
+// live in the reactions table.
+const char* plain_line(const std::string& kind) {
+    return kind == "good"   ? "收到，挺好的，已打款。"
+           : kind == "mild" ? "重点对上了，其他的凑合。"
+                            : "不是我要的，先这样吧。";
 }
 
 }  // namespace
+
+std::string client_focus_of(const std::string& cid) {
+    return focus_of(cid);
+}
 
 int Game::text_hash(std::string_view s) {
     uint32_t h = 2166136261u;
@@ -161,8 +134,9 @@ Record Game::evaluate_design(const Record& order, const std::string& tone, int l
 
 std::string Game::design_reaction(const std::string& cid, bool focus_ok, int matches) const {
     const std::string kind = matches >= 3 ? "good" : focus_ok ? "mild" : "bad";
-    const std::string base = base_line(cid, kind);
-    const Record& more = get_list(get_obj(t_.reaction_more, cid), kind);
+    const Record& hers = get_obj(t_.reaction_more, cid);
+    const std::string base = get_str(get_obj(hers, "base"), kind, plain_line(kind));
+    const Record& more = get_list(hers, kind);
     if (more.empty()) return base;
     const long long n = static_cast<long long>(more.size());
     const long long key =

@@ -8,10 +8,48 @@ namespace dl {
 
 namespace {
 
+// Keywords are matched as words: an occurrence that is part of one of these
+// longer words does not count ("单" in 简单 or 菜单 is no order).
+constexpr std::string_view kLongerWords[] = {
+    "简单", "菜单", "单纯", "单独", "孤单", "单身", "名单", "清单",    "买单",
+    "账单", "床单", "被单", "单车", "单薄", "传单", "地图", "试图",    "意图",
+    "图书", "恐怕", "哪怕", "积累", "累积", "连累", "撑伞", "输了算我"};
+
+bool has_word(std::string_view text, std::string_view key) {
+    if (key.empty()) return false;
+    for (size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
+        bool inside = false;
+        for (std::string_view longer : kLongerWords) {
+            if (longer.size() <= key.size()) continue;
+            for (size_t off = longer.find(key); !inside && off != std::string_view::npos;
+                 off = longer.find(key, off + 1))
+                inside = off <= at && text.substr(at - off, longer.size()) == longer;
+        }
+        if (!inside) return true;
+    }
+    return false;
+}
+
 bool contains_any(const std::string& text, std::initializer_list<const char*> words) {
     for (const char* w : words)
-        if (text.find(w) != std::string::npos) return true;
+        if (has_word(text, w)) return true;
     return false;
+}
+
+// A shared reply answers in the voice of whoever sent the message.
+Record in_her_voice(Record options, const std::string& cid) {
+    for (auto& o : options) {
+        if (!o.is_object() || !o.contains("follow_by")) continue;
+        const std::string own = get_str(get_obj(o, "follow_by"), cid);
+        if (!own.empty()) o["follow"] = own;
+        o.erase("follow_by");
+    }
+    return options;
+}
+
+// Messages that can arrive on more than one day count the days from the game.
+std::string with_days_left(const std::string& text, int left) {
+    return replace_all(text, "{left}", std::to_string(left));
 }
 
 }  // namespace
@@ -21,7 +59,7 @@ void Game::queue_msg(const std::string& cid) {
     std::vector<std::string> lines = get_str_list(get_obj(t_.line_data, cid), "msgs");
     if (lines.empty()) lines = {"今天辛苦了，早点睡。"};
     const auto pick = static_cast<size_t>(rng_.below(static_cast<int>(lines.size())));
-    s_.pending_msg = Record{{"cid", cid}, {"text", lines[pick]}};
+    s_.pending_msg = Record{{"cid", cid}, {"text", with_days_left(lines[pick], deadline_left())}};
     s_.unread.set(cid, add_count(s_.unread.get(cid, 0), 1));
 }
 
@@ -37,7 +75,7 @@ bool Game::queue_contest_checkin() {
     const std::string line = get_str(*day_it, cid);
     if (line.empty()) return false;
     s_.contest_checkin_seen.set(key, true);
-    s_.pending_msg = Record{{"cid", cid}, {"text", line}};
+    s_.pending_msg = Record{{"cid", cid}, {"text", with_days_left(line, deadline_left())}};
     s_.unread.set(cid, add_count(s_.unread.get(cid, 0), 1));
     commit();
     return true;
@@ -53,7 +91,7 @@ bool Game::queue_bond_message() {
             const std::string text = get_str(lines, std::to_string(th));
             if (affinity_of(cid) < th || s_.bond_seen.get(key, false) || text.empty()) continue;
             s_.bond_seen.set(key, true);
-            s_.pending_msg = Record{{"cid", cid}, {"text", text}};
+            s_.pending_msg = Record{{"cid", cid}, {"text", with_days_left(text, deadline_left())}};
             s_.unread.set(cid, add_count(s_.unread.get(cid, 0), 1));
             commit();
             return true;
@@ -81,13 +119,13 @@ Record Game::msg_options(const std::string& cid, const std::string& text) const 
         const Record& opts = get_list(rule, "options");
         if (opts.empty()) continue;  // a matching rule without options lets the search go on
         for (const std::string& key : get_str_list(rule, "keys"))
-            if (text.find(key) != std::string::npos) return opts;
+            if (has_word(text, key)) return in_her_voice(opts, cid);
     }
     const std::string type = msg_type(text);
     const Record& own = get_list(t_.msg_replies, cid);
     if (type == "daily" && !own.empty()) return own;
     const Record& typed = get_list(t_.msg_types, type);
-    if (!typed.empty()) return typed;
+    if (!typed.empty()) return in_her_voice(typed, cid);
     if (!own.empty()) return own;
     return Record::array();
 }

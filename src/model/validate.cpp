@@ -13,14 +13,192 @@ const std::vector<std::string> kCastIds = {"yu", "man", "lin", "zhi", "boss",
                                            "su", "bai", "lu",  "rin"};
 const std::vector<std::string> kPlaceIds = {"home", "tea",   "studio", "office",
                                             "mall", "villa", "pool",   "country"};
-const std::vector<std::string> kFaces = {"calm",  "happy",     "smile",    "shy",  "sad",
-                                         "angry", "surprised", "thinking", "tired"};
+const std::vector<std::string> kFaces = {"calm",    "happy",     "smile",    "shy",   "sad",
+                                         "angry",   "surprised", "thinking", "tired", "awkward",
+                                         "concern", "smug",      "surprise"};
+
+const std::vector<std::string> kOffSeasonWords = {
+    "春季",   "春天", "春日",   "开春",   "春节", "入秋", "秋天", "秋季", "秋日",   "深秋",
+    "中秋",   "桂花", "栗子",   "红叶",   "枫叶", "落叶", "冬天", "冬季", "冬日",   "初雪",
+    "下雪",   "雪花", "积雪",   "毛衣",   "羽绒", "棉袄", "围巾", "暖气", "暖宝宝", "热水袋",
+    "热可可", "年会", "年终",   "年夜饭", "年底", "圣诞", "元旦", "跨年", "情人节", "寒假",
+    "九月",   "十月", "十一月", "十二月", "一月", "二月"};
+
+const std::vector<StockPhrase> kStockPhrases = {
+    {"她愣了一下", 4}, {"看了你一眼", 6}, {"你是第一个", 3}, {"她等了一会儿", 2},
+    {"她等了很久", 2}, {"约好的那天", 2}, {"大赛结束", 3},   {"我以前觉得", 3},
+    {"第一次", 20},    {"十年来", 2},     {"这单不打折", 2}, {"放在你手心", 3}};
 
 namespace {
 bool contains(const std::vector<std::string>& v, const std::string& s) {
     return std::find(v.begin(), v.end(), s) != v.end();
 }
+
+template <typename Fn>
+void each_text(const std::string& where, const Record& v, const Fn& fn) {
+    if (v.is_object()) {
+        for (const auto& [k, x] : v.items()) each_text(where + "." + k, x, fn);
+    } else if (v.is_array()) {
+        for (size_t i = 0; i < v.size(); ++i)
+            each_text(where + "[" + std::to_string(i) + "]", v[i], fn);
+    } else if (v.is_string()) {
+        fn(where, v.get_ref<const std::string&>());
+    }
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A whole number of one or two digits or in Chinese numerals up to 99 at the
+// start of s; its value and the bytes it takes, or -1.
+std::pair<int, size_t> leading_number(std::string_view s) {
+    size_t n = 0;
+    while (n < s.size() && n < 2 && is_digit(s[n])) ++n;
+    if (n > 0) return {std::stoi(std::string(s.substr(0, n))), n};
+    static const std::pair<std::string_view, int> kDigits[] = {
+        {"一", 1}, {"二", 2}, {"两", 2}, {"三", 3}, {"四", 4},
+        {"五", 5}, {"六", 6}, {"七", 7}, {"八", 8}, {"九", 9}};
+    auto digit_at = [&](size_t at) -> int {
+        for (const auto& [w, v] : kDigits)
+            if (s.substr(at, w.size()) == w) return v;
+        return -1;
+    };
+    const std::string_view ten = "十";
+    int value = -1;
+    size_t at = 0;
+    if (int d = digit_at(0); d >= 0) {
+        value = d;
+        at = 3;  // every numeral is three bytes of UTF-8
+    }
+    if (s.substr(at, ten.size()) == ten) {
+        value = (value < 0 ? 1 : value) * 10;
+        at += ten.size();
+        if (int d = digit_at(at); d >= 0) value += d, at += 3;
+    }
+    return {value, value < 0 ? 0 : at};
+}
 }  // namespace
+
+std::string off_season(std::string_view text) {
+    for (const auto& w : kOffSeasonWords)
+        if (text.find(w) != std::string_view::npos) return w;
+    // Any other year than the run's; four digits standing alone.
+    for (size_t at = 0; at + 4 <= text.size(); ++at) {
+        if (text.substr(at, 2) != "20" || !is_digit(text[at + 2]) || !is_digit(text[at + 3]))
+            continue;
+        if ((at > 0 && is_digit(text[at - 1])) || (at + 4 < text.size() && is_digit(text[at + 4])))
+            continue;
+        if (text.substr(at, 4) != kRunYear) return std::string(text.substr(at, 4));
+    }
+    return "";
+}
+
+size_t nested_quote_at(std::string_view text) {
+    const std::string_view open = "「", close = "」";
+    int depth = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text.substr(at, open.size()) == open) {
+            if (depth > 0) return at;
+            ++depth;
+        } else if (text.substr(at, close.size()) == close && depth > 0) {
+            --depth;
+        }
+    }
+    return std::string_view::npos;
+}
+
+namespace {
+void count_phrases(const Record& v, std::vector<int>& counts) {
+    if (v.is_object() || v.is_array()) {
+        for (const auto& x : v) count_phrases(x, counts);
+        return;
+    }
+    if (!v.is_string()) return;
+    const std::string& s = v.get_ref<const std::string&>();
+    for (size_t i = 0; i < kStockPhrases.size(); ++i)
+        if (s.find(kStockPhrases[i].text) != std::string::npos) ++counts[i];
+}
+}  // namespace
+
+std::vector<std::string> overused_phrases(
+    const std::vector<std::pair<const char*, const Record*>>& tables) {
+    std::vector<int> counts(kStockPhrases.size(), 0);
+    for (const auto& [file, table] : tables) count_phrases(*table, counts);
+    std::vector<std::string> out;
+    for (size_t i = 0; i < kStockPhrases.size(); ++i)
+        if (counts[i] > kStockPhrases[i].most)
+            out.push_back("\"" + std::string(kStockPhrases[i].text) + "\" stands in " +
+                          std::to_string(counts[i]) + " texts; at most " +
+                          std::to_string(kStockPhrases[i].most));
+    return out;
+}
+
+namespace {
+// A word said twice around 、 — bai's tic when she is nervous.
+bool stammers(std::string_view s) {
+    const std::string_view mark = "、";
+    for (size_t at = s.find(mark); at != std::string_view::npos; at = s.find(mark, at + 1))
+        for (size_t len : {size_t{3}, size_t{6}})  // one or two Chinese characters
+            if (at >= len && at + mark.size() + len <= s.size() &&
+                s.substr(at - len, len) == s.substr(at + mark.size(), len))
+                return true;
+    return false;
+}
+
+// The character a key names: "zhi", or the "zhi_100" / "zhi_friend" of the endings.
+std::string speaker_of_key(const std::string& key) {
+    for (const auto& cid : kCastIds)
+        if (key == cid || key.starts_with(cid + "_")) return cid;
+    return "";
+}
+
+void stammer_walk(const Record& v, const std::string& who, const std::string& where,
+                  std::vector<std::string>& out) {
+    if (v.is_object()) {
+        std::string speaker = who;
+        if (const auto it = v.find("who"); it != v.end() && it->is_string()) {
+            const std::string named = it->get<std::string>();
+            if (contains(kCastIds, named)) speaker = named;
+        }
+        if (const auto it = v.find("client"); it != v.end() && it->is_string())
+            if (contains(kCastIds, it->get<std::string>())) speaker = it->get<std::string>();
+        for (const auto& [k, x] : v.items()) {
+            const std::string named = speaker_of_key(k);
+            stammer_walk(x, named.empty() ? speaker : named, where + "/" + k, out);
+        }
+    } else if (v.is_array()) {
+        for (size_t i = 0; i < v.size(); ++i)
+            stammer_walk(v[i], who, where + "[" + std::to_string(i) + "]", out);
+    } else if (v.is_string() && !who.empty() && who != "bai" &&
+               stammers(v.get_ref<const std::string&>())) {
+        out.push_back(where + ": " + who + " borrows bai's stammer");
+    }
+}
+}  // namespace
+
+std::vector<std::string> borrowed_stammers(
+    const std::vector<std::pair<const char*, const Record*>>& tables) {
+    std::vector<std::string> out;
+    for (const auto& [file, table] : tables) stammer_walk(*table, "", file, out);
+    return out;
+}
+
+int written_days_left(std::string_view text) {
+    for (std::string_view lead : {"还剩下", "还剩", "还有", "只剩下", "只剩", "剩下"}) {
+        for (size_t at = text.find(lead); at != std::string_view::npos;
+             at = text.find(lead, at + 1)) {
+            std::string_view rest = text.substr(at + lead.size());
+            while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+            auto [value, used] = leading_number(rest);
+            if (value < 0) continue;
+            rest.remove_prefix(used);
+            while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+            if (rest.substr(0, 3) == "天") return value;
+        }
+    }
+    return -1;
+}
 
 ContentCheck::ContentCheck(const Tables& tables, PlaceOf place_of)
     : t(tables), place_of_(std::move(place_of)) {}
@@ -117,7 +295,28 @@ void ContentCheck::punctuation(const std::string& where, const Record& v) {
         });
         if (chinese && s.find_first_of(",!?;") != std::string::npos)
             fail(where, "half-width punctuation in \"" + s + "\"");
+        if (nested_quote_at(s) != std::string::npos)
+            fail(where, "「」 inside 「」; the inner quote takes 『』");
     }
+}
+
+void ContentCheck::season(const std::string& where, const Record& v) {
+    each_text(where, v, [&](const std::string& w, const std::string& s) {
+        const std::string word = off_season(s);
+        if (!word.empty()) fail(w, "\"" + word + "\" is out of the run's season or year");
+    });
+}
+
+void ContentCheck::countdown(const std::string& where, const Record& v, int left) {
+    each_text(where, v, [&](const std::string& w, const std::string& s) {
+        const int written = written_days_left(s);
+        if (written < 0) return;
+        if (left < 0)
+            fail(w, "writes a count of days left on a line shown on more than one day; use {left}");
+        else if (written != left)
+            fail(w, "says " + std::to_string(written) + " days are left, the game counts " +
+                        std::to_string(left));
+    });
 }
 
 void ContentCheck::unique_ids(const std::string& where, const Record& list, const char* key) {
@@ -280,9 +479,17 @@ std::vector<std::pair<const char*, const Record*>> texts_of(const Tables& t) {
 std::vector<std::string> validate_tables(const Tables& tables, const PlaceOf& place_of) {
     ContentCheck c(tables, place_of);
     for (const auto& row : table_checks()) row.run(c);
-    for (const auto& [file, table] : texts_of(tables)) c.punctuation(file, *table);
+    for (const auto& [file, table] : texts_of(tables)) {
+        c.punctuation(file, *table);
+        c.season(file, *table);
+        if (table != &tables.story_beats) c.countdown(file, *table, -1);
+    }
     std::vector<std::string> out = c.findings();
     for (auto& f : validate_story_tables(tables)) out.push_back(std::move(f));
+    auto shown = texts_of(tables);
+    for (const auto& row : story_texts_of(tables)) shown.push_back(row);
+    for (auto& f : overused_phrases(shown)) out.push_back(std::move(f));
+    for (auto& f : borrowed_stammers(shown)) out.push_back(std::move(f));
     return out;
 }
 

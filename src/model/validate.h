@@ -22,6 +22,34 @@ extern const std::vector<std::string> kPlaceIds;
 extern const std::vector<std::string> kFaces;
 inline constexpr std::string_view kBossFace = "daily5";  // her own daily picture
 
+// A run is thirty days of one early summer. Words of other seasons and other
+// dates live in this one list; every shown text is checked against it.
+extern const std::vector<std::string> kOffSeasonWords;
+inline constexpr std::string_view kRunYear = "2026";
+inline constexpr int kDeadlineDay = 30;
+// The first listed word, or a year other than kRunYear, found in the text; "" for none.
+std::string off_season(std::string_view text);
+// Where a 「 opens inside another 「」 (a quote inside a quote takes 『』); npos for none.
+size_t nested_quote_at(std::string_view text);
+// Stock phrases of narration and confession: each may stand in at most `most`
+// of all the texts shown, so no shape becomes everyone's.
+struct StockPhrase {
+    std::string_view text;
+    int most;
+};
+extern const std::vector<StockPhrase> kStockPhrases;
+// One finding for each stock phrase found in more texts than it may be.
+std::vector<std::string> overused_phrases(
+    const std::vector<std::pair<const char*, const Record*>>& tables);
+// One finding for each text of someone other than bai that stammers like her
+// ("我、我"); a line's speaker is its "who", else the character whose entry holds it.
+std::vector<std::string> borrowed_stammers(
+    const std::vector<std::pair<const char*, const Record*>>& tables);
+// What a client cares about most: "tone", "logo" or "coverage" (design scoring's table).
+std::string client_focus_of(const std::string& cid);
+// The count of days left that the text writes out ("还有四天", "还剩 3 天"); -1 for none.
+int written_days_left(std::string_view text);
+
 // Collects findings; the helpers name the place of a fault and return whether it held.
 class ContentCheck {
   public:
@@ -54,6 +82,11 @@ class ContentCheck {
     // Chinese text takes full-width punctuation: reports every text under v
     // (walked whole) that mixes Chinese with an ASCII , ! ? or ;.
     void punctuation(const std::string& where, const Record& v);
+    // Every text under v keeps to the season (off_season) and, when it writes a
+    // count of days left, agrees with `left`; -1 means the text can be shown on
+    // more than one day, so it must take the count from {left}.
+    void season(const std::string& where, const Record& v);
+    void countdown(const std::string& where, const Record& v, int left);
     // Ids of a list's entries are present and unique.
     void unique_ids(const std::string& where, const Record& list, const char* key = "id");
 

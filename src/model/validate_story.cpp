@@ -1,6 +1,8 @@
 #include "model/validate_story.h"
+#include "model/validate.h"
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
@@ -11,8 +13,9 @@ namespace {
 
 // The faces every portrait set is drawn with; used while expressions.json has
 // no list for a character.
-const std::set<std::string> kStandardFaces = {"calm",  "happy",     "smile",    "shy",  "sad",
-                                              "angry", "surprised", "thinking", "tired"};
+const std::set<std::string> kStandardFaces = {
+    "calm",     "happy", "smile",   "shy",     "sad",  "angry",   "surprised",
+    "thinking", "tired", "awkward", "concern", "smug", "surprise"};
 
 // Buttons are laid out for short captions; longer ones wrap or spill off the card.
 constexpr size_t kMaxCaption = 20;
@@ -139,6 +142,23 @@ class Checker {
         }
     }
 
+    // Replies offered to anyone answer in the sender's own voice: one follow-up each.
+    void shared_replies(const Record& v, const std::string& where) {
+        for (size_t i = 0; v.is_array() && i < v.size(); ++i) {
+            const std::string w = where + "[" + std::to_string(i) + "]";
+            if (!v[i].is_object()) continue;
+            if (v[i].contains("follow"))
+                fail(w, "follow is shared by everyone; give each her own in follow_by");
+            const Record& by = get_obj(v[i], "follow_by");
+            for (const auto& cid : cast) {
+                const std::string text = get_str(by, cid);
+                if (text.empty()) fail(w + ": follow_by", "no follow-up of " + cid);
+            }
+            for (auto it = by.begin(); it != by.end(); ++it)
+                if (!is_char(it.key())) fail(w + ": follow_by: " + it.key(), "is not a character");
+        }
+    }
+
     void date_choice(const Record& c, const std::string& w) {
         if (!c.is_object()) return fail(w, "is not a record");
         need_text(c, "t", w, kMaxCaption);
@@ -223,6 +243,7 @@ class Checker {
     void arc_tables();
     void ending_tables();
     void arc(const std::string& file, const Record& scenes, const std::string& speaker);
+    void arc_memory(const std::string& file, const Record& scenes);
     void scan_texts(const std::string& file, const Record& v, const std::string& where,
                     const std::set<std::string>& placeholders);
 };
@@ -290,6 +311,11 @@ void Checker::story_tables() {
             if (at != std::string::npos &&
                 count_of(s.substr(0, at), "「") > count_of(s.substr(0, at), "」"))
                 fail(w + ": " + key, std::string(ph) + " stands inside 「」 and is quoted twice");
+            // A date answer is something the player did ("陪她慢慢说说话"): it reads
+            // whole only with the player as its subject.
+            if (std::string(key) == "date" && at != std::string::npos &&
+                s.find("你{choice}") == std::string::npos)
+                fail(w + ": date", "the answer needs the player before it: write 你{choice}");
             const char* other = std::string(ph) == "{said}" ? "{choice}" : "{said}";
             if (s.find(other) != std::string::npos)
                 fail(w + ": " + key, std::string(other) + " is never replaced here");
@@ -353,8 +379,10 @@ void Checker::message_tables() {
         const std::string k = it.key();
         if (k != "low" && k != "miss" && k != "work" && k != "daily")
             fail("msg_types.json: " + k, "is not a message type");
-        else
+        else {
             reply_options(*it, "msg_types.json: " + k);
+            shared_replies(*it, "msg_types.json: " + k);
+        }
     }
     per_char("msg_replies.json", t.msg_replies,
              [&](const Record& c, const std::string& w) { reply_options(c, w); });
@@ -373,6 +401,7 @@ void Checker::message_tables() {
         }
         text_list(get_list(r, "keys"), w + ": keys", 1);
         reply_options(get_list(r, "options"), w + ": options");
+        shared_replies(get_list(r, "options"), w + ": options");
     }
     const Record& ci = t.contest_checkin_data;
     if (!ci.is_object() || ci.empty()) fail("contest_checkins.json", "is missing or empty");
@@ -383,7 +412,13 @@ void Checker::message_tables() {
                              k.find_first_not_of("0123456789") == std::string::npos && k[0] != '0';
         if (!decimal || std::stoi(k) < 1 || std::stoi(k) > 30) fail(w, "is not a day of the month");
         // The day goes to whoever leads, so every character needs her line.
-        per_char(w, *it, [&](const Record& c, const std::string& cw) { text_entry(c, cw); });
+        per_char(w, *it, [&](const Record& c, const std::string& cw) {
+            text_entry(c, cw);
+            const int written = c.is_string() ? written_days_left(c.get<std::string>()) : -1;
+            if (decimal && written >= 0 && written != kDeadlineDay - std::stoi(k))
+                fail(cw, "says " + std::to_string(written) + " days are left, the game counts " +
+                             std::to_string(kDeadlineDay - std::stoi(k)));
+        });
     }
     per_char("bonds.json", t.bond_data, [&](const Record& c, const std::string& w) {
         if (!c.is_object()) return fail(w, "is not a record");
@@ -486,10 +521,80 @@ void Checker::arc(const std::string& file, const Record& scenes, const std::stri
     }
 }
 
+// An arc that remembers: every answer's flag is read by a scene that can come
+// after it, every flag read can already be set by then, and no line or scene
+// asks for two answers of one choice at once.
+void Checker::arc_memory(const std::string& file, const Record& scenes) {
+    struct Setter {
+        std::string scene;
+        int day_min;
+        size_t option;
+    };
+    std::multimap<std::string, Setter> setters;
+    for (const auto& s : scenes) {
+        if (!s.is_object()) continue;
+        const Record& opts = get_list(get_obj(s, "choice"), "options");
+        for (size_t j = 0; j < opts.size(); ++j)
+            if (opts[j].is_object())
+                for (const auto& f : get_str_list(opts[j], "flags_add"))
+                    setters.emplace(f, Setter{get_str(s, "id"), get_int(s, "day_min", 1), j});
+    }
+    std::set<std::string> read;
+    for (const auto& s : scenes) {
+        if (!s.is_object()) continue;
+        const std::string id = get_str(s, "id");
+        const std::string w = file + ": " + id;
+        const int day_max = get_int(s, "day_max", 30);
+        // A flag read here must come from another scene that can be played first.
+        auto earlier = [&](const std::string& where, const std::string& key, const std::string& f) {
+            auto [a, b] = setters.equal_range(f);
+            if (a == b) return;  // reported as a flag no answer sets
+            bool ok = false;
+            for (; a != b; ++a) ok |= a->second.scene != id && a->second.day_min <= day_max;
+            if (!ok) fail(where, key + " names " + f + ", which no earlier scene can set");
+        };
+        // Two flags that are both answers of one choice are never set together.
+        auto together = [&](const std::string& where, const std::string& key,
+                            const std::vector<std::string>& flags) {
+            for (size_t i = 0; i < flags.size(); ++i)
+                for (size_t k = i + 1; k < flags.size(); ++k) {
+                    auto [a, b] = setters.equal_range(flags[i]);
+                    auto [c, d] = setters.equal_range(flags[k]);
+                    if (a == b || c == d || std::next(a) != b || std::next(c) != d) continue;
+                    if (a->second.scene == c->second.scene && a->second.option != c->second.option)
+                        fail(where, key + " asks for " + flags[i] + " and " + flags[k] +
+                                        ", two answers of one choice");
+                }
+        };
+        for (const char* key : {"flags_all", "flags_none", "flags_any"})
+            for (const auto& f : get_str_list(s, key)) {
+                read.insert(f);
+                earlier(w, key, f);
+            }
+        together(w, "flags_all", get_str_list(s, "flags_all"));
+        const Record& lines = get_list(s, "lines");
+        for (size_t j = 0; j < lines.size(); ++j) {
+            if (!lines[j].is_object()) continue;
+            const std::string lw = w + ": lines[" + std::to_string(j) + "]";
+            for (const char* key : {"if_flags", "if_none"})
+                for (const auto& f : get_str_list(lines[j], key)) {
+                    read.insert(f);
+                    earlier(lw, key, f);
+                }
+            together(lw, "if_flags", get_str_list(lines[j], "if_flags"));
+        }
+    }
+    for (const auto& [f, setter] : setters)
+        if (!read.count(f))
+            fail(file + ": " + setter.scene,
+                 "flag " + f + " is set but no later line or scene reads it");
+}
+
 void Checker::arc_tables() {
     const Record& rin = get_list(t.rin_arc_data, "scenes");
     if (rin.empty()) fail("arcs/rin.json", "has no scenes");
     arc("arcs/rin.json", rin, "rin");
+    arc_memory("arcs/rin.json", rin);
 
     const Record& yu = t.yu_arc_data;
     if (!yu.is_object() || yu.empty()) return fail("arcs/yu.json", "is missing or empty");
@@ -549,12 +654,19 @@ void Checker::scan_texts(const std::string& file, const Record& v, const std::st
             close == std::string::npos ? s.substr(open) : s.substr(open, close - open + 1);
         if (!placeholders.count(token)) fail(w, "placeholder " + token + " is never replaced");
     }
+    const std::string word = off_season(s);
+    if (!word.empty()) fail(w, "\"" + word + "\" is out of the run's season or year");
+    // Check-ins are checked against their own day; every other text may show on many days.
+    if (file != "contest_checkins.json" && written_days_left(s) >= 0)
+        fail(w, "writes a count of days left on a line shown on more than one day; use {left}");
     for (char c : std::string(",.!?;:()\"")) {
         if (s.find(c) != std::string::npos) {
             fail(w, std::string("half-width punctuation '") + c + "'");
             break;
         }
     }
+    if (nested_quote_at(s) != std::string::npos)
+        fail(w, "「」 inside 「」; the inner quote takes 『』");
     const std::pair<const char*, const char*> pairs[] = {{"「", "」"}, {"『", "』"}, {"（", "）"}};
     for (const auto& [open_mark, close_mark] : pairs)
         if (count_of(s, open_mark) != count_of(s, close_mark))
@@ -563,16 +675,8 @@ void Checker::scan_texts(const std::string& file, const Record& v, const std::st
 
 }  // namespace
 
-std::vector<std::string> validate_story_tables(const Tables& t) {
-    Checker c(t);
-    c.story_tables();
-    c.message_tables();
-    c.date_tables();
-    c.arc_tables();
-    c.ending_tables();
-
-    const std::set<std::string> none;
-    const std::pair<const char*, const Record*> files[] = {
+std::vector<std::pair<const char*, const Record*>> story_texts_of(const Tables& t) {
+    return {
         {"chat.json", &t.chats},
         {"chat_again.json", &t.chat_again_data},
         {"chat_more.json", &t.chat_more},
@@ -585,8 +689,6 @@ std::vector<std::string> validate_story_tables(const Tables& t) {
         {"msg_follow.json", &t.msg_follow},
         {"follow_day.json", &t.follow_day},
         {"msg_reply_rules.json", &t.msg_reply_rules},
-        {"contest_checkins.json", &t.contest_checkin_data},
-        {"bonds.json", &t.bond_data},
         {"dates.json", &t.date_data},
         {"dates2.json", &t.date2_data},
         {"dates3.json", &t.date3_data},
@@ -597,15 +699,30 @@ std::vector<std::string> validate_story_tables(const Tables& t) {
         {"dates_chain.json", &t.dates_chain},
         {"character_stories.json", &t.character_stories},
         {"character_events.json", &t.character_events},
-        {"arcs/rin.json", &t.rin_arc_data},
         {"confess.json", &t.confess_lines},
         {"confess_scene.json", &t.confess_scene},
         {"confess_after.json", &t.confess_after},
         {"affinity.json", &t.affinity_lines},
         {"monologues.json", &t.monologues},
     };
-    for (const auto& [file, table] : files) c.scan_texts(file, *table, "", none);
+}
+
+std::vector<std::string> validate_story_tables(const Tables& t) {
+    Checker c(t);
+    c.story_tables();
+    c.message_tables();
+    c.date_tables();
+    c.arc_tables();
+    c.ending_tables();
+
+    const std::set<std::string> none;
+    for (const auto& [file, table] : story_texts_of(t)) c.scan_texts(file, *table, "", none);
     c.scan_texts("memory_lines.json", t.memory_voice, "", {"{said}", "{choice}"});
+    // The game fills in the days left where it queues a message or offers a rin scene.
+    const std::set<std::string> left = {"{left}"};
+    c.scan_texts("contest_checkins.json", t.contest_checkin_data, "", left);
+    c.scan_texts("bonds.json", t.bond_data, "", left);
+    c.scan_texts("arcs/rin.json", t.rin_arc_data, "", left);
     // The yu arc names the player in her lines and counts days in its beats.
     c.scan_texts("arcs/yu.json", t.yu_arc_data, "", {"{address}", "{left}"});
     return c.out;

@@ -140,6 +140,13 @@ void orders(ContentCheck& c) {
             c.one_of(dw, "key", key, {"tone", "logo", "coverage"});
             if (!spoken.insert(key).second) c.fail(dw, "a second wish about \"" + key + "\"");
         }
+        // She speaks first of what she cares about most.
+        if (!demands.empty() && demands[0].is_object() && client != "anon") {
+            const std::string first = get_str(demands[0], "key"), focus = client_focus_of(client);
+            if (!first.empty() && first != focus)
+                c.fail(where + " demands[0]",
+                       "speaks of \"" + first + "\" first; she cares most about \"" + focus + "\"");
+        }
         if (has_key(e, "product")) prop_path(c, where, get_str(e, "product"));
         poster_texts(c, where, e);
 
@@ -388,6 +395,10 @@ void reactions(ContentCheck& c) {
     c.per_client("reactions.json", c.t.reaction_more,
                  [&](const std::string& where, const std::string&, const Record& e) {
                      if (!c.is_object(where, e)) return;
+                     // Her own line of each kind, said when the pick lands on none of the list.
+                     const Record& base = raw(e, "base");
+                     if (c.is_object(where + " base", base))
+                         c.texts(where + " base", base, {"good", "mild", "bad"});
                      for (const char* kind : {"good", "mild", "bad"})
                          c.text_list(where + " " + kind, raw(e, kind));
                  });
@@ -493,7 +504,12 @@ void epilogues(ContentCheck& c) {
     const Record& map = c.t.epilogue_data;
     if (!c.is_object(f, map)) return;
     for (const auto& [ach, text] : map.items()) {
-        c.achievement(f + ": " + ach, ach);
+        // A lover's full-affinity ending may have its own epilogue, under "<ach>_100".
+        const bool full = ach.starts_with("love_") && ach.ends_with("_100");
+        const std::string base = full ? ach.substr(0, ach.size() - 4) : ach;
+        c.achievement(f + ": " + ach, base);
+        if (ach.ends_with("_100") && !full)
+            c.fail(f + ": " + ach, "only a lover's ending has a full-affinity version");
         if (!text.is_string() || text.get<std::string>().empty())
             c.fail(f + ": " + ach, "is not a text");
         else
@@ -520,6 +536,7 @@ void story_beats(ContentCheck& c) {
         if (!c.is_object(where, beat)) continue;
         c.texts(where, beat, {"title", "body"});
         for (const char* k : {"title", "body"}) c.placeholders(where, get_str(beat, k), {"left"});
+        if (digits) c.countdown(where, beat, kDeadlineDay - std::stoi(day));
     }
 }
 

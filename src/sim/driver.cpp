@@ -69,6 +69,10 @@ Driver::Driver(DriverOptions opts) : opts_(std::move(opts)) {
     make_game();
 }
 
+Driver::Driver(Game& attached) : attached_(&attached) {
+    make_game();
+}
+
 Driver::~Driver() {
     game_.reset();
     if (!tmp_dir_.empty()) {
@@ -78,13 +82,15 @@ Driver::~Driver() {
 }
 
 void Driver::make_game() {
+    if (attached_ && game_) throw std::runtime_error("the running game cannot be reloaded");
     conns_.clear();
     game_.reset();
     port_ = std::make_unique<PlainPort>(opts_.res_dir, opts_.save_dir);
     if (!opts_.data_dir.empty()) port_->set_data_dir(opts_.data_dir);
     port_->clock = opts_.clock;
     port_->quiet = true;
-    game_ = std::make_unique<Game>(*port_, GameOptions{opts_.seed, true});
+    game_ = attached_ ? std::shared_ptr<Game>(attached_, [](Game*) {})
+                      : std::make_shared<Game>(*port_, GameOptions{opts_.seed, true});
     conns_.push_back(game_->state_changed.connect([this] { notices_.push_back("state_changed"); }));
     conns_.push_back(
         game_->tutorial_changed.connect([this] { notices_.push_back("tutorial_changed"); }));

@@ -56,6 +56,9 @@ struct DriverOptions {
 class Driver {
   public:
     explicit Driver(DriverOptions opts);
+    // Drives a game owned elsewhere (the UI driver's "game" line): the same
+    // table and meta-operations; "reload" is refused, the owner keeps its game.
+    explicit Driver(Game& attached);
     ~Driver();
     // One input line in, one answer line out; never throws.
     std::string handle_line(const std::string& line);
@@ -65,10 +68,11 @@ class Driver {
 
   private:
     void make_game();
+    Game* attached_ = nullptr;
     DriverOptions opts_;
     std::string tmp_dir_;
     std::unique_ptr<PlainPort> port_;
-    std::unique_ptr<Game> game_;
+    std::shared_ptr<Game> game_;  // not owned when attached
     std::vector<Connection> conns_;
     Record notices_ = Record::array();
     size_t log_seen_ = 0;

@@ -4,9 +4,9 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 #include <QVariantAnimation>
 
+#include "kit/clock.h"
 #include "model/game.h"
 
 namespace dl {
@@ -152,17 +152,14 @@ void AdManager::_play(const QString& title, const QString& subtitle, std::functi
             [ov](const QVariant& v) { ov->set_progress(v.toDouble()); });
     fill->start(QAbstractAnimation::DeleteWhenStopped);
 
-    auto* timer = new QTimer(ov);
-    timer->setSingleShot(true);
     QPointer<AdManager> layer(this);
-    connect(timer, &QTimer::timeout, ov, [layer, ov, reward = std::move(reward)] {
+    clock::after(ov, REWARD_MS, [layer, ov, reward = std::move(reward)] {
         if (!layer || layer->_overlay != ov) return;
         reward();
         ov->deleteLater();
         layer->_overlay = nullptr;
         layer->_busy = false;
     });
-    timer->start(REWARD_MS);
 }
 
 }  // namespace dl

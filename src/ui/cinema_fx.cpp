@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <utility>
 
 #include "kit/game_window.h"
 #include "kit/style.h"
@@ -376,23 +377,40 @@ QGraphicsObject* vignette(QGraphicsItem* parent, double strength) {
 
 namespace {
 constexpr const char* TYPEWRITER = "typewriter";
-void stop_reveal(Label* label) {
+
+// What a reveal runs when it ends, kept on the reveal itself.
+class Then : public QObject {
+  public:
+    Then(QObject* parent, std::function<void()> fn) : QObject(parent), fn(std::move(fn)) {}
+    std::function<void()> fn;
+};
+
+// Stops the label's reveal; the reveal's then is handed back, not run.
+std::function<void()> stop_reveal(Label* label) {
+    std::function<void()> then;
     for (auto* a :
          label->findChildren<QAbstractAnimation*>(TYPEWRITER, Qt::FindDirectChildrenOnly)) {
+        for (QObject* c : a->children())
+            if (auto* t = dynamic_cast<Then*>(c)) then = std::exchange(t->fn, {});
         a->stop();
         a->setObjectName({});
         a->deleteLater();
     }
+    return then;
 }
 }  // namespace
 
-void typewrite(Label* label, const QString& text, double cps, double delay) {
+void typewrite(Label* label, const QString& text, double cps, double delay,
+               std::function<void()> then) {
     if (!label) return;
     stop_reveal(label);
     label->set_text(text);
     label->set_visible_chars(0);
     const int n = label->char_count();
-    if (n == 0) return;
+    if (n == 0) {
+        if (then) then();
+        return;
+    }
     const double secs = std::max(0.25, n / std::max(1e-6, cps));
     auto* seq = new QSequentialAnimationGroup(label);
     seq->setObjectName(TYPEWRITER);
@@ -406,13 +424,28 @@ void typewrite(Label* label, const QString& text, double cps, double delay) {
         if (lp) lp->set_visible_chars(int(v.toDouble()));
     });
     seq->addAnimation(reveal);
+    if (then) {
+        auto* t = new Then(seq, std::move(then));
+        QObject::connect(seq, &QAbstractAnimation::finished, label, [lp, t] {
+            if (lp) lp->set_visible_chars(-1);
+            if (auto fn = std::exchange(t->fn, {})) fn();
+        });
+    }
     seq->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void finish_typewrite(Label* label) {
     if (!label) return;
-    stop_reveal(label);
+    auto then = stop_reveal(label);
     label->set_visible_chars(-1);
+    if (then) then();
+}
+
+bool is_typing(const Label* label) {
+    if (!label) return false;
+    for (auto* a : label->findChildren<QAbstractAnimation*>(TYPEWRITER, Qt::FindDirectChildrenOnly))
+        if (a->state() != QAbstractAnimation::Stopped) return true;
+    return false;
 }
 
 }  // namespace dl::CinemaFx

@@ -5,6 +5,7 @@
 
 #include <QGraphicsObject>
 #include <QString>
+#include <functional>
 
 namespace dl {
 
@@ -19,9 +20,13 @@ QGraphicsObject* bokeh(QGraphicsItem* parent, int amount = 16);
 void letterbox(QGraphicsItem* parent, qreal height = 42);
 QGraphicsObject* fade_in(QGraphicsItem* parent);
 QGraphicsObject* vignette(QGraphicsItem* parent, double strength = 0.55);
-void typewrite(Label* label, const QString& text, double chars_per_second = 55,
-               double delay = 0.15);
+// Lays out the whole text at once and reveals it on the frame clock; then
+// (or when it is finished early) runs then.
+void typewrite(Label* label, const QString& text, double chars_per_second = 55, double delay = 0.15,
+               std::function<void()> then = {});
+// Shows the whole text now; the reveal's then runs once, here.
 void finish_typewrite(Label* label);
+bool is_typing(const Label* label);
 
 // The vignette's colour at (u, v) across the layer, premultiplied alpha in [0, 1].
 struct VignetteSample {

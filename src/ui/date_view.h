@@ -3,29 +3,38 @@
 #pragma once
 
 #include "kit/record_meta.h"
-#include "kit/view.h"
-#include "ui/ctx.h"
+#include "ui/stage_view.h"
 
 namespace dl {
 
-class PlaceholderCard;
-
-class DateView : public View {
+class DateView : public StageView {
     Q_OBJECT
   public:
     explicit DateView(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("date_view"); }
     void setup(const QString& cid, const dl::Record& script, bool paid = false);
 
+    // What the scene shows, for tests and the driver.
+    QString current_face() const { return face_; }
+    int place() const { return place_; }
+    bool answered() const { return answered_; }
+    QStringList story_texts() const;
+
+    void choose_place(int place);
+    void answer(int index);
+
   protected:
     void build() override;
 
   private:
-    Ctx ctx_;
     QString cid_;
     dl::Record script_;
     bool paid_ = false;
-    PlaceholderCard* card_ = nullptr;
+    int place_ = -1;
+    int pref_ = 0;
+    bool answered_ = false;
+    bool reported_ = false;
+    dl::Record answers_ = dl::Record::array();
 };
 
 }  // namespace dl

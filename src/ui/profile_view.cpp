@@ -1,11 +1,17 @@
 #include "ui/profile_view.h"
 
-#include <QKeyEvent>
-
+#include "kit/style.h"
 #include "model/game.h"
-#include "ui/placeholder_card.h"
+#include "ui/portrait_frame.h"
+#include "ui/stat_bar.h"
 
 namespace dl {
+
+namespace {
+constexpr qreal CARD_W = 860;
+constexpr qreal PORTRAIT_W = 270, PORTRAIT_H = 360;
+const QColor ACCENT_RED(0xC2, 0x5B, 0x4E);
+}  // namespace
 
 ProfileView::ProfileView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("ProfileView"));
@@ -15,23 +21,84 @@ void ProfileView::setup(const QString& cid) {
     cid_ = cid;
 }
 
-bool ProfileView::unhandled_key(QKeyEvent* e) {
-    if (!is_cancel(e)) return false;
-    Q_EMIT closed();
-    return true;
+void ProfileView::build() {
+    Style& st = Style::get();
+    Game& g = ctx_.game;
+    const std::string cid = cid_.toStdString();
+    set_stop_pointer(true);
+    dim_ = new Button(QString(), this);
+    dim_->setFocusPolicy(Qt::NoFocus);
+    const BoxStyle veil = st.flat_style(QColor::fromRgbF(0.1f, 0.07f, 0.07f, 0.56f), 0, 0);
+    for (auto s : {Button::Normal, Button::Hover, Button::Pressed, Button::Disabled})
+        dim_->set_box(s, veil);
+    connect(dim_, &Button::clicked, this, [this] { report(); });
+
+    card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 26);
+    card_->setParentItem(this);
+    card_->set_stop_pointer(true);
+    auto* row = hbox(28);
+    auto* portrait = new PortraitFrame(g);
+    portrait->setup(cid_, qs(g.pick_expr(cid)), true);
+    portrait->setPreferredSize(PORTRAIT_W, PORTRAIT_H);
+    portrait->setMinimumSize(PORTRAIT_W, PORTRAIT_H);
+    portrait->setMaximumSize(PORTRAIT_W, PORTRAIT_H);
+    row->addItem(portrait);
+
+    auto* col = vbox(10);
+    const Record& ch = g.character(cid);
+    col->addItem(st.label(qs(get_str(ch, "name", cid)), 36, Style::INK, true));
+    col->addItem(st.label(qs(get_str(ch, "role")) + QStringLiteral(" · ") + qs(g.tier_name(cid)),
+                          20, ACCENT_RED, true));
+    auto* bar = new StatBar;
+    bar->set_values(g.affinity_of(cid), 100, QStringLiteral("好感"));
+    bar->setPreferredSize(420, 44);
+    bar->setMinimumHeight(44);
+    col->addItem(bar);
+    auto wrapped = [&](const QString& text, int size, const QColor& c, bool bold = false) {
+        Label* l = st.label(text, size, c, bold);
+        l->set_wrap(Label::Wrap::Anywhere);
+        col->addItem(l);
+    };
+    const std::string fav = get_str(g.tables().favorites, cid);
+    const Record& gift = fav.empty() ? empty_record() : g.gift_by_id(fav);
+    if (!gift.empty())
+        wrapped(QStringLiteral("喜欢：%1（送礼好感 ×1.5）").arg(qs(get_str(gift, "name", fav))), 19,
+                Style::INK);
+    wrapped(QStringLiteral("约会 %1 次 ｜ 收到礼物 %2 次")
+                .arg(g.state().date_count.get(cid, 0))
+                .arg(g.state().gift_count.get(cid, 0)),
+            19, Style::INK_SOFT);
+    const std::string pref = g.date_pref_title(cid);
+    if (!pref.empty())
+        wrapped(QStringLiteral("合她心意的约会：%1").arg(qs(pref)), 19, ACCENT_RED, true);
+    wrapped(qs(g.idle_line(cid)), 19, Style::INK_SOFT);
+    col->addStretch(1);
+    Button* close = st.button(QStringLiteral("关 闭"), false, 22);
+    close->setMinimumHeight(56);
+    st.juice_button(close);
+    connect(close, &Button::clicked, this, [this] { report(); });
+    col->addItem(close);
+    auto* colw = holder(col);
+    colw->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addItem(colw);
+    row->setStretchFactor(colw, 1);
+    card_->stack()->addItem(row);
+    relayout();
+    Style::pop_card(card_);
 }
 
-// needs: the real view; until then a card with its ways on.
-void ProfileView::build() {
-    std::vector<PlaceholderAction> acts{
-        {QStringLiteral("关 闭"), [this] { Q_EMIT closed(); }},
-    };
-    card_ = new PlaceholderCard(this, ctx_,
-                                {.class_name = QStringLiteral("ProfileView"),
-                                 .detail = cid_,
-                                 .overlay = true,
-                                 .actions = std::move(acts)});
-    set_stop_pointer(true);
+void ProfileView::report() {
+    if (reported_) return;
+    reported_ = true;
+    Q_EMIT closed();
+}
+
+void ProfileView::relayout() {
+    if (!card_) return;
+    dim_->setGeometry(QRectF(QPointF(0, 0), size()));
+    const qreal w = std::min(CARD_W, size().width() - 40);
+    const qreal h = fit_height(card_, w);
+    card_->setPos((size().width() - w) / 2, (size().height() - h) / 2);
 }
 
 }  // namespace dl

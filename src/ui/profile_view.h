@@ -1,4 +1,5 @@
-// A character's profile card: tier, affinity, favourite gift and counts.
+// A character's profile card: tier, affinity, favourite gift, counts, the
+// date place she likes and her line of the day. Reports closed.
 #pragma once
 
 #include "kit/view.h"
@@ -6,23 +7,25 @@
 
 namespace dl {
 
-class PlaceholderCard;
-
 class ProfileView : public View {
     Q_OBJECT
   public:
     explicit ProfileView(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("profile_view"); }
     void setup(const QString& cid);
-    bool unhandled_key(QKeyEvent* e) override;
 
   protected:
     void build() override;
+    void relayout() override;
 
   private:
+    void report();
+
     Ctx ctx_;
     QString cid_;
-    PlaceholderCard* card_ = nullptr;
+    Button* dim_ = nullptr;
+    Panel* card_ = nullptr;
+    bool reported_ = false;
 };
 
 }  // namespace dl

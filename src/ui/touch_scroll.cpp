@@ -4,14 +4,13 @@
 #include <QGraphicsSceneMouseEvent>
 #include <cmath>
 
+#include "kit/clock.h"
+
 namespace dl {
 
 TouchScroll::TouchScroll(QGraphicsItem* parent) : ScrollArea(parent) {
     // Every press, move and release below the area passes through here first.
     setFiltersChildEvents(true);
-    unlock_timer_.setSingleShot(true);
-    unlock_timer_.setInterval(UNLOCK_MS);
-    connect(&unlock_timer_, &QTimer::timeout, this, [this] { unlock(); });
 }
 
 std::vector<Button*> TouchScroll::buttons() const {
@@ -37,7 +36,7 @@ void TouchScroll::lock() {
 }
 
 void TouchScroll::unlock() {
-    unlock_timer_.stop();
+    ++unlock_armed_;  // a pending unlock is void
     for (auto& b : locked_)
         if (b) b->set_click_locked(false);
     locked_.clear();
@@ -66,7 +65,9 @@ bool TouchScroll::on_move(QPointF scene_pos) {
         last_ = scene_pos;
         return false;
     }
-    unlock_timer_.start();
+    clock::after(this, UNLOCK_MS, [this, armed = ++unlock_armed_] {
+        if (armed == unlock_armed_) unlock();
+    });
     // The content follows the pointer in whole pixels; the rest carries over.
     const qreal dy = local.y() - mapFromScene(last_).y();
     const int step = int(std::trunc(dy));

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QPointer>
-#include <QTimer>
 #include <vector>
 
 #include "kit/widgets.h"
@@ -41,7 +40,7 @@ class TouchScroll : public ScrollArea {
     bool dragging_ = false;
     QPointF start_, last_;
     std::vector<QPointer<Button>> locked_;
-    QTimer unlock_timer_;
+    int unlock_armed_ = 0;  // the latest armed unlock; older ones do nothing
 };
 
 }  // namespace dl

@@ -3,10 +3,11 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
-#include <QTimer>
 #include <QVariantAnimation>
+#include <cmath>
 
 #include "audio_fixture.h"
+#include "kit/clock.h"
 #include "ui/ad_manager.h"
 
 using dl::AdManager;
@@ -28,23 +29,25 @@ struct Counting {
     }
 };
 
+// The frame clock is stepped while a rig lives, so the reward's timing is exact.
 struct Rig : audio_test::GameRig {
     QGraphicsScene scene{0, 0, 1600, 900};
     Counting count;
     AdManager* ads = nullptr;
     explicit Rig(bool enabled) {
+        dl::clock::set_stepped(true);
         ads = enabled ? new AdManager(game, true, count.gates()) : new AdManager(game);
         scene.addItem(ads);
     }
-    // Fires the reward timer now instead of in 2.05 s.
+    ~Rig() { dl::clock::set_stepped(false); }
+    // Steps to the reward: still playing a frame before 2.05 s, paid out just after.
     void fire() {
         ASSERT_NE(ads->overlay(), nullptr);
-        auto* t = ads->overlay()->findChild<QTimer*>();
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->interval(), AdManager::REWARD_MS);
-        EXPECT_TRUE(t->isSingleShot());
-        t->start(0);
-        EXPECT_TRUE(audio_test::spin_until([&] { return !ads->busy(); }));
+        const int frames = int(std::ceil(AdManager::REWARD_MS * 60 / 1000.0 - 1e-6));
+        for (int i = 1; i < frames; ++i) dl::clock::step(1 / 60.0);
+        EXPECT_TRUE(ads->busy());
+        dl::clock::step(1 / 60.0);
+        EXPECT_FALSE(ads->busy());
     }
 };
 

@@ -145,6 +145,22 @@ TEST(KitConfirm, CancelKeyCancelsAndIsConsumed) {
     EXPECT_EQ(beneath->keys, 1);  // with the dialog gone the view gets it
 }
 
+// A button pressed on a card that then hides keeps the scene's focus.
+TEST(KitKeys, AHiddenFocusedButtonLeavesTheKeyToTheViews) {
+    GameWindow w;
+    auto* beneath = new Counter;
+    beneath->setParentItem(w.root());
+    auto* card = new Widget(w.root());
+    auto* b = new Button(QStringLiteral("跳过"));
+    b->setParentItem(card);
+    w.game_scene()->setFocusItem(b);
+    ASSERT_EQ(w.game_scene()->focusItem(), b);
+    card->hide();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &esc);
+    EXPECT_EQ(beneath->keys, 1);
+}
+
 TEST(KitPortrait, BadgeAndPlaceholder) {
     kit_test::TestGame tg;
     PortraitFrame f(tg.game);

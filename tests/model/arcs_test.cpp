@@ -55,6 +55,26 @@ TEST(RinArc, TheOfferIsACopyCarryingItsId) {
     EXPECT_FALSE(w.has_save()) << "offering records nothing";
 }
 
+TEST(RinArc, TheDaysLeftAreFilledInTheOfferedCopy) {
+    RinWorld w;
+    w.data("arcs/rin.json", R"({"scenes": [{"id": "eve", "lines": [
+        {"who": "rin", "text": "还有 {left} 天。"}, {"text": "{left}"}],
+        "choice": {"prompt": "剩{left}天", "options": [
+            {"t": "{left} 天够了", "reply": "「{left} 天？」"}, {"t": "嗯", "reply": "嗯。"}]}}]})");
+    w.start();
+    w.meet({"rin"});
+    w.s().day = 26;
+    const dl::Record sc = w.g().take_rin_arc_scene();
+    EXPECT_EQ(sc["lines"][0]["text"], "还有 4 天。");
+    EXPECT_EQ(sc["lines"][1]["text"], "4");
+    EXPECT_EQ(sc["choice"]["prompt"], "剩4天");
+    EXPECT_EQ(sc["choice"]["options"][0]["t"], "4 天够了");
+    EXPECT_EQ(sc["choice"]["options"][0]["reply"], "「4 天？」");
+    EXPECT_EQ(dl::get_list(w.g().tables().rin_arc_data, "scenes")[0]["lines"][0]["text"],
+              "还有 {left} 天。")
+        << "the table keeps its text";
+}
+
 TEST(RinArc, OneAnsweredSceneADay) {
     RinWorld w;
     ASSERT_EQ(offered_id(w), "first");
@@ -252,6 +272,29 @@ TEST(StoryBeats, LeftIsTheDaysToTheDeadline) {
         EXPECT_EQ(dl::get_str(beat, "body"), c.body) << c.day;
         EXPECT_EQ(dl::get_str(beat, "title"), "开张");
     }
+}
+
+TEST(Epilogues, TheFullAffinityEndingHasItsOwn) {
+    World w(with_nine(
+        {{"epilogues.json", R"({"love_zhi": "周末的泳池。", "love_zhi_100": "她的游泳学校。"})"}}));
+    w.s().confession = "love";
+    struct Case {
+        const char* what;
+        const char* target;
+        int aff;
+        const char* text;
+    } cases[] = {{"at eighty", "zhi", 80, "周末的泳池。"},
+                 {"at full affinity", "zhi", 100, "她的游泳学校。"},
+                 {"full affinity with someone else confessed to", "rin", 100, "周末的泳池。"}};
+    for (const Case& c : cases) {
+        w.s().confess_target = c.target;
+        w.s().affinity.set("zhi", c.aff);
+        EXPECT_EQ(w.g().epilogue_for("love_zhi"), c.text) << c.what;
+    }
+    w.s().confess_target = "zhi";
+    w.s().affinity.set("zhi", 100);
+    w.s().confession = "none";
+    EXPECT_EQ(w.g().epilogue_for("love_zhi"), "周末的泳池。") << "no confession, no lover's ending";
 }
 
 TEST(Epilogues, TextsAndTheFormOfAddress) {

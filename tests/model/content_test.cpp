@@ -105,9 +105,38 @@ const std::string kBadProduct = R"([{"id": "yu_1", "client": "yu", "title": "t",
 const std::string kTwice =
     order(R"({"id": "yu_1", "client": "yu"}, {"id": "yu_1", "client": "yu")");
 
+const std::string kToneBeforeLogo = order(R"({"id": "yu_1", "client": "yu", "demands": [
+    {"key": "tone", "text": "暖一点"}, {"key": "logo", "text": "招牌中等"}])");
+const std::string kAutumnOrder = R"([{"id": "yu_1", "client": "yu", "title": "t",
+    "brief": "入秋了，想做一张新品海报。", "product": "assets/props/cup.png",
+    "poster_title": "a", "poster_tag": "b", "logo_text": "c"}])";
+
 INSTANTIATE_TEST_SUITE_P(
     Content, FaultTest,
     testing::Values(
+        FaultCase{"StockPhraseEverywhere", &Tables::idle_lines,
+                  R"({"yu": ["她愣了一下。", "她愣了一下，笑了。", "她愣了一下，没说话。",
+                             "她愣了一下，点头。", "她愣了一下，走了。"]})",
+                  "\"她愣了一下\" stands in"},
+        FaultCase{"StammerBorrowedFromBai", &Tables::idle_lines,
+                  R"({"bai": ["「我、我没事的！」"], "zhi": ["「你、你说什么呢！」"]})",
+                  "idle.json/zhi[0]: zhi borrows bai's stammer"},
+        FaultCase{"QuoteInsideAQuote", &Tables::idle_lines, R"({"yu": ["「她说「好」。」"]})",
+                  "idle.json.yu[0]: 「」 inside 「」"},
+        FaultCase{"FullAffinityEpilogueOfAFriend", &Tables::epilogue_data,
+                  R"({"friend_yu_100": "一年后。"})",
+                  "epilogues.json: friend_yu_100: only a lover's ending"},
+        FaultCase{"OrderFocusSpokenLater", &Tables::orders, kToneBeforeLogo.c_str(),
+                  "yu_1 demands[0]: speaks of \"tone\" first; she cares most about \"logo\""},
+        FaultCase{"ReactionsWithoutHerOwnLines", &Tables::reaction_more,
+                  R"({"yu": {"good": [], "mild": [], "bad": []}})", "reactions.json: yu base"},
+        FaultCase{"OffSeasonWord", &Tables::orders, kAutumnOrder.c_str(),
+                  "brief: \"入秋\" is out of the run's season or year"},
+        FaultCase{"BeatCountsWrong", &Tables::story_beats,
+                  R"({"25": {"title": "最后几天", "body": "还剩六天。"}})",
+                  "story_beats.json: 25.body: says 6 days are left, the game counts 5"},
+        FaultCase{"CountOnAManyDayLine", &Tables::idle_lines, R"({"yu": ["还有两天就截稿了。"]})",
+                  "idle.json.yu[0]: writes a count of days left"},
         FaultCase{"OrderClient", &Tables::orders, kStrangerOrder.c_str(),
                   "no character \"stranger\""},
         FaultCase{"OrderRequiredKey", &Tables::orders, kNoProduct.c_str(), "missing \"product\""},
@@ -206,6 +235,25 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"TableOfWrongKind", &Tables::order_more, R"([])",
                   "order_more.json: is not an object"}),
     [](const testing::TestParamInfo<FaultCase>& p) { return std::string(p.param.name); });
+
+TEST(Content, WrittenCountsOfDaysLeft) {
+    const std::pair<const char*, int> cases[] = {
+        {"还有四天。", 4},        {"还剩 3 天就截稿", 3},     {"只剩下两天了", 2},
+        {"还有十天", 10},         {"还有十二天", 12},         {"还剩二十九天", 29},
+        {"还有 {left} 天", -1},   {"明天就是最后一天了", -1}, {"还有三个人在排队", -1},
+        {"还有一会儿才下班", -1}, {"回顾展开了三天", -1},     {"", -1},
+    };
+    for (const auto& [text, days] : cases) EXPECT_EQ(written_days_left(text), days) << text;
+}
+
+TEST(Content, OffSeasonWordsAndYears) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"梅雨季，什么都是潮的。", ""}, {"她擦着雪克杯。", ""},    {"年度作品 2026", ""},
+        {"窗外下雪了。", "下雪"},       {"2027 年度盛典", "2027"}, {"编号 120270", ""},
+        {"一件浅灰色毛衣", "毛衣"},
+    };
+    for (const auto& [text, word] : cases) EXPECT_EQ(off_season(text), word) << text;
+}
 
 }  // namespace
 }  // namespace dl

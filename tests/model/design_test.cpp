@@ -176,21 +176,27 @@ TEST(Scoring, ChangesNothing) {
     EXPECT_EQ(w.changes(), 0);
 }
 
-TEST(Reaction, WithoutFurtherLinesAlwaysTheBuiltInLine) {
-    World w(order_tables());
+TEST(Reaction, WithoutFurtherLinesAlwaysHerOwnLine) {
+    Files files = order_tables();
+    files["reactions.json"] = R"({
+        "lin": {"base": {"good": "版面很舒服。", "mild": "负空间对了。", "bad": "层级乱了。"}},
+        "boss": {"base": {"good": "可以。", "mild": "版面对了。", "bad": "重排。"}, "good": []}})";
+    World w(files);
     w.s().current_order = w.g().order_by_id("o_lin1");
     const std::string good = w.g().design_reaction("lin", true, 3);
-    const std::string mild = w.g().design_reaction("lin", true, 2);
-    const std::string bad = w.g().design_reaction("lin", false, 2);
-    EXPECT_EQ(std::set<std::string>({good, mild, bad}).size(), 3u);
+    EXPECT_EQ(good, "版面很舒服。");
+    EXPECT_EQ(w.g().design_reaction("lin", true, 2), "负空间对了。");
+    EXPECT_EQ(w.g().design_reaction("lin", false, 2), "层级乱了。");
     for (int d = 1; d <= 30; ++d) {
         w.s().day = d;
         EXPECT_EQ(w.g().design_reaction("lin", true, 3), good);
+        EXPECT_EQ(w.g().design_reaction("boss", true, 3), "可以。") << "an empty list adds nothing";
     }
-    // Another client has her own lines; an unknown one the plain line of each kind.
-    EXPECT_NE(w.g().design_reaction("boss", true, 3), good);
+    // A client without lines of her own, or unknown, says the plain line of each kind.
+    EXPECT_EQ(w.g().design_reaction("su", true, 3), "收到，挺好的，已打款。");
     EXPECT_EQ(w.g().design_reaction("stranger", true, 3), w.g().design_reaction("anon", true, 3));
-    EXPECT_NE(w.g().design_reaction("anon", true, 3), w.g().design_reaction("anon", false, 1));
+    EXPECT_EQ(w.g().design_reaction("anon", true, 2), "重点对上了，其他的凑合。");
+    EXPECT_EQ(w.g().design_reaction("anon", false, 1), "不是我要的，先这样吧。");
 }
 
 TEST(Reaction, FurtherLinesPickedByOrderAndDay) {

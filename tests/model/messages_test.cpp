@@ -28,13 +28,11 @@ TEST_F(Messages, HerEverydayMessageFillsTheSlotWithoutASave) {
 TEST_F(Messages, TheFirstListWithAWordInTheTextDecidesTheType) {
     struct Case {
         const char *text, *type;
-    } cases[] = {{"改海报改到好累", "low"},
-                 {"这单你接吗", "work"},
-                 {"突然想起你", "miss"},
-                 {"今天天气好", "daily"},
-                 {"有点在意那张图", "miss"},
-                 {"我不想输了比赛", "low"},
-                 {"", "daily"}};
+    } cases[] = {{"改海报改到好累", "low"},       {"这单你接吗", "work"},
+                 {"突然想起你", "miss"},          {"今天天气好", "daily"},
+                 {"有点在意那张图", "miss"},      {"我不想输了比赛", "low"},
+                 {"菜单上的字太简单了", "daily"}, {"简单说，这单接不接", "work"},
+                 {"撑伞去看海", "daily"},         {"", "daily"}};
     for (const Case& c : cases) EXPECT_EQ(g().msg_type(c.text), c.type) << c.text;
 }
 
@@ -86,6 +84,27 @@ TEST_F(ReplyOptions, TheDayAfterADateHerMessagesGetTheAfterDateReplies) {
     EXPECT_EQ(first("yu", "外面下雨了"), "昨天很开心") << "a missing day counts as -1";
     s().after_date_msg = Record::object();
     EXPECT_EQ(first("", "外面下雨了"), "带伞") << "an empty marker names nobody";
+}
+
+TEST_F(ReplyOptions, ASharedReplyFollowsUpInTheSendersVoice) {
+    data("msg_types.json", R"({"daily": [{"t": "晚安", "aff": 1, "bonus": 0,
+        "follow_by": {"yu": "「晚安呀。」", "rin": "「晚安。」"}}]})");
+    struct Case {
+        const char *cid, *follow;
+    } cases[] = {{"man", ""}, {"rin", "「晚安。」"}};
+    for (const Case& c : cases) {
+        const Record opts = g().msg_options(c.cid, "今天天气好");
+        ASSERT_EQ(opts.size(), 1u) << c.cid;
+        EXPECT_EQ(get_str(opts[0], "follow"), c.follow) << c.cid;
+        EXPECT_FALSE(opts[0].contains("follow_by")) << c.cid;
+    }
+}
+
+TEST_F(ReplyOptions, AKeyInsideALongerWordIsNoMatch) {
+    data("msg_reply_rules.json",
+         R"([{"keys": ["单"], "options": [{"t": "接单", "aff": 1, "bonus": 0}]}])");
+    EXPECT_EQ(first("man", "菜单写好了"), "嗯嗯");
+    EXPECT_EQ(first("man", "菜单写好了，这单你接吗"), "接单") << "a later stand-alone use counts";
 }
 
 TEST_F(ReplyOptions, TheOptionsAreACopy) {
@@ -192,6 +211,32 @@ TEST_F(Checkins, RefusalsLeaveTheDayOpen) {
     s().day = 21;
     EXPECT_TRUE(g().queue_contest_checkin()) << "later the same day it goes out";
     EXPECT_EQ(get_str(g().state().pending_msg, "text"), "小雨来打气");
+}
+
+// A message that can come on several days takes the count from the game,
+// whichever way it reaches the slot.
+TEST_F(Messages, TheDaysLeftAreFilledInWhereAMessageIsQueued) {
+    data("lines.json", R"({"yu": {"msgs": ["还有 {left} 天，{left} 天。"]}})");
+    data("contest_checkins.json", R"({"27": {"yu": "只剩{left}天了。"}})");
+    data("bonds.json", R"({"yu": {"30": "离截稿还有 {left} 天。"}})");
+    meet({"yu"});
+    struct Case {
+        int day;
+        const char* how;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{1, "msg", "还有 29 天，29 天。"}, Case{30, "msg", "还有 0 天，0 天。"},
+          Case{27, "checkin", "只剩3天了。"}, Case{12, "bond", "离截稿还有 18 天。"}}) {
+        g().clear_pending_msg();
+        s().day = c.day;
+        s().affinity.set("yu", 35);
+        const std::string how = c.how;
+        if (how == "msg") g().queue_msg("yu");
+        if (how == "checkin") EXPECT_TRUE(g().queue_contest_checkin());
+        if (how == "bond") EXPECT_TRUE(g().queue_bond_message());
+        EXPECT_EQ(get_str(g().state().pending_msg, "text"), c.text) << c.how << " on day " << c.day;
+    }
 }
 
 TEST_F(Messages, AReplyGivesItsAffinityToTheSenderAndEmptiesTheSlot) {

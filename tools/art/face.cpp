@@ -36,6 +36,13 @@ Face face_for(const std::string& e) {
     if (e == "surprised") return {Eye::Wide, Brow::Raised, Mouth::O, 0.3, false, false, true};
     if (e == "thinking")
         return {Eye::Up, Brow::OneUp, Mouth::Side, 0.25, false, false, false, true};
+    // Faces the talk and the date turn to after an answer.
+    if (e == "awkward") return {Eye::Aside, Brow::Sad, Mouth::Side, 0.3, false, false, true};
+    if (e == "concern") return {Eye::Open, Brow::Sad, Mouth::Flat, 0.15};
+    if (e == "smug") return {Eye::Half, Brow::OneUp, Mouth::Side, 0.45};
+    if (e == "surprise")
+        return {Eye::Wide, Brow::Raised, Mouth::Smile, 0.6,   false,
+                false,     false,        false,        false, true};
     if (e == "tired")
         return {Eye::Half, Brow::Sad, Mouth::Flat, 0.15, false, false, true, false, true};
     return {Eye::Open, Brow::Soft, Mouth::Smile, 0.35};

@@ -1,0 +1,85 @@
+// Which widget the first-run coach points at, step by step. The rules look
+// for captions, tooltips and names that the views keep; those are named once
+// below, so a view that renames one breaks a test rather than the tutorial.
+#pragma once
+
+#include <QGraphicsWidget>
+#include <QPointer>
+#include <QString>
+#include <optional>
+
+#include "ui/tutorial_manager.h"
+
+namespace dl {
+
+class Button;
+class Game;
+class View;
+
+namespace tutorial {
+
+// What the rules look for in the views.
+namespace contract {
+inline const QString ORDER_START = QStringLiteral("开始改稿");
+inline const QString TAKE_GIG = QStringLiteral("接单");
+inline const QString ROW_TONE = QStringLiteral("主色");
+inline const QString ROW_LOGO = QStringLiteral("logo");
+inline const QString ROW_LAYOUT = QStringLiteral("版面");
+inline const QString DELIVER = QStringLiteral("甲方");
+inline const QString PC = QStringLiteral("电脑");
+inline const QString DOOR = QStringLiteral("门");
+inline const QString RESULT_HOME = QStringLiteral("收工");
+inline const QString TEA_PIN = QStringLiteral("柚子奶茶");
+inline const QString MALL_PIN = QStringLiteral("商业区");
+inline const QString CHAT = QStringLiteral("聊天");
+inline const QString BACK_TO_STREET = QStringLiteral("回到街上");
+inline const QString CLOSE_PHONE_TIP = QStringLiteral("收起手机");
+inline const QString BACK_TIP = QStringLiteral("返回");
+inline const QString BUY = QStringLiteral("买");
+inline const QString MSG_NIGHT = QStringLiteral("晚 安");
+inline const QString MSG_DAY = QStringLiteral("好 的");
+inline const QString MSG_CHOICES = QStringLiteral("TutorialMsgChoices");
+inline const QString KEEP = QStringLiteral("收好");
+inline const QString LIKE = QStringLiteral("点赞");
+inline const QString TOPIC_MARK = QStringLiteral("「");
+inline const char* const FIRST_ORDER = "x1";
+inline const char* const TEA = "tea";
+// A buy button whose press would be refused without a word carries this
+// property, so the coach passes over it.
+inline const char* const REFUSES = "tutorial_refuses";
+}  // namespace contract
+
+using Target = TutorialTarget;
+
+// What the rules read of the open views; any may be null.
+struct Views {
+    QGraphicsItem* router = nullptr;  // the order dialogue and the gig board lie under it
+    View* current = nullptr;
+    View* gigs = nullptr;
+    View* phone = nullptr;
+};
+
+// The finders: a depth-first walk of root's descendants in child order (root
+// itself excluded), visible items only; the first match or null.
+QString without_blanks(QString s);
+View* find_view(QGraphicsItem* root, const QString& source_name);
+Button* find_button(QGraphicsItem* root, const QString& text);
+Button* find_story_choice(QGraphicsItem* root);
+Button* find_option_button(QGraphicsItem* root, const QString& row, const QString& option);
+Button* find_icon_button(QGraphicsItem* root, const QString& text);
+Button* find_tooltip_button(QGraphicsItem* root, const QString& text);
+Button* find_topic_button(QGraphicsItem* root);
+QGraphicsWidget* find_label_target(QGraphicsItem* root, const QString& text);
+QGraphicsWidget* find_named(QGraphicsItem* root, const QString& name);
+
+// The workbench's hint names for the current order's targets.
+struct WorkNames {
+    QString tone, logo, layout;
+};
+WorkNames work_names(const Game& game);
+
+// The first rule that finds its widget, in their order; none when nothing matches.
+std::optional<Target> find_target(const Game& game, const Views& views);
+
+}  // namespace tutorial
+}  // namespace dl

@@ -1,0 +1,207 @@
+// The UI driver's operations: what a script may ask and do, one per line.
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QKeyEvent>
+#include <cmath>
+
+#include "app/router.h"
+#include "dev/drive.h"
+#include "kit/game_window.h"
+#include "kit/style.h"
+#include "model/game.h"
+#include "sim/driver.h"
+#include "ui/tutorial_manager.h"
+
+namespace dl {
+
+namespace {
+
+constexpr double MAX_WAIT_S = 3600;
+constexpr double SETTLE_MAX_S = 30;
+
+std::string u8(const QString& s) {
+    return s.toStdString();
+}
+
+Record screen_name(UiDriver& d) {
+    const QString s = d.screen_name();
+    return s.isEmpty() ? Record(nullptr) : Record(u8(s));
+}
+
+// The captions on screen, for an error that says what a script could have pressed.
+std::string captions(const std::vector<Pressable>& items, bool by_tip) {
+    std::string out;
+    for (const Pressable& p : items) {
+        const QString c = by_tip ? p.tooltip : p.text;
+        if (c.isEmpty()) continue;
+        out += (out.empty() ? "" : ", ") + ("\"" + u8(c) + "\"") + (p.enabled ? "" : " (disabled)");
+    }
+    return out.empty() ? "nothing" : out;
+}
+
+Record press(UiDriver& d, const sim::Args& a, bool by_tip) {
+    const QString want = caption_key(QString::fromStdString(a.str(0)));
+    const int n = a.int_or(1, 0);
+    if (n < 0) throw sim::BadArgs("argument 2 must be 0 or more");
+    const std::vector<Pressable> items = visible_pressables(d.scene());
+    std::vector<const Pressable*> matches, enabled;
+    for (const Pressable& p : items) {
+        if (caption_key(by_tip ? p.tooltip : p.text) != want) continue;
+        matches.push_back(&p);
+        if (p.enabled) enabled.push_back(&p);
+    }
+    const char* what = by_tip ? "tooltip" : "caption";
+    if (size_t(n) >= enabled.size()) {
+        if (size_t(n) < matches.size()) throw DriveError("\"" + a.str(0) + "\" is disabled");
+        throw DriveError("no visible item with the " + std::string(what) + " \"" + a.str(0) + "\"" +
+                         (matches.empty() ? "" : " at index " + std::to_string(n)) +
+                         "; visible: " + captions(items, by_tip));
+    }
+    QGraphicsObject* target = enabled[size_t(n)]->item;
+    if (!target) throw DriveError("the item went away");
+    auto* w = dynamic_cast<QGraphicsWidget*>(target);
+    press_at(d.scene(), w ? w->mapToScene(w->rect().center())
+                          : target->mapToScene(target->boundingRect().center()));
+    d.flush();
+    return screen_name(d);
+}
+
+Qt::MouseButton mouse_button(const std::string& name) {
+    if (name == "left") return Qt::LeftButton;
+    if (name == "right") return Qt::RightButton;
+    if (name == "middle") return Qt::MiddleButton;
+    throw sim::BadArgs("argument 3 must be \"left\", \"right\" or \"middle\"");
+}
+
+Record key(UiDriver& d, const sim::Args& a) {
+    static const std::map<std::string, std::pair<int, QString>> keys = {
+        {"cancel", {Qt::Key_Escape, QString()}},
+        {"F11", {Qt::Key_F11, QString()}},
+        {"enter", {Qt::Key_Return, QStringLiteral("\r")}},
+        {"space", {Qt::Key_Space, QStringLiteral(" ")}},
+    };
+    const std::string name = a.str(0);
+    auto it = keys.find(name);
+    if (it == keys.end())
+        throw sim::BadArgs("argument 1 must be \"cancel\", \"F11\", \"enter\" or \"space\"");
+    QKeyEvent down(QEvent::KeyPress, it->second.first, Qt::NoModifier, it->second.second);
+    QCoreApplication::sendEvent(&d.window(), &down);
+    QKeyEvent up(QEvent::KeyRelease, it->second.first, Qt::NoModifier, it->second.second);
+    QCoreApplication::sendEvent(&d.window(), &up);
+    d.flush();
+    return screen_name(d);
+}
+
+Record screen(UiDriver& d) {
+    Record overlays = Record::array();
+    Router& r = d.router();
+    // Every other open view, bottom to top: the router's stack and the screen's own.
+    std::vector<View*> views = views_top_first(d.scene());
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
+        View* v = *it;
+        if (v == &r || v == r._current.data() || !v->isVisible()) continue;
+        overlays.push_back(u8(v->source_name()));
+    }
+    Record tutorial = nullptr;
+    const Game& g = r.game();
+    if (g.tutorial_on() && r._tutorial) {
+        const TutorialManager::Status st = r._tutorial->status();
+        QString target;
+        Record rect = nullptr;
+        if (st.target) {
+            if (auto* b = dynamic_cast<Button*>(st.target.data()))
+                target = b->text().isEmpty() ? b->toolTip() : b->text();
+            else if (Label* l = first_label_under(st.target))
+                target = l->text();
+            const QRectF h = st.target->mapRectToItem(r._tutorial, st.target->rect());
+            rect = Record::array({h.x(), h.y(), h.width(), h.height()});
+        }
+        tutorial =
+            Record{{"step", g.state().tutorial_step}, {"card", st.card},      {"key", u8(st.key)},
+                   {"title", u8(st.title)},           {"target", u8(target)}, {"rect", rect}};
+    }
+    return Record{{"screen", screen_name(d)}, {"overlays", overlays}, {"tutorial", tutorial}};
+}
+
+Record buttons(UiDriver& d) {
+    Record out = Record::array();
+    for (const Pressable& p : visible_pressables(d.scene()))
+        out.push_back(Record{{"text", u8(p.text)},
+                             {"tooltip", u8(p.tooltip)},
+                             {"enabled", p.enabled},
+                             {"primary", p.primary},
+                             {"view", u8(p.view)}});
+    return out;
+}
+
+Record open(UiDriver& d, const sim::Args& a) {
+    const QString cls = QString::fromStdString(a.str(0));
+    Record rest = Record::array();
+    for (size_t i = 1; i < a.size(); ++i) rest.push_back(a.at(i));
+    if (!d.router().open(cls, rest)) {
+        std::string known;
+        for (const auto& [name, e] : Router::view_table())
+            known += (known.empty() ? "" : ", ") + u8(name);
+        throw DriveError("unknown view class: " + u8(cls) + " (known: " + known + ")");
+    }
+    d.flush();
+    return screen_name(d);
+}
+
+Record shot(UiDriver& d, const sim::Args& a) {
+    const QString path = QString::fromStdString(a.str(0));
+    d.flush();
+    const QImage img = d.window().render_frame(d.size());
+    if (!img.save(path, "PNG")) throw DriveError("cannot write " + a.str(0));
+    return nullptr;
+}
+
+Record game(UiDriver& d, const sim::Args& a) {
+    Record cmd = Record::array();
+    for (size_t i = 0; i < a.size(); ++i) cmd.push_back(a.at(i));
+    if (cmd.empty()) throw sim::BadArgs("missing argument 1 (the operation)");
+    Record out = d.model().handle(cmd);
+    d.flush();
+    return out;
+}
+
+const std::map<std::string, UiDriver::Op>& table() {
+    static const std::map<std::string, UiDriver::Op> ops = {
+        {"screen", [](UiDriver& d, const sim::Args&) { return screen(d); }},
+        {"texts", [](UiDriver& d, const sim::Args&) { return visible_texts(d.scene()); }},
+        {"buttons", [](UiDriver& d, const sim::Args&) { return buttons(d); }},
+        {"click", [](UiDriver& d, const sim::Args& a) { return press(d, a, false); }},
+        {"click_tip", [](UiDriver& d, const sim::Args& a) { return press(d, a, true); }},
+        {"tap",
+         [](UiDriver& d, const sim::Args& a) {
+             const Qt::MouseButton b = mouse_button(a.str_or(2, "left"));
+             press_at(d.scene(), QPointF(a.real(0), a.real(1)), b);
+             d.flush();
+             return screen_name(d);
+         }},
+        {"key", [](UiDriver& d, const sim::Args& a) { return key(d, a); }},
+        {"wait",
+         [](UiDriver& d, const sim::Args& a) {
+             const double s = a.real(0);
+             if (!(s >= 0 && s <= MAX_WAIT_S))
+                 throw sim::BadArgs("argument 1 must be seconds from 0 to 3600");
+             d.frames(int(std::lround(s * 60)));
+             return Record(nullptr);
+         }},
+        {"settle", [](UiDriver& d, const sim::Args&) { return Record(d.settle(SETTLE_MAX_S)); }},
+        {"game", [](UiDriver& d, const sim::Args& a) { return game(d, a); }},
+        {"open", [](UiDriver& d, const sim::Args& a) { return open(d, a); }},
+        {"shot", [](UiDriver& d, const sim::Args& a) { return shot(d, a); }},
+        {"tree", [](UiDriver& d, const sim::Args&) { return item_tree(d.scene()); }},
+    };
+    return ops;
+}
+
+}  // namespace
+
+const std::map<std::string, UiDriver::Op>& drive_ops() {
+    return table();
+}
+
+}  // namespace dl

@@ -1,0 +1,393 @@
+// The first-run coach: where its pieces go, which widget each rule finds in
+// small trees of stand-in views, and how the layer answers its buttons.
+#include <gtest/gtest.h>
+
+#include "app/tutorial_targets.h"
+#include "kit/style.h"
+#include "kit/view.h"
+#include "kit_util.h"
+#include "ui/tutorial_manager.h"
+
+namespace {
+
+using namespace dl;
+namespace tut = dl::tutorial;
+
+// A view that only has a source name, to stand in for the real ones.
+class Stand : public View {
+  public:
+    explicit Stand(const char* name, QGraphicsItem* parent = nullptr)
+        : View(parent), name_(QString::fromUtf8(name)) {}
+    QString source_name() const override { return name_; }
+
+  protected:
+    void build() override {}
+
+  private:
+    QString name_;
+};
+
+Button* add_button(QGraphicsItem* parent, const char* text, bool enabled = true) {
+    auto* b = new Button(QString::fromUtf8(text));
+    b->setParentItem(parent);
+    b->set_disabled(!enabled);
+    return b;
+}
+
+Label* add_label(QGraphicsItem* parent, const char* text) {
+    auto* l = new Label(QString::fromUtf8(text));
+    l->setParentItem(parent);
+    return l;
+}
+
+TEST(TutorialSpot, PiecesGoAroundTheHole) {
+    struct Case {
+        const char* why;
+        QRectF target;
+        QRectF hole;
+        bool down;
+        qreal card_y;  // with a card 100 high on 1440x810
+    };
+    const Case cases[] = {
+        {"upper half: card at the bottom", {600, 300, 200, 80}, {590, 290, 220, 100}, true, 694},
+        {"lower half: card at the top", {600, 500, 200, 80}, {590, 490, 220, 100}, true, 16},
+        {"high: arrow below, card at the bottom",
+         {600, 40, 200, 40},
+         {590, 30, 220, 60},
+         false,
+         694},
+        {"clamped to the canvas", {-30, 780, 100, 60}, {0, 770, 80, 40}, true, 16},
+        {"fractions round outward", {100.4, 200.6, 50, 50}, {90, 190, 71, 71}, true, 694},
+    };
+    for (const auto& c : cases) {
+        const SpotLayout s = spot_layout(c.target, {1440, 810}, 100);
+        EXPECT_EQ(s.hole, c.hole) << c.why;
+        EXPECT_EQ(s.arrow_down, c.down) << c.why;
+        EXPECT_EQ(s.card.y(), c.card_y) << c.why;
+        EXPECT_EQ(s.card.x(), (1440 - TutorialManager::CARD_W) / 2) << c.why;
+        // The four dims and the hole tile the canvas.
+        const qreal area = s.top.width() * s.top.height() + s.bottom.width() * s.bottom.height() +
+                           s.left.width() * s.left.height() + s.right.width() * s.right.height() +
+                           s.hole.width() * s.hole.height();
+        EXPECT_DOUBLE_EQ(area, 1440.0 * 810.0) << c.why;
+    }
+    const SpotLayout s = spot_layout({600, 300, 200, 80}, {1440, 810}, 100);
+    EXPECT_EQ(s.arrow, QPointF(700 - 12, 290 - 40));
+}
+
+TEST(TutorialFind, ButtonsByCaptionTooltipAndIcon) {
+    Widget root;
+    auto* row = new Widget(&root);
+    add_button(row, "接 单", false);
+    Button* take = add_button(row, "接　单");  // ideographic space
+    Button* hidden = add_button(row, "收起");
+    hidden->hide();
+    Button* icon = add_button(&root, "");
+    icon->setToolTip(QStringLiteral("收起手机"));
+    icon->set_disabled(true);
+    auto* cap = add_label(&root, "聊天（-5）");
+    Button* chat = add_button(&root, "");
+    chat->setProperty("icon_label", QVariant::fromValue<QObject*>(cap));
+    Button* topic = add_button(&root, "「最近忙吗」", false);
+
+    EXPECT_EQ(tut::find_button(&root, QStringLiteral("接单")), take) << "disabled passed over";
+    EXPECT_EQ(tut::find_button(&root, QStringLiteral("收起")), nullptr) << "hidden";
+    EXPECT_EQ(tut::find_tooltip_button(&root, QStringLiteral("收起手机")), icon) << "even disabled";
+    EXPECT_EQ(tut::find_icon_button(&root, QStringLiteral("聊天")), chat);
+    EXPECT_EQ(tut::find_topic_button(&root), topic) << "even disabled";
+    EXPECT_EQ(tut::find_story_choice(&root), take) << "the first captioned enabled button";
+
+    take->setProperty(tut::contract::REFUSES, true);
+    EXPECT_EQ(tut::find_button(&root, QStringLiteral("接单")), nullptr) << "a refusing button";
+}
+
+TEST(TutorialFind, OptionRowsAndLabelTargets) {
+    Widget root;
+    // A first "主色" row with nothing enabled, then the real one.
+    auto* dead = new Widget(&root);
+    add_label(dead, "主色");
+    add_button(dead, "粉色", false);
+    auto* row = new Widget(&root);
+    add_label(row, "主色");
+    Button* peach = add_button(row, "粉色");
+    Button* mint = add_button(row, "  薄荷绿");
+    EXPECT_EQ(tut::find_option_button(&root, QStringLiteral("主色"), QStringLiteral("薄荷绿")),
+              mint);
+    EXPECT_EQ(tut::find_option_button(&root, QStringLiteral("主色"), QStringLiteral("金色")), peach)
+        << "the row's first enabled button";
+    EXPECT_EQ(tut::find_option_button(&root, QStringLiteral("版面"), QStringLiteral("满版")),
+              nullptr);
+
+    // A label inside a button inside a panel: the nearest holder wins.
+    auto* panel = new Panel(BoxStyle{}, &root);
+    Button* hot = add_button(panel, "");
+    add_label(hot, "电脑 · 接活");
+    add_label(&root, "门牌");  // no holder above it
+    auto* door_panel = new Panel(BoxStyle{}, &root);
+    add_label(door_panel, "门 · 出门");
+    EXPECT_EQ(tut::find_label_target(&root, QStringLiteral("电脑")), hot);
+    EXPECT_EQ(tut::find_label_target(&root, QStringLiteral("门")), door_panel);
+    EXPECT_EQ(tut::find_label_target(&root, QStringLiteral("床")), nullptr);
+}
+
+// The rules over stand-in views, with the game at a given step.
+class TutorialRules : public ::testing::Test {
+  protected:
+    std::optional<TutorialTarget> at(int step) {
+        tg_.game.edit().tutorial_active = true;
+        tg_.game.edit().tutorial_step = step;
+        return tut::find_target(tg_.game, views_);
+    }
+    QString key(int step) {
+        auto t = at(step);
+        return t ? t->key : QString();
+    }
+    Stand* screen(const char* name) {
+        auto* s = new Stand(name, &router_);
+        views_.current = s;
+        return s;
+    }
+
+    kit_test::TestGame tg_;
+    Widget router_;
+    tut::Views views_{&router_, nullptr, nullptr, nullptr};
+};
+
+TEST_F(TutorialRules, TheRoomsCardsComeBeforeTheStep) {
+    Stand* room = screen("room_screen");
+    auto* door = new Panel(BoxStyle{}, room);
+    add_label(door, "门 · 出门");
+    EXPECT_EQ(key(2), "step2_door");
+    auto* beat = new Stand("story_beat_view", room);
+    add_button(beat, "");  // the backdrop's button has no caption
+    Button* go = add_button(beat, "继 续");
+    auto t = at(2);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->key, "story_beat");
+    EXPECT_EQ(t->node, go);
+    auto* moment = new Stand("moment_view", room);
+    add_button(moment, "点 赞");
+    EXPECT_EQ(key(3), "story_beat") << "in their order: the beat before the post";
+    delete beat;
+    EXPECT_EQ(key(3), "moment_like");
+    auto* fragment = new Stand("fragment_view", room);
+    add_button(fragment, "收 好");
+    EXPECT_EQ(key(5), "exclusive_after");
+    EXPECT_EQ(key(0), "") << "no coach before the first step";
+    EXPECT_EQ(key(6), "");
+}
+
+TEST_F(TutorialRules, TheOrderDialogueAtStepFour) {
+    screen("location_screen");
+    auto* dialog = new Stand("order_dialog", &router_);
+    EXPECT_EQ(key(4), "step4_order_listen");
+    EXPECT_EQ(key(3), "") << "another step passes the dialogue by";
+    auto* box = new Widget(dialog);
+    add_button(box, "好呀");
+    add_button(box, "交给我");
+    auto t = at(4);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->key, "step4_order_choice");
+    EXPECT_EQ(t->node, box) << "the answers' box";
+    add_button(dialog, "开始改稿");
+    EXPECT_EQ(key(4), "step4_order_start");
+}
+
+TEST_F(TutorialRules, StepOneFromTheComputerToTheBoard) {
+    Stand* room = screen("room_screen");
+    auto* hot = add_button(room, "");
+    add_label(hot, "电脑 · 接活");
+    EXPECT_EQ(key(1), "step1_pc");
+    Stand gigs("pc_gigs_view");
+    views_.gigs = &gigs;
+    add_button(&gigs, "接 单", false);
+    EXPECT_EQ(key(1), "step1_pc") << "nothing affordable: back to the computer";
+    Button* take = add_button(&gigs, "接 单");
+    auto t = at(1);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->key, "step1_take");
+    EXPECT_EQ(t->node, take);
+    EXPECT_EQ(t->tag, "新手委托 1 / 4");
+}
+
+TEST_F(TutorialRules, GoingOutTwiceThenBuying) {
+    struct Case {
+        const char* screen;
+        const char* label;  // held by a panel
+        int step;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"result_screen", nullptr, 2, "step2_result"},
+        {"room_screen", "门 · 出门", 2, "step2_door"},
+        {"city_screen", "柚子奶茶", 2, "step2_tea"},
+        {"result_screen", nullptr, 5, "step5_result"},
+        {"room_screen", "门 · 出门", 5, "step5_door"},
+        {"city_screen", "商业区", 5, "step5_mall"},
+        {"city_screen", "柚子奶茶", 5, ""},
+        {"room_screen", "门 · 出门", 3, ""},
+    };
+    for (const auto& c : cases) {
+        Stand* s = screen(c.screen);
+        if (c.label) {
+            auto* p = new Panel(BoxStyle{}, s);
+            add_label(p, c.label);
+        } else {
+            add_button(s, "收工回房间");
+        }
+        EXPECT_EQ(key(c.step), QString::fromLatin1(c.key)) << c.screen << " at " << c.step;
+        delete s;
+        views_.current = nullptr;
+    }
+}
+
+// At full stamina the store refuses without a word: the coach points at the gift shop.
+TEST_F(TutorialRules, TheLastStepPassesOverARefusingBuy) {
+    Stand* place = screen("location_screen");
+    Button* store = add_button(place, "买");
+    Button* gift = add_button(place, "买");
+    auto t = at(5);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->node, store);
+    store->setProperty(tut::contract::REFUSES, true);
+    t = at(5);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->key, "step5_buy");
+    EXPECT_EQ(t->node, gift);
+}
+
+// A host of stand-ins for the layer.
+class Host : public TutorialHost {
+  public:
+    View* current_screen() const override { return current; }
+    PcGigsView* pc_gigs() const override { return nullptr; }
+    PhoneOverlay* phone() const override { return nullptr; }
+    QString current_place_id() const override { return {}; }
+    std::optional<TutorialTarget> tutorial_target() const override {
+        if (!target) return std::nullopt;
+        return TutorialTarget{target, QStringLiteral("k"), QStringLiteral("tag"),
+                              QStringLiteral("标题"), QStringLiteral("正文")};
+    }
+    View* current = nullptr;
+    QPointer<QGraphicsWidget> target;
+};
+
+class TutorialLayer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tg_.game.edit().tutorial_active = true;
+        tg_.game.edit().guide_done = false;
+        router_ = new Widget(stage_.root);
+        router_->resize(1440, 810);
+        room_ = new Stand("room_screen", router_);
+        room_->resize(1440, 810);
+        host_.current = room_;
+        layer_ = new TutorialManager(tg_.ctx, host_, router_);
+        layer_->resize(1440, 810);
+    }
+    Button* visible_button(const char* text) {
+        for (QGraphicsItem* it : layer_->childItems())
+            for (Button* b : buttons_under(it))
+                if (b->isVisible() && b->text() == QString::fromUtf8(text)) return b;
+        return nullptr;
+    }
+    static std::vector<Button*> buttons_under(QGraphicsItem* it) {
+        std::vector<Button*> out;
+        if (auto* b = dynamic_cast<Button*>(it)) out.push_back(b);
+        for (QGraphicsItem* c : it->childItems())
+            for (Button* b : buttons_under(c)) out.push_back(b);
+        return out;
+    }
+
+    kit_test::TestGame tg_;
+    kit_test::Stage stage_;
+    Widget* router_ = nullptr;
+    Stand* room_ = nullptr;
+    Host host_;
+    TutorialManager* layer_ = nullptr;
+};
+
+TEST_F(TutorialLayer, TheIntroCardLeadsToTheCoachOrEndsIt) {
+    for (bool skip : {false, true}) {
+        tg_.game.edit().tutorial_active = true;
+        tg_.game.edit().guide_done = false;
+        tg_.game.edit().tutorial_step = 0;
+        layer_->start_for_room();
+        EXPECT_TRUE(layer_->status().card);
+        if (skip) {
+            ASSERT_TRUE(visible_button("跳过新手引导"));
+            visible_button("跳过新手引导")->click();
+            EXPECT_FALSE(tg_.game.tutorial_on());
+            EXPECT_FALSE(layer_->status().card);
+            EXPECT_FALSE(layer_->status().coach);
+        } else {
+            ASSERT_TRUE(visible_button("开始新手委托"));
+            visible_button("开始新手委托")->click();
+            EXPECT_EQ(tg_.game.state().tutorial_step, 1);
+            EXPECT_FALSE(layer_->status().card);
+            EXPECT_TRUE(layer_->status().coach) << "the step's notice starts the coach";
+        }
+    }
+}
+
+TEST_F(TutorialLayer, TheClosingCardFinishesEitherWay) {
+    for (const char* press : {"开始经营", "关闭"}) {
+        tg_.game.edit().tutorial_active = true;
+        tg_.game.edit().guide_done = false;
+        tg_.game.edit().tutorial_step = 6;
+        layer_->start_for_room();
+        ASSERT_TRUE(visible_button(press)) << press;
+        visible_button(press)->click();
+        EXPECT_FALSE(tg_.game.tutorial_on()) << press;
+        EXPECT_TRUE(tg_.game.state().guide_done) << press;
+    }
+}
+
+TEST_F(TutorialLayer, TheSpotlightLocksItsButtonAndStepsAsideForCards) {
+    tg_.game.edit().tutorial_step = 1;
+    Button* b = add_button(room_, "电脑");
+    b->setGeometry(600, 400, 200, 60);
+    host_.target = b;
+    layer_->start_for_room();
+    TutorialManager::Status st = layer_->status();
+    ASSERT_TRUE(st.coach);
+    EXPECT_EQ(st.target, b);
+    EXPECT_EQ(st.hole, QRectF(590, 390, 220, 80));
+    EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(Style::scale_locked(b));
+
+    // The spotlight moves on: the first button gets its focus and feedback back.
+    Button* other = add_button(room_, "门");
+    other->setGeometry(100, 100, 100, 40);
+    host_.target = other;
+    layer_->poll_now();
+    EXPECT_EQ(layer_->status().target, other);
+    EXPECT_NE(b->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(Style::scale_locked(b));
+
+    // A first meeting card, then a confirm dialog: no dims until they are gone.
+    for (const char* card : {"story_card", "confirm_view"}) {
+        auto* v = new Stand(
+            card, std::string(card) == "story_card" ? static_cast<QGraphicsItem*>(room_) : router_);
+        layer_->poll_now();
+        EXPECT_FALSE(layer_->status().coach) << card;
+        EXPECT_FALSE(layer_->status().target) << card;
+        delete v;
+        layer_->poll_now();
+        EXPECT_TRUE(layer_->status().coach) << card;
+        EXPECT_EQ(layer_->status().target, other) << card;
+    }
+
+    // The target goes away: the whole screen is dimmed, the hint stays.
+    delete other;
+    host_.target = nullptr;
+    layer_->poll_now();
+    EXPECT_TRUE(layer_->status().coach);
+    EXPECT_FALSE(layer_->status().target);
+    ASSERT_TRUE(visible_button("跳过"));
+    visible_button("跳过")->click();
+    EXPECT_FALSE(tg_.game.tutorial_on());
+    EXPECT_FALSE(layer_->status().coach);
+}
+
+}  // namespace
