@@ -47,6 +47,10 @@ class Game {
     Signal<const std::string&> save_failed;
     // The toast's text for a failure kind.
     static std::string save_failure_text(const std::string& kind);
+    // The kinds that failed since the last save that went through, so a
+    // listener connected after the start (when a save may already have
+    // failed) can tell them too.
+    const std::set<std::string>& save_failures() const { return save_failures_reported_; }
 
     const RunState& state() const { return s_; }
     // Raw access for the driver's "set" and for tests; views use the setters.

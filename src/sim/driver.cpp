@@ -100,6 +100,7 @@ void Driver::make_game() {
     conns_.push_back(game_->save_failed.connect([this](const std::string& kind) {
         notices_.push_back({"save_failed", kind});
     }));
+    for (const auto& kind : game_->save_failures()) notices_.push_back({"save_failed", kind});
     log_seen_ = 0;
 }
 

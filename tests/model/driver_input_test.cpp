@@ -146,3 +146,17 @@ TEST_F(DriverInput, EveryOperationTakesEdgeArguments) {
     }
     EXPECT_GT(answered, 1000);
 }
+
+// A save can fail while the game starts (a run copied from the project folder
+// is saved at once), before anyone listens: the kind is kept for the listener.
+TEST(SaveFailures, AFailureAtTheStartIsKeptForLaterListeners) {
+    test::World w;
+    w.dir.write("res/save/save.json", R"({"money":5})");
+    w.port->fail_writes = true;
+    Game& g = w.start();
+    EXPECT_EQ(g.state().money, 5);
+    EXPECT_EQ(g.save_failures(), (std::set<std::string>{"folder"}));
+    w.port->fail_writes = false;
+    EXPECT_TRUE(g.save_game());
+    EXPECT_TRUE(g.save_failures().empty());
+}
