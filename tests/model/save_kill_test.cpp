@@ -93,5 +93,7 @@ TEST(SaveKills, EveryFileHoldsAWholeSaveAfterEachKill) {
         temps_before = temps;
     }
     RecordProperty("cut_in_a_write", cut_in_a_write);
-    if (kills >= 100) EXPECT_GT(cut_in_a_write, kills / 10) << "kills land inside writes";
+    if (kills >= 100) {
+        EXPECT_GT(cut_in_a_write, kills / 10) << "kills land inside writes";
+    }
 }
