@@ -1,5 +1,10 @@
 // Start-up loading and save cost. Run: build/bench/model_bench
+// Targets: all tables + save <= 30 ms; save_game <= 2 ms and <= 1.5x a bare
+// write that syncs the same way; a save with 100,000 keys in one map and a
+// second playthrough carrying 3,000 ids each well under a second.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -64,20 +69,39 @@ void BM_StartupLoad(benchmark::State& st) {
 }
 BENCHMARK(BM_StartupLoad)->Unit(benchmark::kMillisecond);
 
+// What the port does for one save, with nothing of the game: the same bytes
+// to a fresh file, synced, renamed over the target, the folder synced.
+bool bare_synced_write(const fs::path& path, const std::string& text) {
+    const std::string tmp = path.string() + ".bare.tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+    int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return ok;
+}
+
 void BM_SaveGame(benchmark::State& st) {
     BenchDirs dirs;
     PlainPort port(data_parent(), (dirs.root / "user").string());
     Game g(port, GameOptions{1, false});
     late_run(g);
-    // Against a bare serialise-and-write of the same object, timed alongside.
-    const auto bare = (dirs.root / "user/save/bare.json").string();
+    // Against a bare synced write of the same text, timed alongside.
+    const auto bare = dirs.root / "user/save/bare.json";
+    const std::string text = g.save_object().dump();
     double save_s = 0, bare_s = 0;
     using clock = std::chrono::steady_clock;
     for (auto _ : st) {
         auto t0 = clock::now();
         benchmark::DoNotOptimize(g.save_game());
         auto t1 = clock::now();
-        std::ofstream(bare, std::ios::binary | std::ios::trunc) << g.save_object().dump();
+        benchmark::DoNotOptimize(bare_synced_write(bare, text));
         auto t2 = clock::now();
         save_s += std::chrono::duration<double>(t1 - t0).count();
         bare_s += std::chrono::duration<double>(t2 - t1).count();
@@ -102,6 +126,51 @@ void BM_BareWrite(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_BareWrite)->Unit(benchmark::kMicrosecond);
+
+void write_save(const BenchDirs& dirs, const std::string& text) {
+    std::ofstream(dirs.root / "user/save/save.json", std::ios::binary | std::ios::trunc) << text;
+}
+
+// A save whose per-character map holds 100,000 keys, loaded as at start-up.
+void BM_LoadManyKeys(benchmark::State& st) {
+    BenchDirs dirs;
+    std::string text = R"({"affinity":{)";
+    for (int i = 0; i < 100000; ++i)
+        text += (i ? ",\"c" : "\"c") + std::to_string(i) + "\":" + std::to_string(i % 101);
+    text += "}}";
+    for (auto _ : st) {
+        st.PauseTiming();
+        write_save(dirs, text);
+        st.ResumeTiming();
+        PlainPort port(data_parent(), (dirs.root / "user").string());
+        port.quiet = true;
+        Game g(port, GameOptions{1, true});
+        benchmark::DoNotOptimize(g.state().affinity.size());
+    }
+}
+BENCHMARK(BM_LoadManyKeys)->Unit(benchmark::kMillisecond);
+
+// A second playthrough from a snapshot carrying 3,000 gift ids: the load,
+// then the start of the new run with half the items.
+void BM_SecondPlaythroughCarriedIds(benchmark::State& st) {
+    BenchDirs dirs;
+    std::string text = R"({"ending_seen":true,"ng_plus_ready":true,"ng_plus_items":{"gifts":{)";
+    for (int i = 0; i < 3000; ++i) text += (i ? ",\"g" : "\"g") + std::to_string(i) + "\":9999";
+    text += R"(},"fish_kinds":{)";
+    for (int i = 0; i < 3000; ++i) text += (i ? ",\"f" : "\"f") + std::to_string(i) + "\":9999";
+    text += "}}}";
+    for (auto _ : st) {
+        st.PauseTiming();
+        write_save(dirs, text);
+        st.ResumeTiming();
+        PlainPort port(data_parent(), (dirs.root / "user").string());
+        port.quiet = true;
+        Game g(port, GameOptions{1, true});
+        g.start_new_game_plus("items");
+        benchmark::DoNotOptimize(g.state().gifts.size());
+    }
+}
+BENCHMARK(BM_SecondPlaythroughCarriedIds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

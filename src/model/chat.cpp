@@ -61,7 +61,7 @@ Record Game::do_chat(const std::string& id, int topic_index) {
     if (s_.chat_count >= MAX_CHATS_A_DAY) return Record::object();
 
     s_.stamina -= cost;
-    s_.chat_count += 1;
+    s_.chat_count = add_count(s_.chat_count, 1);
     const int last = static_cast<int>(topics.size()) - 1;
     const Record topic = topics[static_cast<size_t>(std::clamp(topic_index, 0, last))];
     s_.chat_day.set(id, s_.day);
@@ -90,7 +90,7 @@ int Game::add_chat_affinity(const std::string& id, int n) {
     const int before = affinity_of(id);
     const int gain = affinity_after(before, ask) - before;
     // The tally is booked before add_affinity saves, so its save already holds it.
-    s_.chat_aff.set(id, used + gain);
+    s_.chat_aff.set(id, add_count(used, gain));
     add_affinity(id, ask);
     return gain;
 }

@@ -83,7 +83,7 @@ bool Game::save_contest_work(const std::string& concept_id, const std::string& s
     Record entry = new_entry(concept_id, statement, tone, logo, title_size);
     // A rushed entry stays rushed: a later insight does not buy back the x0.7.
     entry["emergency"] = revision && get_bool(old, "emergency", false);
-    entry["revisions"] = get_int(old, "revisions", 0) + (revision ? 1 : 0);
+    entry["revisions"] = add_count(std::max(0, get_int(old, "revisions", 0)), revision ? 1 : 0);
     entry["last_revision_day"] = s_.day;
     entry["insights"] = std::move(insights);
     entry["bonus_insights"] = id_list(old, "bonus_insights");
@@ -153,7 +153,7 @@ bool Game::add_contest_bonus_insight(const std::string& cid) {
 
 int Game::portfolio_stars() const {
     int sum = 0;
-    for (const auto& [id, stars] : s_.stars_best) sum += stars;
+    for (const auto& [id, stars] : s_.stars_best) sum = add_count(sum, stars);
     return sum;
 }
 
@@ -262,7 +262,7 @@ int Game::claim_contest_prize(const Record& result) {
     s_.contest_reward_claimed = true;  // set even for no prize: a run pays at most once
     const int prize = contest_prize_amount(get_str(result, "rank", "none"));
     if (prize > 0) {
-        s_.money += prize;
+        s_.money = add_money(s_.money, prize);
         commit();
     } else {
         save_game();

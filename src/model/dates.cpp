@@ -148,7 +148,7 @@ bool Game::finish_surprise_date() {
     const std::string cid = get_str(s_.scheduled_date, "cid");
     if (cid.empty()) return false;
     s_.scheduled_date = Record::object();
-    s_.date_count[cid] += 1;
+    s_.date_count.set(cid, add_count(s_.date_count.get(cid, 0), 1));
     s_.after_date_msg = Record{{"cid", cid}, {"day", s_.day}};
     save_game();
     return true;

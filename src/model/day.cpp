@@ -35,7 +35,7 @@ Record Game::end_day() {
 
     s_.idle_days = 0;
     s_.evicted_game = false;
-    s_.day += 1;
+    s_.day = std::min(s_.day + 1, kDayMax);
     maybe_mid_event();
 
     s_.chat_count = 0;
@@ -117,7 +117,7 @@ bool Game::claim_stamina_ad() {
 bool Game::claim_double_ad(const Record& result) {
     const int pay = get_int(result, "pay", 0);
     if (!can_watch_double_ad() || pay <= 0) return false;
-    s_.money += pay;
+    s_.money = add_money(s_.money, pay);
     s_.ad_double_day = s_.day;
     commit();
     return true;

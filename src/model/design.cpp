@@ -110,9 +110,10 @@ Record Game::evaluate_design(const Record& order, const std::string& tone, int l
         {{"text", focus_note}, {"delta", focus_hit ? 6 : -14}},
     });
 
-    const double base = get_real(order, "pay", 500.0);
+    const double base = std::clamp(get_real(order, "pay", 500.0), 0.0, double(kMoneyMax));
     const double rate = get_bool(order, "gig", false) ? GIG_PAY_RATE : ORDER_PAY_RATE;
-    const int pay = round_half_away(base * quality * (1 + bonus) * pay_mult() * rate);
+    const int pay =
+        std::clamp(round_half_away(base * quality * (1 + bonus) * pay_mult() * rate), 0, kMoneyMax);
 
     return Record{
         {"prof", prof},

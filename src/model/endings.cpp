@@ -71,8 +71,12 @@ bool Game::all_full() const {
     return true;
 }
 
+// Only a character of the table (or nobody) can be the target: views build
+// her portrait and scene from the id.
 bool Game::pick_confess_target(const std::string& cid) {
     if (!s_.confession.empty()) return false;
+    if (!cid.empty() && !(t_.characters.contains(cid) && t_.characters[cid].is_object()))
+        return false;
     if (cid.empty()) s_.confession = "none";
     s_.confess_target = cid;
     save_game();

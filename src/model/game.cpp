@@ -1,5 +1,7 @@
 #include "model/game.h"
 
+#include "model/load_checks.h"
+
 #include <chrono>
 #include <cstdio>
 
@@ -83,6 +85,7 @@ double Game::speech_speed(const std::string& id) const {
 }
 
 std::string Game::portrait(const std::string& id, const std::string& expr) const {
+    if (!is_plain_id(id) || !is_plain_id(expr)) return "";
     const std::string base = "assets/characters/" + id;
     for (const std::string& rel :
          {base + "_" + expr + ".webp", base + ".webp", base + "_" + expr + ".png", base + ".png"})
@@ -165,6 +168,7 @@ std::string Game::scene_bg(const std::string& cid) const {
         std::string rel = "assets/places/" + place + "_" + suffix[phase()] + ".jpg";
         if (port_.exists(asset_path(rel))) return rel;
     }
+    if (!is_plain_id(cid)) return "";
     std::string rel = "assets/scenes/" + cid + ".png";
     if (port_.exists(asset_path(rel))) return rel;
     return "";
@@ -216,13 +220,15 @@ double Game::equipment_total(const std::string& type) const {
         if (id.empty() || !s_.owned.contains(id)) continue;
         const Record& eff = get_obj(item, "effect");
         if (get_str(eff, "type") != type) continue;
-        total += get_real(eff, "value", 0.0) * s_.item_quality.get(id, 1.0);
+        total += std::clamp(get_real(eff, "value", 0.0), -kEffectMax, kEffectMax) *
+                 std::clamp(s_.item_quality.get(id, 1.0), 0.0, 2.0);
     }
     return total;
 }
 
+// The bonus is held to -50..50, so the maximum never falls below 50.
 int Game::stamina_max() const {
-    return BASE_STAMINA + static_cast<int>(std::min(equipment_total("stamina_max"), 50.0));
+    return BASE_STAMINA + static_cast<int>(std::clamp(equipment_total("stamina_max"), -50.0, 50.0));
 }
 
 double Game::cost_mult() const {
@@ -230,7 +236,7 @@ double Game::cost_mult() const {
 }
 
 double Game::pay_mult() const {
-    return 1.0 + std::min(equipment_total("pay"), 1.0);
+    return 1.0 + std::clamp(equipment_total("pay"), 0.0, 1.0);
 }
 
 }  // namespace dl

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -38,6 +40,17 @@ class Game {
     Signal<> state_changed;
     Signal<> tutorial_changed;
     Signal<const std::string&> insight_unlocked;
+    // A save could not be written: "folder" (the save folder cannot be made),
+    // "keep" (a file that lost fields on load could not be kept aside) or
+    // "write". Emitted once per kind until a save succeeds again, so a toast
+    // shows once rather than on every save.
+    Signal<const std::string&> save_failed;
+    // The toast's text for a failure kind.
+    static std::string save_failure_text(const std::string& kind);
+    // The kinds that failed since the last save that went through, so a
+    // listener connected after the start (when a save may already have
+    // failed) can tell them too.
+    const std::set<std::string>& save_failures() const { return save_failures_reported_; }
 
     const RunState& state() const { return s_; }
     // Raw access for the driver's "set" and for tests; views use the setters.
@@ -414,6 +427,9 @@ class Game {
     void _tutorial_purchase();
     void _tutorial_end();
     void _take_ng_plus_snapshot();
+    bool _save_failed(const std::string& kind, const std::string& path);
+    std::string _free_aside_name(const std::string& dir) const;
+    bool _keep_aside_copy(const std::string& dir, const std::string& text);
 
     // Every saving operation ends here: save, then tell the listeners.
     void commit();
@@ -422,6 +438,9 @@ class Game {
     Rng rng_;
     RunState s_;
     Tables t_;
+    // The text of a save whose load dropped fields, until a copy is kept aside.
+    std::optional<std::string> lost_on_load_;
+    std::set<std::string> save_failures_reported_;
 };
 
 }  // namespace dl

@@ -10,7 +10,7 @@ bool Game::buy_gift(const std::string& id) {
     const int price = get_int(gift, "price", 0);
     if (s_.money < price) return false;
     s_.money -= price;
-    s_.gifts[id] += 1;
+    s_.gifts.set(id, add_count(s_.gifts.get(id, 0), 1));
     save_game();
     _tutorial_purchase();
     state_changed.emit();
@@ -29,7 +29,7 @@ Record Game::give_gift(const std::string& cid, const std::string& id) {
 
     s_.gifts[id] -= 1;
     s_.gift_day.set(cid, s_.day);
-    s_.gift_count[cid] += 1;
+    s_.gift_count.set(cid, add_count(s_.gift_count.get(cid, 0), 1));
 
     const bool loved = get_str(t_.favorites, cid) == id;
     const int gain = gift_gain(cid, id);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <unordered_map>
 
 namespace dl {
 
@@ -118,6 +120,111 @@ std::vector<std::string> get_str_list(const Record& rec, std::string_view key) {
     for (const auto& v : get_list(rec, key))
         if (v.is_string()) out.push_back(v.get<std::string>());
     return out;
+}
+
+namespace {
+
+using ObjectBase = Record::object_t::Container;
+
+// Builds a Record from parser events. Each open container is held by pointer:
+// only the innermost one grows, so the pointers stay valid while it is open.
+// Small objects find a repeated key by a scan, larger ones through an index.
+class Builder : public nlohmann::json_sax<Record> {
+  public:
+    Record root;
+    bool too_deep = false;
+
+    bool null() override { return put(Record()); }
+    bool boolean(bool v) override { return put(Record(v)); }
+    bool number_integer(number_integer_t v) override { return put(Record(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return put(Record(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return put(Record(v)); }
+    bool string(string_t& v) override { return put(Record(std::move(v))); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return open(Record::object()); }
+    bool key(string_t& k) override {
+        key_ = std::move(k);
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(Record::array()); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+  private:
+    struct Open {
+        Record* value;
+        std::unique_ptr<std::unordered_map<std::string, size_t>> index;
+    };
+    static constexpr size_t kScanLimit = 16;
+
+    Record* place(Record v) {
+        if (stack_.empty()) {
+            root = std::move(v);
+            return &root;
+        }
+        Open& top = stack_.back();
+        if (top.value->is_array()) {
+            top.value->push_back(std::move(v));
+            return &top.value->back();
+        }
+        auto& items = static_cast<ObjectBase&>(top.value->get_ref<Record::object_t&>());
+        if (top.index) {
+            auto [it, fresh] = top.index->try_emplace(key_, items.size());
+            if (!fresh) return &(items[it->second].second = std::move(v));
+        } else {
+            for (auto& kv : items)
+                if (kv.first == key_) return &(kv.second = std::move(v));
+            if (items.size() >= kScanLimit) {
+                top.index = std::make_unique<std::unordered_map<std::string, size_t>>();
+                for (size_t i = 0; i < items.size(); ++i) top.index->emplace(items[i].first, i);
+                top.index->emplace(key_, items.size());
+            }
+        }
+        items.emplace_back(std::move(key_), std::move(v));
+        return &items.back().second;
+    }
+    bool put(Record v) {
+        place(std::move(v));
+        return true;
+    }
+    bool open(Record v) {
+        if (stack_.size() >= static_cast<size_t>(kMaxJsonDepth)) {
+            too_deep = true;
+            return false;
+        }
+        Record* r = place(std::move(v));
+        stack_.push_back({r, nullptr});
+        return true;
+    }
+    bool close() {
+        stack_.pop_back();
+        return true;
+    }
+
+    std::vector<Open> stack_;
+    std::string key_;
+};
+
+}  // namespace
+
+Record parse_json(std::string_view text) {
+    Builder b;
+    bool ok = false;
+    try {
+        ok = Record::sax_parse(text, &b);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    return ok && !b.too_deep ? std::move(b.root) : Record();
+}
+
+void append_new_key(Record& obj, std::string key, Record value) {
+    if (!obj.is_object()) obj = Record::object();
+    static_cast<ObjectBase&>(obj.get_ref<Record::object_t&>())
+        .emplace_back(std::move(key), std::move(value));
 }
 
 int round_half_away(double x) {

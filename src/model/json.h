@@ -38,6 +38,16 @@ const Record& get_list(const Record& rec, std::string_view key);
 bool has_key(const Record& rec, std::string_view key);
 std::vector<std::string> get_str_list(const Record& rec, std::string_view key);
 
+// Parses text as JSON without throwing; null on failure. Nesting deeper than
+// kMaxJsonDepth is refused: every copy and dump of a value recurses, so a
+// hostile file must not get that far. Objects are built in linear time and a
+// repeated key keeps its first place with the last value.
+constexpr int kMaxJsonDepth = 64;
+Record parse_json(std::string_view text);
+// Appends a key known to be new to an object without the linear search that
+// operator[] does, so maps of many keys are written in linear time.
+void append_new_key(Record& obj, std::string key, Record value);
+
 // Rounds halves away from zero, clamped into int.
 int round_half_away(double x);
 

@@ -60,7 +60,7 @@ void Game::queue_msg(const std::string& cid) {
     if (lines.empty()) lines = {"今天辛苦了，早点睡。"};
     const auto pick = static_cast<size_t>(rng_.below(static_cast<int>(lines.size())));
     s_.pending_msg = Record{{"cid", cid}, {"text", with_days_left(lines[pick], deadline_left())}};
-    s_.unread[cid] += 1;
+    s_.unread.set(cid, add_count(s_.unread.get(cid, 0), 1));
 }
 
 bool Game::queue_contest_checkin() {
@@ -76,7 +76,7 @@ bool Game::queue_contest_checkin() {
     if (line.empty()) return false;
     s_.contest_checkin_seen.set(key, true);
     s_.pending_msg = Record{{"cid", cid}, {"text", with_days_left(line, deadline_left())}};
-    s_.unread[cid] += 1;
+    s_.unread.set(cid, add_count(s_.unread.get(cid, 0), 1));
     commit();
     return true;
 }
@@ -92,7 +92,7 @@ bool Game::queue_bond_message() {
             if (affinity_of(cid) < th || s_.bond_seen.get(key, false) || text.empty()) continue;
             s_.bond_seen.set(key, true);
             s_.pending_msg = Record{{"cid", cid}, {"text", with_days_left(text, deadline_left())}};
-            s_.unread[cid] += 1;
+            s_.unread.set(cid, add_count(s_.unread.get(cid, 0), 1));
             commit();
             return true;
         }

@@ -26,17 +26,17 @@ void Game::prepare_ng_plus() {
 void Game::_take_ng_plus_snapshot() {
     s_.ng_plus_ready = true;
     s_.ng_plus_cash = std::max(0, s_.money);
-    s_.ng_plus_items = Record{{"gifts", dict_to_json(s_.gifts)},
-                              {"seeds", s_.seeds},
-                              {"fish_kinds", dict_to_json(s_.fish_kinds)},
-                              {"item_quality", dict_to_json(s_.item_quality)}};
+    s_.ng_plus_items = capped_snapshot(Record{{"gifts", dict_to_json(s_.gifts)},
+                                              {"seeds", s_.seeds},
+                                              {"fish_kinds", dict_to_json(s_.fish_kinds)},
+                                              {"item_quality", dict_to_json(s_.item_quality)}});
 }
 
 namespace {
 int sum_counts(const Record& m) {
     int n = 0;
     if (m.is_object())
-        for (const auto& [k, v] : m.items()) n += std::max(0, to_int(v, 0));
+        for (const auto& [k, v] : m.items()) n = add_count(n, std::max(0, to_int(v, 0)));
     return n;
 }
 }  // namespace
@@ -44,14 +44,16 @@ int sum_counts(const Record& m) {
 int Game::ng_plus_item_count() const {
     if (!s_.ng_plus_ready) return 0;
     const Record& items = s_.ng_plus_items;
-    return sum_counts(get_obj(items, "gifts")) + std::max(0, get_int(items, "seeds", 0)) +
-           sum_counts(get_obj(items, "fish_kinds")) +
-           static_cast<int>(get_obj(items, "item_quality").size());
+    long long n = sum_counts(get_obj(items, "gifts"));
+    n += std::max(0, get_int(items, "seeds", 0));
+    n += sum_counts(get_obj(items, "fish_kinds"));
+    n += static_cast<long long>(get_obj(items, "item_quality").size());
+    return add_count(0, n);
 }
 
 void Game::start_new_game_plus(const std::string& mode) {
     const int cash = s_.ng_plus_cash;
-    const Record items = s_.ng_plus_items;
+    const Record items = capped_snapshot(s_.ng_plus_items);
     new_game();
 
     if (mode == "cash") {
@@ -63,18 +65,18 @@ void Game::start_new_game_plus(const std::string& mode) {
             double quality = 1.0;
         };
         std::vector<Unit> units;
-        // Counts are capped so a doctored snapshot cannot make a huge list.
-        constexpr int kMaxPerEntry = 9999;
-        for (const auto& [id, n] : get_obj(items, "gifts").items())
-            for (int i = 0; i < std::min(kMaxPerEntry, to_int(n, 0)); ++i)
-                units.push_back({'g', id});
-        for (int i = 0; i < std::min(kMaxPerEntry, get_int(items, "seeds", 0)); ++i)
-            units.push_back({'s', ""});
+        // The snapshot is capped per list and per entry; the whole list is capped
+        // too, so a doctored snapshot cannot make a huge one.
+        const size_t cap = kCarriedUnitsMax;
+        auto add = [&](Unit u, int n) {
+            for (int i = 0; i < n && units.size() < cap; ++i) units.push_back(u);
+        };
+        for (const auto& [id, n] : get_obj(items, "gifts").items()) add({'g', id}, to_int(n, 0));
+        add({'s', ""}, get_int(items, "seeds", 0));
         for (const auto& [id, n] : get_obj(items, "fish_kinds").items())
-            for (int i = 0; i < std::min(kMaxPerEntry, to_int(n, 0)); ++i)
-                units.push_back({'f', id});
+            add({'f', id}, to_int(n, 0));
         for (const auto& [id, q] : get_obj(items, "item_quality").items())
-            units.push_back({'i', id, to_real(q, 1.0)});
+            add({'i', id, to_real(q, 1.0)}, 1);
 
         if (!units.empty()) {
             rng_.shuffle(units);
@@ -84,14 +86,14 @@ void Game::start_new_game_plus(const std::string& mode) {
                 const Unit& u = units[i];
                 switch (u.kind) {
                     case 'g':
-                        s_.gifts[u.id] += 1;
+                        s_.gifts[u.id] = add_count(s_.gifts.get(u.id, 0), 1);
                         break;
                     case 's':
-                        s_.seeds += 1;
+                        s_.seeds = add_count(s_.seeds, 1);
                         break;
                     case 'f':
-                        s_.fish_kinds[u.id] += 1;
-                        s_.fish += 1;
+                        s_.fish_kinds[u.id] = add_count(s_.fish_kinds.get(u.id, 0), 1);
+                        s_.fish = add_count(s_.fish, 1);
                         break;
                     case 'i':
                         s_.owned[u.id] = true;

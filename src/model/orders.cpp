@@ -98,9 +98,10 @@ Record Game::pool_today() {
             if (o.is_object() && contains(met, get_str(o, "client"))) theirs.push_back(&o);
         if (!theirs.empty()) {
             Record rep = *theirs[static_cast<size_t>(gen.below(static_cast<int>(theirs.size())))];
-            s_.repeat_seq += 1;
+            s_.repeat_seq = add_count(s_.repeat_seq, 1);
             const std::string title = get_str(rep, "title");
-            const int pay = round_half_away(get_real(rep, "pay", 300.0) * 0.6);
+            const int pay =
+                std::clamp(round_half_away(get_real(rep, "pay", 300.0) * 0.6), 0, kMoneyMax);
             rep["id"] = fmt2("repeat_%d_%d", s_.day, s_.repeat_seq);
             rep["title"] = "回头单 · " + title;
             rep["pay"] = pay;
@@ -253,10 +254,11 @@ void Game::finish_order(const Record& order, Record& result) {
     if (!result.is_object()) result = Record::object();
     const std::string id = get_str(order, "id");
     const std::string client = get_str(order, "client");
-    const int stars = get_int(result, "stars", 1);
-    const int pay = get_int(result, "pay", 0);
+    // A result from outside (the driver) is held to what a design can earn.
+    const int stars = std::clamp(get_int(result, "stars", 1), 0, 3);
+    const int pay = std::clamp(get_int(result, "pay", 0), 0, kMoneyMax);
 
-    s_.orders_today += 1;
+    s_.orders_today = add_count(s_.orders_today, 1);
     if (tutorial_on()) {
         if (s_.tutorial_step == 1)
             advance_tutorial(2);
@@ -310,14 +312,14 @@ void Game::finish_order(const Record& order, Record& result) {
     if (starts_with(id, "repeat_")) s_.repeat_done_day = s_.day;
     _drop_pool();
 
-    s_.money += pay;
+    s_.money = add_money(s_.money, pay);
 
     const int old_best = s_.stars_best.get(id, 0);
     if (stars > old_best) {
-        s_._day_rep += stars - old_best;
+        s_._day_rep = add_count(s_._day_rep, stars - old_best);
         s_.stars_best.set(id, stars);
     }
-    s_._day_done += 1;
+    s_._day_done = add_count(s_._day_done, 1);
 
     const int gain = xp_gain(order, stars);
     const bool leveled = add_xp(gain);
@@ -344,13 +346,15 @@ int Game::design_level() const {
 }
 
 int Game::xp_gain(const Record& order, int stars) const {
-    return 30 + 10 * stars + get_int(order, "pay", 0) / 200;
+    const long long gain = 30 + 10LL * std::clamp(stars, 0, 3) +
+                           std::clamp(get_int(order, "pay", 0), 0, kMoneyMax) / 200;
+    return static_cast<int>(gain);
 }
 
 bool Game::add_xp(int n) {
     const int before = design_level();
     const long long xp = static_cast<long long>(s_.design_xp) + std::max(0, n);
-    s_.design_xp = static_cast<int>(std::min<long long>(xp, 1'000'000'000));
+    s_.design_xp = static_cast<int>(std::min<long long>(xp, kXpMax));
     return design_level() > before;
 }
 
@@ -358,9 +362,9 @@ Record Game::client_stats(const std::string& cid) const {
     int total = 0, done = 0, best = 0;
     for (const auto& o : t_.orders) {
         if (!o.is_object() || get_str(o, "client") != cid) continue;
-        ++total;
+        total = add_count(total, 1);
         const int b = s_.stars_best.get(get_str(o, "id"), 0);
-        if (b > 0) ++done;
+        if (b > 0) done = add_count(done, 1);
         best = std::max(best, b);
     }
     return Record{{"total", total}, {"done", done}, {"best", best}};
@@ -369,7 +373,7 @@ Record Game::client_stats(const std::string& cid) const {
 int Game::reputation() const {
     int sum = 0;
     for (const auto& [cid, ch] : t_.characters.items())
-        sum += get_int(client_stats(cid), "best", 0);
+        sum = add_count(sum, get_int(client_stats(cid), "best", 0));
     return sum;
 }
 

@@ -44,9 +44,13 @@ class PlainPort : public Port {
     bool window_ = false;
     bool quiet = false;        // keep logs off stderr
     bool fail_writes = false;  // every write and copy fails
+    // Writes are synced to the disk; tests that play long runs turn it off for speed.
+    bool durable = true;
     CanvasSettings canvas;
     int canvas_applies = 0;
     std::vector<std::string> errors, warnings;
+    // Both, in the order they came, each line marked "error: " or "warning: ".
+    std::vector<std::string> log;
 
   private:
     std::string res_dir_, user_dir_, data_dir_;

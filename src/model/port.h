@@ -2,6 +2,8 @@
 // The frame implements it on Qt; tests and the driver use PlainPort.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -25,6 +27,22 @@ class Port {
     // replaces a good file.
     virtual bool write_text_atomic(const std::string& path, const std::string& text) = 0;
     virtual bool exists(const std::string& path) = 0;
+    // What lies at a path, without opening it: a FIFO or a device must never be
+    // read (the read would hang or never end). A link counts as what it points to,
+    // except that a link to anything but a regular file is reported as such.
+    enum class FileKind { Missing, Regular, LinkToOther, Other };
+    virtual FileKind file_kind(const std::string& path, uint64_t* size = nullptr) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const fs::file_status own = fs::symlink_status(path, ec);
+        if (ec || !fs::exists(own)) return FileKind::Missing;
+        const fs::file_status target = fs::status(path, ec);
+        if (!ec && fs::is_regular_file(target)) {
+            if (size) *size = fs::file_size(path, ec);
+            return ec ? FileKind::Other : FileKind::Regular;
+        }
+        return fs::is_symlink(own) ? FileKind::LinkToOther : FileKind::Other;
+    }
     virtual bool make_dirs(const std::string& path) = 0;
     virtual bool copy_file(const std::string& from, const std::string& to) = 0;
     virtual bool remove_file(const std::string& path) = 0;

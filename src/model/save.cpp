@@ -1,7 +1,9 @@
 // Writing, reading and backing up the one save file.
+#include <algorithm>
 #include <cstdio>
 
 #include "model/game.h"
+#include "model/load_checks.h"
 #include "model/save_fields.h"
 
 namespace dl {
@@ -38,11 +40,42 @@ Record Game::save_object() const {
 
 bool Game::save_game() {
     const std::string path = save_path();
-    std::string text = save_object().dump(-1, ' ', false, Record::error_handler_t::replace);
-    if (!port_.make_dirs(dir_of(path)) || !port_.write_text_atomic(path, text)) {
-        port_.log_warning("save failed: " + path);
-        return false;
+    if (!port_.make_dirs(dir_of(path))) return _save_failed("folder", path);
+    if (lost_on_load_) {
+        // The load dropped fields of this file: its only copy goes aside first.
+        if (!_keep_aside_copy(dir_of(path), *lost_on_load_)) return _save_failed("keep", path);
+        lost_on_load_.reset();
     }
+    std::string text = save_object().dump(-1, ' ', false, Record::error_handler_t::replace);
+    if (!port_.write_text_atomic(path, text)) return _save_failed("write", path);
+    save_failures_reported_.clear();
+    return true;
+}
+
+bool Game::_save_failed(const std::string& kind, const std::string& path) {
+    port_.log_warning("save failed (" + kind + "): " + path);
+    if (save_failures_reported_.insert(kind).second) save_failed.emit(kind);
+    return false;
+}
+
+std::string Game::save_failure_text(const std::string& kind) {
+    if (kind == "folder") return "存档文件夹无法写入，进度没有保存";
+    if (kind == "keep") return "旧存档无法备份，进度没有保存";
+    return "存档写入失败，进度没有保存";
+}
+
+std::string Game::_free_aside_name(const std::string& dir) const {
+    // Counting up always finds a free name; nothing is ever overwritten.
+    for (long long n = 1;; ++n) {
+        std::string aside = dir + "/save_damaged_" + std::to_string(n) + ".json";
+        if (port_.file_kind(aside) == Port::FileKind::Missing) return aside;
+    }
+}
+
+bool Game::_keep_aside_copy(const std::string& dir, const std::string& text) {
+    const std::string aside = _free_aside_name(dir);
+    if (!port_.write_text_atomic(aside, text)) return false;
+    port_.log_warning("save with dropped fields kept as " + aside);
     return true;
 }
 
@@ -50,45 +83,58 @@ bool Game::set_field(const std::string& key, const Record& value) {
     const SaveField* f = save_field(key);
     if (!f) return false;
     f->read(s_, value);
+    // An id set from outside builds paths as one loaded from a save would.
+    drop_unknown_ids(s_, t_);
     return true;
 }
+
+namespace {
+// A real save is a few kilobytes.
+constexpr uint64_t kSaveCap = 4u << 20;
+}  // namespace
 
 void Game::load_game() {
     std::string path = save_path();
     bool from_project = false;
-    if (!port_.exists(path) && !port_.in_editor()) {
+    using Kind = Port::FileKind;
+    if (port_.file_kind(path) == Kind::Missing && !port_.in_editor()) {
         std::string project = port_.res_dir() + "/save/save.json";
-        if (port_.exists(project)) {
+        if (port_.file_kind(project) != Kind::Missing) {
             path = project;
             from_project = true;
         }
     }
-    if (!port_.exists(path)) {
+    uint64_t size = 0;
+    const Kind kind = port_.file_kind(path, &size);
+    if (kind == Kind::Missing) {
         s_.stamina = stamina_max();
         return;
     }
 
-    auto text = port_.read_text(path);
+    std::optional<std::string> text;
+    if (kind == Kind::Regular && size <= kSaveCap) text = port_.read_text(path);
     Record root = text ? parse_json(*text) : Record();
     if (root.is_object()) {
+        bool all = true;
         for (const auto& f : save_fields()) {
             auto it = root.find(f.key);
-            if (it != root.end()) f.read(s_, *it);
+            if (it != root.end()) all = f.read(s_, *it) && all;
         }
         if (!root.contains("music_choice")) s_.music_choice = 0;
         if (!root.contains("deadline_day")) {
             auto old = root.find("rent_due_day");
             if (old != root.end() && old->is_number())
-                s_.deadline_day = std::max(30, to_int(*old, 30));
+                s_.deadline_day = std::clamp(to_int(*old, 30), 30, kDayMax);
         }
         if (get_int(s_.scheduled_date, "day", 0) > 30) s_.scheduled_date = Record::object();
+        all = drop_unknown_ids(s_, t_) && all;
+        if (!all && !from_project) lost_on_load_ = std::move(*text);
+    } else if (kind == Kind::Other) {
+        // A FIFO, a device or a folder is not ours to move: start afresh beside it.
+        port_.log_warning("save is not a regular file, left in place: " + path);
     } else if (!from_project) {
         // Keep the unreadable file aside so the next save cannot destroy it.
-        std::string aside;
-        for (int n = 1; n < 1000; ++n) {
-            aside = dir_of(path) + "/save_damaged_" + std::to_string(n) + ".json";
-            if (!port_.exists(aside)) break;
-        }
+        std::string aside = _free_aside_name(dir_of(path));
         if (port_.rename_file(path, aside))
             port_.log_warning("unreadable save kept as " + aside);
         else
@@ -111,19 +157,26 @@ bool Game::is_fresh() const {
            s_.met_flags.empty() && s_.owned.empty() && s_.affinity.empty();
 }
 
+// Each generation is written whole through a temporary file and a rename, so a
+// cut backup leaves every file holding either its old or its new content.
 bool Game::backup_save() {
     const std::string save = save_path();
-    if (!port_.exists(save)) return false;
+    auto read = [&](const std::string& path) -> std::optional<std::string> {
+        uint64_t size = 0;
+        if (port_.file_kind(path, &size) != Port::FileKind::Regular || size > kSaveCap)
+            return std::nullopt;
+        return port_.read_text(path);
+    };
+    const auto current = read(save);
+    if (!current) return false;
     bool ok = true;
     for (int gen = 2; gen >= 1; --gen) {
-        std::string younger = backup_path(save, gen), older = backup_path(save, gen + 1);
-        if (!port_.exists(younger)) continue;
-        if (port_.exists(older)) ok = port_.remove_file(older) && ok;
-        ok = port_.copy_file(younger, older) && ok;
+        const std::string younger = backup_path(save, gen);
+        if (port_.file_kind(younger) == Port::FileKind::Missing) continue;
+        const auto text = read(younger);
+        ok = text && port_.write_text_atomic(backup_path(save, gen + 1), *text) && ok;
     }
-    std::string first = backup_path(save, 1);
-    if (port_.exists(first)) ok = port_.remove_file(first) && ok;
-    ok = port_.copy_file(save, first) && ok;
+    ok = port_.write_text_atomic(backup_path(save, 1), *current) && ok;
     if (!ok) port_.log_warning("backup failed beside " + save);
     return ok;
 }

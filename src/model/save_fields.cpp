@@ -5,37 +5,83 @@
 
 namespace dl {
 
-Record dict_to_json(const Dict<int>& d) {
+namespace {
+template <class V>
+Record dict_json(const Dict<V>& d) {
     Record o = Record::object();
-    for (const auto& [k, v] : d) o[k] = v;
+    for (const auto& [k, v] : d) append_new_key(o, k, Record(v));
     return o;
+}
+}  // namespace
+
+Record dict_to_json(const Dict<int>& d) {
+    return dict_json(d);
 }
 Record dict_to_json(const Dict<bool>& d) {
-    Record o = Record::object();
-    for (const auto& [k, v] : d) o[k] = v;
-    return o;
+    return dict_json(d);
 }
 Record dict_to_json(const Dict<double>& d) {
-    Record o = Record::object();
-    for (const auto& [k, v] : d) o[k] = v;
-    return o;
+    return dict_json(d);
 }
 
-// Entries of the wrong kind are dropped; numbers are cut toward zero.
-void dict_from_json(Dict<int>& d, const Record& v) {
+bool dict_from_json(Dict<int>& d, const Record& v, int lo, int hi) {
     d.clear();
-    for (const auto& [k, x] : v.items())
+    bool all = true;
+    for (const auto& [k, x] : v.items()) {
         if (x.is_number() || x.is_boolean())
-            d.set(k, x.is_boolean() ? int(x.get<bool>()) : to_int(x, 0));
+            d.set(k, std::clamp(x.is_boolean() ? int(x.get<bool>()) : to_int(x, 0), lo, hi));
+        else
+            all = false;
+    }
+    return all;
 }
-void dict_from_json(Dict<bool>& d, const Record& v) {
+bool dict_from_json(Dict<bool>& d, const Record& v) {
     d.clear();
     for (const auto& [k, x] : v.items()) d.set(k, to_bool(x, false));
+    return true;
 }
-void dict_from_json(Dict<double>& d, const Record& v) {
+bool dict_from_json(Dict<double>& d, const Record& v, double lo, double hi) {
     d.clear();
-    for (const auto& [k, x] : v.items())
-        if (x.is_number()) d.set(k, to_real(x, 1.0));
+    bool all = true;
+    for (const auto& [k, x] : v.items()) {
+        if (x.is_number())
+            d.set(k, std::clamp(to_real(x, 1.0), lo, hi));
+        else
+            all = false;
+    }
+    return all;
+}
+
+Record capped_snapshot(const Record& items, bool* dropped) {
+    bool lost = false;
+    auto capped = [&](const Record& list, bool real) {
+        Record out = Record::object();
+        for (const auto& [id, n] : list.items()) {
+            if (!n.is_number() || out.size() >= static_cast<size_t>(kCarriedEntriesMax)) {
+                lost = true;
+                continue;
+            }
+            if (real)
+                append_new_key(out, id, std::clamp(to_real(n, 1.0), 0.0, 2.0));
+            else
+                append_new_key(out, id, std::clamp(to_int(n, 0), 0, kCarriedPerEntryMax));
+        }
+        return out;
+    };
+    Record out = Record::object();
+    if (items.is_object()) {
+        for (const auto& [key, v] : items.items()) {
+            const bool real = key == "item_quality";
+            if (key == "seeds")
+                out[key] = std::clamp(to_int(v, 0), 0, kCarriedPerEntryMax);
+            else if (key == "gifts" || key == "fish_kinds" || real)
+                out[key] = v.is_object() ? capped(v, real) : Record::object();
+            else
+                out[key] = v;
+        }
+    }
+    if (dropped) *dropped = lost;
+    return out;
 }
 
 namespace {
@@ -47,49 +93,80 @@ std::function<void(RunState&, const RunState&)> copier(M RunState::*m) {
     return [m](RunState& to, const RunState& from) { to.*m = from.*m; };
 }
 
-F int_field(const char* key, int RunState::*m, int lo = INT32_MIN, int hi = INT32_MAX) {
+// Ranges by kind of number; see state.h.
+constexpr int kNoDay = -1;
+
+F int_field(const char* key, int RunState::*m, int lo, int hi) {
     return {key, [m](const RunState& s) { return Record(s.*m); },
             [m, lo, hi](RunState& s, const Record& v) {
-                if (v.is_number() || v.is_boolean()) {
-                    int x = v.is_boolean() ? int(v.get<bool>()) : to_int(v, s.*m);
-                    s.*m = std::clamp(x, lo, hi);
-                }
+                if (!v.is_number() && !v.is_boolean()) return false;
+                int x = v.is_boolean() ? int(v.get<bool>()) : to_int(v, s.*m);
+                s.*m = std::clamp(x, lo, hi);
+                return true;
             },
             false, copier(m)};
+}
+F count_field(const char* key, int RunState::*m) {
+    return int_field(key, m, 0, kCountMax);
+}
+F day_mark_field(const char* key, int RunState::*m) {
+    return int_field(key, m, kNoDay, kDayMax);
 }
 
 F real_field(const char* key, double RunState::*m, double lo, double hi) {
     return {key, [m](const RunState& s) { return Record(s.*m); },
             [m, lo, hi](RunState& s, const Record& v) {
-                if (v.is_number()) s.*m = std::clamp(to_real(v, s.*m), lo, hi);
+                if (!v.is_number()) return false;
+                s.*m = std::clamp(to_real(v, s.*m), lo, hi);
+                return true;
             },
             false, copier(m)};
 }
 
 F bool_field(const char* key, bool RunState::*m) {
     return {key, [m](const RunState& s) { return Record(s.*m); },
-            [m](RunState& s, const Record& v) { s.*m = to_bool(v, s.*m); }, false, copier(m)};
+            [m](RunState& s, const Record& v) {
+                s.*m = to_bool(v, s.*m);
+                return true;
+            },
+            false, copier(m)};
 }
 
 F text_field(const char* key, std::string RunState::*m) {
     return {key, [m](const RunState& s) { return Record(s.*m); },
-            [m](RunState& s, const Record& v) { s.*m = sanitize_utf8(to_text(v)); }, false,
-            copier(m)};
+            [m](RunState& s, const Record& v) {
+                s.*m = sanitize_utf8(to_text(v));
+                return true;
+            },
+            false, copier(m)};
 }
 
-template <class V>
-F dict_field(const char* key, Dict<V> RunState::*m) {
+F int_dict_field(const char* key, Dict<int> RunState::*m, int lo, int hi) {
     return {key, [m](const RunState& s) { return dict_to_json(s.*m); },
-            [m](RunState& s, const Record& v) {
-                if (v.is_object()) dict_from_json(s.*m, v);
+            [m, lo, hi](RunState& s, const Record& v) {
+                return v.is_object() && dict_from_json(s.*m, v, lo, hi);
             },
+            false, copier(m)};
+}
+F count_dict_field(const char* key, Dict<int> RunState::*m) {
+    return int_dict_field(key, m, 0, kCountMax);
+}
+F day_dict_field(const char* key, Dict<int> RunState::*m) {
+    return int_dict_field(key, m, kNoDay, kDayMax);
+}
+
+F flag_dict_field(const char* key, Dict<bool> RunState::*m) {
+    return {key, [m](const RunState& s) { return dict_to_json(s.*m); },
+            [m](RunState& s, const Record& v) { return v.is_object() && dict_from_json(s.*m, v); },
             false, copier(m)};
 }
 
 F obj_field(const char* key, Record RunState::*m) {
     return {key, [m](const RunState& s) { return s.*m; },
             [m](RunState& s, const Record& v) {
-                if (v.is_object()) s.*m = v;
+                if (!v.is_object()) return false;
+                s.*m = v;
+                return true;
             },
             false, copier(m)};
 }
@@ -97,9 +174,43 @@ F obj_field(const char* key, Record RunState::*m) {
 F list_field(const char* key, Record RunState::*m) {
     return {key, [m](const RunState& s) { return s.*m; },
             [m](RunState& s, const Record& v) {
-                if (v.is_array()) s.*m = v;
+                if (!v.is_array()) return false;
+                s.*m = v;
+                return true;
             },
             false, copier(m)};
+}
+
+// Items received: equipment true, other items a count; anything else is dropped.
+F owned_field() {
+    return {"owned", [](const RunState& s) { return s.owned; },
+            [](RunState& s, const Record& v) {
+                if (!v.is_object()) return false;
+                bool all = true;
+                Record out = Record::object();
+                for (const auto& [id, x] : v.items()) {
+                    if (x.is_boolean())
+                        append_new_key(out, id, x);
+                    else if (x.is_number())
+                        append_new_key(out, id, std::clamp(to_int(x, 0), 0, kCountMax));
+                    else
+                        all = false;
+                }
+                s.owned = std::move(out);
+                return all;
+            },
+            false, copier(&RunState::owned)};
+}
+
+F snapshot_field() {
+    return {"ng_plus_items", [](const RunState& s) { return s.ng_plus_items; },
+            [](RunState& s, const Record& v) {
+                if (!v.is_object()) return false;
+                bool dropped = false;
+                s.ng_plus_items = capped_snapshot(v, &dropped);
+                return !dropped;
+            },
+            false, copier(&RunState::ng_plus_items)};
 }
 
 F kept(F f) {
@@ -122,13 +233,14 @@ F rin_arc_field() {
                               {"chapter", a.chapter}};
             },
             [](RunState& s, const Record& v) {
-                if (!v.is_object()) return;
+                if (!v.is_object()) return false;
                 RinArcState a;
                 a.seen = obj_or_empty(v, "seen");
                 a.flags = obj_or_empty(v, "flags");
-                a.last_meet_day = get_int(v, "last_meet_day", -1);
-                a.chapter = get_int(v, "chapter", 1);
+                a.last_meet_day = std::clamp(get_int(v, "last_meet_day", -1), kNoDay, kDayMax);
+                a.chapter = std::clamp(get_int(v, "chapter", 1), 1, 99);
                 s.rin_arc = a;
+                return true;
             },
             false, copier(&RunState::rin_arc)};
 }
@@ -145,15 +257,16 @@ F yu_arc_field() {
                               {"chapter", a.chapter}};
             },
             [](RunState& s, const Record& v) {
-                if (!v.is_object()) return;
+                if (!v.is_object()) return false;
                 YuArcState a;
                 a.seen = obj_or_empty(v, "seen");
                 a.flags = obj_or_empty(v, "flags");
                 a.messages_seen = obj_or_empty(v, "messages_seen");
-                a.last_msg_day = get_int(v, "last_msg_day", -1);
-                a.last_meet_day = get_int(v, "last_meet_day", -1);
-                a.chapter = get_int(v, "chapter", 1);
+                a.last_msg_day = std::clamp(get_int(v, "last_msg_day", -1), kNoDay, kDayMax);
+                a.last_meet_day = std::clamp(get_int(v, "last_meet_day", -1), kNoDay, kDayMax);
+                a.chapter = std::clamp(get_int(v, "chapter", 1), 1, 99);
                 s.yu_arc = a;
+                return true;
             },
             false, copier(&RunState::yu_arc)};
 }
@@ -162,11 +275,13 @@ F yu_arc_field() {
 F pending_field() {
     return {"pending", [](const RunState& s) { return s.pending; },
             [](RunState& s, const Record& v) {
-                if (!v.is_array()) return;
+                if (!v.is_array()) return false;
                 Record out = Record::array();
                 for (const auto& x : v)
                     if (x.is_object()) out.push_back(x);
-                s.pending = out;
+                const bool all = out.size() == v.size();
+                s.pending = std::move(out);
+                return all;
             },
             false, copier(&RunState::pending)};
 }
@@ -174,95 +289,101 @@ F pending_field() {
 std::vector<SaveField> build() {
     using S = RunState;
     std::vector<SaveField> f = {
-        int_field("money", &S::money),
-        int_field("day", &S::day, 1),
+        int_field("money", &S::money, -kMoneyMax, kMoneyMax),
+        int_field("day", &S::day, 1, kDayMax),
         int_field("stamina", &S::stamina, 0, 999),
-        int_field("design_xp", &S::design_xp, 0),
-        dict_field("stars", &S::stars_best),
-        obj_field("owned", &S::owned),
+        int_field("design_xp", &S::design_xp, 0, kXpMax),
+        int_dict_field("stars", &S::stars_best, 0, 3),
+        owned_field(),
         kept(real_field("music_vol", &S::music_vol, 0.0, 1.0)),
         kept(real_field("sfx_vol", &S::sfx_vol, 0.0, 1.0)),
-        dict_field("affinity", &S::affinity),
+        int_dict_field("affinity", &S::affinity, 0, 100),
         obj_field("affinity_seen", &S::affinity_seen),
-        dict_field("insights", &S::insights),
-        dict_field("meet_seen", &S::meet_seen),
-        dict_field("met_flags", &S::met_flags),
-        dict_field("char_story_seen", &S::char_story_seen),
-        dict_field("char_events_seen", &S::char_events_seen),
+        flag_dict_field("insights", &S::insights),
+        flag_dict_field("meet_seen", &S::meet_seen),
+        flag_dict_field("met_flags", &S::met_flags),
+        count_dict_field("char_story_seen", &S::char_story_seen),
+        count_dict_field("char_events_seen", &S::char_events_seen),
         obj_field("story_choices", &S::story_choices),
-        int_field("fish", &S::fish),
-        int_field("crops", &S::crops),
-        dict_field("gifts", &S::gifts),
-        dict_field("done_orders", &S::done_orders),
-        dict_field("dated_day", &S::dated_day),
-        dict_field("date_count", &S::date_count),
-        dict_field("gift_count", &S::gift_count),
-        int_field("chat_count", &S::chat_count),
+        count_field("fish", &S::fish),
+        count_field("crops", &S::crops),
+        count_dict_field("gifts", &S::gifts),
+        flag_dict_field("done_orders", &S::done_orders),
+        day_dict_field("dated_day", &S::dated_day),
+        count_dict_field("date_count", &S::date_count),
+        count_dict_field("gift_count", &S::gift_count),
+        count_field("chat_count", &S::chat_count),
         int_field("music_choice", &S::music_choice, 0, 5),
         kept(int_field("ui_scale", &S::ui_scale, -1, 2)),
-        kept(dict_field("achievements", &S::achievements)),
+        kept(flag_dict_field("achievements", &S::achievements)),
         obj_field("pending_moment", &S::pending_moment),
-        int_field("repeat_done_day", &S::repeat_done_day),
+        day_mark_field("repeat_done_day", &S::repeat_done_day),
         obj_field("scheduled_date", &S::scheduled_date),
-        dict_field("unread", &S::unread),
-        dict_field("bond_seen", &S::bond_seen),
-        dict_field("contest_checkin_seen", &S::contest_checkin_seen),
-        dict_field("story_seen", &S::story_seen),
+        count_dict_field("unread", &S::unread),
+        flag_dict_field("bond_seen", &S::bond_seen),
+        flag_dict_field("contest_checkin_seen", &S::contest_checkin_seen),
+        flag_dict_field("story_seen", &S::story_seen),
         obj_field("opening_choices", &S::opening_choices),
         bool_field("opening_done", &S::opening_done),
         obj_field("memory", &S::memory),
         obj_field("last_style", &S::last_style),
         obj_field("date_memory", &S::date_memory),
         obj_field("pending_fragment", &S::pending_fragment),
-        dict_field("moment_idx", &S::moment_idx),
+        count_dict_field("moment_idx", &S::moment_idx),
         bool_field("guide_done", &S::guide_done),
         bool_field("tutorial_active", &S::tutorial_active),
         int_field("tutorial_step", &S::tutorial_step, 0, 6),
         bool_field("tutorial_exclusive_unlocked", &S::tutorial_exclusive_unlocked),
         bool_field("city_legend_seen", &S::city_legend_seen),
-        dict_field("gift_day", &S::gift_day),
-        int_field("orders_today", &S::orders_today),
+        day_dict_field("gift_day", &S::gift_day),
+        count_field("orders_today", &S::orders_today),
         obj_field("after_date_msg", &S::after_date_msg),
-        dict_field("invites_done", &S::invites_done),
+        flag_dict_field("invites_done", &S::invites_done),
         text_field("confession", &S::confession),
         text_field("confess_target", &S::confess_target),
         bool_field("ending_seen", &S::ending_seen),
-        int_field("idle_days", &S::idle_days),
-        int_field("seeds", &S::seeds),
+        count_field("idle_days", &S::idle_days),
+        count_field("seeds", &S::seeds),
         list_field("plots", &S::plots),
         int_field("ap", &S::ap, 0, 2),
         list_field("met_today", &S::met_today),
         obj_field("story_step", &S::story_step),
-        dict_field("chat_day", &S::chat_day),
-        int_field("chat_aff_day", &S::chat_aff_day),
-        dict_field("chat_aff", &S::chat_aff),
+        day_dict_field("chat_day", &S::chat_day),
+        day_mark_field("chat_aff_day", &S::chat_aff_day),
+        count_dict_field("chat_aff", &S::chat_aff),
         yu_arc_field(),
         rin_arc_field(),
         pending_field(),
-        int_field("deadline_day", &S::deadline_day, 30),
+        int_field("deadline_day", &S::deadline_day, 30, kDayMax),
         bool_field("broke_game", &S::broke_game),
         obj_field("pending_event", &S::pending_event),
-        dict_field("mid_done", &S::mid_done),
+        flag_dict_field("mid_done", &S::mid_done),
         text_field("contest_pick", &S::contest_pick),
         bool_field("contest_tutorial_seen", &S::contest_tutorial_seen),
         bool_field("ng_plus_ready", &S::ng_plus_ready),
-        int_field("ng_plus_cash", &S::ng_plus_cash, 0),
-        obj_field("ng_plus_items", &S::ng_plus_items),
+        int_field("ng_plus_cash", &S::ng_plus_cash, 0, kMoneyMax),
+        snapshot_field(),
         obj_field("contest_work", &S::contest_work),
-        dict_field("item_quality", &S::item_quality),
-        dict_field("fish_kinds", &S::fish_kinds),
-        int_field("used_day", &S::used_day),
+        {"item_quality", [](const RunState& s) { return dict_to_json(s.item_quality); },
+         [](RunState& s, const Record& v) {
+             return v.is_object() && dict_from_json(s.item_quality, v, 0.0, 2.0);
+         },
+         false, copier(&S::item_quality)},
+        count_dict_field("fish_kinds", &S::fish_kinds),
+        day_mark_field("used_day", &S::used_day),
         bool_field("used_bought", &S::used_bought),
-        int_field("work_day", &S::work_day),
-        dict_field("part_time_days", &S::part_time_days),
-        int_field("food_day", &S::food_day),
+        day_mark_field("work_day", &S::work_day),
+        day_dict_field("part_time_days", &S::part_time_days),
+        day_mark_field("food_day", &S::food_day),
         bool_field("contest_seen", &S::contest_seen),
         bool_field("contest_reward_claimed", &S::contest_reward_claimed),
-        int_field("ad_stamina_day", &S::ad_stamina_day),
-        int_field("ad_double_day", &S::ad_double_day),
+        day_mark_field("ad_stamina_day", &S::ad_stamina_day),
+        day_mark_field("ad_double_day", &S::ad_double_day),
         real_field("hint_pass_until", &S::hint_pass_until, 0.0, 1e12),
-        int_field("hint_offer_day", &S::hint_offer_day),
-        int_field("stall_done_day", &S::stall_done_day),
+        day_mark_field("hint_offer_day", &S::hint_offer_day),
+        day_mark_field("stall_done_day", &S::stall_done_day),
+        // An order begun and not yet delivered, so a restart keeps its stamina.
+        obj_field("current_order", &S::current_order),
     };
     return f;
 }

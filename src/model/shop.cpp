@@ -20,8 +20,10 @@ const Group kGroups[] = {{"stamina_max", "体力上限", 0}, {"cost_cut", "节�
 std::string effect_type(const Record& item) {
     return get_str(get_obj(item, "effect"), "type");
 }
+// Tables hold effects to kEffectMax on load; the clamp here covers records
+// that come from elsewhere (the used market's offers, the driver).
 double effect_value(const Record& item) {
-    return get_real(get_obj(item, "effect"), "value", 0.0);
+    return std::clamp(get_real(get_obj(item, "effect"), "value", 0.0), -kEffectMax, kEffectMax);
 }
 
 // Reals are compared on a fixed grid: "equal within tolerance" is not transitive
@@ -148,7 +150,7 @@ bool Game::claim_pending(int idx) {
         if (cat == "equipment") {
             s_.owned[id] = true;
         } else {
-            s_.owned[id] = to_int(s_.owned.value(id, Record(0)), 0) + 1;
+            s_.owned[id] = add_count(to_int(s_.owned.value(id, Record(0)), 0), 1);
             if (cat != "life" && effect_type(item) == "restore")
                 s_.stamina =
                     std::clamp(s_.stamina + static_cast<int>(effect_value(item)), 0, stamina_max());

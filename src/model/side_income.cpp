@@ -1,4 +1,5 @@
 // Fishing, the weekend market stall and part-time shifts.
+#include <cmath>
 #include <cstdio>
 
 #include "model/game.h"
@@ -21,8 +22,9 @@ Record Game::catch_fish() {
             break;
         }
     }
-    s_.fish_kinds[get_str(*pick, "id")] += 1;
-    s_.fish += 1;
+    const std::string id = get_str(*pick, "id");
+    s_.fish_kinds.set(id, add_count(s_.fish_kinds.get(id, 0), 1));
+    s_.fish = add_count(s_.fish, 1);
     return *pick;
 }
 
@@ -37,12 +39,12 @@ Record Game::go_fish(bool success) {
 
 int Game::fish_value() {
     load_fish_data();
-    if (s_.fish_kinds.empty()) return s_.fish * 40;
+    if (s_.fish_kinds.empty()) return add_money(0, s_.fish * 40LL);
     long long sum = 0;
     for (const auto& f : t_.fish_data)
         sum +=
             static_cast<long long>(s_.fish_kinds.get(get_str(f, "id"), 0)) * get_int(f, "value", 0);
-    return static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
+    return add_money(0, sum);
 }
 
 std::string Game::fish_basket_text() {
@@ -75,17 +77,23 @@ Record Game::stall_offers() {
     return Record::array({rates[0], rates[1], rates[2]});
 }
 
+// The rate is one the customers offered, or the 0.6 of letting the last one
+// go; any other number a caller names is refused.
 Record Game::do_stall_rate(double rate) {
     if (!can_stall()) return Record::object();
+    constexpr double kClosingRate = 0.6;
+    bool offered = std::abs(rate - kClosingRate) < 1e-9;
+    for (const auto& r : stall_offers())
+        offered = offered || std::abs(to_real(r, -1) - rate) < 1e-9;
+    if (!offered) return Record::object();
     const int base = fish_value();
-    const int sales = round_half_away(base * rate);
+    const int sales = add_money(0, round_half_away(base * rate));
     const int profit = sales - 50;
     s_.stamina = std::max(0, s_.stamina - action_cost(20));
     s_.fish = 0;
     s_.fish_kinds.clear();
     s_.stall_done_day = s_.day;
-    s_.money = static_cast<int>(
-        std::clamp<long long>(static_cast<long long>(s_.money) + profit, 0, INT32_MAX));
+    s_.money = std::max(0, add_money(s_.money, profit));
     commit();
     return Record{
         {"profit", profit}, {"sales", sales}, {"busted", false}, {"rate", rate}, {"base", base}};
@@ -108,7 +116,7 @@ Record Game::do_part_time(const std::string& place) {
     if (s_.stamina < cost) return refuse("");
 
     s_.stamina -= cost;
-    int pay = get_int(job, "pay", 60);
+    int pay = std::clamp(get_int(job, "pay", 60), 0, kMoneyMax);
     char buf[256];
     std::snprintf(buf, sizeof buf, "你在%s做了半天兼职，拿到 ¥%d。",
                   get_str(location_by_id(place), "name", "店里").c_str(), pay);
@@ -125,15 +133,14 @@ Record Game::do_part_time(const std::string& place) {
         if (!pool.empty()) {
             const Record& ev =
                 *pool[static_cast<size_t>(rng_.below(static_cast<int>(pool.size())))];
-            pay = std::max(0, pay + get_int(ev, "bonus", 0));
+            pay = std::max(0, add_money(pay, get_int(ev, "bonus", 0)));
             if (const std::string t = get_str(ev, "text"); !t.empty()) text = t;
             who = get_str(ev, "char");
             if (!who.empty() && get_int(ev, "aff", 0) != 0)
                 add_affinity(who, get_int(ev, "aff", 0));
         }
     }
-    s_.money = static_cast<int>(
-        std::clamp<long long>(static_cast<long long>(s_.money) + pay, INT32_MIN, INT32_MAX));
+    s_.money = add_money(s_.money, pay);
     s_.part_time_days.set(place, s_.day);
     commit();
     return Record{{"ok", true}, {"pay", pay}, {"text", text}, {"char", who}};

@@ -12,6 +12,30 @@ namespace dl {
 
 constexpr int BASE_STAMINA = 100;
 
+// The ranges loaded numbers are held to: far beyond any real run, yet small
+// enough that the rules can add pay, prizes and counts without overflow.
+constexpr int kMoneyMax = 1'000'000'000;
+constexpr int kXpMax = 1'000'000'000;
+constexpr int kDayMax = 100'000;
+constexpr int kCountMax = 1'000'000;
+// An item's effect value (stamina, a share of cost or pay) and quality.
+constexpr double kEffectMax = 1000.0;
+// A second playthrough carries at most this many entries per list, this many
+// of one entry, and this many units in all.
+constexpr int kCarriedEntriesMax = 1000;
+constexpr int kCarriedPerEntryMax = 9999;
+constexpr int kCarriedUnitsMax = 10000;
+
+// Money and counters grow through these, never past their range.
+inline int add_money(int money, long long n) {
+    long long r = static_cast<long long>(money) + n;
+    return static_cast<int>(r < -kMoneyMax ? -kMoneyMax : r > kMoneyMax ? kMoneyMax : r);
+}
+inline int add_count(int count, long long n) {
+    long long r = static_cast<long long>(count) + n;
+    return static_cast<int>(r < -kCountMax ? -kCountMax : r > kCountMax ? kCountMax : r);
+}
+
 struct RinArcState {
     Record seen = Record::object();
     Record flags = Record::object();

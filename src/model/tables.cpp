@@ -1,8 +1,10 @@
 #include "model/tables.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/port.h"
+#include "model/state.h"
 
 namespace dl {
 
@@ -95,11 +97,6 @@ Record online_client() {
 
 }  // namespace
 
-Record parse_json(const std::string& text) {
-    Record r = Record::parse(text, nullptr, /*allow_exceptions=*/false);
-    return r.is_discarded() ? Record() : r;
-}
-
 void Tables::load_all(Port& port, const std::string& data_dir) {
     for (const auto& f : kFiles) {
         Record v = read_json(port, data_dir + "/" + f.file);
@@ -137,6 +134,59 @@ void Tables::load_all(Port& port, const std::string& data_dir) {
         port.log_error("orders.json 解析失败");
     }
     if (!characters.contains("anon")) characters["anon"] = online_client();
+    hold_numbers();
+}
+
+namespace {
+
+// Clamps a number under key into lo..hi; a missing key or another kind stays.
+void hold(Record& rec, const char* key, double lo, double hi) {
+    if (!rec.is_object()) return;
+    auto it = rec.find(key);
+    if (it == rec.end() || !it->is_number()) return;
+    if (it->is_number_float()) {
+        const double d = it->get<double>();
+        *it = std::isfinite(d) ? std::clamp(d, lo, hi) : 0.0;
+    } else {
+        *it = std::clamp(to_int64(*it, 0), static_cast<int64_t>(lo), static_cast<int64_t>(hi));
+    }
+}
+
+}  // namespace
+
+// Every number the rules add to money, stamina or affinity is held to a range a
+// real table never leaves, so a damaged table cannot push a sum out of int.
+void Tables::hold_numbers() {
+    const double money = kMoneyMax;
+    for (auto& item : shop_items) {
+        hold(item, "price", 0, money);
+        if (item.is_object() && item.contains("effect"))
+            hold(item["effect"], "value", -kEffectMax, kEffectMax);
+    }
+    for (auto& gift : gift_data) {
+        hold(gift, "price", 0, money);
+        hold(gift, "aff", -100, 100);
+    }
+    for (auto& ord : orders) {
+        hold(ord, "pay", 0, money);
+        hold(ord, "level", 0, 99);
+        hold(ord, "aff_req", -100, 1000);
+    }
+    if (part_times.is_object())
+        for (auto& [place, job] : part_times.items()) {
+            hold(job, "pay", 0, money);
+            hold(job, "cost", 0, 999);
+            hold(job, "event_chance", 0, 100);
+            if (job.is_object() && job.contains("events") && job["events"].is_array())
+                for (auto& ev : job["events"]) {
+                    hold(ev, "bonus", -money, money);
+                    hold(ev, "aff", -100, 100);
+                }
+        }
+    if (chats.is_object())
+        for (auto& [cid, chat] : chats.items())
+            if (chat.is_object() && chat.contains("topics") && chat["topics"].is_array())
+                for (auto& topic : chat["topics"]) hold(topic, "aff", -100, 100);
 }
 
 void Tables::load_fish(Port& port, const std::string& data_dir) {
@@ -145,6 +195,10 @@ void Tables::load_fish(Port& port, const std::string& data_dir) {
     if (v.is_object()) {
         auto it = v.find("fish");
         if (it != v.end() && it->is_array()) fish_data = std::move(*it);
+    }
+    for (auto& f : fish_data) {
+        hold(f, "value", 0, kMoneyMax);
+        hold(f, "weight", 0, kCountMax);
     }
 }
 

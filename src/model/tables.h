@@ -75,9 +75,9 @@ struct Tables {
     void load_all(Port& port, const std::string& data_dir);
     // The fish table, read on first use and retried while it stays empty.
     void load_fish(Port& port, const std::string& data_dir);
-};
 
-// Parses text as JSON without throwing; null on failure.
-Record parse_json(const std::string& text);
+  private:
+    void hold_numbers();
+};
 
 }  // namespace dl

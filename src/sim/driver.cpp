@@ -97,6 +97,11 @@ void Driver::make_game() {
     conns_.push_back(game_->insight_unlocked.connect([this](const std::string& cid) {
         notices_.push_back({"insight_unlocked", cid});
     }));
+    conns_.push_back(game_->save_failed.connect([this](const std::string& kind) {
+        notices_.push_back({"save_failed", kind});
+    }));
+    for (const auto& kind : game_->save_failures()) notices_.push_back({"save_failed", kind});
+    log_seen_ = 0;
 }
 
 Record Driver::handle(const Record& cmd) {
@@ -124,6 +129,14 @@ Record Driver::handle(const Record& cmd) {
         if (op == "reload") {
             make_game();
             return Record{{"ok", true}, {"result", nullptr}};
+        }
+        if (op == "log") {
+            // The port's warnings and errors since the last call, in order.
+            Record out = Record::array();
+            const auto& lines = port_->log;
+            for (size_t i = log_seen_; i < lines.size(); ++i) out.push_back(lines[i]);
+            log_seen_ = lines.size();
+            return Record{{"ok", true}, {"result", out}};
         }
         if (op == "notices") {
             Record out = notices_;

@@ -75,6 +75,7 @@ class Driver {
     std::shared_ptr<Game> game_;  // not owned when attached
     std::vector<Connection> conns_;
     Record notices_ = Record::array();
+    size_t log_seen_ = 0;
 };
 
 }  // namespace dl::sim

@@ -1,33 +1,22 @@
 // Damaged saves of every kind: never a crash, always a sane state.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+
 #include "fixture.h"
+#include "hostile.h"
 #include "model/save_fields.h"
 
 using namespace dl;
+using dl::test::expect_sane;
 using dl::test::World;
+namespace fs = std::filesystem;
 
 namespace {
-
-void expect_sane(const Game& g) {
-    const RunState& s = g.state();
-    EXPECT_GE(s.day, 1);
-    EXPECT_GE(s.stamina, 0);
-    EXPECT_LE(s.stamina, g.stamina_max());
-    EXPECT_GE(s.design_xp, 0);
-    EXPECT_GE(s.music_vol, 0.0);
-    EXPECT_LE(s.music_vol, 1.0);
-    EXPECT_GE(s.music_choice, 0);
-    EXPECT_LE(s.music_choice, 5);
-    EXPECT_GE(s.ui_scale, -1);
-    EXPECT_LE(s.ui_scale, 2);
-    EXPECT_GE(s.deadline_day, 30);
-    EXPECT_TRUE(s.pending.is_array());
-    EXPECT_TRUE(s.owned.is_object());
-    // The state can always be written and read back.
-    Record o = g.save_object();
-    EXPECT_NO_THROW(o.dump());
-}
 
 std::string late_save() {
     World w;
@@ -86,5 +75,264 @@ TEST(SaveRobustness, DeepNestingAndInvalidText) {
         expect_sane(g);
         EXPECT_TRUE(g.save_game());
         EXPECT_TRUE(parse_json(w.save_text()).is_object());
+    }
+}
+
+namespace {
+
+constexpr const char* kSaveRel = "user/save/save.json";
+const std::string kMax = "2147483647", kMin = "-2147483648";
+
+// Every map and counter at the edge of int, so any rule that adds to one of
+// them overflows unless the load held it to its field's range.
+std::string edge_save(const std::string& v) {
+    return R"({"money":)" + v + R"(,"day":)" + v + R"(,"design_xp":)" + v + R"(,"stamina":)" + v +
+           R"(,"fish":)" + v + R"(,"seeds":)" + v + R"(,"orders_today":)" + v +
+           R"(,"chat_count":)" + v + R"(,"deadline_day":)" + v + R"(,"idle_days":)" + v +
+           R"(,"chat_aff_day":)" + v + R"(,"repeat_done_day":)" + v + R"(,"affinity":{"su":)" + v +
+           R"(,"yu":)" + v + R"(},"gifts":{"milk_tea":)" + v + R"(},"gift_count":{"su":)" + v +
+           R"(},"chat_aff":{"su":)" + v + R"(},"unread":{"su":)" + v + R"(},"date_count":{"su":)" +
+           v + R"(},"stars":{"yu_1":)" + v + R"(},"fish_kinds":{"carp":)" + v +
+           R"(},"gift_day":{"su":)" + v + R"(},"owned":{"plant":)" + v +
+           R"(,"bed":true},"ng_plus_ready":true,"ng_plus_cash":)" + v +
+           R"(,"ng_plus_items":{"gifts":{"milk_tea":)" + v + R"(},"seeds":)" + v +
+           R"(,"fish_kinds":{"carp":)" + v + R"(},"item_quality":{"bed":)" + v + "}}}";
+}
+
+std::string many_keys(const char* field, int n) {
+    std::string s = std::string(R"({")") + field + R"(":{)";
+    for (int i = 0; i < n; ++i) s += (i ? "," : "") + ("\"c" + std::to_string(i) + "\":1");
+    return s + "}}";
+}
+
+struct DamagedSave {
+    const char* name;
+    std::string text;  // written as the save unless plant does the planting
+    // A copy aside (save_damaged_N.json) holds the text once the game has saved.
+    bool kept;
+    // Fields of the loaded state, in their save form.
+    std::vector<std::pair<const char*, Record>> expect = {};
+    std::function<void(World&)> plant = nullptr;
+    std::function<void(World&, Game&)> check = nullptr;
+};
+
+std::vector<DamagedSave> damaged_saves() {
+    const Record fresh_money = 0;
+    return {
+        // Parsing and copying recurse: a deep file must be refused while parsed.
+        {"nested 50000 deep", test::nested(50000), true, {{"day", 1}}},
+        {"nested objects in a field",
+         R"({"money":5,"memory":{"su":)" + test::nested(50000, true) + "}}",
+         true,
+         {{"money", fresh_money}}},
+        {"nested just past the limit", R"({"memory":)" + test::nested(kMaxJsonDepth) + "}", true},
+        {"nested within the limit",
+         R"({"money":9,"memory":{"su":)" + test::nested(kMaxJsonDepth - 3) + "}}",
+         false,
+         {{"money", 9}}},
+        // Numbers are held to their field's range, so the rules can add to them.
+        {"every number at INT_MAX",
+         edge_save(kMax),
+         false,
+         {{"money", kMoneyMax},
+          {"day", kDayMax},
+          {"design_xp", kXpMax},
+          {"affinity", {{"su", 100}, {"yu", 100}}},
+          {"gifts", {{"milk_tea", kCountMax}}},
+          {"stars", {{"yu_1", 3}}},
+          {"ng_plus_cash", kMoneyMax},
+          {"ng_plus_items",
+           {{"gifts", {{"milk_tea", kCarriedPerEntryMax}}},
+            {"seeds", kCarriedPerEntryMax},
+            {"fish_kinds", {{"carp", kCarriedPerEntryMax}}},
+            {"item_quality", {{"bed", 2.0}}}}}}},
+        {"every number at INT_MIN",
+         edge_save(kMin),
+         false,
+         {{"money", -kMoneyMax},
+          {"day", 1},
+          {"design_xp", 0},
+          {"affinity", {{"su", 0}, {"yu", 0}}}}},
+        {"every number at 1e308", edge_save("1e308"), false, {{"money", kMoneyMax}}},
+        // A quality of -1e308 once made the stamina maximum negative.
+        {"item quality far below zero",
+         R"({"owned":{"bed":true,"chair":true},"item_quality":{"bed":-1e308,"chair":1e308}})",
+         false,
+         {{"item_quality", {{"bed", 0.0}, {"chair", 2.0}}}},
+         nullptr,
+         [](World&, Game& g) { EXPECT_EQ(g.stamina_max(), BASE_STAMINA + 20 * 0 + 10 * 2); }},
+        // A link planted at the old fixed temporary name is never followed.
+        {"link at the temporary name",
+         R"({"money":3})",
+         false,
+         {{"money", 3}},
+         [](World& w) {
+             w.dir.write("victim.txt", "precious");
+             fs::create_directories(w.dir.file("user/save"));
+             fs::create_symlink(w.dir.file("victim.txt"), w.dir.file("user/save/save.json.tmp"));
+         },
+         [](World& w, Game& g) {
+             ASSERT_TRUE(g.save_game());
+             EXPECT_EQ(w.dir.read("victim.txt"), "precious");
+             EXPECT_TRUE(fs::is_symlink(w.dir.file("user/save/save.json.tmp")));
+             int files = 0;
+             for (const auto& e : fs::directory_iterator(w.dir.file("user/save")))
+                 files += e.path().filename().string().ends_with(".tmp");
+             EXPECT_EQ(files, 1) << "no temporary file is left behind";
+         }},
+        // Kept copies are never overwritten, however many there are.
+        {"a thousand copies already aside",
+         "{broken",
+         false,
+         {},
+         [](World& w) {
+             for (int n = 1; n <= 1000; ++n)
+                 w.dir.write("user/save/save_damaged_" + std::to_string(n) + ".json",
+                             "old " + std::to_string(n));
+         },
+         [](World& w, Game&) {
+             for (int n = 1; n <= 1000; ++n)
+                 ASSERT_EQ(w.dir.read("user/save/save_damaged_" + std::to_string(n) + ".json"),
+                           "old " + std::to_string(n));
+             EXPECT_EQ(w.dir.read("user/save/save_damaged_1001.json"), "{broken");
+         }},
+        // Only regular files are read: a device, a FIFO or a folder never is.
+        {"link to /dev/zero",
+         "",
+         false,
+         {{"day", 1}},
+         [](World& w) {
+             fs::create_directories(w.dir.file("user/save"));
+             fs::create_symlink("/dev/zero", w.dir.file(kSaveRel));
+         },
+         [](World& w, Game&) {
+             EXPECT_TRUE(fs::is_symlink(w.dir.file("user/save/save_damaged_1.json")))
+                 << "the link is kept aside, its target untouched";
+         }},
+        {"a FIFO",
+         "",
+         false,
+         {{"day", 1}},
+         [](World& w) {
+             fs::create_directories(w.dir.file("user/save"));
+             ASSERT_EQ(::mkfifo(w.dir.file(kSaveRel).c_str(), 0600), 0);
+         },
+         [](World& w, Game&) {
+             EXPECT_TRUE(fs::is_fifo(w.dir.file(kSaveRel))) << "left where it is";
+             EXPECT_FALSE(w.dir.exists("user/save/save_damaged_1.json"));
+         }},
+        {"a folder",
+         "",
+         false,
+         {{"day", 1}},
+         [](World& w) { fs::create_directories(w.dir.file(kSaveRel)); },
+         [](World& w, Game&) { EXPECT_TRUE(fs::is_directory(w.dir.file(kSaveRel))); }},
+        {"larger than the cap",
+         R"({"money":1,"x":")" + std::string(5 << 20, 'x') + "\"}",
+         true,
+         {{"money", fresh_money}}},
+        // Linear load: 100,000 keys in a per-character map.
+        {"100000 keys in a map",
+         many_keys("gift_day", 100000),
+         false,
+         {},
+         nullptr,
+         [](World&, Game& g) {
+             ASSERT_EQ(g.state().gift_day.size(), 100000u);
+             EXPECT_EQ(g.state().gift_day.begin()->first, "c0") << "file order kept";
+             EXPECT_EQ(g.state().gift_day.get("c99999", 0), 1);
+         }},
+        // A second playthrough carries at most kCarriedEntriesMax ids per list.
+        {"3000 carried gift ids",
+         [] {
+             std::string s = R"({"ng_plus_ready":true,"ng_plus_items":{"gifts":{)";
+             for (int i = 0; i < 3000; ++i)
+                 s += (i ? "," : "") + ("\"g" + std::to_string(i) + "\":9999");
+             return s + "}}}";
+         }(),
+         true,
+         {},
+         nullptr,
+         [](World&, Game& g) {
+             EXPECT_EQ(get_obj(g.state().ng_plus_items, "gifts").size(),
+                       size_t(kCarriedEntriesMax));
+             g.start_new_game_plus("items");
+             int units = 0;
+             for (const auto& [id, n] : g.state().gifts) units += n;
+             EXPECT_LE(units, kCarriedUnitsMax);
+         }},
+        // An order begun before the restart comes back, and leaving it refunds.
+        {"an order begun",
+         R"({"stamina":40,"current_order":{"id":"yu_1","client":"yu","title":"海报","pay":150}})",
+         false,
+         {{"stamina", 40},
+          {"current_order", {{"id", "yu_1"}, {"client", "yu"}, {"title", "海报"}, {"pay", 150}}}},
+         nullptr,
+         [](World&, Game& g) {
+             const int cost = g.stamina_cost(g.state().current_order);
+             g.abort_order();
+             EXPECT_EQ(g.state().stamina, 40 + cost);
+             EXPECT_TRUE(g.state().current_order.empty());
+         }},
+        {"an older save without the order",
+         R"({"stamina":40})",
+         false,
+         {{"current_order", Record::object()}}},
+        // What a load drops is kept aside before the first save overwrites it.
+        {"fields of the wrong kind",
+         R"({"money":77,"affinity":"lots","gifts":{"milk_tea":"x","cookies":2}})",
+         true,
+         {{"money", 77}, {"affinity", Record::object()}, {"gifts", {{"cookies", 2}}}}},
+        // Saved ids are checked against the tables: views build paths from them.
+        {"ids that climb out of the folder",
+         R"({"confess_target":"../../../../elsewhere/x","scheduled_date":{"cid":"../x","day":3},)"
+         R"("memory":{"../x":{"say":"a"},"su":{"say":"b"}},"affinity":{"a/b":5,"su":6},)"
+         R"("pending":[{"id":"../x","day":2},{"id":"bed","day":2}],"owned":{"../x":true}})",
+         true,
+         {{"confess_target", ""},
+          {"scheduled_date", Record::object()},
+          {"memory", {{"su", {{"say", "b"}}}}},
+          {"affinity", {{"su", 6}}},
+          {"pending", Record::array({{{"id", "bed"}, {"day", 2}}})},
+          {"owned", Record::object()}}},
+        {"an unknown character as the target",
+         R"({"confess_target":"nobody"})",
+         true,
+         {{"confess_target", ""}}},
+    };
+}
+
+}  // namespace
+
+// Each damaged save starts a sound game, keeps what it cannot load, and then
+// holds up through a month of play and the second playthrough.
+TEST(DamagedSave, EachIsKeptAsideOrHeldToItsRanges) {
+    for (const auto& c : damaged_saves()) {
+        SCOPED_TRACE(c.name);
+        World w;
+        w.port->durable = false;
+        test::copy_real_data(w);
+        if (c.plant) c.plant(w);
+        if (!c.text.empty()) w.save(c.text);
+        const auto t0 = std::chrono::steady_clock::now();
+        Game& g = w.start();
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 5)
+            << "the start neither hangs nor crawls";
+        expect_sane(g);
+        const Record loaded = g.save_object();
+        for (const auto& [key, value] : c.expect) EXPECT_EQ(loaded[key], value) << key;
+        if (c.check) c.check(w, g);
+        if (::testing::Test::HasFatalFailure()) return;
+        g.save_game();
+        if (c.kept) {
+            bool found = false;
+            for (int n = 1; n <= 3 && !found; ++n)
+                found =
+                    w.dir.read("user/save/save_damaged_" + std::to_string(n) + ".json") == c.text;
+            EXPECT_TRUE(found) << "a copy aside holds the file as it was";
+        } else if (!c.plant) {
+            EXPECT_FALSE(w.dir.exists("user/save/save_damaged_1.json")) << "nothing was lost";
+        }
+        test::play_a_month(g, 5);
     }
 }

@@ -98,7 +98,8 @@ const std::set<std::string> kSaveKeys = {"money",
                                          "ad_double_day",
                                          "hint_pass_until",
                                          "hint_offer_day",
-                                         "stall_done_day"};
+                                         "stall_done_day",
+                                         "current_order"};
 
 // A late-run state touching every kind of field.
 void play_a_while(Game& g) {
@@ -137,7 +138,7 @@ TEST(Save, WritesExactlyTheSaveKeys) {
     std::set<std::string> keys;
     for (const auto& [k, v] : saved.items()) keys.insert(k);
     EXPECT_EQ(keys, kSaveKeys);
-    EXPECT_EQ(keys.size(), 89u);
+    EXPECT_EQ(keys.size(), 90u) << "89 keys and the order begun";
     EXPECT_EQ(w.save_text().find('\n'), std::string::npos) << "compact";
 }
 
@@ -147,10 +148,10 @@ TEST(Save, RoundTripsALateRunState) {
     play_a_while(g);
     ASSERT_TRUE(g.save_game());
     Record before = g.save_object();
-    const auto rin = g.state().rin_arc;  // g goes with the restart
+    const RinArcState arc = g.state().rin_arc;
     Game& again = w.start();
     EXPECT_EQ(again.save_object(), before);
-    EXPECT_EQ(again.state().rin_arc, rin);
+    EXPECT_EQ(again.state().rin_arc, arc);
 }
 
 TEST(Save, LoadRulesAndClamps) {
@@ -178,9 +179,10 @@ TEST(Save, LoadRulesAndClamps) {
         {R"({"ap":-1})", "ap", 0},
         {R"({"scheduled_date":{"cid":"su","day":31}})", "scheduled_date", Record::object()},
         {R"({"scheduled_date":{"cid":"su"}})", "scheduled_date", {{"cid", "su"}}},
+        {R"({"scheduled_date":{"cid":"../x","day":3}})", "scheduled_date", Record::object()},
         {R"({"affinity":"lots"})", "affinity", Record::object()},
-        {R"({"money":1e300})", "money", INT32_MAX},
-        {R"({"money":-1e300})", "money", INT32_MIN},
+        {R"({"money":1e300})", "money", kMoneyMax},
+        {R"({"money":-1e300})", "money", -kMoneyMax},
         {R"({"money":"NaN"})", "money", 0},
         {R"({"money":"12"})", "money", 0},
         {R"({"hint_pass_until":1e300})", "hint_pass_until", 1e12},
@@ -202,7 +204,7 @@ TEST(Save, LoadRulesAndClamps) {
         {R"({"stars":{"o1":2.7,"o2":"x"}})", "stars", {{"o1", 2}}},
     };
     for (const auto& c : cases) {
-        World w;
+        World w(test::with_nine());
         w.save(c.save);
         Game& g = w.start();
         EXPECT_EQ(g.save_object()[c.key], c.expected) << c.save;

@@ -98,12 +98,13 @@ TEST(Stall, WeekendOnceADayWithFish) {
     EXPECT_TRUE(again.can_stall()) << "a new weekend day";
 }
 
+// offer: the index of the customer's offer taken, or -1 for the closing 0.6.
 TEST(Stall, SaleArithmetic) {
     struct Case {
         int carp;
-        double rate;
-        int money_before, sales, profit, money_after;
-    } cases[] = {{4, 0.6, 0, 120, 70, 70}, {0, 1.3, 30, 0, -50, 0}, {2, 1.25, 100, 125, 75, 175}};
+        int offer;
+        int money_before, money_after;
+    } cases[] = {{4, -1, 0, 70}, {0, -1, 30, 0}, {2, 0, 100, -1}, {2, 2, 100, -1}};
     for (const auto& c : cases) {
         World w;
         w.data("fish.json", kFish);
@@ -115,10 +116,30 @@ TEST(Stall, SaleArithmetic) {
             g.edit().fish_kinds.set("carp", c.carp);
         else
             g.edit().fish_kinds.set("boot", 1);
-        Record r = g.do_stall_rate(c.rate);
-        EXPECT_EQ(r["sales"], c.sales);
-        EXPECT_EQ(r["profit"], c.profit);
-        EXPECT_EQ(g.state().money, c.money_after);
+        const double rate = c.offer < 0 ? 0.6 : g.stall_offers()[c.offer].get<double>();
+        const int sales = round_half_away(50 * c.carp * rate);
+        Record r = g.do_stall_rate(rate);
+        EXPECT_EQ(r["sales"], sales) << c.carp << " " << rate;
+        EXPECT_EQ(r["profit"], sales - 50);
+        EXPECT_EQ(g.state().money,
+                  c.money_after >= 0 ? c.money_after : c.money_before + sales - 50);
+    }
+}
+
+// Only an offer shown (or the closing 0.6) sells: a caller cannot name its own rate.
+TEST(Stall, RefusesARateNoCustomerOffered) {
+    for (double rate : {1.3, 1e308, -1e308, -1.0, 0.0, 0.61}) {
+        World w;
+        w.data("fish.json", kFish);
+        Game& g = w.start();
+        g.edit().day = 7;
+        g.edit().money = 100;
+        g.edit().fish = 2;
+        g.edit().fish_kinds.set("carp", 2);
+        EXPECT_TRUE(g.do_stall_rate(rate).empty()) << rate;
+        EXPECT_EQ(g.state().money, 100);
+        EXPECT_EQ(g.state().fish, 2) << "the basket stays";
+        EXPECT_TRUE(g.can_stall());
     }
 }
 

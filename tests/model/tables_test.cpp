@@ -5,12 +5,13 @@
 using namespace dl;
 using dl::test::World;
 
+// A pay outside what an order can pay is held to 0..kMoneyMax after the quarter.
 TEST(Tables, OrderPayIsAQuarterRoundedAwayFromZero) {
     struct Case {
         const char* pay;
         int expected;
-    } cases[] = {{"90", 23}, {"1000", 250}, {"null", 150},
-                 {"2", 1},   {"-90", -23},  {"1e300", INT32_MAX}};
+    } cases[] = {{"90", 23}, {"1000", 250},        {"null", 150},       {"2", 1},
+                 {"-90", 0}, {"1e300", kMoneyMax}, {"1e308", kMoneyMax}};
     for (const auto& c : cases) {
         World w;
         std::string pay = std::string(c.pay) == "null" ? "" : std::string(R"(,"pay":)") + c.pay;
