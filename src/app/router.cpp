@@ -85,6 +85,15 @@ void Router::build() {
     _transition->setZValue(Z_TRANSITION);
     fill_parent(_transition);
 
+    // A save that could not be written says so, once per kind; the notice
+    // comes from inside an operation, so the toast waits for the next turn.
+    save_failed_ = ctx_.game.save_failed.connect([this](const std::string& kind) {
+        const QString text = qs(Game::save_failure_text(kind));
+        clock::after(this, 0, [this, text] { _toast(text); });
+    });
+    for (const std::string& kind : ctx_.game.save_failures())
+        clock::after(this, 0, [this, kind] { _toast(qs(Game::save_failure_text(kind))); });
+
     show_title();
 }
 

@@ -13,6 +13,7 @@
 
 #include "kit/record_meta.h"
 #include "kit/view.h"
+#include "model/signal.h"
 #include "ui/ctx.h"
 #include "ui/menu_overlay.h"
 #include "ui/pc_gigs_view.h"
@@ -126,6 +127,7 @@ class Router : public View, public TutorialHost {
     QString location_shown() const;
 
     Ctx ctx_;
+    Connection save_failed_;
     std::vector<QPointer<View>> overlays_;
     Widget* paper_ = nullptr;
     Widget* cover_ = nullptr;

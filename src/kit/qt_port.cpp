@@ -10,10 +10,33 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QtGlobal>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "kit/clock.h"
 
 namespace dl {
+
+namespace {
+
+// The rename that replaced the file lives in its folder: sync that too, so a
+// power cut cannot bring the old file back.
+void sync_folder_of(const std::string& path) {
+#ifdef Q_OS_UNIX
+    const QByteArray dir =
+        QFile::encodeName(QFileInfo(QString::fromStdString(path)).absolutePath());
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    (void)path;
+#endif
+}
+
+}  // namespace
 
 namespace {
 QString q(const std::string& s) {
@@ -49,7 +72,9 @@ bool QtPort::write_text_atomic(const std::string& path, const std::string& text)
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    if (!f.commit()) return false;
+    sync_folder_of(path);
+    return true;
 }
 
 bool QtPort::exists(const std::string& path) {

@@ -225,3 +225,35 @@ TEST_F(OverlayTest, ContestNoticeWaitsForTheRoomsStoryOverlays) {
 
 }  // namespace
 }  // namespace dl::test
+
+namespace dl::test {
+namespace {
+
+// A save that fails says so once, not on every save; a failure before the
+// router was listening (at the start) is told as well.
+TEST_F(RouterTest, ASaveThatFailsShowsOneToastPerKind) {
+    const QString text = QStringLiteral("进度没有保存");  // each kind's toast ends so
+    for (bool at_start : {false, true}) {
+        SCOPED_TRACE(at_start ? "failed before the router" : "failed in play");
+        port_->fail_writes = true;
+        if (at_start) game_->save_game();
+        // Not start_router(): its settling would play a toast to its end.
+        router_ = new Router(ctx());
+        router_->setParentItem(window_->root());
+        if (!at_start) {
+            EXPECT_FALSE(game_->save_game());
+            EXPECT_FALSE(game_->save_game());
+        }
+        // The toast comes on the next turn; settling would play it to its end.
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(texts_under(router_).count(text), 1);
+        port_->fail_writes = false;
+        EXPECT_TRUE(game_->save_game());
+        delete router_;
+        router_ = nullptr;
+        settle();
+    }
+}
+
+}  // namespace
+}  // namespace dl::test
