@@ -77,7 +77,7 @@ Widget* MenuOverlay::left_column() {
     Style& st = Style::get();
     const Game& game = ctx_.game;
     auto* col = vbox(10);
-    col->addItem(st.micro_label(QStringLiteral("Marivelle · 30 天"), Style::ROSE));
+    col->addItem(st.micro_label(QStringLiteral("截稿日 · 30 天"), Style::ROSE));
     col->addItem(st.label(QStringLiteral("菜 单"), 44, Style::INK, true));
     day_ = st.label(QStringLiteral("第 %1 天 · 进度已自动保存").arg(game.state().day), 20,
                     Style::INK_SOFT);
