@@ -221,4 +221,12 @@ Widget* spacer(qreal w, qreal h) {
     return s;
 }
 
+Widget* fixed_spacer(qreal w, qreal h) {
+    Widget* s = spacer(w, h);
+    s->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    s->setPreferredSize(w, h);
+    s->setMaximumSize(w > 0 ? w : 16777215.0, h);  // Qt's largest widget size
+    return s;
+}
+
 }  // namespace dl

@@ -255,5 +255,7 @@ Widget* holder(QGraphicsLayout* layout, QGraphicsItem* parent = nullptr);
 qreal fit_height(QGraphicsWidget* w, qreal width);
 // An expanding gap for layouts.
 Widget* spacer(qreal w = 0, qreal h = 0);
+// A gap of a fixed size (a plain spacer expands); a width of 0 lets it take any width.
+Widget* fixed_spacer(qreal w, qreal h);
 
 }  // namespace dl

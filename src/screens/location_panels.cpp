@@ -16,14 +16,6 @@
 namespace dl {
 
 namespace {
-// A gap of a fixed size (the kit's spacer expands).
-Widget* fixed_box(qreal w, qreal h) {
-    Widget* s = spacer(w, h);
-    s->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    s->setPreferredSize(w, h);
-    s->setMaximumSize(w > 0 ? w : 16777215.0, h);
-    return s;
-}
 constexpr qreal PANEL_GAP = 18;
 constexpr qreal CELL_GAP = 12;
 constexpr qreal SECTION_ICON = 40;
@@ -120,7 +112,7 @@ Cell shop_cell(const QString& picture_rel, const QString& name) {
     if (st.asset_exists(picture_rel))
         top->addItem(still_picture(QPixmap(st.asset(picture_rel)), CELL_PICTURE));
     else
-        top->addItem(fixed_box(CELL_PICTURE, CELL_PICTURE));  // the picture box stays, empty
+        top->addItem(fixed_spacer(CELL_PICTURE, CELL_PICTURE));  // the picture box stays, empty
     auto* texts = vbox(6);
     texts->addItem(st.label(name, 23, Style::INK, true));
     top->addItem(holder(texts));
@@ -474,7 +466,7 @@ Widget* LocationPanels::build_fishing() {
     if (st.asset_exists(pic))
         row->addItem(still_picture(QPixmap(st.asset(pic)), 150));
     else
-        row->addItem(fixed_box(150, 150));
+        row->addItem(fixed_spacer(150, 150));
     auto* col = vbox(10);
     col->addItem(st.label(QStringLiteral("公园 · 钓鱼"), 30, Style::INK, true));
     col->addItem(wrapped(QStringLiteral("周末人很多，平时只有老人下棋。"), 19, Style::INK_SOFT));

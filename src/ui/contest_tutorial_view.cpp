@@ -6,14 +6,6 @@
 namespace dl {
 
 namespace {
-// A gap of a fixed size (the kit's spacer expands).
-Widget* fixed_box(qreal w, qreal h) {
-    Widget* s = spacer(w, h);
-    s->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    s->setPreferredSize(w, h);
-    s->setMaximumSize(w > 0 ? w : 16777215.0, h);
-    return s;
-}
 constexpr qreal CARD_MIN_W = 880;
 constexpr qreal TEXT_W = 780;  // wider when the phone's larger text applies
 constexpr qreal BUTTON_W = 330;
@@ -53,7 +45,7 @@ void ContestTutorialView::build() {
     tip->set_wrap(Label::Wrap::Anywhere);
     tip->set_wrap_width(text_w);
     card_->add(tip);
-    card_->add(fixed_box(0, 6));
+    card_->add(fixed_spacer(0, 6));
 
     auto* row = hbox(16);
     row->addStretch(1);

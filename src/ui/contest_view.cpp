@@ -8,14 +8,6 @@
 namespace dl {
 
 namespace {
-// A gap of a fixed size (the kit's spacer expands).
-Widget* fixed_box(qreal w, qreal h) {
-    Widget* s = spacer(w, h);
-    s->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    s->setPreferredSize(w, h);
-    s->setMaximumSize(w > 0 ? w : 16777215.0, h);
-    return s;
-}
 constexpr qreal CARD_MIN_W = 980;
 constexpr qreal WRAP_W = 880;
 constexpr qreal BUTTON_W = 360;
@@ -118,7 +110,7 @@ void ContestView::build() {
                 break;
         }
     }
-    col->addItem(fixed_box(0, 6));
+    col->addItem(fixed_spacer(0, 6));
     col->addItem(st.label(QStringLiteral("评 委 点 评"), 17, Style::ROSE, true));
     for (const Record& c : g.contest_judging())
         col->addItem(
@@ -140,7 +132,7 @@ void ContestView::build() {
     end_->setPreferredSize(BUTTON_W, BUTTON_H);
     end_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     st.juice_button(end_);
-    card_->add(fixed_box(0, 2));
+    card_->add(fixed_spacer(0, 2));
     card_->add(end_, Qt::AlignHCenter);
     connect(end_, &Button::clicked, this, [this] { Q_EMIT done(); });
 }

@@ -10,14 +10,6 @@
 namespace dl {
 
 namespace {
-// A gap of a fixed size (the kit's spacer expands).
-Widget* fixed_box(qreal w, qreal h) {
-    Widget* s = spacer(w, h);
-    s->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    s->setPreferredSize(w, h);
-    s->setMaximumSize(w > 0 ? w : 16777215.0, h);
-    return s;
-}
 constexpr qreal CARD_MAX_W = 1180;
 constexpr qreal CARD_MARGIN_X = 36;
 constexpr qreal CARD_MARGIN_Y = 28;
@@ -327,7 +319,7 @@ void ContestWorkView::rebuild_choices() {
     sub->set_wrap(Label::Wrap::Anywhere);
     sub->setMaximumHeight(2 * sub->line_spacing() + 4);  // at most two lines
     list->addItem(sub);
-    list->addItem(fixed_box(0, 2));
+    list->addItem(fixed_spacer(0, 2));
     list->addItem(st.label(QStringLiteral("阐 述"), CAPTION_FONT, Style::INK_SOFT, true));
     for (const Record& s : get_list(data, "statements")) {
         const std::string id = get_str(s, "id");

@@ -13,14 +13,6 @@
 namespace dl {
 
 namespace {
-// A gap of a fixed size (the kit's spacer expands).
-Widget* fixed_box(qreal w, qreal h) {
-    Widget* s = spacer(w, h);
-    s->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    s->setPreferredSize(w, h);
-    s->setMaximumSize(w > 0 ? w : 16777215.0, h);
-    return s;
-}
 constexpr qreal CARD_MIN_W = 900;
 constexpr qreal BAR_W = 800;
 constexpr qreal BAR_H = 76;
@@ -233,14 +225,14 @@ void FishingView::build() {
     card_->add(st.label(QStringLiteral("公 园 · 钓 鱼"), 40, Style::INK, true), Qt::AlignHCenter);
     card_->add(st.label(QStringLiteral("等游标进入鱼影时收竿。"), 22, Style::INK_SOFT),
                Qt::AlignHCenter);
-    card_->add(fixed_box(0, 4));
+    card_->add(fixed_spacer(0, 4));
     bar_ = new FishBar(*this, nullptr);
     card_->add(bar_, Qt::AlignHCenter);
-    card_->add(fixed_box(0, 2));
+    card_->add(fixed_spacer(0, 2));
     status_ = st.label(QStringLiteral("水面很静。"), 26, Style::INK, true);
     status_->set_align(Qt::AlignHCenter);
     card_->add(status_, Qt::AlignHCenter);
-    card_->add(fixed_box(0, 4));
+    card_->add(fixed_spacer(0, 4));
 
     reel_ = st.button(QStringLiteral("收 竿"), true, 28);
     quit_ = st.button(QStringLiteral("不 钓 了"), false, 24);

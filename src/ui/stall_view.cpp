@@ -11,14 +11,6 @@
 namespace dl {
 
 namespace {
-// A gap of a fixed size (the kit's spacer expands).
-Widget* fixed_box(qreal w, qreal h) {
-    Widget* s = spacer(w, h);
-    s->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    s->setPreferredSize(w, h);
-    s->setMaximumSize(w > 0 ? w : 16777215.0, h);
-    return s;
-}
 constexpr qreal CARD_MIN_W = 900;
 constexpr qreal BUTTON_W = 380;
 constexpr qreal BUTTON_H = 76;
@@ -96,7 +88,7 @@ void StallView::build() {
     status_->set_wrap(Label::Wrap::Anywhere);
     status_->set_wrap_width(CARD_MIN_W - 100);
     card_->add(status_, Qt::AlignHCenter);
-    card_->add(fixed_box(0, 4));
+    card_->add(fixed_spacer(0, 4));
 
     deal_ = st.button(QStringLiteral("成 交"), true, 28);
     wait_ = st.button(QStringLiteral("再 等 等"), false, 26);
