@@ -102,8 +102,10 @@ TEST_F(CardTest, TheRoomOpensTheCardForTheQueuedSender) {
     MsgOverlay* card = nullptr;
     for (QGraphicsItem* c : router_->_current->childItems())
         if (auto* m = dynamic_cast<MsgOverlay*>(c)) card = m;
-    if (!card) GTEST_SKIP() << "the room does not open its message card yet";
+    ASSERT_NE(card, nullptr);
+    // The card credits the queued sender; the room keeps the two the same.
     EXPECT_EQ(card->sender(), "man");
+    EXPECT_EQ(get_str(game_->state().pending_msg, "cid"), "man");
     const int man = game_->affinity_of("man");
     card->pick(0);
     EXPECT_GT(game_->affinity_of("man"), man);
