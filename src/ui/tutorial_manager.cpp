@@ -45,8 +45,8 @@ void cover(QGraphicsWidget* w) {
 
 QAbstractAnimation* blink(QGraphicsObject* o, double low, double high, int ms, bool from_high) {
     auto* seq = new QSequentialAnimationGroup(o);
-    for (double to : from_high ? std::initializer_list<double>{high, low}
-                               : std::initializer_list<double>{low, high}) {
+    const double steps[2] = {from_high ? high : low, from_high ? low : high};
+    for (double to : steps) {
         auto* a = new QPropertyAnimation(o, "opacity");
         a->setEndValue(to);
         a->setDuration(ms);

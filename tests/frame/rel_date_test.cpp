@@ -212,7 +212,9 @@ TEST_F(DateTest, ProfileOfAStrangerReadsZeroes) {
     EXPECT_TRUE(all.contains(
         qs(get_str(game_->character("bai"), "role") + " · " + game_->tier_name("bai"))));
     const std::string pref = game_->date_pref_title("bai");
-    if (!pref.empty()) EXPECT_TRUE(all.contains(qs("合她心意的约会：" + pref)));
+    if (!pref.empty()) {
+        EXPECT_TRUE(all.contains(qs("合她心意的约会：" + pref)));
+    }
     QSignalSpy closed(p, &View::closed);
     ASSERT_TRUE(press(p, "关 闭"));
     EXPECT_EQ(closed.size(), 1);

@@ -207,7 +207,9 @@ TEST_F(WorkViews, QuotesShowOnlyFromAn810Canvas) {
         game_->edit().ui_scale = ui;
         WorkScreen* w = open_work(commission());
         EXPECT_EQ(w->quotes() != nullptr, ui != 2) << ui;
-        if (w->quotes()) EXPECT_TRUE(w->quotes()->text().startsWith("甲方原话："));
+        if (w->quotes()) {
+            EXPECT_TRUE(w->quotes()->text().startsWith("甲方原话："));
+        }
         game_->abort_order();
     }
 }

@@ -116,7 +116,9 @@ TEST_F(CityTest, PressesOfThreeButtonsOpenAPlaceAndTheWheelDoesNot) {
         kit_test::mouse(sc, QEvent::GraphicsSceneMousePress, at, c.button);
         kit_test::mouse(sc, QEvent::GraphicsSceneMouseRelease, at, c.button);
         ASSERT_EQ(chosen.count(), c.opens) << int(c.button);
-        if (c.opens) EXPECT_EQ(chosen[0][0].toString(), "tea");
+        if (c.opens) {
+            EXPECT_EQ(chosen[0][0].toString(), "tea");
+        }
     }
     chosen.clear();
     QGraphicsSceneWheelEvent wheel(QEvent::GraphicsSceneWheel);

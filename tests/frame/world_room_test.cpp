@@ -429,9 +429,12 @@ TEST_F(RoomTest, DispatchOpensTheFirstDueCardAndItsChains) {
         EXPECT_EQ(play_through(), c.cards);
         c.check(game_->state());
         EXPECT_EQ(save_text() != before, c.saves);
-        if (!c.cards.empty() && c.cards.back() == "contest_tutorial_view")
+        if (!c.cards.empty() && c.cards.back() == "contest_tutorial_view") {
             EXPECT_EQ(contest.count(), 1);
-        if (!c.cards.empty() && c.cards[0].rfind("confess", 0) == 0) EXPECT_EQ(ended.count(), 1);
+        }
+        if (!c.cards.empty() && c.cards[0].rfind("confess", 0) == 0) {
+            EXPECT_EQ(ended.count(), 1);
+        }
         delete r;
         settle();
     }

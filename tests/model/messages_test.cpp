@@ -233,8 +233,12 @@ TEST_F(Messages, TheDaysLeftAreFilledInWhereAMessageIsQueued) {
         s().affinity.set("yu", 35);
         const std::string how = c.how;
         if (how == "msg") g().queue_msg("yu");
-        if (how == "checkin") EXPECT_TRUE(g().queue_contest_checkin());
-        if (how == "bond") EXPECT_TRUE(g().queue_bond_message());
+        if (how == "checkin") {
+            EXPECT_TRUE(g().queue_contest_checkin());
+        }
+        if (how == "bond") {
+            EXPECT_TRUE(g().queue_bond_message());
+        }
         EXPECT_EQ(get_str(g().state().pending_msg, "text"), c.text) << c.how << " on day " << c.day;
     }
 }
