@@ -107,6 +107,10 @@ void Router::_swap(View* next) {
     next->setScale(1.0);
     next->setParentItem(this);  // builds now; the last child is on top
     _current = next;
+    // The paper and the cover picture only show around screens that leave gaps.
+    const bool covered = next->covers_canvas();
+    if (paper_) paper_->setVisible(!covered);
+    if (cover_) cover_->setVisible(!covered);
     if (old) free_later(old);
     Q_EMIT screen_shown(next->source_name());
 }

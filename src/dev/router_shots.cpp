@@ -25,6 +25,9 @@ void sample_progress(Game& g) {
     s.done_orders.set("shot_order", true);
     s.scheduled_date = Record{{"cid", "yu"}, {"day", 14}};
     s.unread.set("yu", 1);
+    // The run's beats so far were read on their days; the room opens none of them again.
+    while (!g.take_story_beat().empty()) {
+    }
 }
 
 // The router, started, then one more step of the run.

@@ -27,6 +27,9 @@ class View : public Widget {
     static bool is_cancel(const QKeyEvent* e);
     // Screens with a top bar redraw their figures (the room, the map, a place).
     virtual void refresh_top() {}
+    // True when the view paints every point of the canvas with an opaque
+    // picture, so what lies beneath it need not be drawn.
+    virtual bool covers_canvas() const { return false; }
     // Laid out at the full UI scale (the title and the room) rather than the content's.
     bool full_ui() const { return full_ui_; }
     void set_full_ui(bool full) { full_ui_ = full; }

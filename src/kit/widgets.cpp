@@ -1,5 +1,7 @@
 #include "kit/widgets.h"
 
+#include <QGraphicsEffect>
+
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneEvent>
@@ -219,6 +221,28 @@ Widget* spacer(qreal w, qreal h) {
     s->setMinimumSize(w, h);
     s->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return s;
+}
+
+namespace {
+
+// Qt keeps an effect's source picture until the item or a child changes.
+class SubtreeCache : public QGraphicsEffect {
+  protected:
+    void draw(QPainter* p) override {
+        QPoint offset;
+        const QPixmap pm = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
+        if (pm.isNull()) return drawSource(p);
+        const QTransform world = p->worldTransform();
+        p->setWorldTransform(QTransform());
+        p->drawPixmap(offset, pm);
+        p->setWorldTransform(world);
+    }
+};
+
+}  // namespace
+
+void cache_subtree(QGraphicsItem* item) {
+    if (auto* o = item ? item->toGraphicsObject() : nullptr) o->setGraphicsEffect(new SubtreeCache);
 }
 
 Widget* fixed_spacer(qreal w, qreal h) {

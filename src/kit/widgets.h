@@ -255,6 +255,9 @@ Widget* holder(QGraphicsLayout* layout, QGraphicsItem* parent = nullptr);
 qreal fit_height(QGraphicsWidget* w, qreal width);
 // An expanding gap for layouts.
 Widget* spacer(qreal w = 0, qreal h = 0);
+// Paints item and everything under it from one picture that is drawn again
+// only when something under it changes: for big still cards over moving scenes.
+void cache_subtree(QGraphicsItem* item);
 // A gap of a fixed size (a plain spacer expands); a width of 0 lets it take any width.
 Widget* fixed_spacer(qreal w, qreal h);
 

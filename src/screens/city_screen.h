@@ -63,6 +63,7 @@ class CityScreen : public View {
   public:
     explicit CityScreen(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("city_screen"); }
+    bool covers_canvas() const override { return true; }
     // Asks the HUD bar to redraw.
     void refresh_top() override;
     bool unhandled_key(QKeyEvent* e) override;

@@ -55,6 +55,7 @@ class LocationScreen : public View {
     explicit LocationScreen(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     ~LocationScreen() override;
     QString source_name() const override { return QStringLiteral("location_screen"); }
+    bool covers_canvas() const override { return true; }
     // The place to show; before the screen enters the scene, never again after.
     void setup(const QString& loc_id);
     const QString& loc_id() const { return loc_id_; }

@@ -30,6 +30,7 @@ class RoomScreen : public View {
 
     explicit RoomScreen(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("room_screen"); }
+    bool covers_canvas() const override { return true; }
     // Asks the HUD bar to redraw.
     void refresh_top() override;
     bool unhandled_key(QKeyEvent* e) override;

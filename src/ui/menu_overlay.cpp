@@ -71,6 +71,7 @@ void MenuOverlay::build() {
     cols->addItem(right_column());
     card_->stack()->addItem(cols);
     Style::pop_card(card_);
+    cache_subtree(card_);
 }
 
 Widget* MenuOverlay::left_column() {
