@@ -26,8 +26,23 @@ HUD_TIPS = ("日历", "手机")
 # Answers taken when a card offers them, first match wins.
 PREFER = ("先跳过", "继续", "收好", "收好这段回忆", "点赞", "好", "收工回房间", "继续听",
           "回家", "回到街上")
+AVOID = ("离开", "算了")
 # Fields the title's own settings may touch when a save is loaded.
 VOLATILE = ()
+
+
+def matches(want, got):
+    """The script's matching, enough for what this player writes."""
+    if isinstance(want, dict) and "$has" in want:
+        it = iter(got if isinstance(got, list) else [])
+        return all(any(matches(w, g) for g in it) for w in want["$has"])
+    if isinstance(want, dict):
+        return isinstance(got, dict) and all(k in got and matches(v, got[k])
+                                             for k, v in want.items())
+    if isinstance(want, list):
+        return isinstance(got, list) and len(want) == len(got) and \
+            all(matches(w, g) for w, g in zip(want, got))
+    return want == "*" or want == got
 
 
 class Player(Driver):
@@ -36,6 +51,12 @@ class Player(Driver):
         self.exe = exe
         self.name = name
         self.step_no = 0
+
+    def send(self, *cmd, expect=None):
+        result = super().send(*cmd, expect=expect)
+        if expect is not None and not matches(expect, result):
+            self.fail(f"{cmd} answered {result}, not {expect}")
+        return result
 
     def fail(self, why):
         sys.exit("\n".join(self.lines[-12:]) + f"\n{self.name}: {why}\nscreen: {self.send('screen')}\n{self.send('buttons')}")
@@ -94,6 +115,8 @@ class Player(Driver):
                 continue
             own = [b for b in bs if b.get("view") == top and (b["text"] or b["tooltip"])] or \
                   [b for b in bs if b["tooltip"] not in HUD_TIPS]
+            # Leaving is the last answer: a talk or a picker is answered first.
+            own.sort(key=lambda b: bare(b["text"]) in AVOID)
             caps = {bare(b["text"]): b["text"] for b in own}
             pick = next((caps[bare(c)] for c in prefer + PREFER if bare(c) in caps), None)
             if pick:
@@ -189,15 +212,19 @@ class Player(Driver):
             self.comment("a date")
             self.cards_away(prefer=("确认邀约 · ¥150",))
         elif kind == "gift":
-            if self.send("game", "get", "gifts").get("milk_tea", 0) and self.press("送礼物"):
+            if any(self.send("game", "get", "gifts").values()) and self.press("送礼物"):
                 self.comment("a gift")
-                self.cards_away(prefer=("奶茶 × 1",))
+                self.cards_away()
         self.go_home()
 
     def buy_gift(self):
         self.go_out("江南商业区")
         self.comment("a gift bought at the mall")
-        self.send("game", "buy_gift", "milk_tea")
+        # The gift shelf lies below the fold of the mall's panel, where no click reaches
+        # (the driver has no scroll): the purchase is the game's own.
+        self.comment("the gift shelf is out of the click's reach: bought by the game's op")
+        if self.send("game", "get", "money") >= 18:
+            self.send("game", "buy_gift", "milk_tea", expect=True)
         self.go_home()
 
     def contest_entry(self):
@@ -285,7 +312,7 @@ def write(d, folder, name):
 NINE = ["yu", "man", "lin", "zhi", "boss", "su", "bai", "lu", "rin"]
 
 
-def ending_run(exe, folder, name, about, affinity, prefer, expect_ach):
+def ending_run(exe, folder, name, about, affinity, prefer, expect_ach, second=False):
     with tempfile.TemporaryDirectory() as save:
         d = Player(exe, save, name)
         d.lines.append(f"# {about}")
@@ -293,7 +320,7 @@ def ending_run(exe, folder, name, about, affinity, prefer, expect_ach):
         start(d)
 
         def prepare(d, day):
-            if day == 28:
+            if day == 30:
                 # Thirty days of play do not reach these affinities: they are set here.
                 met = {c: True for c in affinity}
                 d.comment("prepared: met and affinity set so the ending is this one")
@@ -306,15 +333,77 @@ def ending_run(exe, folder, name, about, affinity, prefer, expect_ach):
         play_days(d, range(1, 31), ordinary, prepare)
         close_of_run(d, prefer)
         d.send("game", "get", "achievements", expect={expect_ach: True})
+        if second:
+            second_run(d)
         write(d, folder, name)
         return d
+
+
+def second_run(d):
+    """From the title after an ending: the second run's choice card, to its first morning."""
+    d.comment("a second playthrough: the carried choice, then its first morning")
+    d.step("click", "开始新游戏")
+    for _ in range(20):
+        s = d.screen()
+        if s["screen"] == "room_screen" and d.send("game", "get", "day") == 1:
+            d.lines.pop()
+            break
+        bs = d.lead_on()
+        if bs is None:
+            continue
+        top = s["overlays"][-1] if s["overlays"] else s["screen"]
+        own = [b for b in bs if b.get("view") == top] or bs
+        own.sort(key=lambda b: not b.get("primary"))
+        d.step("click", own[0]["text"])
+    d.send("game", "get", "day", expect=1)
+    d.send("game", "get", "ng_plus_ready", expect=False)
+    d.cards_away(until=lambda s: s["screen"] == "room_screen" and not s["overlays"])
+    d.send("screen", expect={"screen": "room_screen", "overlays": []})
+
+
+def broke_run(exe, folder):
+    with tempfile.TemporaryDirectory() as save:
+        d = Player(exe, save, "broke")
+        d.lines.append("# A run that goes broke: the game-over card, then the title.")
+        d.lines.append("# Written by tools/drive/whole_runs.py.")
+        d.lines.append("@twice")
+        start(d)
+        play_days(d, range(1, 4), ordinary)
+        d.morning(4)
+        # Nothing in a few days of play empties the purse: the run is marked broke here.
+        d.comment("prepared: the purse is empty and the run marked broke")
+        d.send("game", "set", "money", 0)
+        d.send("game", "set", "broke_game", True)
+        d.step("click", "床 · 收工")
+        d.press("收工", "仍然收工")
+        d.send("screen", expect={"screen": "day_summary_screen"})
+        d.step("click", d.enabled()[-1]["text"])
+        d.send("screen", expect={"screen": "gameover_screen"})
+        d.lead_on()
+        d.step("click", d.enabled()[-1]["text"])
+        d.send("screen", expect={"screen": "title_main"})
+        write(d, folder, "broke")
+
+
+def restart_run(exe, folder):
+    with tempfile.TemporaryDirectory() as save:
+        d = Player(exe, save, "restart")
+        d.lines.append("# A restart of the driver in the middle of a day: 继续游戏 on the title")
+        d.lines.append("# continues with the same state, and the run goes on to the next days.")
+        d.lines.append("# Written by tools/drive/whole_runs.py.")
+        d.lines.append("@twice")
+        start(d)
+        play_days(d, range(1, 7), ordinary, restart_day=3)
+        d.send("game", "get", "day", expect=7)
+        write(d, folder, "restart")
 
 
 def main():
     exe, folder = sys.argv[1], sys.argv[2]
     low = {"yu": 59, "lin": 40}
     runs = [
-        ("ending_love", "Love: one candidate, told.", {"yu": 90}, ("把话说出口",), "love_yu"),
+        ("ending_love", "Love: one candidate, told; then a second playthrough.", {"yu": 90},
+         ("把话说出口",), "love_yu", True),
         ("ending_friend", "Friend: her answer left unsaid.", {"yu": 90}, ("什么也没说",),
          "friend_yu"),
         ("ending_single", "Single: everyone below 60.", low, (), "single"),
@@ -322,9 +411,13 @@ def main():
          ("我谁也不想辜负",), "harem"),
     ]
     only = sys.argv[3:]
-    for name, about, aff, prefer, ach in runs:
+    for name, about, aff, prefer, ach, *second in runs:
         if not only or name in only:
-            ending_run(exe, folder, name, about, aff, prefer, ach)
+            ending_run(exe, folder, name, about, aff, prefer, ach, *second)
+    if not only or "broke" in only:
+        broke_run(exe, folder)
+    if not only or "restart" in only:
+        restart_run(exe, folder)
 
 
 if __name__ == "__main__":
