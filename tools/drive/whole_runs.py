@@ -286,19 +286,30 @@ def ordinary(day):
 def close_of_run(d, prefer):
     """From the night of day 30: the contest result, the ending and its epilogue, the title."""
     d.comment("the close of the run")
+    seen = []
     for _ in range(20):
         s = d.screen()
+        d.lines.append("= " + json.dumps({"screen": s["screen"], "overlays": s["overlays"]},
+                                         ensure_ascii=False))
         if s["screen"] == "title_main":
             break
-        if s["screen"] == "ending_view":
-            d.comment("the ending card")
+        if s["screen"] not in seen:
+            seen.append(s["screen"])
+            if s["screen"] == "contest_view":
+                d.comment("the contest result card")
+            if s["screen"] == "ending_view":
+                d.comment("the ending card, then its epilogue")
         bs = d.lead_on()
         if bs is None:
             continue
         caps = {bare(b["text"]): b["text"] for b in bs}
         pick = next((caps[bare(c)] for c in prefer + ("看结局", "后来呢？", "回到标题") + PREFER
                      if bare(c) in caps), None) or bs[0]["text"]
+        if bare(pick) == "后来呢？":
+            d.send("texts", expect={"$has": ["后 来 呢 ？"]})
         d.step("click", pick)
+    if seen[:1] != ["contest_view"] or "ending_view" not in seen:
+        d.fail(f"the close of the run passed {seen}, not the contest result and the ending")
     d.send("screen", expect={"screen": "title_main", "overlays": []})
 
 
@@ -330,7 +341,7 @@ def ending_run(exe, folder, name, about, affinity, prefer, expect_ach, second=Fa
                 d.comment("prepared: money for gifts and dates")
                 d.send("game", "set", "money", 2000)
 
-        play_days(d, range(1, 31), ordinary, prepare)
+        play_days(d, range(1, 31), ordinary, prepare, restart_day=15)
         close_of_run(d, prefer)
         d.send("game", "get", "achievements", expect={expect_ach: True})
         if second:
@@ -368,7 +379,7 @@ def broke_run(exe, folder):
         d.lines.append("# Written by tools/drive/whole_runs.py.")
         d.lines.append("@twice")
         start(d)
-        play_days(d, range(1, 4), ordinary)
+        play_days(d, range(1, 4), ordinary, restart_day=2)
         d.morning(4)
         # Nothing in a few days of play empties the purse: the run is marked broke here.
         d.comment("prepared: the purse is empty and the run marked broke")
