@@ -8,8 +8,12 @@ ordinary play, a second playthrough from the title, a run that goes broke,
 and a restart of the driver in the middle of a day. At every step the player
 asks for the buttons and fails the generation when nothing on screen leads
 on; the written script checks the same with a `$has` of an enabled button.
-After each night a second driver loads a copy of the save and its state must
-equal the live one. Regenerate when a caption on these paths changes.
+After each night the model (deadline-sim) loads a copy of the save and its
+state must equal the live one; in each script a `@restart` in the middle of a
+day continues from the title's 继续游戏 with the same `game state`. Where play
+cannot reach a state in thirty days (the affinities of an ending, a broke
+purse) it is set, and the script says so. Regenerate when a caption on these
+paths changes; pass run names to write only those.
 """
 import json
 import os
@@ -27,8 +31,6 @@ HUD_TIPS = ("日历", "手机")
 PREFER = ("先跳过", "继续", "收好", "收好这段回忆", "点赞", "好", "收工回房间", "继续听",
           "回家", "回到街上")
 AVOID = ("离开", "算了")
-# Fields the title's own settings may touch when a save is loaded.
-VOLATILE = ()
 
 
 def matches(want, got):
@@ -140,8 +142,7 @@ class Player(Driver):
             out = subprocess.run([sim, "--save-dir", copy] + BASE[:4], input='["state"]\n',
                                  capture_output=True, text=True).stdout
             loaded = json.loads(out.splitlines()[0])["result"]
-        diff = [k for k in set(live) | set(loaded)
-                if k not in VOLATILE and live.get(k) != loaded.get(k)]
+        diff = [k for k in set(live) | set(loaded) if live.get(k) != loaded.get(k)]
         if diff:
             self.fail(f"the save loads to another state: {[(k, live.get(k), loaded.get(k)) for k in diff]}")
 
