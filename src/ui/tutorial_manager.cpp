@@ -22,6 +22,9 @@ class Dim : public Widget {
   public:
     explicit Dim(QGraphicsItem* parent) : Widget(parent) { set_stop_pointer(true); }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
+        // Hard edges: at a scaled canvas two soft edges meeting on a part
+        // pixel leave a light seam across the screen.
+        p->setRenderHint(QPainter::Antialiasing, false);
         p->fillRect(rect(), QColor::fromRgbF(0.08f, 0.06f, 0.05f, 0.6f));
     }
 };
@@ -217,8 +220,15 @@ void TutorialManager::resizeEvent(QGraphicsSceneResizeEvent* e) {
          {static_cast<QGraphicsWidget*>(card_root_), static_cast<QGraphicsWidget*>(coach_root_)})
         cover(w);
     cover(card_dim_);
-    const qreal w = std::max(card_->minimumWidth(), 0.0);
-    const qreal h = fit_height(card_, w);
+    // The phone arrangement's larger type can make the card taller than the
+    // screen: it then grows wider, so the body wraps into fewer lines.
+    const qreal widest = std::max(card_->minimumWidth(), size().width() - 64);
+    qreal w = std::max(card_->minimumWidth(), 0.0);
+    qreal h = fit_height(card_, w);
+    while (h > size().height() - 40 && w < widest) {
+        w = std::min(widest, w + 80);
+        h = fit_height(card_, w);
+    }
     card_->setGeometry(QRectF((size().width() - w) / 2, (size().height() - h) / 2, w, h));
     if (target_) spotlight(target_);
 }

@@ -423,4 +423,35 @@ TEST_F(TutorialLayer, ATargetOutsideItsListIsScrolledIntoView) {
     }
 }
 
+// The phone arrangement's larger type: the intro and closing cards still fit
+// on the screen, top to bottom, with their buttons.
+TEST(TutorialCard, FitsTheScreenInBothArrangements) {
+    for (const bool phone : {false, true}) {
+        kit_test::TestGame tg;
+        kit_test::Stage stage;
+        tg.game.edit().tutorial_active = true;
+        tg.game.edit().guide_done = false;
+        // The test's look kit has no game: take the phone's text scale by hand.
+        Style::get().font_scale_override = phone ? 1.35 : 1.0;
+        auto* router = new Widget(stage.root);
+        router->resize(1440, 810);
+        Host host;
+        auto* layer = new TutorialManager(tg.ctx, host, router);
+        layer->resize(1440, 810);
+        for (const int step : {0, 6}) {
+            tg.game.edit().tutorial_step = step;
+            layer->start_for_room();
+            QRectF all;
+            for (QGraphicsItem* it : layer->childItems())
+                for (QGraphicsItem* c : it->childItems())
+                    if (c->isVisible() && dynamic_cast<Panel*>(c))
+                        all = c->mapRectToItem(layer, c->boundingRect());
+            ASSERT_FALSE(all.isEmpty()) << phone << step;
+            EXPECT_GE(all.top(), 0) << phone << step;
+            EXPECT_LE(all.bottom(), 810) << phone << step;
+        }
+    }
+    Style::get().font_scale_override = 1.0;
+}
+
 }  // namespace
