@@ -370,7 +370,12 @@ void TutorialManager::spotlight(QGraphicsWidget* w) {
     halo_->setGeometry(s.hole);
     halo_->show();
     arrow_->set_text(s.arrow_down ? QStringLiteral("▼") : QStringLiteral("▲"));
-    arrow_->setPos(s.arrow);
+    // The phone's larger type makes the arrow bigger: it stays centred on the
+    // hole and still ends above it.
+    const QSizeF arrow_size = arrow_->effectiveSizeHint(Qt::PreferredSize);
+    const qreal arrow_x = s.hole.center().x() - std::max(12.0, arrow_size.width() / 2);
+    arrow_->setPos(arrow_x,
+                   s.arrow_down ? s.hole.top() - std::max(40.0, arrow_size.height()) : s.arrow.y());
     arrow_->show();
     hint_->setGeometry(QRectF(s.card, QSizeF(CARD_W, card_h)));
     hole_ = s.hole;
