@@ -110,10 +110,12 @@ Record screen(UiDriver& d) {
         QString target;
         Record rect = nullptr;
         if (st.target) {
-            if (auto* b = dynamic_cast<Button*>(st.target.data()))
-                target = b->text().isEmpty() ? b->toolTip() : b->text();
-            else if (Label* l = first_label_under(st.target))
-                target = l->text();
+            // A hotspot or a pin has no caption of its own: its first label names it.
+            if (auto* b = dynamic_cast<Button*>(st.target.data())) target = b->text();
+            if (target.isEmpty())
+                if (Label* l = first_label_under(st.target)) target = l->text();
+            if (auto* b = dynamic_cast<Button*>(st.target.data()); b && target.isEmpty())
+                target = b->toolTip();
             const QRectF h = st.target->mapRectToItem(r._tutorial, st.target->rect());
             rect = Record::array({h.x(), h.y(), h.width(), h.height()});
         }
@@ -177,6 +179,16 @@ const std::map<std::string, UiDriver::Op>& table() {
          [](UiDriver& d, const sim::Args& a) {
              const Qt::MouseButton b = mouse_button(a.str_or(2, "left"));
              press_at(d.scene(), QPointF(a.real(0), a.real(1)), b);
+             d.flush();
+             return screen_name(d);
+         }},
+        // Presses the middle of the tutorial's spotlight, as a player following it would.
+        {"tap_spot",
+         [](UiDriver& d, const sim::Args&) {
+             Router& r = d.router();
+             QGraphicsWidget* t = r._tutorial ? r._tutorial->status().target.data() : nullptr;
+             if (!t || !r.game().tutorial_on()) throw DriveError("the tutorial spotlights nothing");
+             press_at(d.scene(), t->mapRectToScene(t->rect()).center(), Qt::LeftButton);
              d.flush();
              return screen_name(d);
          }},

@@ -22,6 +22,9 @@ class Dim : public Widget {
   public:
     explicit Dim(QGraphicsItem* parent) : Widget(parent) { set_stop_pointer(true); }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
+        // Hard edges: at a scaled canvas two soft edges meeting on a part
+        // pixel leave a light seam across the screen.
+        p->setRenderHint(QPainter::Antialiasing, false);
         p->fillRect(rect(), QColor::fromRgbF(0.08f, 0.06f, 0.05f, 0.6f));
     }
 };
@@ -65,6 +68,22 @@ bool holds_view(const QGraphicsItem* root, const QString& name) {
         if (holds_view(c, name)) return true;
     }
     return false;
+}
+
+// Scrolls every list that holds w until w shows: under the dims the player
+// has no way to scroll to a target that lies outside its list's view.
+void reveal(QGraphicsWidget* w) {
+    for (QGraphicsItem* up = w->parentItem(); up; up = up->parentItem()) {
+        auto* area = dynamic_cast<ScrollArea*>(up);
+        if (!area) continue;
+        const QRectF r = w->mapRectToItem(area, w->rect());
+        const qreal pad = 16, h = area->size().height();
+        qreal by = 0;  // how far to scroll; a target taller than the list shows its top
+        if (r.bottom() + pad > h) by = r.bottom() + pad - h;
+        if (r.top() - pad - by < 0) by = r.top() - pad;
+        const qreal y = std::clamp(area->scroll_y() + by, 0.0, std::max(0.0, area->max_scroll()));
+        if (y != area->scroll_y()) area->set_scroll_y(y);
+    }
 }
 
 }  // namespace
@@ -170,7 +189,7 @@ void TutorialManager::build_once() {
     hint_->set_stop_pointer(true);
     hint_->stack()->setSpacing(6);
     auto* head = hbox(10);
-    hint_tag_ = st.micro_label(QStringLiteral("新手委托"), Style::ROSE);
+    hint_tag_ = st.micro_label(QString(), Style::ROSE);
     head->addItem(hint_tag_);
     head->setStretchFactor(hint_tag_, 1);
     hint_skip_ = st.button(QStringLiteral("跳过"), false, 16);
@@ -181,10 +200,8 @@ void TutorialManager::build_once() {
     head->addItem(hint_skip_);
     hint_->stack()->addItem(head);
     hint_progress_ = st.label(QString(), 13, Style::INK_SOFT, true);
-    // Shown until a rule first finds its widget.
-    hint_title_ = st.label(QStringLiteral("跟着高亮走"), 24, Style::INK, true);
-    hint_body_ = st.label(QStringLiteral("高亮的地方就是下一步；不想跟着走，点「跳过」。"), 18,
-                          Style::INK_SOFT);
+    hint_title_ = st.label(QString(), 24, Style::INK, true);
+    hint_body_ = st.label(QString(), 18, Style::INK_SOFT);
     hint_body_->set_wrap(Label::Wrap::Anywhere);
     hint_body_->setMinimumWidth(520);
     hint_->add(hint_progress_);
@@ -203,8 +220,15 @@ void TutorialManager::resizeEvent(QGraphicsSceneResizeEvent* e) {
          {static_cast<QGraphicsWidget*>(card_root_), static_cast<QGraphicsWidget*>(coach_root_)})
         cover(w);
     cover(card_dim_);
-    const qreal w = std::max(card_->minimumWidth(), 0.0);
-    const qreal h = fit_height(card_, w);
+    // The phone arrangement's larger type can make the card taller than the
+    // screen: it then grows wider, so the body wraps into fewer lines.
+    const qreal widest = std::max(card_->minimumWidth(), size().width() - 64);
+    qreal w = std::max(card_->minimumWidth(), 0.0);
+    qreal h = fit_height(card_, w);
+    while (h > size().height() - 40 && w < widest) {
+        w = std::min(widest, w + 80);
+        h = fit_height(card_, w);
+    }
     card_->setGeometry(QRectF((size().width() - w) / 2, (size().height() - h) / 2, w, h));
     if (target_) spotlight(target_);
 }
@@ -283,6 +307,10 @@ void TutorialManager::update_coach(bool forced) {
     if (!t) {
         if (!target_) {
             key_.clear();
+            // Not the last rule's words: they would name a widget that is not lit.
+            hint_tag_->set_text(QStringLiteral("新手委托"));
+            hint_title_->set_text(QStringLiteral("跟着高亮走"));
+            hint_body_->set_text(QStringLiteral("高亮的地方就是下一步；不想跟着走，点「跳过」。"));
             spotlight_none();
         }
         return;
@@ -331,6 +359,7 @@ void TutorialManager::give_back() {
 void TutorialManager::spotlight(QGraphicsWidget* w) {
     for (Widget* d : dims_) d->show();
     hint_->show();
+    reveal(w);
     const QRectF r = w->mapRectToItem(this, w->rect());
     const qreal card_h = fit_height(hint_, CARD_W);
     const SpotLayout s = spot_layout(r, size(), card_h);
@@ -341,7 +370,12 @@ void TutorialManager::spotlight(QGraphicsWidget* w) {
     halo_->setGeometry(s.hole);
     halo_->show();
     arrow_->set_text(s.arrow_down ? QStringLiteral("▼") : QStringLiteral("▲"));
-    arrow_->setPos(s.arrow);
+    // The phone's larger type makes the arrow bigger: it stays centred on the
+    // hole and still ends above it.
+    const QSizeF arrow_size = arrow_->effectiveSizeHint(Qt::PreferredSize);
+    const qreal arrow_x = s.hole.center().x() - std::max(12.0, arrow_size.width() / 2);
+    arrow_->setPos(arrow_x,
+                   s.arrow_down ? s.hole.top() - std::max(40.0, arrow_size.height()) : s.arrow.y());
     arrow_->show();
     hint_->setGeometry(QRectF(s.card, QSizeF(CARD_W, card_h)));
     hole_ = s.hole;

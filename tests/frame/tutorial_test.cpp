@@ -378,16 +378,80 @@ TEST_F(TutorialLayer, TheSpotlightLocksItsButtonAndStepsAsideForCards) {
         EXPECT_EQ(layer_->status().target, other) << card;
     }
 
-    // The target goes away: the whole screen is dimmed, the hint stays.
+    // The target goes away: the whole screen is dimmed, the hint stays, no
+    // longer naming the widget that went.
     delete other;
     host_.target = nullptr;
     layer_->poll_now();
     EXPECT_TRUE(layer_->status().coach);
     EXPECT_FALSE(layer_->status().target);
+    EXPECT_EQ(layer_->status().title, "跟着高亮走");
     ASSERT_TRUE(visible_button("跳过"));
     visible_button("跳过")->click();
     EXPECT_FALSE(tg_.game.tutorial_on());
     EXPECT_FALSE(layer_->status().coach);
+}
+
+// Under the dims there is no scrolling: a target below its list's fold is
+// scrolled into view before the hole is cut, and the hole lies on screen.
+TEST_F(TutorialLayer, ATargetOutsideItsListIsScrolledIntoView) {
+    tg_.game.edit().tutorial_step = 5;
+    auto* list = new ScrollArea(room_);
+    list->setGeometry(100, 100, 400, 300);
+    auto* content = new Widget;
+    content->setMinimumHeight(1200);
+    list->set_content(content);
+    list->resize(400, 300);
+    struct Case {
+        qreal y;
+        bool scrolls;
+    };
+    for (const Case c : {Case{40, false}, Case{900, true}, Case{1150, true}}) {
+        list->set_scroll_y(0);
+        Button* buy = add_button(content, "买");
+        buy->setGeometry(20, c.y, 120, 40);
+        host_.target = buy;
+        layer_->start_for_room();
+        const QRectF hole = layer_->status().hole;
+        EXPECT_EQ(list->scroll_y() > 0, c.scrolls) << c.y;
+        const QRectF shown = buy->mapRectToItem(list, buy->rect());
+        EXPECT_GE(shown.top(), 0) << c.y;
+        EXPECT_LE(shown.bottom(), list->size().height()) << c.y;
+        EXPECT_TRUE(QRectF(0, 0, 1440, 810).contains(hole)) << c.y;
+        EXPECT_GT(hole.height(), 40) << c.y;
+        delete buy;
+    }
+}
+
+// The phone arrangement's larger type: the intro and closing cards still fit
+// on the screen, top to bottom, with their buttons.
+TEST(TutorialCard, FitsTheScreenInBothArrangements) {
+    for (const bool phone : {false, true}) {
+        kit_test::TestGame tg;
+        kit_test::Stage stage;
+        tg.game.edit().tutorial_active = true;
+        tg.game.edit().guide_done = false;
+        // The test's look kit has no game: take the phone's text scale by hand.
+        Style::get().font_scale_override = phone ? 1.35 : 1.0;
+        auto* router = new Widget(stage.root);
+        router->resize(1440, 810);
+        Host host;
+        auto* layer = new TutorialManager(tg.ctx, host, router);
+        layer->resize(1440, 810);
+        for (const int step : {0, 6}) {
+            tg.game.edit().tutorial_step = step;
+            layer->start_for_room();
+            QRectF all;
+            for (QGraphicsItem* it : layer->childItems())
+                for (QGraphicsItem* c : it->childItems())
+                    if (c->isVisible() && dynamic_cast<Panel*>(c))
+                        all = c->mapRectToItem(layer, c->boundingRect());
+            ASSERT_FALSE(all.isEmpty()) << phone << step;
+            EXPECT_GE(all.top(), 0) << phone << step;
+            EXPECT_LE(all.bottom(), 810) << phone << step;
+        }
+    }
+    Style::get().font_scale_override = 1.0;
 }
 
 }  // namespace
