@@ -1,13 +1,17 @@
 #include "kit/style.h"
 
+#include <algorithm>
+
 #include <QCursor>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGraphicsLayout>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
 #include <QRadialGradient>
+#include <QScreen>
 #include <cmath>
 
 #include "model/game.h"
@@ -46,9 +50,14 @@ Style::Style(const Game* game, std::string res_dir) : game_(game), res_dir_(std:
     // Wrapped labels change height with their width: nested layouts must hear
     // of it at once, not a frame later.
     QGraphicsLayout::setInstantInvalidatePropagation(true);
-    // Item caches and shadows at 1440p and above outgrow Qt's 10 MB default;
-    // a thrashing cache re-blurs every shadow every frame.
-    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 96 * 1024));
+    // Item caches and shadows outgrow Qt's 10 MB default on big screens, and a
+    // thrashing cache re-blurs every shadow every frame; a bigger cache only
+    // fills with pictures of places already left. About four screenfuls.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize px = screen ? screen->size() * screen->devicePixelRatio() : QSize(1920, 1080);
+    const int screenful_kb = px.width() * px.height() * 4 / 1024;
+    QPixmapCache::setCacheLimit(
+        std::max({QPixmapCache::cacheLimit(), 40 * 1024, 4 * screenful_kb}));
     choose_fonts();
     prev_ = g_style;
     g_style = this;
