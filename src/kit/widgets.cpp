@@ -241,6 +241,19 @@ class SubtreeCache : public QGraphicsEffect {
 
 }  // namespace
 
+void draw_sprite(QPainter* p, const QPixmap& sprite, QPointF pos, QSizeF s, qreal angle) {
+    const QRectF from(sprite.rect());
+    if (angle == 0) {
+        p->drawPixmap(QRectF(pos - QPointF(s.width() / 2, s.height() / 2), s), sprite, from);
+        return;
+    }
+    p->save();
+    p->translate(pos);
+    p->rotate(angle);
+    p->drawPixmap(QRectF(QPointF(-s.width() / 2, -s.height() / 2), s), sprite, from);
+    p->restore();
+}
+
 void cache_subtree(QGraphicsItem* item) {
     if (auto* o = item ? item->toGraphicsObject() : nullptr) o->setGraphicsEffect(new SubtreeCache);
 }

@@ -255,6 +255,8 @@ Widget* holder(QGraphicsLayout* layout, QGraphicsItem* parent = nullptr);
 qreal fit_height(QGraphicsWidget* w, qreal width);
 // An expanding gap for layouts.
 Widget* spacer(qreal w = 0, qreal h = 0);
+// A particle's sprite centred on pos at size s, turned by angle degrees.
+void draw_sprite(QPainter* p, const QPixmap& sprite, QPointF pos, QSizeF s, qreal angle = 0);
 // Paints item and everything under it from one picture that is drawn again
 // only when something under it changes: for big still cards over moving scenes.
 void cache_subtree(QGraphicsItem* item);

@@ -77,18 +77,7 @@ void Drift::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
             q.p0.x() * w + q.v0.x() * age + spec_.sway * std::sin(q.phase + age * 0.9),
             q.p0.y() * h + q.v0.y() * age);
         p->setOpacity(fade * spec_.opacity);
-        const QSizeF s = base * q.scale;
-        if (spec_.spin) {
-            p->save();
-            p->translate(pos);
-            p->rotate(q.rot0 + q.spin * age);
-            p->drawPixmap(QRectF(QPointF(-s.width() / 2, -s.height() / 2), s), sprite_,
-                          QRectF(sprite_.rect()));
-            p->restore();
-        } else {
-            p->drawPixmap(QRectF(pos - QPointF(s.width() / 2, s.height() / 2), s), sprite_,
-                          QRectF(sprite_.rect()));
-        }
+        draw_sprite(p, sprite_, pos, base * q.scale, spec_.spin ? q.rot0 + q.spin * age : 0);
     }
     p->setOpacity(1);
 }

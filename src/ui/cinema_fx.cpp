@@ -158,18 +158,7 @@ class Emitter : public Layer {
             if (fade <= 0) continue;
             const QPointF pos = q.p0 + q.v0 * age + 0.5 * spec_.accel * age * age;
             p->setOpacity(fade);
-            const QSizeF s = base * q.scale;
-            if (spec_.spin) {
-                p->save();
-                p->translate(pos);
-                p->rotate(q.rot0 + q.spin * age);
-                p->drawPixmap(QRectF(QPointF(-s.width() / 2, -s.height() / 2), s), sprite_,
-                              QRectF(sprite_.rect()));
-                p->restore();
-            } else {
-                p->drawPixmap(QRectF(pos - QPointF(s.width() / 2, s.height() / 2), s), sprite_,
-                              QRectF(sprite_.rect()));
-            }
+            draw_sprite(p, sprite_, pos, base * q.scale, spec_.spin ? q.rot0 + q.spin * age : 0);
         }
         p->setOpacity(1);
     }
