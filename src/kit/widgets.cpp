@@ -241,6 +241,17 @@ class SubtreeCache : public QGraphicsEffect {
 
 }  // namespace
 
+TapCatcher::TapCatcher(QGraphicsItem* parent, std::function<void(QPointF)> fn,
+                       Qt::MouseButtons buttons)
+    : Widget(parent), fn_(std::move(fn)), buttons_(buttons) {
+    set_stop_pointer(true);
+}
+
+void TapCatcher::mousePressEvent(QGraphicsSceneMouseEvent* e) {
+    e->accept();
+    if ((e->button() & buttons_) && fn_) fn_(mapToParent(e->pos()));
+}
+
 void draw_sprite(QPainter* p, const QPixmap& sprite, QPointF pos, QSizeF s, qreal angle) {
     const QRectF from(sprite.rect());
     if (angle == 0) {

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
+#include <functional>
 
 #include "kit/box_style.h"
 
@@ -255,6 +256,23 @@ Widget* holder(QGraphicsLayout* layout, QGraphicsItem* parent = nullptr);
 qreal fit_height(QGraphicsWidget* w, qreal width);
 // An expanding gap for layouts.
 Widget* spacer(qreal w = 0, qreal h = 0);
+// An invisible layer that takes presses of the given buttons and reports where
+// (in its parent's coordinates), so nothing beneath it reacts.
+class TapCatcher : public Widget {
+    Q_OBJECT
+  public:
+    TapCatcher(QGraphicsItem* parent, std::function<void(QPointF)> fn,
+               Qt::MouseButtons buttons = Qt::LeftButton);
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+  protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
+
+  private:
+    std::function<void(QPointF)> fn_;
+    Qt::MouseButtons buttons_;
+};
+
 // A particle's sprite centred on pos at size s, turned by angle degrees.
 void draw_sprite(QPainter* p, const QPixmap& sprite, QPointF pos, QSizeF s, qreal angle = 0);
 // Paints item and everything under it from one picture that is drawn again

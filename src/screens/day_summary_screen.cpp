@@ -27,26 +27,6 @@ void pin(QGraphicsWidget* w, const QRectF& r) {
     w->setGeometry(r);
 }
 
-// Takes left presses outside the card.
-class Catcher : public Widget {
-  public:
-    Catcher(QGraphicsItem* parent, std::function<void(QPointF)> fn)
-        : Widget(parent), fn_(std::move(fn)) {
-        set_stop_pointer(true);
-        fill_parent(this);
-    }
-    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
-
-  protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* e) override {
-        e->accept();
-        if (e->button() == Qt::LeftButton) fn_(mapToParent(e->pos()));
-    }
-
-  private:
-    std::function<void(QPointF)> fn_;
-};
-
 struct CountRow {
     const char* caption;
     const char* icon;
@@ -117,9 +97,10 @@ void DaySummaryScreen::build() {
         new CoverPicture(this, QPixmap(st.asset(room)));
         new FillLayer(this, QColor::fromRgbF(0.05f, 0.04f, 0.035f, 0.5f));
     }
-    new Catcher(this, [this](QPointF at) {
+    auto* outside = new TapCatcher(this, [this](QPointF at) {
         if (!QRectF(card_->pos(), card_->size()).contains(at)) Q_EMIT next_day();
     });
+    fill_parent(outside);
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 30);
     box.margins = QMarginsF(44, 34, 44, 32);

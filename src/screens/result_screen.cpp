@@ -39,26 +39,6 @@ QColor hex(const std::string& six, const QColor& fallback) {
     return six.empty() || !c.isValid() ? fallback : c;
 }
 
-// Takes left presses that land outside the card's laid-out rectangle.
-class Catcher : public Widget {
-  public:
-    Catcher(QGraphicsItem* parent, std::function<void(QPointF)> fn)
-        : Widget(parent), fn_(std::move(fn)) {
-        set_stop_pointer(true);
-        fill_parent(this);
-    }
-    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
-
-  protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* e) override {
-        e->accept();
-        if (e->button() == Qt::LeftButton) fn_(mapToParent(e->pos()));
-    }
-
-  private:
-    std::function<void(QPointF)> fn_;
-};
-
 // A rounded track whose fill grows to a share, in one colour.
 class Track : public Widget {
   public:
@@ -195,9 +175,10 @@ void ResultScreen::build() {
         new CoverPicture(this, QPixmap(st.asset(qs(bg))));
         new FillLayer(this, QColor::fromRgbF(0.05f, 0.04f, 0.035f, 0.58f));
     }
-    catcher_ = new Catcher(this, [this](QPointF at) {
+    catcher_ = new TapCatcher(this, [this](QPointF at) {
         if (!QRectF(card_->pos(), card_->size()).contains(at)) Q_EMIT next_pressed();
     });
+    fill_parent(catcher_);
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 30);
     box.margins = QMarginsF(40, 32, 40, 30);

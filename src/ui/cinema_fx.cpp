@@ -296,6 +296,16 @@ QGraphicsObject* backdrop(QGraphicsItem* parent, const QString& path, double dim
     return cover;
 }
 
+void slow_zoom(QGraphicsObject* cover) {
+    if (!cover) return;
+    auto* zoom = new QPropertyAnimation(cover, "scale", cover);
+    zoom->setStartValue(1.0);
+    zoom->setEndValue(1.05);
+    zoom->setDuration(35000);
+    zoom->setEasingCurve(QEasingCurve::OutSine);
+    zoom->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
 QGraphicsObject* petals(QGraphicsItem* parent, int amount) {
     if (!parent) return nullptr;
     const QSizeF vis = canvas_size();

@@ -15,6 +15,8 @@ namespace CinemaFx {
 
 QGraphicsObject* backdrop(QGraphicsItem* parent, const QString& path, double dim = 0.42,
                           bool zoom = true);
+// The backdrop's slow push in, 100 % to 105 % over 35 s.
+void slow_zoom(QGraphicsObject* cover);
 QGraphicsObject* petals(QGraphicsItem* parent, int amount = 14);
 QGraphicsObject* bokeh(QGraphicsItem* parent, int amount = 16);
 void letterbox(QGraphicsItem* parent, qreal height = 42);

@@ -1,6 +1,5 @@
 #include "ui/fragment_view.h"
 
-#include <QPropertyAnimation>
 
 #include "kit/style.h"
 #include "model/game.h"
@@ -34,13 +33,7 @@ void FragmentView::build() {
     const std::string cid = cid_.toStdString();
     const std::string bg = game.scene_bg(cid);
     if (!bg.empty() && st.asset_exists(qs(bg))) {
-        QGraphicsObject* cover = CinemaFx::backdrop(this, qs(bg), 0.0, true);
-        auto* zoom = new QPropertyAnimation(cover, "scale", cover);
-        zoom->setStartValue(1.0);
-        zoom->setEndValue(1.05);
-        zoom->setDuration(35000);
-        zoom->setEasingCurve(QEasingCurve::OutSine);
-        zoom->start(QAbstractAnimation::DeleteWhenStopped);
+        CinemaFx::slow_zoom(CinemaFx::backdrop(this, qs(bg), 0.0, true));
     }
     new DimLayer(this, 0.66, false);
 

@@ -26,24 +26,6 @@ bool phone(const Game& g) {
     return g.is_mobile_platform() || g.state().force_mobile_style;
 }
 
-// Takes left presses for the dialogue while it is shown.
-class Catcher : public Widget {
-  public:
-    Catcher(QGraphicsItem* parent, std::function<void()> fn) : Widget(parent), fn_(std::move(fn)) {
-        set_stop_pointer(true);
-    }
-    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
-
-  protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* e) override {
-        e->accept();
-        if (e->button() == Qt::LeftButton) fn_();
-    }
-
-  private:
-    std::function<void()> fn_;
-};
-
 // Sets a widget's place and holds its size there: a layout whose text changes
 // would otherwise shrink a parentless holder back to its preferred size.
 void pin(QGraphicsWidget* w, const QRectF& r) {
@@ -125,7 +107,7 @@ void OrderDialog::build() {
     choice_->setMinimumHeight(0);
     panel_->add(choice_);
 
-    catcher_ = new Catcher(this, [this] { press(); });
+    catcher_ = new TapCatcher(this, [this](QPointF) { press(); });
     catcher_->setZValue(50);
 
     Style::enter_pop(face_, 0.02, 0.965);

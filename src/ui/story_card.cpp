@@ -55,21 +55,6 @@ class Strip : public Widget {
     QPixmap pm_;
 };
 
-// Takes presses on the card outside its buttons: they finish the typed text.
-class Catcher : public Widget {
-  public:
-    Catcher(QGraphicsItem* parent, std::function<void()> fn) : Widget(parent), fn_(std::move(fn)) {
-        set_stop_pointer(true);
-    }
-    void mousePressEvent(QGraphicsSceneMouseEvent* e) override {
-        e->accept();
-        if (fn_) fn_();
-    }
-
-  private:
-    std::function<void()> fn_;
-};
-
 Button* answer_button(const QString& text) {
     Style& st = Style::get();
     Button* b = st.button(text, false, 20);
@@ -109,7 +94,8 @@ void StoryCard::show_story(const QString& cid, int, const QString& text,
         dim_->set_box(s, veil);
     connect(dim_, &Button::clicked, this, [this] { report(); });
 
-    catcher_ = new Catcher(this, [this] { CinemaFx::finish_typewrite(body_); });
+    catcher_ = new TapCatcher(
+        this, [this](QPointF) { CinemaFx::finish_typewrite(body_); }, Qt::AllButtons);
     card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 22);
     card_->setParentItem(this);
     card_->set_ignore_pointer(true);
