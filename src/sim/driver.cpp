@@ -34,10 +34,13 @@ double Args::real(size_t i) const {
     if (!v.is_number()) throw BadArgs("argument " + std::to_string(i + 1) + " must be a number");
     return to_real(v, 0.0);
 }
+bool Args::boolean(size_t i) const {
+    const Record& v = at(i);
+    if (!v.is_boolean()) throw BadArgs("argument " + std::to_string(i + 1) + " must be a bool");
+    return v.get<bool>();
+}
 bool Args::boolean_or(size_t i, bool def) const {
-    if (!has(i)) return def;
-    if (!a_[i].is_boolean()) throw BadArgs("argument " + std::to_string(i + 1) + " must be a bool");
-    return a_[i].get<bool>();
+    return has(i) ? boolean(i) : def;
 }
 const Record& Args::object(size_t i) const {
     const Record& v = at(i);

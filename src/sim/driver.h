@@ -30,6 +30,7 @@ class Args {
     int integer(size_t i) const;
     int int_or(size_t i, int def) const;
     double real(size_t i) const;
+    bool boolean(size_t i) const;
     bool boolean_or(size_t i, bool def) const;
     const Record& object(size_t i) const;
 

@@ -1,16 +1,11 @@
 // Driver operation of the content check.
-#include "sim/driver.h"
+#include "sim/bind.h"
 
 namespace dl::sim {
 namespace {
 
 const OpRegistrar reg({
-    {"content_findings",
-     [](Game& g, const Args&) {
-         Record out = Record::array();
-         for (const auto& f : g.content_findings()) out.push_back(f);
-         return out;
-     }},
+    {"content_findings", bind(&Game::content_findings)},
 });
 
 }  // namespace
