@@ -48,7 +48,9 @@ int Game::tier_of(const std::string& id) const {
 }
 
 std::string Game::tier_name(const std::string& id) const {
-    return TIER_NAMES[tier_of(id)];
+    const size_t tier = static_cast<size_t>(tier_of(id));
+    if (tier >= t_.tier_names.size() || !t_.tier_names[tier].is_string()) return "";
+    return t_.tier_names[tier].get<std::string>();
 }
 
 std::string Game::best_char() const {
@@ -56,9 +58,7 @@ std::string Game::best_char() const {
 }
 
 int Game::meet_day(const std::string& id) const {
-    for (const auto& [cid, d] : MEET_DAY)
-        if (id == cid) return d;
-    return 1;
+    return get_int(t_.meet_days, id, 1);
 }
 
 bool Game::is_met(const std::string& id) const {

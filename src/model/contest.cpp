@@ -218,10 +218,6 @@ Record Game::contest_work_score() const {
     return score;
 }
 
-int Game::contest_score() const {
-    return get_int(contest_work_score(), "total", 0);
-}
-
 int Game::contest_prize_amount(const std::string& rank) {
     if (rank == "gold") return 3000;
     if (rank == "short") return 1000;

@@ -65,12 +65,6 @@ std::string Game::ach_title(const std::string& id) const {
     return "隐藏成就";
 }
 
-bool Game::all_full() const {
-    for (const auto& el : t_.characters.items())
-        if (el.key() != "anon" && affinity_of(el.key()) < 80) return false;
-    return true;
-}
-
 // Only a character of the table (or nobody) can be the target: views build
 // her portrait and scene from the id.
 bool Game::pick_confess_target(const std::string& cid) {

@@ -7,11 +7,6 @@
 
 namespace dl {
 
-const char* const Game::CHAR_PLACE[][2] = {
-    {"yu", "tea"},     {"lin", "studio"}, {"man", "studio"}, {"rin", "office"}, {"boss", "office"},
-    {"bai", "office"}, {"lu", "mall"},    {"su", "villa"},   {"zhi", "pool"},
-};
-
 Game::Game(Port& port, GameOptions opts) : port_(port) {
     uint64_t seed = opts.seed;
     if (seed == 0)
@@ -40,9 +35,7 @@ void Game::commit() {
 // ---- lookups ----
 
 std::string Game::char_place(const std::string& cid) const {
-    for (const auto& p : CHAR_PLACE)
-        if (cid == p[0]) return p[1];
-    return "";
+    return get_str(t_.char_places, cid, "");
 }
 
 const Record& Game::character(const std::string& id) const {

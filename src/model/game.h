@@ -29,8 +29,6 @@ class Game {
     static constexpr bool yu_arc_enabled = false;
     static constexpr bool rin_arc_enabled = true;
 
-    static constexpr int LEVEL_XP[] = {0, 180, 450, 800, 1300, 2000, 3000, 4200};
-
     // Runs the start-up order: tables, save, stamina clamp, UI scale.
     explicit Game(Port& port, GameOptions opts = {});
     Game(const Game&) = delete;
@@ -90,13 +88,8 @@ class Game {
     void prepare_ng_plus();
     int ng_plus_item_count() const;
     void start_new_game_plus(const std::string& mode);
-    // An older opening's answers; nothing in this game calls them.
-    void set_opening_choice(const std::string& key, const std::string& value);
-    std::string opening_choice(const std::string& key) const;
-    void finish_opening();
 
     // ---- lookups ----
-    static const char* const CHAR_PLACE[][2];
     std::string char_place(const std::string& cid) const;
     const Record& character(const std::string& id) const;
     std::string accent(const std::string& id) const;      // six hex digits
@@ -229,11 +222,6 @@ class Game {
     // ---- affinity and meetings ----
     // Tiers are a display scale; the story gates use 30, 60, 80 and 100.
     static constexpr int TIER_STEPS[] = {20, 40, 60, 80};
-    static constexpr const char* TIER_NAMES[] = {"陌生", "熟识", "朋友", "暧昧", "亲密"};
-    // First day each character can be met; any other id counts as day 1.
-    static constexpr std::pair<const char*, int> MEET_DAY[] = {{"yu", 1},  {"man", 2},  {"lin", 3},
-                                                               {"zhi", 4}, {"boss", 5}, {"su", 6},
-                                                               {"bai", 7}, {"lu", 8},   {"rin", 9}};
     int affinity_of(const std::string& id) const { return s_.affinity.get(id, 0); }
     // The one write path of affinity: damped at 80+, clamped, insight at 100.
     void add_affinity(const std::string& id, int n);
@@ -366,7 +354,6 @@ class Game {
     static int contest_prize_amount(const std::string& rank);
     int claim_contest_prize(const Record& result);
     Record contest_judging() const;  // three JudgeComment {n, t}
-    int contest_score() const;       // the total alone; nothing in the game calls it
 
     // ---- confession, endings and achievements ----
     bool can_confess() const;
@@ -374,7 +361,6 @@ class Game {
     Record ending_for() const;  // EndingInfo {cid, text, ach}
     bool unlock_ach(const std::string& id);
     std::string ach_title(const std::string& id) const;
-    bool all_full() const;  // everyone at 80 or more; nothing in the game calls it
     // The confession views' choices; once an outcome is stored they refuse.
     // "" picks nobody (outcome "none"). Both save without a notice.
     bool pick_confess_target(const std::string& cid);

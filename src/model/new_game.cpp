@@ -107,18 +107,4 @@ void Game::start_new_game_plus(const std::string& mode) {
     save_game();
 }
 
-void Game::set_opening_choice(const std::string& key, const std::string& value) {
-    s_.opening_choices[key] = value;
-    save_game();
-}
-
-std::string Game::opening_choice(const std::string& key) const {
-    return get_str(s_.opening_choices, key, "");
-}
-
-void Game::finish_opening() {
-    s_.opening_done = true;
-    save_game();
-}
-
 }  // namespace dl

@@ -339,9 +339,10 @@ void Game::finish_order(const Record& order, Record& result) {
 // ---- experience and records ----
 
 int Game::design_level() const {
+    // The first threshold is level 1's own; an entry that is not a number is never reached.
     int level = 1;
-    for (size_t i = 1; i < std::size(LEVEL_XP); ++i)
-        if (s_.design_xp >= LEVEL_XP[i]) level = static_cast<int>(i) + 1;
+    for (size_t i = 1; i < t_.level_xp.size(); ++i)
+        if (s_.design_xp >= to_int(t_.level_xp[i], kXpMax)) level = static_cast<int>(i) + 1;
     return level;
 }
 

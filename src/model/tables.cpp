@@ -75,9 +75,11 @@ const TableFile kFiles[] = {
     {"expressions.json", &Tables::expressions, Kind::Object, nullptr, Kind::Object},
     {"expr_lines.json", &Tables::expr_lines, Kind::Object, nullptr, Kind::Object},
     {"idle.json", &Tables::idle_lines, Kind::Object, nullptr, Kind::Object},
-    {"affinity.json", &Tables::affinity_lines, Kind::Object, nullptr, Kind::Object},
-    {"monologues.json", &Tables::monologues, Kind::Object, nullptr, Kind::Object},
     {"gameover.json", &Tables::gameover, Kind::Object, nullptr, Kind::Object},
+    {"levels.json", &Tables::level_xp, Kind::Object, "xp", Kind::List},
+    {"tiers.json", &Tables::tier_names, Kind::Object, "names", Kind::List},
+    {"meet_days.json", &Tables::meet_days, Kind::Object, nullptr, Kind::Object},
+    {"char_places.json", &Tables::char_places, Kind::Object, nullptr, Kind::Object},
 };
 
 bool is_kind(const Record& v, Kind k) {
@@ -187,6 +189,10 @@ void Tables::hold_numbers() {
         for (auto& [cid, chat] : chats.items())
             if (chat.is_object() && chat.contains("topics") && chat["topics"].is_array())
                 for (auto& topic : chat["topics"]) hold(topic, "aff", -100, 100);
+    for (auto& xp : level_xp)
+        if (xp.is_number()) xp = std::clamp(to_int(xp, kXpMax), 0, kXpMax);
+    for (auto& [cid, day] : meet_days.items())
+        if (day.is_number()) day = std::clamp(to_int(day, 1), 1, kDayMax);
 }
 
 void Tables::load_fish(Port& port, const std::string& data_dir) {

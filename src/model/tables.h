@@ -66,9 +66,12 @@ struct Tables {
     Record expressions = Record::object();
     Record expr_lines = Record::object();
     Record idle_lines = Record::object();
-    Record affinity_lines = Record::object();
-    Record monologues = Record::object();
     Record gameover = Record::object();  // head, body and stat line per kind
+    // Rule tables: numbers and names the rules read, kept with the content.
+    Record level_xp = Record::array();      // experience to reach each design level
+    Record tier_names = Record::array();    // one name per relationship tier
+    Record meet_days = Record::object();    // first day each character can be met
+    Record char_places = Record::object();  // the place where each character is found
 
     // Reads every start-up table from data_dir; never fails, a bad file leaves
     // its table empty. Only a broken orders.json is logged.

@@ -414,6 +414,10 @@ void endings(ContentCheck&);
 void epilogues(ContentCheck&);
 void story_beats(ContentCheck&);
 void gameover(ContentCheck&);
+void levels(ContentCheck&);
+void tiers(ContentCheck&);
+void meet_days(ContentCheck&);
+void char_places(ContentCheck&);
 }  // namespace checks
 
 const std::vector<TableCheck>& table_checks() {
@@ -444,6 +448,10 @@ const std::vector<TableCheck>& table_checks() {
         {"epilogues.json", checks::epilogues},
         {"story_beats.json", checks::story_beats},
         {"gameover.json", checks::gameover},
+        {"levels.json", checks::levels},
+        {"tiers.json", checks::tiers},
+        {"meet_days.json", checks::meet_days},
+        {"char_places.json", checks::char_places},
     };
     return rows;
 }
@@ -475,7 +483,8 @@ std::vector<std::pair<const char*, const Record*>> texts_of(const Tables& t) {
             {"endings.json", &t.ending_data},
             {"epilogues.json", &t.epilogue_data},
             {"story_beats.json", &t.story_beats},
-            {"gameover.json", &t.gameover}};
+            {"gameover.json", &t.gameover},
+            {"tiers.json", &t.tier_names}};
 }
 }  // namespace
 

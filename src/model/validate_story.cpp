@@ -622,12 +622,6 @@ void Checker::ending_tables() {
         need_text(c, "love", w);
         need_text(c, "silent", w);
     });
-    per_char("affinity.json", t.affinity_lines, [&](const Record& c, const std::string& w) {
-        if (!c.is_object() || c.empty()) return fail(w, "is not a map of lines");
-        for (auto it = c.begin(); it != c.end(); ++it) text_entry(*it, w + ": " + it.key());
-    });
-    per_char("monologues.json", t.monologues,
-             [&](const Record& c, const std::string& w) { text_entry(c, w); });
 }
 
 // Every shown text: only the placeholders its rule replaces, and full-width punctuation.
@@ -702,8 +696,6 @@ std::vector<std::pair<const char*, const Record*>> story_texts_of(const Tables& 
         {"confess.json", &t.confess_lines},
         {"confess_scene.json", &t.confess_scene},
         {"confess_after.json", &t.confess_after},
-        {"affinity.json", &t.affinity_lines},
-        {"monologues.json", &t.monologues},
     };
 }
 

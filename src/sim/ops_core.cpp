@@ -14,9 +14,6 @@ const OpRegistrar reg({
     {"prepare_ng_plus", bind(&Game::prepare_ng_plus)},
     {"ng_plus_item_count", bind(&Game::ng_plus_item_count)},
     {"start_new_game_plus", bind(&Game::start_new_game_plus)},
-    {"set_opening_choice", bind(&Game::set_opening_choice)},
-    {"opening_choice", bind(&Game::opening_choice)},
-    {"finish_opening", bind(&Game::finish_opening)},
 
     {"set_music_vol", bind(&Game::set_music_vol)},
     {"set_sfx_vol", bind(&Game::set_sfx_vol)},

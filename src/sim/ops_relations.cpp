@@ -8,18 +8,9 @@ namespace {
 const OpRegistrar reg({
     // affinity and meetings
     {"TIER_STEPS", constant(Game::TIER_STEPS)},
-    {"TIER_NAMES",
-     [](Game&, const Args&) {
-         Record out = Record::array();
-         for (const char* n : Game::TIER_NAMES) out.push_back(n);
-         return out;
-     }},
-    {"MEET_DAY",
-     [](Game&, const Args&) {
-         Record out = Record::object();
-         for (const auto& [cid, d] : Game::MEET_DAY) out[cid] = d;
-         return out;
-     }},
+    // Rule tables under the names the rules give them.
+    {"TIER_NAMES", [](Game& g, const Args&) { return g.tables().tier_names; }},
+    {"MEET_DAY", [](Game& g, const Args&) { return g.tables().meet_days; }},
     {"affinity_of", bind(&Game::affinity_of)},
     {"add_affinity", bind(&Game::add_affinity)},
     {"tier_of", bind(&Game::tier_of)},

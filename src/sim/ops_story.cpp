@@ -76,8 +76,6 @@ const OpRegistrar reg({
     {"claim_contest_prize", bind(&Game::claim_contest_prize)},
     {"contest_judging", bind(&Game::contest_judging)},
 
-    {"contest_score", bind(&Game::contest_score)},
-    {"all_full", bind(&Game::all_full)},
     {"can_confess", bind(&Game::can_confess)},
     {"confession_candidates", bind(&Game::confession_candidates)},
     {"ending_for", bind(&Game::ending_for)},

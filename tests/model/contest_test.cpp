@@ -168,7 +168,8 @@ TEST(ContestResult, RanksAtTheBorders) {
         w.s().contest_work["insights"] = insight_list(c.insights);
         const Record r = w.result();
         EXPECT_EQ(dl::get_int(r, "total", -1), c.total);
-        EXPECT_EQ(w.g().contest_score(), c.total);
+        EXPECT_EQ(dl::get_int(w.g().contest_work_score(), "total", -1), c.total)
+            << "the work's score and the result agree";
         EXPECT_EQ(dl::get_str(r, "rank"), c.rank) << c.total;
         EXPECT_EQ(dl::get_str(r, "title"), c.title) << c.total;
         EXPECT_EQ(dl::get_int(r, "prize", -1), c.prize) << c.total;

@@ -59,11 +59,9 @@ TEST(ConfessionCandidates, MetCharactersAtEightyInTableOrder) {
     w.aff({{"rin", 90}, {"lin", 80}, {"man", 79}, {"su", 100}, {"anon", 100}});
     w.meet({"rin", "lin", "man"});
     EXPECT_EQ(w.g().confession_candidates(), (std::vector<std::string>{"lin", "rin"}));
-    EXPECT_FALSE(w.g().all_full());
     w.meet({"yu", "man", "lin", "zhi", "boss", "su", "bai", "lu", "rin"});
     w.aff({{"yu", 80}, {"man", 80}, {"zhi", 80}, {"boss", 80}, {"bai", 80}, {"lu", 80}});
     EXPECT_EQ(w.g().confession_candidates().size(), 9u) << "all nine qualify";
-    EXPECT_TRUE(w.g().all_full());
 }
 
 TEST(EndingFor, EveryEndingFromAPreparedState) {

@@ -58,6 +58,11 @@ class TempDir {
 // Data file name -> its text.
 using Files = std::map<std::string, std::string>;
 
+// The game's rule tables (level thresholds, tier names, meeting days, places):
+// every world starts with the real ones, and a test may replace any of them.
+inline const char* const kRuleTables[] = {"levels.json", "tiers.json", "meet_days.json",
+                                          "char_places.json"};
+
 // res/ holds data/ (and assets/), user/ the per-user folder with save/save.json.
 // The clock stands still, so nothing depends on when the tests run.
 class World {
@@ -67,6 +72,9 @@ class World {
         port->quiet = true;
         port->clock = 1'000'000;
         std::filesystem::create_directories(dir.file("res/data"));
+        for (const char* name : kRuleTables)
+            std::filesystem::copy_file(std::string(DEADLINE_DATA_DIR) + "/" + name,
+                                       dir.file("res/data/") + name);
         for (const auto& [name, text] : files) data(name, text);
     }
     World(const World&) = delete;
