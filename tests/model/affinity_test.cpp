@@ -88,20 +88,30 @@ TEST_F(Affinity, AnOperationThatGrantsAffinityNotifiesOnceMoreAfterItsOwnSave) {
               (std::vector<std::string>{"state_changed", "insight_unlocked:rin", "state_changed"}));
 }
 
-TEST_F(Affinity, TiersFollowTheFourSteps) {
+// The steps are the rule; the names come from the tier table, whatever they say.
+TEST_F(Affinity, TiersFollowTheFourStepsAndTakeTheirNamesFromTheTable) {
+    data("tiers.json", R"({"names": ["t0", "t1", "t2", "t3", "t4"]})");
     struct Case {
         int aff, tier;
-        const char* name;
-    } cases[] = {{0, 0, "陌生"},  {19, 0, "陌生"}, {20, 1, "熟识"}, {39, 1, "熟识"},
-                 {40, 2, "朋友"}, {59, 2, "朋友"}, {60, 3, "暧昧"}, {79, 3, "暧昧"},
-                 {80, 4, "亲密"}, {100, 4, "亲密"}};
+    } cases[] = {{0, 0},  {19, 0}, {20, 1}, {39, 1}, {40, 2},
+                 {59, 2}, {60, 3}, {79, 3}, {80, 4}, {100, 4}};
     for (const Case& c : cases) {
         s().affinity.set("zhi", c.aff);
         EXPECT_EQ(g().tier_of("zhi"), c.tier) << c.aff;
-        EXPECT_EQ(g().tier_name("zhi"), c.name) << c.aff;
+        EXPECT_EQ(g().tier_name("zhi"), "t" + std::to_string(c.tier)) << c.aff;
     }
     EXPECT_EQ(g().tier_of("nobody"), 0);
-    EXPECT_EQ(g().tier_name("nobody"), "陌生");
+    EXPECT_EQ(g().tier_name("nobody"), "t0");
+}
+
+// A damaged tier table names what it can and leaves the rest blank.
+TEST_F(Affinity, ATierTheTableDoesNotNameIsBlank) {
+    data("tiers.json", R"({"names": ["t0", 7]})");
+    s().affinity.set("zhi", 20);
+    EXPECT_EQ(g().tier_name("zhi"), "") << "not a text";
+    s().affinity.set("zhi", 90);
+    EXPECT_EQ(g().tier_of("zhi"), 4);
+    EXPECT_EQ(g().tier_name("zhi"), "") << "past the end";
 }
 
 TEST_F(Affinity, BestCharWeighsAffinityThenDatesThenGiftsAndTiesGoToTheEarlier) {

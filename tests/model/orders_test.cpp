@@ -513,6 +513,24 @@ TEST(Experience, LevelThresholds) {
     }
 }
 
+// A damaged level table: a threshold that is not a number is never reached,
+// and with no table every designer stays at level 1.
+TEST(Experience, ADamagedLevelTableNeverRaisesTheLevelPastItsFault) {
+    struct Case {
+        const char *table, *why;
+        int xp, level;
+    } cases[] = {{R"({"xp": [0, 100, "x", 300]})", "the entry after a fault still counts", 300, 4},
+                 {R"({"xp": [0, 100, "x", 300]})", "a text is never reached", 299, 2},
+                 {R"({"xp": []})", "no thresholds", 99999, 1},
+                 {R"({"levels": [0, 100]})", "the list under another key", 99999, 1}};
+    for (const Case& c : cases) {
+        World w(order_tables());
+        w.data("levels.json", c.table);
+        w.s().design_xp = c.xp;
+        EXPECT_EQ(w.g().design_level(), c.level) << c.why;
+    }
+}
+
 TEST(Experience, AddXpReportsALevelRise) {
     struct Case {
         int from, add, to;

@@ -67,69 +67,87 @@ TEST_F(RelationsDriver, AFirstMonthWithHerRunsThroughTheDriver) {
     }
 }
 
-TEST_F(RelationsDriver, EveryRelationshipOperationIsReachableAndChecksItsArguments) {
+// Each answer of the driver is the member's own, read by its parameter kinds:
+// text, whole numbers (cut toward zero), reals, bools, records, trailing
+// defaults; a wrong or missing argument names the first one at fault.
+TEST_F(RelationsDriver, ArgumentsAreReadByTheMembersKindsAndAnswersByItsResult) {
     auto d = driver();
-    for (const char* op : {"TIER_STEPS",
-                           "TIER_NAMES",
-                           "MEET_DAY",
-                           "affinity_of",
-                           "add_affinity",
-                           "tier_of",
-                           "tier_name",
-                           "best_char",
-                           "meet_day",
-                           "is_met",
-                           "can_meet",
-                           "take_meet_for",
-                           "CHAT_DAILY_AFF_CAP",
-                           "can_chat",
-                           "do_chat",
-                           "add_chat_affinity",
-                           "mem_fresh",
-                           "design_record",
-                           "design_summary",
-                           "offline_design_line",
-                           "memory_voice_line",
-                           "offline_memory_line",
-                           "set_chat_memory",
-                           "queue_msg",
-                           "queue_contest_checkin",
-                           "queue_bond_message",
-                           "msg_type",
-                           "msg_options",
-                           "resolve_msg",
-                           "unread_count",
-                           "mark_read",
-                           "pending_msg",
-                           "set_pending_msg",
-                           "clear_pending_msg",
-                           "character_story_progress",
-                           "character_story_next_stage",
-                           "pending_character_story",
-                           "character_story_data",
-                           "resolve_character_story_choice",
-                           "mark_character_story_seen",
-                           "character_story_choice",
-                           "character_story_echo",
-                           "character_event_progress",
-                           "character_event_data",
-                           "pending_character_event",
-                           "resolve_character_event_choice",
-                           "mark_character_event_seen"})
-        EXPECT_TRUE(sim::ops().count(op)) << op;
+    struct Step {
+        const char *cmd, *answer;
+    } script[] = {
+        {R"(["tier_name","zhi"])", R"({"ok":true,"result":"陌生"})"},
+        {R"(["add_affinity","zhi",25.9])", R"({"ok":true,"result":null})"},
+        {R"(["affinity_of","zhi"])", R"({"ok":true,"result":25})"},
+        {R"(["add_affinity","zhi"])", R"({"ok":false,"error":"bad arguments: missing argument 2"})"},
+        {R"(["add_affinity","zhi","5"])",
+         R"({"ok":false,"error":"bad arguments: argument 2 must be a number"})"},
+        {R"(["add_affinity",3,"x"])",
+         R"({"ok":false,"error":"bad arguments: argument 1 must be text"})"},
+        {R"(["affinity_of","zhi"])", R"({"ok":true,"result":25})"},
+        {R"(["mem_fresh",[],3])",
+         R"({"ok":false,"error":"bad arguments: argument 1 must be an object"})"},
+        {R"(["mem_fresh",{"day":1},3])", R"({"ok":true,"result":true})"},
+        {R"(["design_reaction","zhi","yes",1])",
+         R"({"ok":false,"error":"bad arguments: argument 2 must be a bool"})"},
+        {R"(["set_music_vol","loud"])",
+         R"({"ok":false,"error":"bad arguments: argument 1 must be a number"})"},
+        {R"(["set_music_vol",0.25])", R"({"ok":true,"result":null})"},
+        {R"(["get","music_vol"])", R"({"ok":true,"result":0.25})"},
+        {R"(["apply_ui_scale",1])",
+         R"({"ok":false,"error":"bad arguments: argument 1 must be a bool"})"},
+        {R"(["apply_ui_scale"])", R"({"ok":true,"result":null})"},
+        {R"(["resolve_msg","2",0])",
+         R"({"ok":false,"error":"bad arguments: argument 1 must be a number"})"},
+        {R"(["confession_candidates"])", R"({"ok":true,"result":[]})"},
+        {R"(["character","zhi"])", R"({"ok":true,"result":{"name":"知"}})"},
+        {R"(["no_such_op"])", R"({"ok":false,"error":"unknown operation: no_such_op"})"},
+    };
+    for (const Step& s : script) EXPECT_EQ(d->handle_line(s.cmd), s.answer) << s.cmd;
 
-    struct Bad {
-        const char* cmd;
-    } bad[] = {{R"(["do_chat","yu"])"},
-               {R"(["add_affinity",3,4])"},
-               {R"(["mem_fresh",[],3])"},
-               {R"(["resolve_msg","2",0])"}};
-    for (const Bad& b : bad) {
-        Record out = d->handle(parse_json(b.cmd));
-        EXPECT_EQ(out["ok"], false) << b.cmd;
+    // A trailing default stands for the member's own; extra arguments are ignored.
+    auto result = [&](const char* cmd) { return d->handle(parse_json(cmd))["result"]; };
+    result(R"(["set_chat_memory","zhi","（点头）"])");
+    ASSERT_NE(result(R"(["offline_memory_line","zhi"])"), "");
+    EXPECT_EQ(result(R"(["offline_memory_line","zhi"])"),
+              result(R"(["offline_memory_line","zhi",3])"));
+    EXPECT_EQ(result(R"(["tier_of","zhi","extra",1])"), 1);
+    // Static members and pairs.
+    EXPECT_EQ(result(R"(["text_hash","yu_1"])"), Game::text_hash("yu_1"));
+    const Record size = result(R"(["phone_canvas_size"])");
+    const auto [w, h] = d->game().phone_canvas_size();
+    EXPECT_EQ(size, Record::array({w, h}));
+}
+
+// The rule tables the driver shows are the ones the rules use: each step is
+// where the tier rises, each meeting day is the first day she can be met.
+TEST_F(RelationsDriver, TheTablesItShowsAreTheOnesTheRulesRead) {
+    auto d = driver();
+    auto result = [&](const std::string& cmd) { return d->handle(parse_json(cmd))["result"]; };
+    const Record steps = result(R"(["TIER_STEPS"])");
+    const Record names = result(R"(["TIER_NAMES"])");
+    ASSERT_FALSE(steps.empty());
+    ASSERT_EQ(names.size(), steps.size() + 1);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const int at = steps[i].get<int>();
+        for (int aff : {at - 1, at}) {
+            result("[\"set\",\"affinity\",{\"su\":" + std::to_string(aff) + "}]");
+            const int tier = static_cast<int>(i) + (aff == at ? 1 : 0);
+            EXPECT_EQ(result(R"(["tier_of","su"])"), tier) << aff;
+            EXPECT_EQ(result(R"(["tier_name","su"])"), names[static_cast<size_t>(tier)]) << aff;
+        }
     }
-    EXPECT_EQ(d->handle(parse_json(R"(["TIER_STEPS"])"))["result"], parse_json("[20,40,60,80]"));
-    EXPECT_EQ(d->handle(parse_json(R"(["MEET_DAY"])"))["result"]["rin"], 9);
+    const Record days = result(R"(["MEET_DAY"])");
+    ASSERT_TRUE(days.contains("rin"));
+    for (const auto& [cid, day] : days.items()) {
+        const std::string id = "\"" + cid + "\"";
+        EXPECT_EQ(result("[\"meet_day\"," + id + "]"), day) << cid;
+        if (day.get<int>() > 1) {
+            result("[\"set\",\"day\"," + std::to_string(day.get<int>() - 1) + "]");
+            EXPECT_EQ(result("[\"can_meet\"," + id + "]"), false) << cid;
+        }
+        result("[\"set\",\"day\"," + day.dump() + "]");
+        EXPECT_EQ(result("[\"can_meet\"," + id + "]"), true) << cid;
+    }
 }
 
 }  // namespace
