@@ -156,22 +156,25 @@ void draw_section_icon(QPainter& p, int w, int h, const std::string& name) {
     } else if (name == "gift") {
         motif(p, "box", pal::PINK, 1);
     } else if (name == "recycle") {
-        p.setPen(QPen(pal::SAGE, 10, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(20, 20, 60, 60), 30 * 16, 140 * 16);
-        p.drawArc(QRectF(20, 20, 60, 60), 210 * 16, 140 * 16);
-        QPainterPath a1;
-        a1.moveTo(74, 22);
-        a1.lineTo(80, 42);
-        a1.lineTo(60, 38);
-        a1.closeSubpath();
-        fill(p, a1, pal::SAGE, 0);
-        QPainterPath a2;
-        a2.moveTo(26, 78);
-        a2.lineTo(20, 58);
-        a2.lineTo(40, 62);
-        a2.closeSubpath();
-        fill(p, a2, pal::SAGE, 0);
+        // The used market: an open crate of second-hand things with a price tag.
+        fill(p, rr({28, 20, 16, 30}, 3), pal::SKY, 2.6);
+        fill(p, ell({60, 34}, 14, 14), pal::GOLD, 2.6);
+        fill(p, rr({14, 44, 72, 40}, 5), QColor(0xD9, 0xB8, 0x96));
+        p.setPen(icon_pen(2.4));
+        p.drawLine(QPointF(14, 58), QPointF(86, 58));
+        p.drawLine(QPointF(14, 70), QPointF(86, 70));
+        QPainterPath tag;
+        tag.moveTo(62, 52);
+        tag.lineTo(84, 52);
+        tag.lineTo(92, 62);
+        tag.lineTo(84, 72);
+        tag.lineTo(62, 72);
+        tag.closeSubpath();
+        fill(p, tag, pal::ROSE, 2.6);
+        fill(p, circ({84, 62}, 2.6), pal::CREAM, 0);
+        p.setPen(QPen(pal::CREAM, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(68, 58), QPointF(76, 58));
+        p.drawLine(QPointF(68, 66), QPointF(74, 66));
     } else if (name == "work") {
         p.setPen(QPen(darker(pal::GOLD, 0.4), 6));
         p.setBrush(Qt::NoBrush);
@@ -253,7 +256,9 @@ void draw_gift(QPainter& p, int w, int h, const std::string& id) {
     plate(p, c);
     p.translate(8, 8);
     p.scale(0.84, 0.84);
-    motif(p, motif_for(id, common_words(), {"box", "bouquet", "cake", "candle", "teddy"}), c, hs);
+    if (!draw_object(p, id, c))
+        motif(p, motif_for(id, common_words(), {"box", "bouquet", "cake", "candle", "teddy"}), c,
+              hs);
     p.restore();
 }
 
@@ -272,7 +277,11 @@ void draw_shop_item(QPainter& p, int w, int h, const ItemArt& it) {
     plate(p, it.category == "equipment" ? pal::SKY : it.category == "life" ? pal::MINT : c);
     p.translate(8, 8);
     p.scale(0.84, 0.84);
-    motif(p, motif_for(it.id, common_words(), fall), c, hs);
+    // The shop sells some things under an id a poster product also uses.
+    std::string obj = it.id;
+    if (obj == "coffee") obj = "canned_coffee";
+    if (obj == "portfolio") obj = "portfolio_site";
+    if (!draw_object(p, obj, c)) motif(p, motif_for(it.id, common_words(), fall), c, hs);
     p.restore();
 }
 
@@ -343,7 +352,8 @@ void draw_prop(QPainter& p, int w, int h, const std::string& name) {
     soft_shadow(p, QRectF(18, 84, 64, 14), 0.22);
     p.translate(6, 4);
     p.scale(0.88, 0.88);
-    motif(p, motif_for(name, common_words(), {"box", "bottle", "bag", "cup", "cake"}), c, hs);
+    if (!draw_object(p, name, c))
+        motif(p, motif_for(name, common_words(), {"box", "bottle", "bag", "cup", "cake"}), c, hs);
     p.restore();
 }
 
