@@ -248,40 +248,54 @@ void draw_place_icon(QPainter& p, int w, int h, const std::string& name) {
     p.restore();
 }
 
+void draw_item_alone(QPainter& p, const std::string& folder, const std::string& id,
+                     const std::string& category) {
+    const uint32_t hs = hash_id(id);
+    if (folder == "gifts") {
+        const QColor c = pick_colour(hs);
+        if (!draw_object(p, id, c))
+            motif(p, motif_for(id, common_words(), {"box", "bouquet", "cake", "candle", "teddy"}),
+                  c, hs);
+    } else if (folder == "shop") {
+        const QColor c = pick_colour(hs >> 3);
+        std::vector<std::string> fall = {"box", "bag"};
+        if (category == "equipment")
+            fall = {"tablet", "chair", "lamp", "headphones", "pen"};
+        else if (category == "life")
+            fall = {"plant", "lamp", "cup", "book", "candle"};
+        else if (category == "consumable")
+            fall = {"can", "snack", "cup", "bottle"};
+        // The shop sells some things under an id a poster product also uses.
+        std::string obj = id;
+        if (obj == "coffee") obj = "canned_coffee";
+        if (obj == "portfolio") obj = "portfolio_site";
+        if (!draw_object(p, obj, c)) motif(p, motif_for(id, common_words(), fall), c, hs);
+    } else {
+        const QColor c = pick_colour(hs);
+        if (!draw_object(p, id, c))
+            motif(p, motif_for(id, common_words(), {"box", "bottle", "bag", "cup", "cake"}), c,
+                  hs);
+    }
+}
+
 void draw_gift(QPainter& p, int w, int h, const std::string& id) {
     p.save();
     icon_box(p, w, h);
-    const uint32_t hs = hash_id(id);
-    const QColor c = pick_colour(hs);
-    plate(p, c);
+    plate(p, pick_colour(hash_id(id)));
     p.translate(8, 8);
     p.scale(0.84, 0.84);
-    if (!draw_object(p, id, c))
-        motif(p, motif_for(id, common_words(), {"box", "bouquet", "cake", "candle", "teddy"}), c,
-              hs);
+    draw_item_alone(p, "gifts", id, "");
     p.restore();
 }
 
 void draw_shop_item(QPainter& p, int w, int h, const ItemArt& it) {
     p.save();
     icon_box(p, w, h);
-    const uint32_t hs = hash_id(it.id);
-    const QColor c = pick_colour(hs >> 3);
-    std::vector<std::string> fall = {"box", "bag"};
-    if (it.category == "equipment")
-        fall = {"tablet", "chair", "lamp", "headphones", "pen"};
-    else if (it.category == "life")
-        fall = {"plant", "lamp", "cup", "book", "candle"};
-    else if (it.category == "consumable")
-        fall = {"can", "snack", "cup", "bottle"};
+    const QColor c = pick_colour(hash_id(it.id) >> 3);
     plate(p, it.category == "equipment" ? pal::SKY : it.category == "life" ? pal::MINT : c);
     p.translate(8, 8);
     p.scale(0.84, 0.84);
-    // The shop sells some things under an id a poster product also uses.
-    std::string obj = it.id;
-    if (obj == "coffee") obj = "canned_coffee";
-    if (obj == "portfolio") obj = "portfolio_site";
-    if (!draw_object(p, obj, c)) motif(p, motif_for(it.id, common_words(), fall), c, hs);
+    draw_item_alone(p, "shop", it.id, it.category);
     p.restore();
 }
 
@@ -347,13 +361,10 @@ void draw_fish(QPainter& p, int w, int h, const std::string& id) {
 void draw_prop(QPainter& p, int w, int h, const std::string& name) {
     p.save();
     icon_box(p, w, h);
-    const uint32_t hs = hash_id(name);
-    const QColor c = pick_colour(hs);
     soft_shadow(p, QRectF(18, 84, 64, 14), 0.22);
     p.translate(6, 4);
     p.scale(0.88, 0.88);
-    if (!draw_object(p, name, c))
-        motif(p, motif_for(name, common_words(), {"box", "bottle", "bag", "cup", "cake"}), c, hs);
+    draw_item_alone(p, "props", name, "");
     p.restore();
 }
 
