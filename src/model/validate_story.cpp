@@ -15,7 +15,7 @@ namespace {
 // no list for a character.
 const std::set<std::string> kStandardFaces = {
     "calm",     "happy", "smile",   "shy",     "sad",  "angry",   "surprised",
-    "thinking", "tired", "awkward", "concern", "smug", "surprise"};
+    "thinking", "tired", "awkward", "concern", "smug"};
 
 // Buttons are laid out for short captions; longer ones wrap or spill off the card.
 constexpr size_t kMaxCaption = 20;

@@ -145,7 +145,7 @@ unsigned tier_rgb(int tier) {
 std::string face_caption(const std::string& face) {
     static const std::pair<const char*, const char*> captions[] = {
         {"happy", "开心"},   {"smile", "微笑"},    {"calm", "平静"}, {"angry", "生气"},
-        {"sad", "低落"},     {"surprise", "惊讶"}, {"shy", "害羞"},  {"awkward", "尴尬"},
+        {"sad", "低落"},     {"surprised", "惊讶"}, {"shy", "害羞"},  {"awkward", "尴尬"},
         {"concern", "担心"}, {"smug", "得意"}};
     for (const auto& [id, text] : captions)
         if (face == id) return text;
@@ -175,7 +175,7 @@ std::string initial_chat_expr(const Game& g, const std::string& cid) {
 }
 
 std::string topic_reply_face(const Game& g, const std::string& cid, int gain) {
-    if (gain >= 8) return first_face(g, cid, {"happy", "smile", "surprise"});
+    if (gain >= 8) return first_face(g, cid, {"happy", "smile", "surprised"});
     if (gain <= 3) return first_face(g, cid, {"awkward", "concern", "calm"});
     return first_face(g, cid, {"smile", "calm", "happy"});
 }

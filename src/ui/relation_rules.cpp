@@ -83,7 +83,7 @@ std::string talk_opening_face(int aff, const FaceBook& book) {
 
 std::vector<std::string> topic_faces(const std::string& cid, int g) {
     if (cid == "boss") return {"happy", "daily5"};
-    if (g >= 10) return {"happy", "smile", "surprise"};
+    if (g >= 10) return {"happy", "smile", "surprised"};
     if (g <= 4) return {"awkward", "concern", "calm"};
     return {"smile", "calm", "happy"};
 }

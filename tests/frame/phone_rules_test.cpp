@@ -238,7 +238,7 @@ TEST(PhoneRules, ChatFacesByAffinityAndGain) {
     kit_test::TestGame t;
     Game& g = t.game;
     // yu's faces: calm happy smile shy sad angry surprised thinking tired
-    // awkward concern smug surprise.
+    // awkward concern smug.
     struct Case {
         const char* name;
         int aff, day;
@@ -248,7 +248,7 @@ TEST(PhoneRules, ChatFacesByAffinityAndGain) {
         {"80 and up", 80, 1, "happy"},
         {"60 and up", 60, 1, "smile"},
         {"below 60: the day picks from the whole list", 10, 5, "angry"},
-        {"the pick wraps", 10, 13, "calm"},
+        {"the pick wraps", 10, 12, "calm"},
     };
     for (const Case& c : cases) {
         g.edit().affinity.set("yu", c.aff);
@@ -263,7 +263,7 @@ TEST(PhoneRules, ChatFacesByAffinityAndGain) {
     EXPECT_EQ(followup_face(g, "yu", "quiet"), "calm");
     // Nobody's faces at all: the first of her list, then "calm".
     EXPECT_EQ(first_face(g, "nobody", {"happy"}), "calm");
-    EXPECT_EQ(face_caption("surprise"), "惊讶");
+    EXPECT_EQ(face_caption("surprised"), "惊讶");
     EXPECT_EQ(face_caption("thinking"), "日常");
 }
 

@@ -98,7 +98,7 @@ TEST(RelRules, OpeningFace) {
 TEST(RelRules, FacePreferencesAfterATopicAndAFollowUp) {
     using V = std::vector<std::string>;
     EXPECT_EQ(topic_faces("boss", 12), (V{"happy", "daily5"}));
-    EXPECT_EQ(topic_faces("yu", 10), (V{"happy", "smile", "surprise"}));
+    EXPECT_EQ(topic_faces("yu", 10), (V{"happy", "smile", "surprised"}));
     EXPECT_EQ(topic_faces("yu", 9), (V{"smile", "calm", "happy"}));
     EXPECT_EQ(topic_faces("yu", 5), (V{"smile", "calm", "happy"}));
     EXPECT_EQ(topic_faces("yu", 4), (V{"awkward", "concern", "calm"}));

@@ -117,6 +117,14 @@ void draw_gift(QPainter& p, int w, int h, const std::string& id);
 void draw_shop_item(QPainter& p, int w, int h, const ItemArt& it);
 void draw_fish(QPainter& p, int w, int h, const std::string& id);
 void draw_prop(QPainter& p, int w, int h, const std::string& name);
+// The object of a gift ("gifts"), shop item ("shop") or product ("props") without its plate,
+// in a 100x100 box.
+void draw_item_alone(QPainter& p, const std::string& folder, const std::string& id,
+                     const std::string& category);
+
+// The likeness check: no two objects and no two faces may be near copies of each other.
+// Prints each pair that is and returns how many there are.
+int check_likeness(const Data& d, bool verbose);
 
 // Contact sheets for review.
 bool write_sheet(const std::string& name, const std::string& out, const Data& d);

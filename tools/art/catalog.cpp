@@ -55,7 +55,7 @@ std::vector<Job> catalog(const Data& d) {
                     if (key == "home")
                         draw_room(p, w, h, ph);
                     else
-                        draw_place(p, w, h, key == "country" ? "park" : key, ph);
+                        draw_place(p, w, h, key, ph);
                 });
 
     // Portraits and each character's own scene picture.

@@ -30,6 +30,8 @@ QColor pick_colour(uint32_t h);
 // Small drawn objects for gifts, shop items and products, by kind; "box" is the fallback.
 void motif(QPainter& p, const std::string& kind, QColor c, uint32_t seed);
 bool motif_more(QPainter& p, const std::string& kind, QColor c);
+// The drawing of a named object (gift, shop item, poster product); false when unknown.
+bool draw_object(QPainter& p, const std::string& id, QColor c);
 // The kind for an id: the first keyword found in it, else one of the fallbacks by hash.
 std::string motif_for(const std::string& id,
                       const std::vector<std::pair<std::string, std::string>>& keywords,

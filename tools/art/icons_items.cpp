@@ -156,22 +156,25 @@ void draw_section_icon(QPainter& p, int w, int h, const std::string& name) {
     } else if (name == "gift") {
         motif(p, "box", pal::PINK, 1);
     } else if (name == "recycle") {
-        p.setPen(QPen(pal::SAGE, 10, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(20, 20, 60, 60), 30 * 16, 140 * 16);
-        p.drawArc(QRectF(20, 20, 60, 60), 210 * 16, 140 * 16);
-        QPainterPath a1;
-        a1.moveTo(74, 22);
-        a1.lineTo(80, 42);
-        a1.lineTo(60, 38);
-        a1.closeSubpath();
-        fill(p, a1, pal::SAGE, 0);
-        QPainterPath a2;
-        a2.moveTo(26, 78);
-        a2.lineTo(20, 58);
-        a2.lineTo(40, 62);
-        a2.closeSubpath();
-        fill(p, a2, pal::SAGE, 0);
+        // The used market: an open crate of second-hand things with a price tag.
+        fill(p, rr({28, 20, 16, 30}, 3), pal::SKY, 2.6);
+        fill(p, ell({60, 34}, 14, 14), pal::GOLD, 2.6);
+        fill(p, rr({14, 44, 72, 40}, 5), QColor(0xD9, 0xB8, 0x96));
+        p.setPen(icon_pen(2.4));
+        p.drawLine(QPointF(14, 58), QPointF(86, 58));
+        p.drawLine(QPointF(14, 70), QPointF(86, 70));
+        QPainterPath tag;
+        tag.moveTo(62, 52);
+        tag.lineTo(84, 52);
+        tag.lineTo(92, 62);
+        tag.lineTo(84, 72);
+        tag.lineTo(62, 72);
+        tag.closeSubpath();
+        fill(p, tag, pal::ROSE, 2.6);
+        fill(p, circ({84, 62}, 2.6), pal::CREAM, 0);
+        p.setPen(QPen(pal::CREAM, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(68, 58), QPointF(76, 58));
+        p.drawLine(QPointF(68, 66), QPointF(74, 66));
     } else if (name == "work") {
         p.setPen(QPen(darker(pal::GOLD, 0.4), 6));
         p.setBrush(Qt::NoBrush);
@@ -245,34 +248,54 @@ void draw_place_icon(QPainter& p, int w, int h, const std::string& name) {
     p.restore();
 }
 
+void draw_item_alone(QPainter& p, const std::string& folder, const std::string& id,
+                     const std::string& category) {
+    const uint32_t hs = hash_id(id);
+    if (folder == "gifts") {
+        const QColor c = pick_colour(hs);
+        if (!draw_object(p, id, c))
+            motif(p, motif_for(id, common_words(), {"box", "bouquet", "cake", "candle", "teddy"}),
+                  c, hs);
+    } else if (folder == "shop") {
+        const QColor c = pick_colour(hs >> 3);
+        std::vector<std::string> fall = {"box", "bag"};
+        if (category == "equipment")
+            fall = {"tablet", "chair", "lamp", "headphones", "pen"};
+        else if (category == "life")
+            fall = {"plant", "lamp", "cup", "book", "candle"};
+        else if (category == "consumable")
+            fall = {"can", "snack", "cup", "bottle"};
+        // The shop sells some things under an id a poster product also uses.
+        std::string obj = id;
+        if (obj == "coffee") obj = "canned_coffee";
+        if (obj == "portfolio") obj = "portfolio_site";
+        if (!draw_object(p, obj, c)) motif(p, motif_for(id, common_words(), fall), c, hs);
+    } else {
+        const QColor c = pick_colour(hs);
+        if (!draw_object(p, id, c))
+            motif(p, motif_for(id, common_words(), {"box", "bottle", "bag", "cup", "cake"}), c,
+                  hs);
+    }
+}
+
 void draw_gift(QPainter& p, int w, int h, const std::string& id) {
     p.save();
     icon_box(p, w, h);
-    const uint32_t hs = hash_id(id);
-    const QColor c = pick_colour(hs);
-    plate(p, c);
+    plate(p, pick_colour(hash_id(id)));
     p.translate(8, 8);
     p.scale(0.84, 0.84);
-    motif(p, motif_for(id, common_words(), {"box", "bouquet", "cake", "candle", "teddy"}), c, hs);
+    draw_item_alone(p, "gifts", id, "");
     p.restore();
 }
 
 void draw_shop_item(QPainter& p, int w, int h, const ItemArt& it) {
     p.save();
     icon_box(p, w, h);
-    const uint32_t hs = hash_id(it.id);
-    const QColor c = pick_colour(hs >> 3);
-    std::vector<std::string> fall = {"box", "bag"};
-    if (it.category == "equipment")
-        fall = {"tablet", "chair", "lamp", "headphones", "pen"};
-    else if (it.category == "life")
-        fall = {"plant", "lamp", "cup", "book", "candle"};
-    else if (it.category == "consumable")
-        fall = {"can", "snack", "cup", "bottle"};
+    const QColor c = pick_colour(hash_id(it.id) >> 3);
     plate(p, it.category == "equipment" ? pal::SKY : it.category == "life" ? pal::MINT : c);
     p.translate(8, 8);
     p.scale(0.84, 0.84);
-    motif(p, motif_for(it.id, common_words(), fall), c, hs);
+    draw_item_alone(p, "shop", it.id, it.category);
     p.restore();
 }
 
@@ -338,12 +361,10 @@ void draw_fish(QPainter& p, int w, int h, const std::string& id) {
 void draw_prop(QPainter& p, int w, int h, const std::string& name) {
     p.save();
     icon_box(p, w, h);
-    const uint32_t hs = hash_id(name);
-    const QColor c = pick_colour(hs);
     soft_shadow(p, QRectF(18, 84, 64, 14), 0.22);
     p.translate(6, 4);
     p.scale(0.88, 0.88);
-    motif(p, motif_for(name, common_words(), {"box", "bottle", "bag", "cup", "cake"}), c, hs);
+    draw_item_alone(p, "props", name, "");
     p.restore();
 }
 

@@ -1,6 +1,7 @@
 // deadline-art: draws every picture of the game into <out>/assets/.
 //   deadline-art --data DIR --out DIR [--only TEXT] [--list]
 //   deadline-art --data DIR --sheet NAME OUT.png
+//   deadline-art --data DIR --check   (the likeness check alone, with the closest pairs)
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,7 +26,8 @@ bool save(const QImage& img, const QString& file) {
 int usage() {
     std::fprintf(stderr,
                  "usage: deadline-art --data DIR --out DIR [--only TEXT] [--list]\n"
-                 "       deadline-art --data DIR --sheet NAME OUT.png\n");
+                 "       deadline-art --data DIR --sheet NAME OUT.png\n"
+                 "       deadline-art --data DIR --check\n");
     return 2;
 }
 
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
     }
     QGuiApplication app(argc, argv);
     std::string data = "data", out, only, sheet, sheet_out;
-    bool list = false;
+    bool list = false, check = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
             only = next();
         else if (a == "--list")
             list = true;
+        else if (a == "--check")
+            check = true;
         else if (a == "--sheet") {
             sheet = next();
             sheet_out = next();
@@ -68,6 +72,8 @@ int main(int argc, char** argv) {
         if (sheet_out.empty()) return usage();
         return art::write_sheet(sheet, sheet_out, d) ? 0 : 1;
     }
+
+    if (check) return art::check_likeness(d, true) ? 1 : 0;
 
     std::vector<art::Job> jobs = art::catalog(d);
     if (list) {
@@ -106,6 +112,8 @@ int main(int argc, char** argv) {
             ++failed;
         }
 
+    // A full drawing also fails when two objects or two faces came out as near copies.
+    if (only.empty() && art::check_likeness(d, false)) ++failed;
     if (only.empty()) {
         std::ofstream m(out + "/assets/art_manifest.txt");
         for (const auto& j : jobs) m << j.path << "\n";

@@ -12,5 +12,6 @@ std::vector<Lamp> draw_mall(QPainter& p, const Light& l);
 std::vector<Lamp> draw_villa(QPainter& p, const Light& l);
 std::vector<Lamp> draw_pool(QPainter& p, const Light& l);
 std::vector<Lamp> draw_park(QPainter& p, const Light& l);
+std::vector<Lamp> draw_country(QPainter& p, const Light& l);
 
 }  // namespace art

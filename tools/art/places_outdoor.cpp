@@ -226,6 +226,87 @@ std::vector<Lamp> draw_park(QPainter& p, const Light& l) {
     return {{{1120, 600}, 220}, {{1120, 820}, 160}};
 }
 
+// The country: terraced fields under far mountains, a farmhouse with a persimmon tree.
+std::vector<Lamp> draw_country(QPainter& p, const Light& l) {
+    sky(p, QRectF(0, 0, 1600, 900), l);
+    clouds(p, QRectF(0, 0, 1600, 360), l, 57);
+    hills(p, l, 360, QColor(0xB4, 0xC4, 0xD8), 31);
+    hills(p, l, 430, QColor(0xA8, 0xC8, 0xB4), 37);
+    // Terraces: bands of young rice and ripening grain stepping down the slope.
+    const QColor bands[] = {QColor(0xC8, 0xDC, 0x8C), QColor(0xE8, 0xD0, 0x7C),
+                            QColor(0xB4, 0xD4, 0x8C), QColor(0xEE, 0xDA, 0x8E)};
+    for (int i = 0; i < 6; ++i) {
+        const double y = 470 + i * 62;
+        QPainterPath t;
+        t.moveTo(0, y + 20);
+        t.cubicTo(400, y - 10 - (i % 2) * 20, 1000, y + 30, 1600, y);
+        t.lineTo(1600, 900);
+        t.lineTo(0, 900);
+        t.closeSubpath();
+        p.setPen(ink_pen(2.4, 0.35));
+        const QColor c = bands[i % 4];
+        p.setBrush(l.night ? mix(c, QColor(0x4A, 0x4C, 0x86), 0.4) : c);
+        p.drawPath(t);
+        p.setPen(QPen(alpha(darker(c, 0.25), 0.35), 3, Qt::SolidLine, Qt::RoundCap));
+        for (int k = 0; k < 18; ++k) {
+            const double x = 40 + k * 90 + (i % 2) * 45;
+            p.drawLine(QPointF(x, y + 40), QPointF(x + 6, y + 26));
+        }
+    }
+    // A dirt road winding down to the front.
+    QPainterPath road;
+    road.moveTo(900, 470);
+    road.cubicTo(860, 600, 1100, 700, 980, 900);
+    road.lineTo(1200, 900);
+    road.cubicTo(1260, 700, 960, 600, 940, 470);
+    road.closeSubpath();
+    p.setPen(ink_pen(2.4, 0.35));
+    p.setBrush(l.night ? QColor(0x8C, 0x80, 0x90) : QColor(0xE4, 0xC8, 0xA4));
+    p.drawPath(road);
+    // The farmhouse: white walls, a dark tiled roof with upturned eaves.
+    rounded(p, QRectF(260, 340, 380, 190), 4, QColor(0xFB, 0xF4, 0xEA), 3);
+    QPainterPath roof;
+    roof.moveTo(220, 350);
+    roof.quadTo(250, 340, 270, 290);
+    roof.lineTo(630, 290);
+    roof.quadTo(650, 340, 680, 350);
+    roof.closeSubpath();
+    p.setPen(ink_pen(3, 0.55));
+    p.setBrush(QColor(0x6E, 0x6A, 0x78));
+    p.drawPath(roof);
+    p.setPen(QPen(alpha(QColor(0xFF, 0xFF, 0xFF), 0.25), 3));
+    for (double x = 290; x < 620; x += 22) p.drawLine(QPointF(x, 296), QPointF(x - 4, 344));
+    rounded(p, QRectF(410, 420, 80, 110), 4, QColor(0xA8, 0x80, 0x64), 3);
+    const QColor win = l.night ? QColor(0xFF, 0xE0, 0x9A) : lighter(pal::SKY, 0.4);
+    rounded(p, QRectF(300, 400, 70, 60), 4, win, 2.4);
+    rounded(p, QRectF(530, 400, 70, 60), 4, win, 2.4);
+    // The persimmon tree with its fruit, and a low fence.
+    tree(p, QPointF(160, 560), 300, QColor(0x9C, 0xB8, 0x78), 61);
+    p.setPen(ink_pen(2, 0.5));
+    p.setBrush(QColor(0xF0, 0x8A, 0x3C));
+    uint32_t s = 71;
+    for (int i = 0; i < 12; ++i)
+        p.drawEllipse(QPointF(70 + rand01(s) * 190, 250 + rand01(s) * 120), 10, 10);
+    for (int i = 0; i < 14; ++i)
+        rounded(p, QRectF(40 + i * 60, 560 + (i % 2) * 2, 12, 60), 3, QColor(0xC9, 0xA4, 0x80), 2);
+    rounded(p, QRectF(30, 574, 840, 10), 4, QColor(0xC9, 0xA4, 0x80), 2);
+    // A scarecrow in the near field.
+    p.setPen(QPen(QColor(0xA8, 0x80, 0x64), 10, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(1340, 820), QPointF(1340, 600));
+    p.drawLine(QPointF(1270, 660), QPointF(1410, 650));
+    rounded(p, QRectF(1300, 640, 80, 90), 12, pal::ROSE, 2.6);
+    rounded(p, QRectF(1310, 580, 60, 60), 30, QColor(0xF2, 0xE0, 0xB8), 2.6);
+    QPainterPath hat;
+    hat.moveTo(1290, 592);
+    hat.lineTo(1390, 592);
+    hat.lineTo(1340, 556);
+    hat.closeSubpath();
+    p.setPen(ink_pen(2.6, 0.55));
+    p.setBrush(pal::GOLD);
+    p.drawPath(hat);
+    return {{{335, 430}, 120}, {{565, 430}, 120}};
+}
+
 void draw_place(QPainter& p, int w, int h, const std::string& key, Phase ph) {
     const Light l = light_for(ph);
     p.save();
@@ -243,9 +324,11 @@ void draw_place(QPainter& p, int w, int h, const std::string& key, Phase ph) {
         lamps = draw_villa(p, l);
     else if (key == "pool")
         lamps = draw_pool(p, l);
+    else if (key == "country")
+        lamps = draw_country(p, l);
     else
         lamps = draw_park(p, l);
-    finish_scene(p, 1600, 900, l, lamps, key != "villa" && key != "park");
+    finish_scene(p, 1600, 900, l, lamps, key != "villa" && key != "park" && key != "country");
     p.restore();
 }
 

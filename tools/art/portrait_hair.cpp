@@ -146,7 +146,7 @@ void front_hair(QPainter& p, const Look& l) {
     cap.closeSubpath();
     // The fringe's soft shadow on the forehead.
     p.save();
-    p.setClipPath(face_path());
+    p.setClipPath(face_path(l.face));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xE8, 0xB8, 0xA8, 110));
     p.drawPath(cap.translated(0, 12));

@@ -209,9 +209,10 @@ void draw_title_base(QPainter& p, int w, int h) {
     for (int r = 0; r < 3; ++r) {
         double base = 640 + r * 40;
         double x = -40;
-        while (x < 1640) {
+        // Colours go by the tower's place in the row; x starts left of the picture.
+        for (size_t k = 0; x < 1640; ++k) {
             double bw = 70 + rand01(s) * 100, bh = 140 + rand01(s) * (300 - r * 70);
-            QColor c = r == 0 ? far[int(x) % 2] : r == 1 ? mid[int(x) % 3] : near[int(x) % 3];
+            QColor c = r == 0 ? far[k % 2] : r == 1 ? mid[k % 3] : near[k % 3];
             rounded(p, QRectF(x, base - bh, bw, bh + 200), 10, c, 0);
             if (rand01(s) > 0.6)
                 rounded(p, QRectF(x + bw * 0.3, base - bh - 24, bw * 0.3, 26), 4, c, 0);
@@ -255,31 +256,6 @@ void draw_title_base(QPainter& p, int w, int h) {
     }
     p.restore();
     paper_grain(p, w, h, 0.35, 2);
-    vignette(p, w, h, 0.14);
-}
-
-void draw_scene(QPainter& p, int w, int h, const CharacterArt& c) {
-    // Her own picture: her place in the afternoon, washed in her colour and thrown out of focus
-    // by a field of soft lights, so a portrait stands out over it.
-    static const std::pair<const char*, const char*> where[] = {
-        {"yu", "tea"},     {"lin", "studio"},  {"man", "studio"},
-        {"rin", "office"}, {"boss", "office"}, {"bai", "office"},
-        {"lu", "mall"},    {"su", "villa"},    {"zhi", "pool"}};
-    std::string place;
-    for (const auto& [cid, key] : where)
-        if (c.id == cid) place = key;
-    if (place.empty())
-        draw_room(p, w, h, Phase::Pm);
-    else
-        draw_place(p, w, h, place, Phase::Pm);
-    p.fillRect(QRect(0, 0, w, h), alpha(lighter(c.accent, 0.35), 0.55));
-    uint32_t s = hash_id(c.id);
-    for (int i = 0; i < 30; ++i) {
-        QPointF at(rand01(s) * w, rand01(s) * h);
-        double r = (0.03 + rand01(s) * 0.07) * w;
-        glow(p, at, r, i % 3 ? QColor(255, 255, 255) : lighter(c.accent, 0.2), 0.55);
-    }
-    paper_grain(p, w, h, 0.4, 4);
     vignette(p, w, h, 0.14);
 }
 
