@@ -97,8 +97,9 @@ Record UiDriver::handle(const Record& cmd) {
 }
 
 std::string UiDriver::handle_line(const std::string& line) {
-    Record cmd = parse_json(line);
-    Record out = cmd.is_discarded() || cmd.is_null() ? fail("not JSON") : handle(cmd);
+    std::string error;
+    const Record cmd = sim::parse_line(line, error);
+    Record out = error.empty() ? handle(cmd) : fail(error);
     return out.dump(-1, ' ', false, Record::error_handler_t::replace);
 }
 
@@ -108,9 +109,8 @@ const DevModeRegistrar drive_mode("drive", 0,
                                   [](GameWindow& w, const Ctx& ctx, const LaunchArgs& a) {
                                       UiDriver driver(w, ctx, a.size);
                                       std::string line;
+                                      // A blank line answers too: one line in, one out.
                                       while (std::getline(std::cin, line)) {
-                                          if (line.find_first_not_of(" \t\r") == std::string::npos)
-                                              continue;
                                           const std::string out = driver.handle_line(line);
                                           std::fwrite(out.data(), 1, out.size(), stdout);
                                           std::fputc('\n', stdout);

@@ -141,6 +141,13 @@ Record open(UiDriver& d, const sim::Args& a) {
     const QString cls = QString::fromStdString(a.str(0));
     Record rest = Record::array();
     for (size_t i = 1; i < a.size(); ++i) rest.push_back(a.at(i));
+    // The order talk shows the order begun, else one from the client named: with
+    // neither it would be an empty order that plays to a result.
+    if (cls == QLatin1String("OrderDialog") && d.model().game().state().current_order.empty()) {
+        const std::string client = a.str_or(1, "");
+        if (client.empty() || !d.model().game().tables().characters.contains(client))
+            throw sim::BadArgs("OrderDialog needs a client id as argument 2 when no order is begun");
+    }
     if (!d.router().open(cls, rest)) {
         std::string known;
         for (const auto& [name, e] : Router::view_table())

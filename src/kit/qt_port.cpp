@@ -16,6 +16,7 @@
 #endif
 
 #include "kit/clock.h"
+#include "model/plain_port.h"
 
 namespace dl {
 
@@ -65,7 +66,12 @@ std::optional<std::string> QtPort::read_text(const std::string& path) {
     return data.toStdString();
 }
 
+// QSaveFile writes to the target of a link at the path, so on Unix the plain
+// writer is used: it replaces the link and never writes outside the folder.
 bool QtPort::write_text_atomic(const std::string& path, const std::string& text) {
+#ifdef Q_OS_UNIX
+    return write_file_atomic(path, text, true);
+#endif
     QSaveFile f(q(path));
     if (!f.open(QIODevice::WriteOnly)) return false;
     if (f.write(text.data(), qint64(text.size())) != qint64(text.size())) {
@@ -95,6 +101,11 @@ bool QtPort::remove_file(const std::string& path) {
 }
 
 bool QtPort::rename_file(const std::string& from, const std::string& to) {
+#ifdef Q_OS_UNIX
+    // QFile::rename looks through a link (a dangling one cannot be moved at all).
+    return ::rename(QFile::encodeName(q(from)).constData(), QFile::encodeName(q(to)).constData()) ==
+           0;
+#endif
     if (QFileInfo::exists(q(to)) && !QFile::remove(q(to))) return false;
     return QFile::rename(q(from), q(to));
 }

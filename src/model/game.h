@@ -65,8 +65,15 @@ class Game {
     bool save_game();
     void load_game();
     bool is_fresh() const;
-    // Rotates save_backup_1..3 and copies the save into _1; false when a step failed.
+    // Rotates save_backup_1..3 and copies the save into _1; false when a step
+    // failed (the old save must then not be overwritten). No save: nothing to lose.
     bool backup_save();
+    // Set when the start kept the save aside unread (damaged, or a link): {"aside":
+    // the name it was kept as, "backup": the newest backup that reads (1..3, 0 none),
+    // "day": that backup's day}; {} otherwise, and again after the next save.
+    const Record& damaged_save() const { return damaged_save_; }
+    // Puts that backup in place of the save and loads it as at the start.
+    bool restore_backup();
     // The save object exactly as written.
     Record save_object() const;
     // Sets one field from a value by its save-file load rule (the driver's "set").
@@ -414,8 +421,12 @@ class Game {
     void _tutorial_end();
     void _take_ng_plus_snapshot();
     bool _save_failed(const std::string& kind, const std::string& path);
-    std::string _free_aside_name(const std::string& dir) const;
+    std::string _free_aside_name(const std::string& dir, const std::string& ext = ".json") const;
     bool _keep_aside_copy(const std::string& dir, const std::string& text);
+    bool _keep_aside(const std::string& path, const std::string& aside);
+    bool _own_save_dir(const std::string& dir);
+    void _remove_stale_temporaries(const std::string& dir);
+    void _find_backup_offer(const std::string& save);
 
     // Every saving operation ends here: save, then tell the listeners.
     void commit();
@@ -426,6 +437,7 @@ class Game {
     Tables t_;
     // The text of a save whose load dropped fields, until a copy is kept aside.
     std::optional<std::string> lost_on_load_;
+    Record damaged_save_ = Record::object();
     std::set<std::string> save_failures_reported_;
 };
 

@@ -211,6 +211,8 @@ class Builder : public nlohmann::json_sax<Record> {
 }  // namespace
 
 Record parse_json(std::string_view text) {
+    // The parser takes a NUL byte for the end of the text; no JSON holds one raw.
+    if (text.find('\0') != std::string_view::npos) return Record();
     Builder b;
     bool ok = false;
     try {

@@ -83,9 +83,9 @@ std::optional<std::string> PlainPort::read_text(const std::string& path) {
 
 // A fresh temporary file beside the target, created exclusively (so a link or
 // a file planted under its name is never followed or reused), synced, renamed
-// over the target, then the folder synced so the rename itself is kept.
-bool PlainPort::write_text_atomic(const std::string& path, const std::string& text) {
-    if (fail_writes) return false;
+// over the target (a link there is replaced, never written through), then the
+// folder synced so the rename itself is kept.
+bool write_file_atomic(const std::string& path, const std::string& text, bool durable) {
     static std::atomic<unsigned> counter{0};
     std::random_device rd;
     std::string tmp;
@@ -108,6 +108,10 @@ bool PlainPort::write_text_atomic(const std::string& path, const std::string& te
     }
     if (durable) sync_dir(dir_of(path));
     return true;
+}
+
+bool PlainPort::write_text_atomic(const std::string& path, const std::string& text) {
+    return !fail_writes && write_file_atomic(path, text, durable);
 }
 
 bool PlainPort::exists(const std::string& path) {

@@ -9,6 +9,10 @@
 
 namespace dl {
 
+// Writes through a fresh temporary file and a rename, never following a link at
+// the path; shared with the Qt port on Unix.
+bool write_file_atomic(const std::string& path, const std::string& text, bool durable);
+
 class PlainPort : public Port {
   public:
     PlainPort(std::string res_dir, std::string user_dir);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dl {
 
@@ -43,9 +44,25 @@ class Port {
         }
         return fs::is_symlink(own) ? FileKind::LinkToOther : FileKind::Other;
     }
+    // The path itself is a symbolic link (to anything, or dangling). The save's
+    // own files and folder are never used through one.
+    virtual bool is_link(const std::string& path) {
+        std::error_code ec;
+        return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
+    }
+    // The names in a folder (not its sub-folders' contents); empty when unreadable.
+    virtual std::vector<std::string> list_dir(const std::string& dir) {
+        std::vector<std::string> out;
+        std::error_code ec;
+        for (auto it = std::filesystem::directory_iterator(dir, ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+            out.push_back(it->path().filename().string());
+        return out;
+    }
     virtual bool make_dirs(const std::string& path) = 0;
     virtual bool copy_file(const std::string& from, const std::string& to) = 0;
     virtual bool remove_file(const std::string& path) = 0;
+    // Moves the entry itself: a link is moved, never what it points to.
     virtual bool rename_file(const std::string& from, const std::string& to) = 0;
 
     // Where the game's data/ and assets/ live, and the per-user folder.

@@ -6,6 +6,13 @@
 namespace dl {
 
 namespace {
+// A number the game never writes (a day of 3e9, money of -2^63) is held to the
+// field's range; the load then counts it as lost, so the file is kept aside.
+bool in_range(const Record& x, double lo, double hi) {
+    const double d = x.get<double>();
+    return d >= lo && d <= hi;
+}
+
 template <class V>
 Record dict_json(const Dict<V>& d) {
     Record o = Record::object();
@@ -28,10 +35,12 @@ bool dict_from_json(Dict<int>& d, const Record& v, int lo, int hi) {
     d.clear();
     bool all = true;
     for (const auto& [k, x] : v.items()) {
-        if (x.is_number() || x.is_boolean())
+        if (x.is_number() || x.is_boolean()) {
             d.set(k, std::clamp(x.is_boolean() ? int(x.get<bool>()) : to_int(x, 0), lo, hi));
-        else
+            all = (x.is_boolean() || in_range(x, lo, hi)) && all;
+        } else {
             all = false;
+        }
     }
     return all;
 }
@@ -44,10 +53,12 @@ bool dict_from_json(Dict<double>& d, const Record& v, double lo, double hi) {
     d.clear();
     bool all = true;
     for (const auto& [k, x] : v.items()) {
-        if (x.is_number())
+        if (x.is_number()) {
             d.set(k, std::clamp(to_real(x, 1.0), lo, hi));
-        else
+            all = in_range(x, lo, hi) && all;
+        } else {
             all = false;
+        }
     }
     return all;
 }
@@ -102,7 +113,7 @@ F int_field(const char* key, int RunState::*m, int lo, int hi) {
                 if (!v.is_number() && !v.is_boolean()) return false;
                 int x = v.is_boolean() ? int(v.get<bool>()) : to_int(v, s.*m);
                 s.*m = std::clamp(x, lo, hi);
-                return true;
+                return v.is_boolean() || in_range(v, lo, hi);
             },
             false, copier(m)};
 }
@@ -118,7 +129,7 @@ F real_field(const char* key, double RunState::*m, double lo, double hi) {
             [m, lo, hi](RunState& s, const Record& v) {
                 if (!v.is_number()) return false;
                 s.*m = std::clamp(to_real(v, s.*m), lo, hi);
-                return true;
+                return in_range(v, lo, hi);
             },
             false, copier(m)};
 }

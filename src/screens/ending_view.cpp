@@ -92,6 +92,12 @@ void EndingView::build() {
     tail_->set_wrap(Label::Wrap::Anywhere);
     state_ = st.label(QString(), 20, Style::ROSE_DARK);
     state_->set_wrap(Label::Wrap::Anywhere);
+    // Held by the view, hidden, until the epilogue places them: a widget that
+    // never joins a layout would otherwise have no owner.
+    for (QGraphicsWidget* w : {static_cast<QGraphicsWidget*>(tail_), static_cast<QGraphicsWidget*>(state_)}) {
+        w->setParentItem(this);
+        w->hide();
+    }
     right->addItem(st.hairline());
     right->addItem(st.label(qs(ending_recap(game)), 20, Style::INK_SOFT));
     right->addItem(st.label(qs(ending_contest_line(game)), 20, Style::INK_SOFT));
@@ -104,6 +110,7 @@ void EndingView::build() {
     buttons_ = hbox(16);
     buttons_->addStretch();
     title_ = st.button(QStringLiteral("回 到 标 题"), true, 24);
+    title_->setParentItem(this);
     title_->setPreferredSize(260, 62);
     st.juice_button(title_);
     connect(title_, &Button::clicked, this, [this] { Q_EMIT title_pressed(); });
@@ -143,10 +150,12 @@ void EndingView::show_epilogue() {
     if (!tail.empty()) {
         tail_->set_text(qs(tail));
         right_->insertItem(at++, tail_);
+        tail_->show();
     }
     if (!state.empty()) {
         state_->set_text(qs(state));
         right_->insertItem(at, state_);
+        state_->show();
     }
     buttons_->removeItem(more_);
     more_->hide();

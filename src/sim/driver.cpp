@@ -1,5 +1,8 @@
 #include "sim/driver.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,14 +19,23 @@ const Record& Args::at(size_t i) const {
 std::string Args::str(size_t i) const {
     const Record& v = at(i);
     if (!v.is_string()) throw BadArgs("argument " + std::to_string(i + 1) + " must be text");
+    // A NUL would cut the text wherever it reaches C (a path, a file name).
+    if (v.get_ref<const std::string&>().find('\0') != std::string::npos)
+        throw BadArgs("argument " + std::to_string(i + 1) + " must not hold a NUL character");
     return v.get<std::string>();
 }
 std::string Args::str_or(size_t i, const std::string& def) const {
     return has(i) ? str(i) : def;
 }
+// A whole number that fits an int: 1.5 or 2^31 is refused, never bent to fit.
 int Args::integer(size_t i) const {
     const Record& v = at(i);
     if (!v.is_number()) throw BadArgs("argument " + std::to_string(i + 1) + " must be a number");
+    const double d = v.get<double>();
+    if (d != std::trunc(d) || d < INT32_MIN || d > INT32_MAX ||
+        (v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(INT32_MAX)))
+        throw BadArgs("argument " + std::to_string(i + 1) + " must be a whole number from " +
+                      std::to_string(INT32_MIN) + " to " + std::to_string(INT32_MAX));
     return to_int(v, 0);
 }
 int Args::int_or(size_t i, int def) const {
@@ -156,10 +168,45 @@ Record Driver::handle(const Record& cmd) {
     }
 }
 
-std::string Driver::handle_line(const std::string& line) {
+std::string line_fault(std::string_view line) {
+    if (line.find_first_not_of(" \t\r") == std::string_view::npos) return "empty line";
+    if (line.find('\0') != std::string_view::npos) return "a NUL byte in the line";
+    // Depth of brackets outside strings; the parser refuses the same depth.
+    int depth = 0, most = 0;
+    bool in_text = false, escaped = false;
+    for (char c : line) {
+        if (in_text) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                in_text = false;
+        } else if (c == '"') {
+            in_text = true;
+        } else if (c == '[' || c == '{') {
+            most = std::max(most, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    if (most > kMaxJsonDepth)
+        return "nested too deep (more than " + std::to_string(kMaxJsonDepth) + " levels)";
+    return "";
+}
+
+Record parse_line(std::string_view line, std::string& error) {
+    error = line_fault(line);
+    if (!error.empty()) return Record();
     Record cmd = parse_json(line);
-    Record out = cmd.is_discarded() || cmd.is_null() ? Record{{"ok", false}, {"error", "not JSON"}}
-                                                     : handle(cmd);
+    if (cmd.is_discarded() || cmd.is_null()) error = "not JSON";
+    return cmd;
+}
+
+std::string Driver::handle_line(const std::string& line) {
+    std::string error;
+    const Record cmd = parse_line(line, error);
+    Record out = error.empty() ? handle(cmd) : Record{{"ok", false}, {"error", error}};
     return out.dump(-1, ' ', false, Record::error_handler_t::replace);
 }
 

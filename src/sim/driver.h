@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/game.h"
@@ -37,6 +38,12 @@ class Args {
   private:
     const Record& a_;
 };
+
+// Why an input line cannot be a command, before parsing: "" when it may be one,
+// else "empty line", "a NUL byte in the line" or "nested too deep (...)".
+std::string line_fault(std::string_view line);
+// The line as a command, or null with error set to why not ("not JSON" and the above).
+Record parse_line(std::string_view line, std::string& error);
 
 using Op = std::function<Record(Game&, const Args&)>;
 

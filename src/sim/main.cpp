@@ -41,9 +41,7 @@ int main(int argc, char** argv) {
     }
     dl::sim::Driver driver(opts);
     std::string line;
-    while (std::getline(std::cin, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        std::cout << driver.handle_line(line) << '\n' << std::flush;
-    }
+    // Every line answers, a blank one too: one line in, one answer out.
+    while (std::getline(std::cin, line)) std::cout << driver.handle_line(line) << '\n' << std::flush;
     return 0;
 }

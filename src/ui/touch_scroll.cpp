@@ -95,13 +95,15 @@ bool TouchScroll::on_release() {
 
 bool TouchScroll::sceneEventFilter(QGraphicsItem*, QEvent* e) {
     if (!isVisible()) return false;
-    auto* me = static_cast<QGraphicsSceneMouseEvent*>(e);
+    // Hover and other events come through here too: cast only a mouse event.
     switch (e->type()) {
-        case QEvent::GraphicsSceneMousePress:
+        case QEvent::GraphicsSceneMousePress: {
+            auto* me = static_cast<QGraphicsSceneMouseEvent*>(e);
             if (me->button() == Qt::LeftButton) on_press(me->scenePos());
             return false;
+        }
         case QEvent::GraphicsSceneMouseMove:
-            return on_move(me->scenePos());
+            return on_move(static_cast<QGraphicsSceneMouseEvent*>(e)->scenePos());
         case QEvent::GraphicsSceneMouseRelease:
             return on_release();
         default:

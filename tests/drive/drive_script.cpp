@@ -201,10 +201,12 @@ int play_runs(const std::string& exe, const std::string& script, const std::vect
         {
             std::ofstream f(in);
             for (const Step& s : run.steps) {
-                // $TMP: this run's own folder, for shots.
+                // $TMP: this run's own folder, for shots; $NUL: a NUL byte.
                 std::string line = s.input;
                 for (size_t at; (at = line.find("$TMP")) != std::string::npos;)
                     line.replace(at, 4, dir.string());
+                for (size_t at; (at = line.find("$NUL")) != std::string::npos;)
+                    line.replace(at, 4, std::string(1, '\0'));
                 f << line << '\n';
             }
         }

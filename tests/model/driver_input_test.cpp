@@ -35,8 +35,24 @@ TEST_F(DriverInput, EachLineAnswersWithinTheGamesRanges) {
     const std::string ok_null = R"({"ok":true,"result":null})";
     const std::pair<std::string, std::string> script[] = {
         // Nesting is refused while parsed, in the line or in an argument.
-        {deep, R"({"ok":false,"error":"not JSON"})"},
-        {R"(["set","memory",{"su":)" + deep + "}]", R"({"ok":false,"error":"not JSON"})"},
+        {deep, R"x({"ok":false,"error":"nested too deep (more than 64 levels)"})x"},
+        {R"(["set","memory",{"su":)" + deep + "}]",
+         R"x({"ok":false,"error":"nested too deep (more than 64 levels)"})x"},
+        // Brackets inside text are not nesting.
+        {R"(["get",")" + std::string(100, '[') + R"("])",
+         R"({"ok":false,"error":"unknown field: )" + std::string(100, '[') + R"("})"},
+        // One line, one answer: a NUL byte or a blank line is told, not cut or skipped.
+        {std::string(R"(["get","money"])") + '\0' + "junk",
+         R"({"ok":false,"error":"a NUL byte in the line"})"},
+        {"", R"({"ok":false,"error":"empty line"})"},
+        {" \t", R"({"ok":false,"error":"empty line"})"},
+        {R"(["get","money\u0000x"])",
+         R"({"ok":false,"error":"bad arguments: argument 1 must not hold a NUL character"})"},
+        // Whole numbers only, within int: never bent to fit.
+        {R"(["claim_pending",2147483648])",
+         R"({"ok":false,"error":"bad arguments: argument 1 must be a whole number from -2147483648 to 2147483647"})"},
+        {R"(["claim_pending",1.5])",
+         R"({"ok":false,"error":"bad arguments: argument 1 must be a whole number from -2147483648 to 2147483647"})"},
         {R"(["set","memory",{"su":)" + test::nested(kMaxJsonDepth - 4) + "}]", ok_null},
         // Arguments at the edges are held to the field's range.
         {R"(["set","money",1e308])", ok_null},

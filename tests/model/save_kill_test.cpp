@@ -54,9 +54,10 @@ TEST(SaveKills, EveryFileHoldsAWholeSaveAfterEachKill) {
     test::TempDir dir;
     fs::create_directories(dir.file("res/data"));
     Rng rng(11);
-    // Kills that cut a write before its rename (each leaves its temporary file):
+    // Kills that cut a write before its rename (each leaves its temporary file,
+    // which the next start removes):
     // the moments the test is about.
-    int cut_in_a_write = 0, temps_before = 0;
+    int cut_in_a_write = 0;
     for (int k = 0; k < kills; ++k) {
         int pipe_fd[2];
         ASSERT_EQ(::pipe(pipe_fd), 0);
@@ -89,8 +90,9 @@ TEST(SaveKills, EveryFileHoldsAWholeSaveAfterEachKill) {
             saves += 1;
         }
         ASSERT_GE(saves, 2) << "the save and at least one backup";
-        cut_in_a_write += temps > temps_before;
-        temps_before = temps;
+        // The start removed those of earlier kills: only this one's can be left.
+        ASSERT_LE(temps, 1) << "after kill " << k;
+        cut_in_a_write += temps;
     }
     RecordProperty("cut_in_a_write", cut_in_a_write);
     if (kills >= 100) {

@@ -130,10 +130,11 @@ std::vector<DamagedSave> damaged_saves() {
          R"({"money":9,"memory":{"su":)" + test::nested(kMaxJsonDepth - 3) + "}}",
          false,
          {{"money", 9}}},
-        // Numbers are held to their field's range, so the rules can add to them.
+        // Numbers are held to their field's range, so the rules can add to them,
+        // and a file holding numbers the game never writes is kept as it was.
         {"every number at INT_MAX",
          edge_save(kMax),
-         false,
+         true,
          {{"money", kMoneyMax},
           {"day", kDayMax},
           {"design_xp", kXpMax},
@@ -148,16 +149,16 @@ std::vector<DamagedSave> damaged_saves() {
             {"item_quality", {{"bed", 2.0}}}}}}},
         {"every number at INT_MIN",
          edge_save(kMin),
-         false,
+         true,
          {{"money", -kMoneyMax},
           {"day", 1},
           {"design_xp", 0},
           {"affinity", {{"su", 0}, {"yu", 0}}}}},
-        {"every number at 1e308", edge_save("1e308"), false, {{"money", kMoneyMax}}},
+        {"every number at 1e308", edge_save("1e308"), true, {{"money", kMoneyMax}}},
         // A quality of -1e308 once made the stamina maximum negative.
         {"item quality far below zero",
          R"({"owned":{"bed":true,"chair":true},"item_quality":{"bed":-1e308,"chair":1e308}})",
-         false,
+         true,
          {{"item_quality", {{"bed", 0.0}, {"chair", 2.0}}}},
          nullptr,
          [](World&, Game& g) { EXPECT_EQ(g.stamina_max(), BASE_STAMINA + 20 * 0 + 10 * 2); }},
@@ -227,6 +228,148 @@ std::vector<DamagedSave> damaged_saves() {
          {{"day", 1}},
          [](World& w) { fs::create_directories(w.dir.file(kSaveRel)); },
          [](World& w, Game&) { EXPECT_TRUE(fs::is_directory(w.dir.file(kSaveRel))); }},
+        // The parser would stop at a NUL byte and load what came before it.
+        {"bytes after a NUL", std::string("{\"money\":5}\0{junk", 17), true, {{"money", 0}}},
+        {"a day of 3e9", R"({"day":3e9,"money":5})", true, {{"day", kDayMax}, {"money", 5}}},
+        {"money of -2^63",
+         R"({"money":-9223372036854775808})",
+         true,
+         {{"money", -kMoneyMax}}},
+        // The save, its backups and its folder are never used through a link:
+        // the link is kept aside and a fresh file is written in the folder.
+        {"the save a link to a file elsewhere",
+         "",
+         false,
+         {{"day", 1}},
+         [](World& w) {
+             w.dir.write("victim.json", R"({"day":5})");
+             fs::create_directories(w.dir.file("user/save"));
+             fs::create_symlink(w.dir.file("victim.json"), w.dir.file(kSaveRel));
+         },
+         [](World& w, Game& g) {
+             EXPECT_EQ(g.damaged_save(), Record({{"aside", "save_damaged_1.json"},
+                                                 {"backup", 0},
+                                                 {"day", 0}}));
+             EXPECT_TRUE(fs::is_symlink(w.dir.file("user/save/save_damaged_1.json")));
+             g.edit().money = 44;
+             ASSERT_TRUE(g.save_game());
+             EXPECT_EQ(w.dir.read("victim.json"), R"({"day":5})");
+             EXPECT_FALSE(fs::is_symlink(w.dir.file(kSaveRel)));
+             EXPECT_EQ(w.saved()["money"], 44);
+         }},
+        {"a backup a link to a file elsewhere",
+         R"({"day":4})",
+         false,
+         {{"day", 4}},
+         [](World& w) {
+             w.dir.write("victim.txt", "precious");
+             fs::create_directories(w.dir.file("user/save"));
+             fs::create_symlink(w.dir.file("victim.txt"),
+                                w.dir.file("user/save/save_backup_1.json"));
+         },
+         [](World& w, Game& g) {
+             ASSERT_TRUE(g.backup_save());
+             EXPECT_EQ(w.dir.read("victim.txt"), "precious");
+             EXPECT_FALSE(fs::is_symlink(w.dir.file("user/save/save_backup_1.json")));
+             EXPECT_EQ(parse_json(w.dir.read("user/save/save_backup_1.json"))["day"], 4);
+             EXPECT_FALSE(w.dir.exists("user/save/save_backup_2.json"))
+                 << "what the link pointed to is not taken for a backup";
+             EXPECT_TRUE(fs::is_symlink(w.dir.file("user/save/save_damaged_1.json")));
+         }},
+        {"the save folder a link to a folder elsewhere",
+         "",
+         false,
+         {{"day", 1}},
+         [](World& w) {
+             w.dir.write("outside/save.json", R"({"day":6})");
+             fs::create_directories(w.dir.file("user"));
+             fs::create_symlink(w.dir.file("outside"), w.dir.file("user/save"));
+         },
+         [](World& w, Game& g) {
+             EXPECT_EQ(get_str(g.damaged_save(), "aside"), "save_damaged_1");
+             EXPECT_TRUE(fs::is_symlink(w.dir.file("user/save_damaged_1")));
+             ASSERT_TRUE(g.save_game());
+             EXPECT_FALSE(fs::is_symlink(w.dir.file("user/save")));
+             EXPECT_TRUE(w.has_save());
+             EXPECT_EQ(w.dir.read("outside/save.json"), R"({"day":6})");
+             EXPECT_FALSE(w.dir.exists("outside/save_backup_1.json"));
+         }},
+        // A backup that cannot be written is told, so the caller keeps the save.
+        {"a backup in the way as a folder",
+         R"({"day":4})",
+         false,
+         {{"day", 4}},
+         [](World& w) { fs::create_directories(w.dir.file("user/save/save_backup_1.json")); },
+         [](World& w, Game& g) {
+             EXPECT_FALSE(g.backup_save());
+             EXPECT_EQ(w.saved()["day"], 4);
+         }},
+        // A damaged save beside intact backups: the newest that reads is offered.
+        {"damaged beside an intact backup",
+         "{broken",
+         true,
+         {{"day", 1}},
+         [](World& w) {
+             w.dir.write("user/save/save_backup_1.json", R"({"day":3,"money":50})");
+             w.dir.write("user/save/save_backup_2.json", R"({"day":2})");
+         },
+         [](World& w, Game& g) {
+             EXPECT_EQ(g.damaged_save(), Record({{"aside", "save_damaged_1.json"},
+                                                 {"backup", 1},
+                                                 {"day", 3}}));
+             ASSERT_TRUE(g.restore_backup());
+             EXPECT_EQ(g.state().day, 3);
+             EXPECT_EQ(g.state().money, 50);
+             EXPECT_EQ(g.damaged_save(), Record::object());
+             EXPECT_EQ(w.saved()["day"], 3);
+             EXPECT_EQ(w.dir.read("user/save/save_damaged_1.json"), "{broken");
+             EXPECT_FALSE(g.restore_backup()) << "offered once";
+         }},
+        {"damaged, and so are the newest backup and a link",
+         "[1]",
+         true,
+         {},
+         [](World& w) {
+             w.dir.write("user/save/save_backup_1.json", "{bad");
+             w.dir.write("victim.json", R"({"day":9})");
+             fs::create_symlink(w.dir.file("victim.json"),
+                                w.dir.file("user/save/save_backup_2.json"));
+             w.dir.write("user/save/save_backup_3.json", R"({"day":2})");
+         },
+         [](World&, Game& g) {
+             EXPECT_EQ(g.damaged_save()["backup"], 3);
+             EXPECT_EQ(g.damaged_save()["day"], 2);
+         }},
+        {"damaged with no backup",
+         "{broken",
+         true,
+         {},
+         nullptr,
+         [](World&, Game& g) {
+             EXPECT_EQ(g.damaged_save()["backup"], 0);
+             EXPECT_FALSE(g.restore_backup());
+         }},
+        // Temporaries that a kill left beside the save go at the start; nothing else does.
+        {"temporaries left by a kill",
+         R"({"money":3})",
+         false,
+         {{"money", 3}},
+         [](World& w) {
+             for (const char* name : {"save.json.Ab12Cd", "save.json.123.4.deadbeef.tmp",
+                                      "save_backup_2.json.XyZ123", "save.json.notes.txt"})
+                 w.dir.write(std::string("user/save/") + name, "x");
+             w.dir.write("victim.txt", "precious");
+             fs::create_symlink(w.dir.file("victim.txt"), w.dir.file("user/save/save.json.AAAAAA"));
+         },
+         [](World& w, Game& g) {
+             EXPECT_TRUE(g.damaged_save().empty());
+             for (const char* gone :
+                  {"save.json.Ab12Cd", "save.json.123.4.deadbeef.tmp", "save_backup_2.json.XyZ123"})
+                 EXPECT_FALSE(w.dir.exists(std::string("user/save/") + gone)) << gone;
+             EXPECT_TRUE(w.dir.exists("user/save/save.json.notes.txt"));
+             EXPECT_TRUE(fs::is_symlink(w.dir.file("user/save/save.json.AAAAAA")));
+             EXPECT_EQ(w.dir.read("victim.txt"), "precious");
+         }},
         {"larger than the cap",
          R"({"money":1,"x":")" + std::string(5 << 20, 'x') + "\"}",
          true,

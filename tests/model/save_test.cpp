@@ -277,7 +277,7 @@ TEST(Save, AFailedWriteReportsAndKeepsTheOldFile) {
 TEST(Save, BackupsRotateNewestFirst) {
     World w;
     Game& g = w.start();
-    EXPECT_FALSE(g.backup_save()) << "nothing to back up";
+    EXPECT_TRUE(g.backup_save()) << "no save: nothing to lose";
     EXPECT_FALSE(w.dir.exists("user/save/save_backup_1.json"));
 
     for (int money : {1, 2, 3, 4}) {
