@@ -58,9 +58,10 @@ void mood_mark(QPainter* p, const QString& expr, QPointF c, qreal r, const QFont
         path.quadTo(at(0.15, 0.35), at(0.5, -0.3));
         p->drawPath(path);
     } else if (expr == QLatin1String("sad")) {
-        path.moveTo(at(0, -0.55));
-        path.quadTo(at(-0.4, 0.1), at(0, 0.5));
-        path.quadTo(at(0.4, 0.1), at(0, -0.55));
+        path.moveTo(at(0, -0.6));
+        path.cubicTo(at(-0.1, -0.3), at(-0.38, 0), at(-0.38, 0.2));
+        path.cubicTo(at(-0.38, 0.6), at(0.38, 0.6), at(0.38, 0.2));
+        path.cubicTo(at(0.38, 0), at(0.1, -0.3), at(0, -0.6));
         p->setPen(Qt::NoPen);
         p->setBrush(white);
         p->drawPath(path);
