@@ -115,7 +115,7 @@ void draw_eye(QPainter& p, QPointF c, double s, Eye e, const QColor& iris, const
         shown = ball.intersected(below);
     }
     QPointF look(0, 0);
-    if (e == Eye::Aside) look = QPointF(-s * erx * 0.45 - erx * 0.1, 2);
+    if (e == Eye::Aside) look = QPointF(-erx * 0.42, 2);  // both eyes slide the same way
     if (e == Eye::Up) look = QPointF(erx * 0.3, -ery * 0.3);
     if (e == Eye::Down) look = QPointF(0, ery * 0.3);
     if (e == Eye::Half) look = QPointF(erx * 0.3, ery * 0.15);
