@@ -103,13 +103,15 @@ std::vector<Cell> portrait_cells(const Game& g) {
     for (const std::string& cid : cast_ids(g)) {
         std::vector<std::string> faces = {"calm"};
         for (const Record& e : get_list(g.tables().expressions, cid))
-            if (e.is_string() && e.get<std::string>() != "calm") faces.push_back(e.get<std::string>());
+            if (e.is_string() && e.get<std::string>() != "calm")
+                faces.push_back(e.get<std::string>());
         if (cid == "boss" && std::find(faces.begin(), faces.end(), "daily5") == faces.end())
             faces.push_back("daily5");
         for (const std::string& face : faces) {
             std::string rel = g.portrait(cid, face);
             if (rel.empty()) rel = "assets/characters/" + cid + "_" + face + ".png";
-            cells.push_back({QString::fromStdString(rel), QString::fromStdString(cid + " " + face)});
+            cells.push_back(
+                {QString::fromStdString(rel), QString::fromStdString(cid + " " + face)});
         }
         while (cells.size() % kFaceColumns) cells.push_back({});
     }
@@ -121,8 +123,8 @@ std::vector<Cell> prop_cells(const Game& g) {
     for (const char* dir : {"assets/icons/gifts", "assets/icons/shop", "assets/props"}) {
         const QDir d(QString::fromStdString(g.asset_path(dir)));
         for (const QString& file : d.entryList({"*.png"}, QDir::Files, QDir::Name))
-            cells.push_back({QString(dir) + "/" + file,
-                             QString(dir).section('/', -1) + "/" + file.chopped(4)});
+            cells.push_back(
+                {QString(dir) + "/" + file, QString(dir).section('/', -1) + "/" + file.chopped(4)});
     }
     return cells;
 }

@@ -202,8 +202,8 @@ TEST(KitPortrait, EachMoodHasItsOwnBadge) {
         const qreal r = f.badge_radius();
         return img.copy(QRectF(f.badge_center() - QPointF(r, r), QSizeF(2 * r, 2 * r)).toRect());
     };
-    const char* moods[] = {"calm",    "happy", "smile",   "shy",     "sad",  "angry", "surprised",
-                           "thinking", "tired", "awkward", "concern", "smug"};
+    const char* moods[] = {"calm",      "happy",    "smile", "shy",     "sad",     "angry",
+                           "surprised", "thinking", "tired", "awkward", "concern", "smug"};
     std::vector<QImage> seen;
     for (const char* m : moods) seen.push_back(badge(m));
     for (size_t i = 0; i < seen.size(); ++i)

@@ -155,7 +155,8 @@ void draw_eye(QPainter& p, QPointF c, double s, Eye e, const QColor& iris, const
     if (top_cut > 0.05) {
         const double slant = e == Eye::Narrow ? 6 : 0;
         l.moveTo(c + QPointF(-erx - 3, lid_y - c.y() + s * slant + 3));
-        l.quadTo(c + QPointF(0, lid_y - c.y() - 5), c + QPointF(erx + 3, lid_y - c.y() - s * slant + 3));
+        l.quadTo(c + QPointF(0, lid_y - c.y() - 5),
+                 c + QPointF(erx + 3, lid_y - c.y() - s * slant + 3));
     } else {
         l.moveTo(c + QPointF(-erx - 2, 2));
         l.quadTo(c + QPointF(0, -ery - 6), c + QPointF(erx + 2, 2));
@@ -363,7 +364,8 @@ void draw_face(QPainter& p, const std::string& expr, const Look& l) {
         p.setBrush(alpha(QColor(0xC8, 0x8A, 0x6A), 0.55));
         for (double s : {-1.0, 1.0})
             for (int i = 0; i < 3; ++i)
-                p.drawEllipse(QPointF(240 + s * (cheek_dx - 10 + i * 9), cheek_y - 6 + (i % 2) * 6), 2.2, 2.2);
+                p.drawEllipse(QPointF(240 + s * (cheek_dx - 10 + i * 9), cheek_y - 6 + (i % 2) * 6),
+                              2.2, 2.2);
     }
     if (fs.mole) {
         p.setPen(Qt::NoPen);

@@ -118,20 +118,21 @@ bool write_sheet(const std::string& name, const std::string& out, const Data& d)
         img = compose(rows, jobs, 120, 132, pal::ROSE_SOFT);
     } else if (name == "heads") {
         std::vector<Cell> row;
-        for (const auto& c : d.characters) row.push_back({"heads/" + c.id, c.id, QRect(100, 140, 280, 300)});
+        for (const auto& c : d.characters)
+            row.push_back({"heads/" + c.id, c.id, QRect(100, 140, 280, 300)});
         rows.push_back(row);
         img = compose(rows, jobs, 140, 150, pal::ROSE_SOFT);
     } else if (name == "scenes") {
         rows.push_back(by_phase("assets/room_", "room"));
         rows.push_back(by_phase("assets/city_", "city", ".png"));
-        for (const char* k : {"tea", "park", "studio", "office", "mall", "villa", "pool",
-                              "country", "home"})
+        for (const char* k :
+             {"tea", "park", "studio", "office", "mall", "villa", "pool", "country", "home"})
             rows.push_back(by_phase(std::string("assets/places/") + k + "_", k));
         for (auto& r : grid(jobs, {"assets/scenes/"}, 3)) rows.push_back(r);
         img = compose(rows, jobs, 400, 225, pal::PAPER_DIM);
     } else if (name == "places") {
-        for (const char* k : {"tea", "park", "studio", "office", "mall", "villa", "pool",
-                              "country", "home"})
+        for (const char* k :
+             {"tea", "park", "studio", "office", "mall", "villa", "pool", "country", "home"})
             rows.push_back(by_phase(std::string("assets/places/") + k + "_", k));
         img = compose(rows, jobs, 480, 270, pal::PAPER_DIM);
     } else if (name == "title") {
@@ -140,22 +141,23 @@ bool write_sheet(const std::string& name, const std::string& out, const Data& d)
                         {"assets/bg_soft.png", "bg_soft", {}}});
         img = compose(rows, jobs, 560, 315, pal::PAPER_DIM);
     } else if (name == "props") {
-        rows = grid(jobs,
-                    {"assets/icons/gifts/", "assets/icons/shop/", "assets/icons/fish/",
-                     "assets/props/"},
-                    12);
+        rows = grid(
+            jobs,
+            {"assets/icons/gifts/", "assets/icons/shop/", "assets/icons/fish/", "assets/props/"},
+            12);
         img = compose(rows, jobs, 128, 128, pal::CREAM);
     } else if (name == "icons") {
-        rows = grid(jobs,
-                    {"assets/ui/", "assets/icons/ui/", "assets/icons/badges/",
-                     "assets/icons/actions/", "assets/icons/sections/", "assets/icons/apps/",
-                     "assets/icons/places/"},
-                    12);
+        rows =
+            grid(jobs,
+                 {"assets/ui/", "assets/icons/ui/", "assets/icons/badges/", "assets/icons/actions/",
+                  "assets/icons/sections/", "assets/icons/apps/", "assets/icons/places/"},
+                 12);
         img = compose(rows, jobs, 110, 110, pal::CREAM);
     } else {
-        std::fprintf(stderr,
-                     "unknown sheet %s (portraits, faces, heads, scenes, places, title, props, icons)\n",
-                     name.c_str());
+        std::fprintf(
+            stderr,
+            "unknown sheet %s (portraits, faces, heads, scenes, places, title, props, icons)\n",
+            name.c_str());
         return false;
     }
     return img.save(QString::fromStdString(out));
