@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "dev/shots.h"
 #include "kit/style.h"
 #include "kit/view.h"
@@ -40,6 +42,7 @@ class ArtSheet : public View {
             const int col = int(i) % columns_, row = int(i) / columns_;
             const QRectF box(kMargin + col * (w + kGap), kMargin + row * (h + kCaption + kGap), w,
                              h);
+            if (cells_[i].picture.isEmpty()) continue;
             const QPixmap pic = st.picture(cells_[i].picture, box.size().toSize());
             const QSizeF fit = pic.size().scaled(box.size().toSize(), Qt::KeepAspectRatio);
             const QRectF target(box.center() - QPointF(fit.width() / 2, fit.height() / 2), fit);
@@ -65,9 +68,9 @@ class ArtSheet : public View {
 
 std::vector<std::string> cast_ids(const Game& g) {
     std::vector<std::string> ids;
-    const Record& chars = get_obj(g.tables().orders, "characters");
+    const Record& chars = g.tables().characters;
     for (auto it = chars.begin(); it != chars.end(); ++it) ids.push_back(it.key());
-    ids.push_back("anon");
+    if (std::find(ids.begin(), ids.end(), "anon") == ids.end()) ids.push_back("anon");
     return ids;
 }
 
@@ -92,18 +95,25 @@ std::vector<Cell> scene_cells(const Game& g) {
     return cells;
 }
 
+constexpr int kFaceColumns = 13;
+
+// One row per character, her faces in table order.
 std::vector<Cell> portrait_cells(const Game& g) {
     std::vector<Cell> cells;
     for (const std::string& cid : cast_ids(g)) {
         std::vector<std::string> faces = {"calm"};
         for (const Record& e : get_list(g.tables().expressions, cid))
-            if (e.is_string() && e.get<std::string>() != "calm") faces.push_back(e.get<std::string>());
-        if (cid == "boss") faces.push_back("daily5");
+            if (e.is_string() && e.get<std::string>() != "calm")
+                faces.push_back(e.get<std::string>());
+        if (cid == "boss" && std::find(faces.begin(), faces.end(), "daily5") == faces.end())
+            faces.push_back("daily5");
         for (const std::string& face : faces) {
             std::string rel = g.portrait(cid, face);
             if (rel.empty()) rel = "assets/characters/" + cid + "_" + face + ".png";
-            cells.push_back({QString::fromStdString(rel), QString::fromStdString(cid + " " + face)});
+            cells.push_back(
+                {QString::fromStdString(rel), QString::fromStdString(cid + " " + face)});
         }
+        while (cells.size() % kFaceColumns) cells.push_back({});
     }
     return cells;
 }
@@ -113,8 +123,8 @@ std::vector<Cell> prop_cells(const Game& g) {
     for (const char* dir : {"assets/icons/gifts", "assets/icons/shop", "assets/props"}) {
         const QDir d(QString::fromStdString(g.asset_path(dir)));
         for (const QString& file : d.entryList({"*.png"}, QDir::Files, QDir::Name))
-            cells.push_back({QString(dir) + "/" + file,
-                             QString(dir).section('/', -1) + "/" + file.chopped(4)});
+            cells.push_back(
+                {QString(dir) + "/" + file, QString(dir).section('/', -1) + "/" + file.chopped(4)});
     }
     return cells;
 }
@@ -123,7 +133,7 @@ const ShotRegistrar scenes("sheet_scenes", [](const Ctx& c) {
     return new ArtSheet("sheet_scenes", scene_cells(c.game), 7);
 });
 const ShotRegistrar portraits("sheet_portraits", [](const Ctx& c) {
-    return new ArtSheet("sheet_portraits", portrait_cells(c.game), 13);
+    return new ArtSheet("sheet_portraits", portrait_cells(c.game), kFaceColumns);
 });
 const ShotRegistrar props("sheet_props", [](const Ctx& c) {
     return new ArtSheet("sheet_props", prop_cells(c.game), 16);

@@ -13,9 +13,9 @@ const std::vector<std::string> kCastIds = {"yu", "man", "lin", "zhi", "boss",
                                            "su", "bai", "lu",  "rin"};
 const std::vector<std::string> kPlaceIds = {"home", "tea",   "studio", "office",
                                             "mall", "villa", "pool",   "country"};
-const std::vector<std::string> kFaces = {"calm",    "happy",     "smile",    "shy",   "sad",
-                                         "angry",   "surprised", "thinking", "tired", "awkward",
-                                         "concern", "smug"};
+const std::vector<std::string> kFaces = {"calm",  "happy",   "smile",     "shy",
+                                         "sad",   "angry",   "surprised", "thinking",
+                                         "tired", "awkward", "concern",   "smug"};
 
 const std::vector<std::string> kOffSeasonWords = {
     "春季",   "春天", "春日",   "开春",   "春节", "入秋", "秋天", "秋季", "秋日",   "深秋",

@@ -13,9 +13,9 @@ namespace {
 
 // The faces every portrait set is drawn with; used while expressions.json has
 // no list for a character.
-const std::set<std::string> kStandardFaces = {
-    "calm",     "happy", "smile",   "shy",     "sad",  "angry",   "surprised",
-    "thinking", "tired", "awkward", "concern", "smug"};
+const std::set<std::string> kStandardFaces = {"calm",  "happy",   "smile",     "shy",
+                                              "sad",   "angry",   "surprised", "thinking",
+                                              "tired", "awkward", "concern",   "smug"};
 
 // Buttons are laid out for short captions; longer ones wrap or spill off the card.
 constexpr size_t kMaxCaption = 20;

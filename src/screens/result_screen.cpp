@@ -272,9 +272,12 @@ Widget* ResultScreen::top_row() {
         anon->setMinimumWidth(fw);
         anon->setMaximumWidth(fw);
         anon->stack()->setSpacing(8);
-        anon->add(new Picture(st.picture(QStringLiteral("assets/ui/icons_v2/icon_person.png")),
-                              fw * 0.42),
-                  Qt::AlignHCenter);
+        // The hooded figure the online client is drawn as everywhere: its head, square.
+        QPixmap hood = st.picture(qs(g.portrait("anon", "calm")));
+        if (!hood.isNull())
+            hood = hood.copy(QRect(hood.width() / 8, hood.height() / 8, hood.width() * 3 / 4,
+                                   hood.width() * 3 / 4));
+        anon->add(new Picture(hood, fw * 0.56), Qt::AlignHCenter);
         anon->add(st.label(q("线上客户"), phone_ ? 20 : 24, Style::INK, true), Qt::AlignHCenter);
         anon->add(st.label(q("● 匿名 · 在线交付"), 15, Style::SAGE, true), Qt::AlignHCenter);
         Label* none = st.label(q("这一单没有留下名字"), 15, Style::INK_SOFT);

@@ -23,7 +23,8 @@ const QColor ACCENT_RED(0xC2, 0x5B, 0x4E);
 // tone with the logo badge, and the layout kept. Drawn, and click-through.
 class PosterCard : public Widget {
   public:
-    PosterCard(QGraphicsItem* parent, PosterFacts f) : Widget(parent), f_(std::move(f)) {
+    PosterCard(QGraphicsItem* parent, PosterFacts f, QString logo)
+        : Widget(parent), f_(std::move(f)), logo_(std::move(logo)) {
         set_ignore_pointer(true);
         resize(POSTER_W, POSTER_H);
         // Drawn once: it only tilts and pops.
@@ -65,11 +66,16 @@ class PosterCard : public Widget {
         p->setBrush(QColor(0xFF, 0xFD, 0xF9));
         p->setPen(QPen(tone.darker(125), 3));
         p->drawEllipse(sw.center(), r, r);
-        QFont logo = st.font(std::max(9, f_.logo_px / 4), true);
+        // The mark as the workbench set it, shrunk until it sits inside the ring.
+        QFont logo = st.font(std::max(9, int(r * 0.8)), true);
+        for (int px = logo.pixelSize(); px > 8; --px) {
+            logo.setPixelSize(px);
+            if (QFontMetricsF(logo).horizontalAdvance(logo_) <= 1.5 * r) break;
+        }
         p->setFont(logo);
         p->setPen(tone.darker(160));
         p->drawText(QRectF(sw.center() - QPointF(r, r), QSizeF(2 * r, 2 * r)), Qt::AlignCenter,
-                    QStringLiteral("LOGO"));
+                    logo_);
         p->setFont(small);
         p->setPen(Style::INK_SOFT);
         p->drawText(QPointF(pad, rect().height() - pad - sm.descent()),
@@ -78,9 +84,21 @@ class PosterCard : public Widget {
 
   private:
     PosterFacts f_;
+    QString logo_;
 };
 
 }  // namespace
+
+QString poster_logo_text(const Game& g, const std::string& cid) {
+    // The workbench sets the logo text of her order of that title; without one, her name.
+    const Record& last = g.design_record(cid);
+    const std::string title = get_str(last, "order_title");
+    for (const Record& o : g.tables().orders)
+        if (get_str(o, "client") == cid && get_str(o, "title") == title &&
+            !get_str(o, "logo_text").empty())
+            return qs(get_str(o, "logo_text"));
+    return qs(get_str(g.character(cid), "name"));
+}
 
 OfflineTalkView::OfflineTalkView(const Ctx& ctx, QGraphicsItem* parent) : StageView(ctx, parent) {
     setObjectName(QStringLiteral("OfflineTalkView"));
@@ -147,7 +165,9 @@ void OfflineTalkView::build() {
 }
 
 void OfflineTalkView::add_poster() {
-    auto* card = new PosterCard(this, poster_facts(ctx_.game.design_record(cid_.toStdString())));
+    const std::string cid = cid_.toStdString();
+    auto* card = new PosterCard(this, poster_facts(ctx_.game.design_record(cid)),
+                                poster_logo_text(ctx_.game, cid));
     card->setPos(size().width() - 64 - POSTER_W, BARS + 30);
     card->setTransformOriginPoint(POSTER_W / 2, POSTER_H / 2);
     card->setRotation(POSTER_TILT);

@@ -7,6 +7,11 @@
 
 namespace dl {
 
+class Game;
+
+// What the remembered poster's logo badge reads: the mark the workbench drew on her last design.
+QString poster_logo_text(const Game& g, const std::string& cid);
+
 class OfflineTalkView : public StageView {
     Q_OBJECT
   public:

@@ -144,7 +144,7 @@ unsigned tier_rgb(int tier) {
 
 std::string face_caption(const std::string& face) {
     static const std::pair<const char*, const char*> captions[] = {
-        {"happy", "开心"},   {"smile", "微笑"},    {"calm", "平静"}, {"angry", "生气"},
+        {"happy", "开心"},   {"smile", "微笑"},     {"calm", "平静"}, {"angry", "生气"},
         {"sad", "低落"},     {"surprised", "惊讶"}, {"shy", "害羞"},  {"awkward", "尴尬"},
         {"concern", "担心"}, {"smug", "得意"}};
     for (const auto& [id, text] : captions)

@@ -23,6 +23,75 @@ QPixmap tinted(const QPixmap& src, float r, float g, float b) {
     return QPixmap::fromImage(img);
 }
 
+// The mark of a mood, drawn in white across a badge of radius r centred on c. Every face the
+// portraits are drawn with has its own; the plain face and any unknown one a quiet dot.
+void mood_mark(QPainter* p, const QString& expr, QPointF c, qreal r, const QFont& bold) {
+    const QColor white = Qt::white;
+    auto text = [&](const QString& sym, qreal scale) {
+        QFont f = bold;
+        const int fs = std::max(1, int(r * scale));
+        f.setPixelSize(fs);
+        p->setFont(f);
+        p->setPen(white);
+        const qreal tw = QFontMetricsF(f).horizontalAdvance(sym);
+        p->drawText(QPointF(c.x() - tw / 2, c.y() + 0.36 * fs), sym);
+    };
+    QPen pen(white, std::max(1.5, r * 0.17), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p->setPen(pen);
+    p->setBrush(Qt::NoBrush);
+    auto at = [&](qreal x, qreal y) { return c + QPointF(x * r, y * r); };
+    QPainterPath path;
+    if (expr == QLatin1String("happy")) {
+        text(QStringLiteral("♪"), 1.15);
+    } else if (expr == QLatin1String("angry")) {
+        text(QStringLiteral("！"), 1.15);
+    } else if (expr == QLatin1String("smile") || expr == QLatin1String("daily5")) {
+        path.moveTo(at(-0.45, -0.1));
+        path.quadTo(at(0, 0.55), at(0.45, -0.1));
+        p->drawPath(path);
+    } else if (expr == QLatin1String("concern")) {
+        path.moveTo(at(-0.45, 0.25));
+        path.quadTo(at(0, -0.35), at(0.45, 0.25));
+        p->drawPath(path);
+    } else if (expr == QLatin1String("smug")) {
+        path.moveTo(at(-0.45, 0.15));
+        path.quadTo(at(0.15, 0.35), at(0.5, -0.3));
+        p->drawPath(path);
+    } else if (expr == QLatin1String("sad")) {
+        path.moveTo(at(0, -0.6));
+        path.cubicTo(at(-0.1, -0.3), at(-0.38, 0), at(-0.38, 0.2));
+        path.cubicTo(at(-0.38, 0.6), at(0.38, 0.6), at(0.38, 0.2));
+        path.cubicTo(at(0.38, 0), at(0.1, -0.3), at(0, -0.6));
+        p->setPen(Qt::NoPen);
+        p->setBrush(white);
+        p->drawPath(path);
+    } else if (expr == QLatin1String("shy")) {
+        for (qreal x : {-0.25, 0.2}) p->drawLine(at(x - 0.12, 0.35), at(x + 0.12, -0.35));
+    } else if (expr == QLatin1String("awkward")) {
+        path.moveTo(at(-0.5, 0));
+        path.cubicTo(at(-0.25, -0.4), at(-0.05, 0.4), at(0.15, 0));
+        path.cubicTo(at(0.3, -0.3), at(0.45, 0.2), at(0.5, 0));
+        p->drawPath(path);
+    } else if (expr == QLatin1String("surprised")) {
+        for (qreal x : {-0.22, 0.22}) {
+            p->drawLine(at(x, -0.5), at(x, 0.1));
+            p->drawPoint(at(x, 0.42));
+        }
+    } else if (expr == QLatin1String("thinking")) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(white);
+        for (qreal x : {-0.4, 0.0, 0.4}) p->drawEllipse(at(x, 0.05), r * 0.11, r * 0.11);
+    } else if (expr == QLatin1String("tired")) {
+        path.moveTo(at(-0.35, -0.35));
+        path.lineTo(at(0.35, -0.35));
+        path.lineTo(at(-0.35, 0.35));
+        path.lineTo(at(0.35, 0.35));
+        p->drawPath(path);
+    } else {
+        text(QStringLiteral("·"), 1.15);
+    }
+}
+
 }  // namespace
 
 PortraitFrame::PortraitFrame(const Game& game, QGraphicsItem* parent)
@@ -77,14 +146,29 @@ void PortraitFrame::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
     plate.shadow_size = 14;
     plate.paint(p, QRectF(0, 0, w, h));
 
-    if (!picture_.isNull() && char_id != QLatin1String("anon")) {
+    if (!picture_.isNull()) {
         const qreal inset = w * 0.035;
         const QSizeF area(w - 2 * inset, h - 2 * inset);
         const QSizeF s = QSizeF(picture_.size()).scaled(area, Qt::KeepAspectRatio);
         const QRectF target((w - s.width()) / 2, h - inset - s.height(), s.width(), s.height());
         p->drawPixmap(target, picture_, QRectF(picture_.rect()));
+        if (char_id == QLatin1String("anon")) {
+            // The online client is the hooded figure everywhere, with her caption below.
+            QFont f = st.font_bold;
+            f.setPixelSize(std::max(1, int(w * 0.075)));
+            const QString cap = QStringLiteral("线上客户");
+            const QFontMetricsF fm(f);
+            const qreal tw = fm.horizontalAdvance(cap), ph = fm.height() * 1.3;
+            const QRectF pill((w - tw) / 2 - ph * 0.5, h * 0.9 - ph / 2, tw + ph, ph);
+            p->setPen(Qt::NoPen);
+            p->setBrush(QColor::fromRgbF(1.0f, 0.99f, 0.97f, 0.92f));
+            p->drawRoundedRect(pill, ph / 2, ph / 2);
+            p->setFont(f);
+            p->setPen(Style::INK_SOFT);
+            p->drawText(pill, Qt::AlignCenter, cap);
+        }
     } else {
-        // The drawn bust of the online client.
+        // A client without a picture: a drawn bust.
         p->setPen(QPen(Style::INK, 5));
         p->setBrush(QColor::fromRgbF(1.0f, 0.99f, 0.95f));
         const QPointF head(w * 0.5, h * 0.32);
@@ -122,16 +206,7 @@ void PortraitFrame::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
         p->setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.85f), 2));
         p->setBrush(Qt::NoBrush);
         p->drawEllipse(c, r - 1, r - 1);
-        const QString sym = expr == QLatin1String("happy")   ? QStringLiteral("♪")
-                            : expr == QLatin1String("angry") ? QStringLiteral("！")
-                                                             : QStringLiteral("·");
-        QFont f = st.font_bold;
-        const int fs = std::max(1, int(r * 1.15));
-        f.setPixelSize(fs);
-        p->setFont(f);
-        p->setPen(Qt::white);
-        const qreal tw = QFontMetricsF(f).horizontalAdvance(sym);
-        p->drawText(QPointF(c.x() - tw / 2, c.y() + 0.36 * fs), sym);
+        mood_mark(p, expr, c, r, st.font_bold);
     }
 }
 

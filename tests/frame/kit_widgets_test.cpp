@@ -187,6 +187,32 @@ TEST(KitPortrait, BadgeAndPlaceholder) {
     EXPECT_GT(qAlpha(img.pixel(100, 83)), 0);  // the head
 }
 
+TEST(KitPortrait, EachMoodHasItsOwnBadge) {
+    kit_test::TestGame tg;
+    PortraitFrame f(tg.game);
+    f.resize(200, 260);
+    // The badge's square alone, for one expression on a card without a picture.
+    auto badge = [&](const char* expr) {
+        f.setup("nobody", expr, true);
+        QImage img(200, 260, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        f.paint(&p, nullptr, nullptr);
+        p.end();
+        const qreal r = f.badge_radius();
+        return img.copy(QRectF(f.badge_center() - QPointF(r, r), QSizeF(2 * r, 2 * r)).toRect());
+    };
+    const char* moods[] = {"calm",      "happy",    "smile", "shy",     "sad",     "angry",
+                           "surprised", "thinking", "tired", "awkward", "concern", "smug"};
+    std::vector<QImage> seen;
+    for (const char* m : moods) seen.push_back(badge(m));
+    for (size_t i = 0; i < seen.size(); ++i)
+        for (size_t j = i + 1; j < seen.size(); ++j)
+            EXPECT_NE(seen[i], seen[j]) << moods[i] << " and " << moods[j] << " share a badge";
+    // A face the portraits do not draw shows the plain face's quiet dot.
+    EXPECT_EQ(badge("no_such_face"), seen[0]);
+}
+
 TEST(KitStatBar, ClampsAndColours) {
     struct Case {
         int v, m;

@@ -199,6 +199,31 @@ TEST_F(TalkTest, WithoutFollowUpsOnlyKeepingItEnds) {
     EXPECT_FALSE(game_->state().memory.contains("yu"));
 }
 
+TEST_F(TalkTest, TheRememberedPosterShowsTheMarkThatWasMade) {
+    // Her first order with a logo text: the card reads that text, as the workbench drew it.
+    std::string title, mark;
+    for (const Record& o : game_->tables().orders)
+        if (get_str(o, "client") == "lu" && !get_str(o, "logo_text").empty()) {
+            title = get_str(o, "title");
+            mark = get_str(o, "logo_text");
+            break;
+        }
+    ASSERT_FALSE(mark.empty());
+    struct Case {
+        const char* name;
+        std::string order_title, want;
+    };
+    const std::string name = get_str(game_->character("lu"), "name");
+    for (const Case& c : {Case{"her order of that title", title, mark},
+                          Case{"a title no order has: her name", "没有这一单", name},
+                          Case{"no design yet: her name", "", name}}) {
+        game_->edit().last_style = Record::object();
+        if (!c.order_title.empty())
+            game_->edit().last_style["lu"] = Record{{"order_title", c.order_title}, {"stars", 2}};
+        EXPECT_EQ(poster_logo_text(*game_, "lu").toStdString(), c.want) << c.name;
+    }
+}
+
 TEST_F(TalkTest, TheRouterFreesTheTalkOnceAndThePlaceStays) {
     start_router();
     router_->show_location("tea");

@@ -68,28 +68,42 @@ void draw_eye(QPainter& p, QPointF c, double s, Eye e, const QColor& iris, const
         return;
     }
     if (e == Eye::Smile) {
-        // Cheeks pushed up: a lower lid arching over the iris, the top lash still round.
-        QPainterPath eye;
-        eye.moveTo(c + QPointF(-rx, 2));
-        eye.quadTo(c + QPointF(0, -ry - 6), c + QPointF(rx, 2));
-        eye.quadTo(c + QPointF(0, -ry * 0.3), c + QPointF(-rx, 2));
+        // Cheeks pushed up: the lower lid arches up across the iris, the top stays open.
+        const double top_cut = fs.lid * 0.6;
+        const double lid_y = c.y() - ry + 2 * ry * top_cut;
+        QPainterPath ball;
+        ball.addEllipse(c, rx, ry);
+        QPainterPath keep;
+        keep.moveTo(c.x() - rx - 4, lid_y);
+        keep.lineTo(c.x() + rx + 4, lid_y);
+        keep.lineTo(c.x() + rx + 4, c.y() + ry * 0.45);
+        keep.quadTo(c.x(), c.y() - ry * 0.25, c.x() - rx - 4, c.y() + ry * 0.45);
+        keep.closeSubpath();
+        const QPainterPath shown = ball.intersected(keep);
         p.setPen(Qt::NoPen);
         p.setBrush(kWhite);
-        p.drawPath(eye);
+        p.drawPath(shown);
         p.save();
-        p.setClipPath(eye);
-        iris_at(p, c + QPointF(0, -ry * 0.2), rx * 0.72, 1.2, iris, 0.45);
+        p.setClipPath(shown);
+        iris_at(p, c + QPointF(0, 2), rx * 0.74, ry / rx * 0.95, iris, 0.45);
         p.restore();
+        p.setBrush(QColor(255, 255, 255, 235));
+        p.drawEllipse(c + QPointF(-4 * s - 1, -ry * 0.3), rx * 0.22, rx * 0.25);
         p.setPen(lash);
         p.setBrush(Qt::NoBrush);
         QPainterPath top;
-        top.moveTo(c + QPointF(-rx - 2, 3));
-        top.quadTo(c + QPointF(0, -ry - 8), c + QPointF(rx + 2, 3));
+        if (top_cut > 0.05) {
+            top.moveTo(c + QPointF(-rx - 3, lid_y - c.y() + 3));
+            top.quadTo(c + QPointF(0, lid_y - c.y() - 5), c + QPointF(rx + 3, lid_y - c.y() + 3));
+        } else {
+            top.moveTo(c + QPointF(-rx - 2, 2));
+            top.quadTo(c + QPointF(0, -ry - 6), c + QPointF(rx + 2, 2));
+        }
         p.drawPath(top);
-        p.setPen(ink_pen(4, 0.75));
+        p.setPen(ink_pen(4.6, 0.8));
         QPainterPath low;
-        low.moveTo(c + QPointF(-rx * 0.8, 4));
-        low.quadTo(c + QPointF(0, -ry * 0.25), c + QPointF(rx * 0.8, 4));
+        low.moveTo(c + QPointF(-rx * 0.95, ry * 0.4));
+        low.quadTo(c + QPointF(0, -ry * 0.3), c + QPointF(rx * 0.95, ry * 0.4));
         p.drawPath(low);
         return;
     }
@@ -115,7 +129,7 @@ void draw_eye(QPainter& p, QPointF c, double s, Eye e, const QColor& iris, const
         shown = ball.intersected(below);
     }
     QPointF look(0, 0);
-    if (e == Eye::Aside) look = QPointF(-s * erx * 0.45 - erx * 0.1, 2);
+    if (e == Eye::Aside) look = QPointF(-erx * 0.42, 2);  // both eyes slide the same way
     if (e == Eye::Up) look = QPointF(erx * 0.3, -ery * 0.3);
     if (e == Eye::Down) look = QPointF(0, ery * 0.3);
     if (e == Eye::Half) look = QPointF(erx * 0.3, ery * 0.15);
@@ -141,7 +155,8 @@ void draw_eye(QPainter& p, QPointF c, double s, Eye e, const QColor& iris, const
     if (top_cut > 0.05) {
         const double slant = e == Eye::Narrow ? 6 : 0;
         l.moveTo(c + QPointF(-erx - 3, lid_y - c.y() + s * slant + 3));
-        l.quadTo(c + QPointF(0, lid_y - c.y() - 5), c + QPointF(erx + 3, lid_y - c.y() - s * slant + 3));
+        l.quadTo(c + QPointF(0, lid_y - c.y() - 5),
+                 c + QPointF(erx + 3, lid_y - c.y() - s * slant + 3));
     } else {
         l.moveTo(c + QPointF(-erx - 2, 2));
         l.quadTo(c + QPointF(0, -ery - 6), c + QPointF(erx + 2, 2));
@@ -349,7 +364,8 @@ void draw_face(QPainter& p, const std::string& expr, const Look& l) {
         p.setBrush(alpha(QColor(0xC8, 0x8A, 0x6A), 0.55));
         for (double s : {-1.0, 1.0})
             for (int i = 0; i < 3; ++i)
-                p.drawEllipse(QPointF(240 + s * (cheek_dx - 10 + i * 9), cheek_y - 6 + (i % 2) * 6), 2.2, 2.2);
+                p.drawEllipse(QPointF(240 + s * (cheek_dx - 10 + i * 9), cheek_y - 6 + (i % 2) * 6),
+                              2.2, 2.2);
     }
     if (fs.mole) {
         p.setPen(Qt::NoPen);

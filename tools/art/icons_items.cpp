@@ -273,8 +273,7 @@ void draw_item_alone(QPainter& p, const std::string& folder, const std::string& 
     } else {
         const QColor c = pick_colour(hs);
         if (!draw_object(p, id, c))
-            motif(p, motif_for(id, common_words(), {"box", "bottle", "bag", "cup", "cake"}), c,
-                  hs);
+            motif(p, motif_for(id, common_words(), {"box", "bottle", "bag", "cup", "cake"}), c, hs);
     }
 }
 

@@ -49,8 +49,7 @@ void stroke(QPainter& p, const QPainterPath& path, QColor c, double wd) {
 
 void text_lines(QPainter& p, double x0, double x1, double y0, int n, double step) {
     for (int i = 0; i < n; ++i)
-        ln(p, {x0, y0 + i * step}, {x1 - (i % 2) * 8, y0 + i * step}, alpha(pal::INK_SOFT, 0.5),
-           3);
+        ln(p, {x0, y0 + i * step}, {x1 - (i % 2) * 8, y0 + i * step}, alpha(pal::INK_SOFT, 0.5), 3);
 }
 
 void steam(QPainter& p, double x, double y) {
@@ -68,7 +67,8 @@ void steam(QPainter& p, double x, double y) {
 
 void milk_tea(QPainter& p, QColor c) {
     fill(p, poly({{26, 30}, {74, 30}, {68, 90}, {32, 90}}), lighter(QColor(0xD8, 0xB0, 0x8A), 0.3));
-    for (int i = 0; i < 6; ++i) fill(p, ell({36.0 + i * 5.5, 82.0 - (i % 2) * 4}, 3.4, 3.4), DARK, 0);
+    for (int i = 0; i < 6; ++i)
+        fill(p, ell({36.0 + i * 5.5, 82.0 - (i % 2) * 4}, 3.4, 3.4), DARK, 0);
     fill(p, ell({50, 30}, 26, 7), c);
     ln(p, {56, 30}, {66, 4}, pal::ROSE, 6);
 }
@@ -144,7 +144,8 @@ void bento(QPainter& p, QColor) {
     fill(p, rr({18, 36, 64, 44}, 4), pal::CREAM);
     ln(p, {50, 36}, {50, 80}, pal::INK_SOFT, 2.4);
     ln(p, {50, 58}, {82, 58}, pal::INK_SOFT, 2.4);
-    for (int i = 0; i < 5; ++i) fill(p, ell({26.0 + (i % 3) * 8, 48.0 + (i / 3) * 12}, 4, 4), WHITE, 1.6);
+    for (int i = 0; i < 5; ++i)
+        fill(p, ell({26.0 + (i % 3) * 8, 48.0 + (i / 3) * 12}, 4, 4), WHITE, 1.6);
     fill(p, ell({66, 47}, 9, 6), pal::GOLD, 2);
     fill(p, ell({62, 69}, 6, 5), pal::SAGE, 2);
     fill(p, ell({73, 69}, 4, 4), pal::DANGER, 1.6);
@@ -170,7 +171,8 @@ void bread(QPainter& p, QColor) {
     b.lineTo(12, 80);
     b.closeSubpath();
     fill(p, b, crust);
-    for (int i = 0; i < 3; ++i) ln(p, {32.0 + i * 16, 48}, {40.0 + i * 16, 62}, lighter(crust, 0.5), 4);
+    for (int i = 0; i < 3; ++i)
+        ln(p, {32.0 + i * 16, 48}, {40.0 + i * 16, 62}, lighter(crust, 0.5), 4);
 }
 
 void pancake(QPainter& p, QColor) {
@@ -306,7 +308,8 @@ void wedding(QPainter& p, QColor) {
 
 void eggs(QPainter& p, QColor) {
     fill(p, rr({8, 56, 84, 30}, 6), QColor(0xCF, 0xB8, 0x98));
-    for (int i = 0; i < 4; ++i) fill(p, ell({20.0 + i * 20, 52}, 9, 12), i % 2 ? WHITE : QColor(0xF4, 0xDC, 0xC0));
+    for (int i = 0; i < 4; ++i)
+        fill(p, ell({20.0 + i * 20, 52}, 9, 12), i % 2 ? WHITE : QColor(0xF4, 0xDC, 0xC0));
     ln(p, {10, 70}, {90, 70}, darker(QColor(0xCF, 0xB8, 0x98), 0.2), 2.4);
 }
 
@@ -374,7 +377,8 @@ void osmanthus(QPainter& p, QColor) {
     }
     for (QPointF at : {QPointF(46, 62), QPointF(60, 46), QPointF(74, 30), QPointF(36, 76)})
         for (int k = 0; k < 4; ++k)
-            fill(p, ell(at + QPointF((k % 2) * 8 - 4, (k / 2) * 8 - 4), 4, 4), QColor(0xF4, 0xB8, 0x40), 1.8);
+            fill(p, ell(at + QPointF((k % 2) * 8 - 4, (k / 2) * 8 - 4), 4, 4),
+                 QColor(0xF4, 0xB8, 0x40), 1.8);
 }
 
 void coffee_mug(QPainter& p, QColor c) {
@@ -573,7 +577,12 @@ void logo_card(QPainter& p, QColor c) {
     fill(p, rr({12, 10, 76, 80}, 6), WHITE);
     fill(p, ell({50, 42}, 22, 22), c);
     fill(p, star_path({50, 42}, 14, 5, 4), WHITE, 0);
-    for (int i = 0; i < 3; ++i) fill(p, rr({26.0 + i * 18, 72, 12, 10}, 2), i == 0 ? c : i == 1 ? pal::INK_SOFT : pal::CREAM, 2);
+    for (int i = 0; i < 3; ++i)
+        fill(p, rr({26.0 + i * 18, 72, 12, 10}, 2),
+             i == 0   ? c
+             : i == 1 ? pal::INK_SOFT
+                      : pal::CREAM,
+             2);
 }
 
 void nameplate(QPainter& p, QColor c) {
@@ -846,8 +855,16 @@ void glasses(QPainter& p, QColor c) {
 }
 
 void coat(QPainter& p, QColor c) {
-    QPainterPath b = poly({{30, 14}, {70, 14}, {90, 34}, {84, 50}, {76, 44}, {76, 92}, {24, 92},
-                           {24, 44}, {16, 50}, {10, 34}});
+    QPainterPath b = poly({{30, 14},
+                           {70, 14},
+                           {90, 34},
+                           {84, 50},
+                           {76, 44},
+                           {76, 92},
+                           {24, 92},
+                           {24, 44},
+                           {16, 50},
+                           {10, 34}});
     fill(p, b, c);
     fill(p, poly({{38, 14}, {50, 40}, {62, 14}}), WHITE, 2.6);
     ln(p, {50, 40}, {50, 92}, darker(c, 0.3), 2.4);
@@ -1263,7 +1280,8 @@ void shoppingbag(QPainter& p, QColor c) {
 void cabin(QPainter& p, QColor c) {
     const QColor log(0xB8, 0x82, 0x5C);
     fill(p, rr({18, 46, 64, 44}, 2), log);
-    for (int i = 0; i < 4; ++i) ln(p, {20, 54.0 + i * 10}, {80, 54.0 + i * 10}, darker(log, 0.25), 2.4);
+    for (int i = 0; i < 4; ++i)
+        ln(p, {20, 54.0 + i * 10}, {80, 54.0 + i * 10}, darker(log, 0.25), 2.4);
     fill(p, poly({{8, 50}, {50, 16}, {92, 50}}), darker(c, 0.05));
     fill(p, rr({64, 18, 10, 18}, 1), QColor(0x9A, 0x86, 0x76));
     fill(p, rr({42, 64, 16, 26}, 2), darker(log, 0.3), 2.4);
@@ -1298,7 +1316,8 @@ void stall(QPainter& p, QColor c) {
     fill(p, poly({{6, 34}, {50, 8}, {50, 34}}), lighter(c, 0.4), 0);
     ln(p, {12, 34}, {12, 92}, DARK, 3);
     ln(p, {88, 34}, {88, 92}, DARK, 3);
-    for (int i = 0; i < 3; ++i) fill(p, rr({20.0 + i * 22, 40, 16, 20}, 1), i == 1 ? pal::SKY : pal::PEACH, 2);
+    for (int i = 0; i < 3; ++i)
+        fill(p, rr({20.0 + i * 22, 40, 16, 20}, 1), i == 1 ? pal::SKY : pal::PEACH, 2);
     fill(p, rr({8, 66, 84, 10}, 2), WOOD);
     fill(p, poly({{12, 76}, {88, 76}, {82, 92}, {18, 92}}), lighter(c, 0.6), 2.6);
 }
@@ -1336,7 +1355,8 @@ void nightpool(QPainter& p, QColor) {
     fill(p, ell({74, 21}, 8, 8), QColor(0x3C, 0x44, 0x6E), 0);
     fill(p, rr({6, 52, 88, 40}, 8), QColor(0x5A, 0x9A, 0xC0), 0);
     p.setPen(QPen(alpha(WHITE, 0.6), 2.4));
-    for (int i = 0; i < 3; ++i) p.drawLine(QPointF(16 + i * 14, 64 + i * 8), QPointF(36 + i * 14, 64 + i * 8));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(16 + i * 14, 64 + i * 8), QPointF(36 + i * 14, 64 + i * 8));
     for (double x : {70.0, 84.0}) {
         p.setPen(QPen(STEEL, 4, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
@@ -1424,7 +1444,8 @@ void dog(QPainter& p, QColor) {
     p.drawEllipse(QPointF(62, 46), 4, 4);
     fill(p, ell({50, 76}, 5, 4), pal::ROSE, 2);
     // Bath bubbles.
-    for (QPointF b : {QPointF(16, 20), QPointF(84, 16), QPointF(88, 30)}) fill(p, ell(b, 6, 6), lighter(pal::SKY, 0.5), 2);
+    for (QPointF b : {QPointF(16, 20), QPointF(84, 16), QPointF(88, 30)})
+        fill(p, ell(b, 6, 6), lighter(pal::SKY, 0.5), 2);
 }
 
 void picnic(QPainter& p, QColor c) {
@@ -1481,7 +1502,8 @@ void pottery(QPainter& p, QColor) {
     fill(p, ell({50, 16}, 12, 3.4), darker(CLAY, 0.3), 2.4);
     p.setPen(QPen(lighter(CLAY, 0.35), 2.4));
     p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 3; ++i) p.drawArc(QRectF(30 + i * 2, 52 + i * 8, 40 - i * 4, 8), 180 * 16, 180 * 16);
+    for (int i = 0; i < 3; ++i)
+        p.drawArc(QRectF(30 + i * 2, 52 + i * 8, 40 - i * 4, 8), 180 * 16, 180 * 16);
 }
 
 }  // namespace
@@ -1489,9 +1511,9 @@ void pottery(QPainter& p, QColor) {
 bool draw_object(QPainter& p, const std::string& id, QColor c) {
     // Objects an older motif already draws as what they are.
     static const std::map<std::string, std::string> kept = {
-        {"plush", "teddy"},   {"flowers", "bouquet"}, {"goggles", "goggles"},
-        {"scarf", "scarf"},   {"candle", "candle"},   {"chair", "chair"},
-        {"bed", "bed"},       {"printer", "printer"}, {"plant", "plant"},
+        {"plush", "teddy"},     {"flowers", "bouquet"},   {"goggles", "goggles"},
+        {"scarf", "scarf"},     {"candle", "candle"},     {"chair", "chair"},
+        {"bed", "bed"},         {"printer", "printer"},   {"plant", "plant"},
         {"onigiri", "onigiri"}, {"dumbbell", "dumbbell"}, {"key", "key"},
         {"bottle", "bottle"}};
     if (auto k = kept.find(id); k != kept.end()) {

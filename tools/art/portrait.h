@@ -14,17 +14,17 @@ enum class Nose { Tick, Dot, Line, Button };
 
 // The bones of a face: what tells two characters apart with their hair covered.
 struct FaceShape {
-    double width = 1.0;         // horizontal scale of the face about its middle
-    double chin = 406;          // lowest point of the chin
-    double round = 0.6;         // 0 a pointed chin .. 1 a round jaw
+    double width = 1.0;  // horizontal scale of the face about its middle
+    double chin = 406;   // lowest point of the chin
+    double round = 0.6;  // 0 a pointed chin .. 1 a round jaw
     double eye_rx = 18.5, eye_ry = 23;
-    double eye_gap = 44;        // from the face's middle to each eye's centre
+    double eye_gap = 44;  // from the face's middle to each eye's centre
     double eye_y = 300;
-    double lid = 0;             // 0 wide awake .. 0.45 heavy-lidded
-    double brow_angle = 0;      // outer end lifted (+) or lowered (-), in grid units
+    double lid = 0;         // 0 wide awake .. 0.45 heavy-lidded
+    double brow_angle = 0;  // outer end lifted (+) or lowered (-), in grid units
     double brow_weight = 5.2;
     double brow_len = 1.0;
-    double brow_gap = 38;       // above the eye's centre
+    double brow_gap = 38;  // above the eye's centre
     Nose nose = Nose::Tick;
     double mouth_w = 1.0;
     double mouth_y = 358;

@@ -35,8 +35,7 @@ void thing(QPainter& p, const std::string& id, QPointF top_left, double s, QColo
 void desk(QPainter& p, QRectF top, QColor c) {
     rounded(p, top, 10, c);
     rounded(p, QRectF(top.left() + 20, top.bottom(), 22, 900 - top.bottom()), 6, darker(c, 0.15));
-    rounded(p, QRectF(top.right() - 42, top.bottom(), 22, 900 - top.bottom()), 6,
-            darker(c, 0.15));
+    rounded(p, QRectF(top.right() - 42, top.bottom(), 22, 900 - top.bottom()), 6, darker(c, 0.15));
 }
 
 void frame_pic(QPainter& p, QRectF r, QColor a, QColor b) {
@@ -81,8 +80,8 @@ std::vector<Lamp> studio_of_bai(QPainter& p, const Light& l) {
 // 顾岚: the front desk of an office, with files, a wall clock and the rota board.
 std::vector<Lamp> desk_of_boss(QPainter& p, const Light&) {
     wall(p, QColor(0xE8, 0xE4, 0xDE), 620, QColor(0xC8, 0xBC, 0xB2));
-    wall_stripes(p, QRectF(0, 420, 1600, 200), QColor(0xDC, 0xD2, 0xC8),
-                 QColor(0xD2, 0xC6, 0xBA), 60);
+    wall_stripes(p, QRectF(0, 420, 1600, 200), QColor(0xDC, 0xD2, 0xC8), QColor(0xD2, 0xC6, 0xBA),
+                 60);
     // The company name over the desk.
     rounded(p, QRectF(520, 80, 560, 110), 12, QColor(0x5E, 0x54, 0x5A), 3);
     p.setPen(Qt::NoPen);
@@ -103,13 +102,16 @@ std::vector<Lamp> desk_of_boss(QPainter& p, const Light&) {
     for (int i = 0; i < 2; ++i) {
         rounded(p, QRectF(140 + i * 170, 300, 150, 330), 6, QColor(0xB8, 0xBC, 0xC8), 3);
         for (int k = 0; k < 3; ++k)
-            rounded(p, QRectF(185 + i * 170, 340 + k * 100, 60, 16), 6, QColor(0x8C, 0x90, 0xA0), 2);
+            rounded(p, QRectF(185 + i * 170, 340 + k * 100, 60, 16), 6, QColor(0x8C, 0x90, 0xA0),
+                    2);
     }
     // The long reception desk with trays, a phone and the nameplate.
     rounded(p, QRectF(400, 520, 900, 40), 10, QColor(0xF4, 0xEC, 0xE2));
     rounded(p, QRectF(420, 560, 860, 300), 8, QColor(0x7A, 0x6A, 0x70));
-    for (int i = 0; i < 4; ++i) rounded(p, QRectF(450 + i * 210, 590, 180, 240), 6, QColor(0x86, 0x76, 0x7C), 2);
-    for (int i = 0; i < 3; ++i) rounded(p, QRectF(450, 500 - i * 16, 160, 14), 3, i % 2 ? WHITE : pal::SKY, 2);
+    for (int i = 0; i < 4; ++i)
+        rounded(p, QRectF(450 + i * 210, 590, 180, 240), 6, QColor(0x86, 0x76, 0x7C), 2);
+    for (int i = 0; i < 3; ++i)
+        rounded(p, QRectF(450, 500 - i * 16, 160, 14), 3, i % 2 ? WHITE : pal::SKY, 2);
     thing(p, "nameplate", QPointF(780, 430), 110, pal::GOLD);
     thing(p, "laptop", QPointF(980, 400), 140, pal::SKY);
     plant(p, QPointF(1440, 760), 200, 9, QColor(0xB8, 0xBC, 0xC8));
@@ -131,7 +133,8 @@ std::vector<Lamp> agency_of_rin(QPainter& p, const Light& l) {
         for (double y = 600 - hh; y < 570; y += 30) p.drawRect(QRectF(x + 14, y, 14, 12));
     }
     p.restore();
-    for (double x : {290.0, 520.0}) rounded(p, QRectF(x, 60, 10, 520), 0, QColor(0x6C, 0x70, 0x86), 0);
+    for (double x : {290.0, 520.0})
+        rounded(p, QRectF(x, 60, 10, 520), 0, QColor(0x6C, 0x70, 0x86), 0);
     // The presentation screen with a chart and the agency's brand posters.
     rounded(p, QRectF(860, 90, 520, 300), 10, QColor(0x3C, 0x40, 0x56), 4);
     rounded(p, QRectF(880, 110, 480, 260), 4, QColor(0x4C, 0x5C, 0xA8), 0);
@@ -168,7 +171,8 @@ std::vector<Lamp> counter_of_yu(QPainter& p, const Light& l) {
     // The counter, a kettle, cups and a menu.
     rounded(p, QRectF(0, 600, 1600, 50), 14, QColor(0xF2, 0xE4, 0xD2));
     rounded(p, QRectF(0, 650, 1600, 250), 0, QColor(0xE6, 0xB8, 0x8A));
-    for (int x = 20; x < 1600; x += 130) rounded(p, QRectF(x, 670, 110, 200), 10, QColor(0xEC, 0xC6, 0x9E), 2);
+    for (int x = 20; x < 1600; x += 130)
+        rounded(p, QRectF(x, 670, 110, 200), 10, QColor(0xEC, 0xC6, 0x9E), 2);
     thing(p, "milk_tea", QPointF(300, 470), 140, pal::PEACH);
     thing(p, "clay_cup", QPointF(480, 510), 100, pal::PEACH);
     thing(p, "menu", QPointF(1280, 440), 170, pal::SAGE);
@@ -237,7 +241,8 @@ std::vector<Lamp> library_of_lin(QPainter& p, const Light& l) {
     for (int c = 0; c < 3; ++c) {
         const double x = c == 2 ? 1120 : 60 + c * 330;
         rounded(p, QRectF(x, 60, 300, 620), 6, QColor(0xA8, 0x80, 0x64), 3);
-        for (int r = 0; r < 5; ++r) shelf_books(p, QRectF(x + 12, 76 + r * 120, 276, 110), 7 + c * 5 + r);
+        for (int r = 0; r < 5; ++r)
+            shelf_books(p, QRectF(x + 12, 76 + r * 120, 276, 110), 7 + c * 5 + r);
     }
     window(p, QRectF(760, 90, 300, 400), l, QColor(0x7A, 0x6A, 0x5A), true, pal::MINT);
     rounded(p, QRectF(1440, 60, 140, 620), 6, QColor(0xA8, 0x80, 0x64), 3);
@@ -269,7 +274,8 @@ std::vector<Lamp> lockers_of_zhi(QPainter& p, const Light&) {
     rounded(p, QRectF(1080, 100, 440, 300), 10, WHITE, 3);
     for (int r = 0; r < 6; ++r) {
         rounded(p, QRectF(1100, 120 + r * 44, 40, 32), 4, pal::SKY, 2);
-        rounded(p, QRectF(1160, 128 + r * 44, 300 - (r % 3) * 40, 16), 6, alpha(pal::INK_SOFT, 0.4), 0);
+        rounded(p, QRectF(1160, 128 + r * 44, 300 - (r % 3) * 40, 16), 6, alpha(pal::INK_SOFT, 0.4),
+                0);
     }
     rounded(p, QRectF(1260, 430, 130, 130), 65, WHITE, 4);
     p.setPen(ink_pen(5, 0.8));

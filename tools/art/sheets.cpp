@@ -5,6 +5,7 @@
 #include <map>
 
 #include "art.h"
+#include "portrait.h"
 
 namespace art {
 
@@ -91,7 +92,12 @@ std::vector<std::vector<Cell>> grid(const std::vector<Job>& jobs,
 }  // namespace
 
 bool write_sheet(const std::string& name, const std::string& out, const Data& d) {
-    const std::vector<Job> jobs = catalog(d);
+    std::vector<Job> jobs = catalog(d);
+    // The faces with the hair covered: what the likeness check compares, for looking at.
+    for (const auto& c : d.characters)
+        jobs.push_back({"heads/" + c.id, 480, 640, [c](QPainter& p, int, int) {
+                            draw_head(p, look_for(c.id, "calm"), "calm");
+                        }});
     std::vector<std::vector<Cell>> rows;
     QImage img;
     auto portrait_rows = [&](QRect crop) {
@@ -110,17 +116,23 @@ bool write_sheet(const std::string& name, const std::string& out, const Data& d)
         // The head of every portrait at the size a card shows it.
         portrait_rows(QRect(90, 110, 300, 330));
         img = compose(rows, jobs, 120, 132, pal::ROSE_SOFT);
+    } else if (name == "heads") {
+        std::vector<Cell> row;
+        for (const auto& c : d.characters)
+            row.push_back({"heads/" + c.id, c.id, QRect(100, 140, 280, 300)});
+        rows.push_back(row);
+        img = compose(rows, jobs, 140, 150, pal::ROSE_SOFT);
     } else if (name == "scenes") {
         rows.push_back(by_phase("assets/room_", "room"));
         rows.push_back(by_phase("assets/city_", "city", ".png"));
-        for (const char* k : {"tea", "park", "studio", "office", "mall", "villa", "pool",
-                              "country", "home"})
+        for (const char* k :
+             {"tea", "park", "studio", "office", "mall", "villa", "pool", "country", "home"})
             rows.push_back(by_phase(std::string("assets/places/") + k + "_", k));
         for (auto& r : grid(jobs, {"assets/scenes/"}, 3)) rows.push_back(r);
         img = compose(rows, jobs, 400, 225, pal::PAPER_DIM);
     } else if (name == "places") {
-        for (const char* k : {"tea", "park", "studio", "office", "mall", "villa", "pool",
-                              "country", "home"})
+        for (const char* k :
+             {"tea", "park", "studio", "office", "mall", "villa", "pool", "country", "home"})
             rows.push_back(by_phase(std::string("assets/places/") + k + "_", k));
         img = compose(rows, jobs, 480, 270, pal::PAPER_DIM);
     } else if (name == "title") {
@@ -129,22 +141,23 @@ bool write_sheet(const std::string& name, const std::string& out, const Data& d)
                         {"assets/bg_soft.png", "bg_soft", {}}});
         img = compose(rows, jobs, 560, 315, pal::PAPER_DIM);
     } else if (name == "props") {
-        rows = grid(jobs,
-                    {"assets/icons/gifts/", "assets/icons/shop/", "assets/icons/fish/",
-                     "assets/props/"},
-                    12);
+        rows = grid(
+            jobs,
+            {"assets/icons/gifts/", "assets/icons/shop/", "assets/icons/fish/", "assets/props/"},
+            12);
         img = compose(rows, jobs, 128, 128, pal::CREAM);
     } else if (name == "icons") {
-        rows = grid(jobs,
-                    {"assets/ui/", "assets/icons/ui/", "assets/icons/badges/",
-                     "assets/icons/actions/", "assets/icons/sections/", "assets/icons/apps/",
-                     "assets/icons/places/"},
-                    12);
+        rows =
+            grid(jobs,
+                 {"assets/ui/", "assets/icons/ui/", "assets/icons/badges/", "assets/icons/actions/",
+                  "assets/icons/sections/", "assets/icons/apps/", "assets/icons/places/"},
+                 12);
         img = compose(rows, jobs, 110, 110, pal::CREAM);
     } else {
-        std::fprintf(stderr,
-                     "unknown sheet %s (portraits, faces, scenes, places, title, props, icons)\n",
-                     name.c_str());
+        std::fprintf(
+            stderr,
+            "unknown sheet %s (portraits, faces, heads, scenes, places, title, props, icons)\n",
+            name.c_str());
         return false;
     }
     return img.save(QString::fromStdString(out));
