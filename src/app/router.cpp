@@ -37,10 +37,8 @@ const char* const STORY_OVERLAYS[] = {"story_beat_view", "msg_overlay",         
                                       "fragment_view",   "date_view",           "invite_view",
                                       "moment_view",     "character_story_view"};
 
-bool holds_notice_back(const QGraphicsItem* room) {
-    for (QGraphicsItem* c : room->childItems()) {
-        auto* v = dynamic_cast<View*>(c);
-        if (!v) continue;
+bool holds_notice_back(const CardHost& cards) {
+    for (View* v : cards.cards()) {
         for (const char* name : STORY_OVERLAYS)
             if (v->source_name() == QLatin1String(name)) return true;
     }
@@ -58,8 +56,10 @@ QPropertyAnimation* tween(QObject* target, const char* prop, const QVariant& to,
 
 }  // namespace
 
-Router::Router(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
+Router::Router(const Ctx& ctx, QGraphicsItem* parent)
+    : View(parent), ctx_(ctx), cards_(new CardHost(this)) {
     setObjectName(QStringLiteral("Router"));
+    ctx_.cards = cards_;
 }
 
 void Router::build() {
@@ -101,6 +101,8 @@ void Router::_swap(View* next) {
     if (!next) return;
     QPointer<View> old = _current;
     _current = nullptr;
+    // The cards of the screen that leaves go with it.
+    cards_->close_all();
     if (old) old->setEnabled(false);
     ctx_.game.apply_ui_scale(next->full_ui(), true);
     next->setOpacity(1.0);
@@ -116,24 +118,15 @@ void Router::_swap(View* next) {
 }
 
 View* Router::_add_overlay(View* v) {
-    if (!v) return v;
-    std::erase_if(overlays_, [](const QPointer<View>& p) { return !p; });
-    overlays_.push_back(v);
-    v->setParentItem(this);
-    return v;
+    return cards_->open(v);
 }
 
 void Router::_close(View* v) {
-    if (!v) return;
-    std::erase_if(overlays_, [v](const QPointer<View>& p) { return !p || p == v; });
-    free_later(v);
+    cards_->close(v);
 }
 
 std::vector<View*> Router::overlays() const {
-    std::vector<View*> out;
-    for (const QPointer<View>& p : overlays_)
-        if (p && p->isVisible()) out.push_back(p);
-    return out;
+    return cards_->cards();
 }
 
 void Router::_restore_screen_scale() {
@@ -143,7 +136,7 @@ void Router::_restore_screen_scale() {
 // ---- kept overlays ----
 
 void Router::show_phone(const QString& focus) {
-    if (_phone) return;
+    if (_phone && _phone->isVisible()) return;
     ctx_.game.begin_phone_ui();
     auto* p = make<PhoneOverlay>();
     connect(p, &PhoneOverlay::close_pressed, this, [this] {
@@ -160,8 +153,7 @@ void Router::show_phone(const QString& focus) {
         _start_order(o);
     });
     _phone = p;
-    _add_overlay(p);
-    if (focus.isEmpty()) return;
+    if (!_add_overlay(p) || focus.isEmpty()) return;
     if (focus == QLatin1String("calendar") || focus == QLatin1String("mail") ||
         focus == QLatin1String("gigs")) {
         p->set_view(focus);
@@ -188,7 +180,7 @@ void Router::_close_phone() {
 }
 
 void Router::show_menu() {
-    if (_menu) return;
+    if (_menu && _menu->isVisible()) return;
     ctx_.game.apply_ui_scale(false, false);
     auto* m = make<MenuOverlay>();
     connect(m, &MenuOverlay::resume_pressed, this, [this] { _close_menu(); });
@@ -207,7 +199,7 @@ void Router::_close_menu() {
 }
 
 void Router::show_pc_gigs() {
-    if (_pc_gigs) return;
+    if (_pc_gigs && _pc_gigs->isVisible()) return;
     auto* g = make<PcGigsView>();
     connect(g, &PcGigsView::closed, this, [this] { _close_pc_gigs(); });
     connect(g, &PcGigsView::order_selected, this, [this](const Record& o) {
@@ -270,11 +262,13 @@ bool Router::unhandled_key(QKeyEvent* e) {
         return true;
     }
     if (!is_cancel(e)) return false;
-    if (_menu) {
+    // Only the card on top: one beneath another card keeps it.
+    View* top = cards_->top();
+    if (top && top == _menu) {
         _close_menu();
-    } else if (_phone) {
+    } else if (top && top == _phone) {
         _close_phone();
-    } else if (_pc_gigs) {
+    } else if (top && top == _pc_gigs) {
         _close_pc_gigs();
     } else {
         return false;
@@ -292,7 +286,7 @@ void Router::_maybe_show_contest_tutorial() {
 void Router::_contest_wait_step() {
     if (!_current || !ctx_.game.should_show_contest_tutorial()) return;
     if (_current->source_name() != QLatin1String("room_screen")) return;
-    if (holds_notice_back(_current)) {
+    if (holds_notice_back(*cards_)) {
         clock::after(this, CONTEST_WAIT_MS, [this] { _contest_wait_step(); });
         return;
     }

@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "kit/card_host.h"
 #include "kit/record_meta.h"
 #include "kit/view.h"
 #include "model/signal.h"
@@ -54,8 +55,10 @@ class Router : public View, public TutorialHost {
     std::optional<TutorialTarget> tutorial_target() const override;
     MenuOverlay* menu() const { return _menu; }
     TutorialManager* tutorial() const { return _tutorial; }
-    // The open overlays, bottom to top.
+    // The open overlays and cards, bottom to top.
     std::vector<View*> overlays() const;
+    // The one owner of every card, in play, in the driver's open and in shots.
+    CardHost& cards() { return *cards_; }
 
     QPointer<View> _current;
     QPointer<PcGigsView> _pc_gigs;
@@ -66,7 +69,8 @@ class Router : public View, public TutorialHost {
 
     // ---- the mechanism ----
     void _swap(View* next);
-    // Adds a view above everything open; the router frees it with _close.
+    // Adds a view above everything open (null when one of its kind is open);
+    // the router frees it with _close.
     View* _add_overlay(View* v);
     // Frees an open overlay, deferred; safe to call more than once.
     void _close(View* v);
@@ -128,7 +132,7 @@ class Router : public View, public TutorialHost {
 
     Ctx ctx_;
     Connection save_failed_;
-    std::vector<QPointer<View>> overlays_;
+    CardHost* cards_;
     Widget* paper_ = nullptr;
     Widget* cover_ = nullptr;
 };

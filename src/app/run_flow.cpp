@@ -174,6 +174,8 @@ void Router::_start_order(const Record& order) {
         if (toast) _toast(QString::fromUtf8(toast));
     };
     Game& g = ctx_.game;
+    // One order at a time: a second press before the dialogue is answered takes nothing.
+    if (cards_->is_open(QStringLiteral("order_dialog"))) return;
     const std::string cid = get_str(order, "client");
     if (cid == "anon" || get_bool(order, "gig", false)) {
         if (!g.begin_order(order)) return refuse("体力不够");

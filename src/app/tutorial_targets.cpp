@@ -116,8 +116,7 @@ std::optional<Target> cards(const Game& game, const Views& v, int step) {
                         QStringLiteral("点一下对话框，听她把委托讲完。"));
         }
     }
-    if (auto* msg =
-            qobject_cast<MsgOverlay*>(find_view(v.current, QStringLiteral("msg_overlay")))) {
+    if (auto* msg = qobject_cast<MsgOverlay*>(find_view(v.router, QStringLiteral("msg_overlay")))) {
         const QString tag = step == 5 ? QStringLiteral("最后一步") : QStringLiteral("她的消息");
         if (msg->picked()) {
             Button* b = find_button(msg, contract::MSG_NIGHT);
@@ -130,15 +129,15 @@ std::optional<Target> cards(const Game& game, const Views& v, int step) {
                         QStringLiteral("三条都可以选，回完再出门。"));
         }
     }
-    if (View* f = find_view(v.current, QStringLiteral("fragment_view")))
+    if (View* f = find_view(v.router, QStringLiteral("fragment_view")))
         if (Button* b = find_button(f, contract::KEEP))
             return make(b, "exclusive_after", QStringLiteral("她的后来"), "收好这段后续",
                         QStringLiteral("点「收好」，继续今天的流程。"));
-    if (View* beat = find_view(v.current, QStringLiteral("story_beat_view")))
+    if (View* beat = find_view(v.router, QStringLiteral("story_beat_view")))
         if (Button* b = find_story_choice(beat))
             return make(b, "story_beat", QStringLiteral("主线剧情"), "先看完这段剧情",
                         QStringLiteral("点「继续」，看完后再做新手委托。"));
-    if (View* moment = find_view(v.current, QStringLiteral("moment_view")))
+    if (View* moment = find_view(v.router, QStringLiteral("moment_view")))
         if (Button* b = find_button(moment, contract::LIKE))
             return make(b, "moment_like", QStringLiteral("刚刚 · 朋友圈"), "先点个赞",
                         QStringLiteral("点「点赞」收下这条朋友圈，再继续。"));

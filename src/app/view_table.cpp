@@ -1,8 +1,8 @@
 // The router's table of views: each class name with how its route shows it,
-// the route's inputs read from a JSON array. Views that a screen opens as its
-// own children (the room's cards, a place's overlays) open here over the
-// current screen, freed by the router when they report.
+// the route's inputs read from a JSON array. The cards that the room and the
+// places open go through the same card host as in play, freed on a report.
 #include "app/router.h"
+#include "kit/card_host.h"
 #include "kit/style.h"
 #include "model/game.h"
 #include "screens/album_screen.h"
@@ -59,15 +59,15 @@ std::vector<std::string> arg_lines(const Record& args, size_t i) {
 
 using Show = std::function<void(Router&, const Record&)>;
 
-// A card over the current screen, freed by the router when it reports.
-template <class T, class Report>
-Show card(Report report, std::function<void(T&, const Record&)> setup = {}) {
-    return [report, setup](Router& r, const Record& args) {
+// A card through the router's card host, as play opens it: set up from the
+// arguments, freed on the first of its reports.
+template <class T, class... Reports>
+Show card(std::function<void(T&, const Record&)> setup, Reports... reports) {
+    return [setup, reports...](Router& r, const Record& args) {
         auto* v = new T(r.ctx());
         if (setup) setup(*v, args);
-        QPointer<T> guard(v);
-        QObject::connect(v, report, &r, [&r, guard] { r._close(guard); });
-        r._add_overlay(v);
+        (r.cards().on_report(v, reports, [](auto&&...) {}), ...);
+        r.cards().open(v);
     };
 }
 
@@ -126,123 +126,101 @@ const std::map<QString, Router::Entry>& Router::view_table() {
         {"OfflineTalkView",
          {"offline_talk_view", true,
           card<OfflineTalkView>(
-              &OfflineTalkView::closed,
-              [](OfflineTalkView& v, const Record& a) { v.setup(arg_str(a, 0, "yu")); })}},
+              [](OfflineTalkView& v, const Record& a) { v.setup(arg_str(a, 0, "yu")); },
+              &OfflineTalkView::closed)}},
         // Cards the room and the places open.
         {"EventView",
          {"event_view", true,
-          card<EventView>(&EventView::done,
-                          [](EventView& v, const Record& a) { v.setup(arg_rec(a, 0)); })}},
+          card<EventView>([](EventView& v, const Record& a) { v.setup(arg_rec(a, 0)); },
+                          &EventView::done)}},
         {"FragmentView",
          {"fragment_view", true,
           card<FragmentView>(
-              &FragmentView::done,
-              [](FragmentView& v, const Record& a) { v.setup(arg_str(a, 0), arg_str(a, 1)); })}},
+              [](FragmentView& v, const Record& a) { v.setup(arg_str(a, 0), arg_str(a, 1)); },
+              &FragmentView::done)}},
         {"MomentView",
          {"moment_view", true,
           card<MomentView>(
-              &MomentView::done,
-              [](MomentView& v, const Record& a) { v.setup(arg_str(a, 0), arg_str(a, 1)); })}},
+              [](MomentView& v, const Record& a) { v.setup(arg_str(a, 0), arg_str(a, 1)); },
+              &MomentView::done)}},
         {"StoryBeatView",
          {"story_beat_view", true,
-          card<StoryBeatView>(&StoryBeatView::done,
-                              [](StoryBeatView& v, const Record& a) {
-                                  v.setup(arg_int(a, 0, 1), arg_str(a, 1), arg_str(a, 2));
-                              })}},
+          card<StoryBeatView>(
+              [](StoryBeatView& v, const Record& a) {
+                  v.setup(arg_int(a, 0, 1), arg_str(a, 1), arg_str(a, 2));
+              },
+              &StoryBeatView::done)}},
         {"MsgOverlay",
          {"msg_overlay", true,
           card<MsgOverlay>(
-              &MsgOverlay::done,
-              [](MsgOverlay& v, const Record& a) { v.setup(arg_str(a, 0), arg_str(a, 1)); })}},
+              [](MsgOverlay& v, const Record& a) { v.setup(arg_str(a, 0), arg_str(a, 1)); },
+              &MsgOverlay::done)}},
         {"InviteView",
          {"invite_view", true,
-          [](Router& r, const Record& a) {
-              auto* v = new InviteView(r.ctx());
-              v->setup(arg_str(a, 0), arg_int(a, 1), arg_rec(a, 2));
-              QPointer<InviteView> guard(v);
-              QObject::connect(v, &InviteView::accepted, &r, [&r, guard] { r._close(guard); });
-              QObject::connect(v, &InviteView::declined, &r, [&r, guard] { r._close(guard); });
-              r._add_overlay(v);
-          }}},
+          card<InviteView>(
+              [](InviteView& v, const Record& a) {
+                  v.setup(arg_str(a, 0), arg_int(a, 1), arg_rec(a, 2));
+              },
+              &InviteView::accepted, &InviteView::declined)}},
         {"DateView",
          {"date_view", true,
-          card<DateView>(&DateView::done,
-                         [](DateView& v, const Record& a) {
-                             v.setup(arg_str(a, 0), arg_rec(a, 1), arg_bool(a, 2));
-                         })}},
+          card<DateView>(
+              [](DateView& v, const Record& a) {
+                  v.setup(arg_str(a, 0), arg_rec(a, 1), arg_bool(a, 2));
+              },
+              &DateView::done)}},
         {"CharacterStoryView",
          {"character_story_view", true,
-          card<CharacterStoryView>(&CharacterStoryView::done,
-                                   [](CharacterStoryView& v, const Record& a) {
-                                       // [cid, {"index": n}] opens one of her events.
-                                       const Record ev = arg_rec(a, 1);
-                                       if (ev.contains("index"))
-                                           v.setup_event(arg_str(a, 0), get_int(ev, "index", 0));
-                                       else
-                                           v.setup(arg_str(a, 0), arg_int(a, 1, 1), arg_bool(a, 2));
-                                   })}},
+          card<CharacterStoryView>(
+              [](CharacterStoryView& v, const Record& a) {
+                  // [cid, {"index": n}] opens one of her events.
+                  const Record ev = arg_rec(a, 1);
+                  if (ev.contains("index"))
+                      v.setup_event(arg_str(a, 0), get_int(ev, "index", 0));
+                  else
+                      v.setup(arg_str(a, 0), arg_int(a, 1, 1), arg_bool(a, 2));
+              },
+              &CharacterStoryView::done)}},
         {"StoryArchiveView",
          {"story_archive_view", true,
           card<StoryArchiveView>(
-              &StoryArchiveView::closed,
-              [](StoryArchiveView& v, const Record& a) { v.setup(arg_str(a, 0)); })}},
+              [](StoryArchiveView& v, const Record& a) { v.setup(arg_str(a, 0)); },
+              &StoryArchiveView::closed)}},
         {"GalleryConfessionView",
          {"gallery_confession_view", true,
           card<GalleryConfessionView>(
-              &GalleryConfessionView::closed,
-              [](GalleryConfessionView& v, const Record& a) { v.setup(arg_str(a, 0, "yu")); })}},
-        {"MemoryView", {"memory_view", true, card<MemoryView>(&MemoryView::closed)}},
+              [](GalleryConfessionView& v, const Record& a) { v.setup(arg_str(a, 0, "yu")); },
+              &GalleryConfessionView::closed)}},
+        {"MemoryView", {"memory_view", true, card<MemoryView>({}, &MemoryView::closed)}},
         {"ConfessChain",
          {"confess_chain", true,
-          [](Router& r, const Record& a) {
-              auto* v = new ConfessChain(r.ctx());
-              v->setup(arg_lines(a, 0));
-              QPointer<ConfessChain> guard(v);
-              QObject::connect(v, &ConfessChain::picked, &r, [&r, guard] { r._close(guard); });
-              r._add_overlay(v);
-          }}},
+          card<ConfessChain>([](ConfessChain& v, const Record& a) { v.setup(arg_lines(a, 0)); },
+                             &ConfessChain::picked)}},
         {"ConfessionView",
          {"confession_view", true,
-          card<ConfessionView>(
-              &ConfessionView::done,
-              [](ConfessionView& v, const Record& a) { v.setup(arg_str(a, 0)); })}},
+          card<ConfessionView>([](ConfessionView& v, const Record& a) { v.setup(arg_str(a, 0)); },
+                               &ConfessionView::done)}},
         {"StoryCard",
          {"story_card", true,
-          [](Router& r, const Record& a) {
-              auto* v = new StoryCard(r.ctx());
-              QPointer<StoryCard> guard(v);
-              QObject::connect(v, &StoryCard::closed, &r, [&r, guard] { r._close(guard); });
-              r._add_overlay(v);
-              v->show_story(arg_str(a, 0), 0, arg_str(a, 1), arg_rec(a, 2));
-          }}},
+          card<StoryCard>(
+              [](StoryCard& v, const Record& a) {
+                  v.setup(arg_str(a, 0), arg_str(a, 1), arg_rec(a, 2));
+              },
+              &StoryCard::closed)}},
         {"RinMeetView",
          {"rin_meet_view", true,
-          card<RinMeetView>(&RinMeetView::done,
-                            [](RinMeetView& v, const Record& a) { v.setup(arg_rec(a, 0)); })}},
+          card<RinMeetView>([](RinMeetView& v, const Record& a) { v.setup(arg_rec(a, 0)); },
+                            &RinMeetView::done)}},
         {"GiftPicker",
          {"gift_picker", true,
-          card<GiftPicker>(&GiftPicker::done,
-                           [](GiftPicker& v, const Record& a) { v.setup(arg_str(a, 0)); })}},
+          card<GiftPicker>([](GiftPicker& v, const Record& a) { v.setup(arg_str(a, 0)); },
+                           &GiftPicker::done, &GiftPicker::closed)}},
         {"ProfileView",
          {"profile_view", true,
-          card<ProfileView>(&ProfileView::closed,
-                            [](ProfileView& v, const Record& a) { v.setup(arg_str(a, 0)); })}},
-        {"FishingView",
-         {"fishing_view", true,
-          [](Router& r, const Record&) {
-              auto* v = new FishingView(r.ctx());
-              QPointer<FishingView> guard(v);
-              QObject::connect(v, &FishingView::finished, &r, [&r, guard] { r._close(guard); });
-              r._add_overlay(v);
-          }}},
-        {"StallView",
-         {"stall_view", true,
-          [](Router& r, const Record&) {
-              auto* v = new StallView(r.ctx());
-              QPointer<StallView> guard(v);
-              QObject::connect(v, &StallView::finished, &r, [&r, guard] { r._close(guard); });
-              r._add_overlay(v);
-          }}},
+          card<ProfileView>([](ProfileView& v, const Record& a) { v.setup(arg_str(a, 0)); },
+                            &ProfileView::closed)}},
+        {"FishingView", {"fishing_view", true, card<FishingView>({}, &FishingView::finished)}},
+        {"StallView", {"stall_view", true, card<StallView>({}, &StallView::finished)}},
     };
     return table;
 }

@@ -10,8 +10,10 @@
 #include <map>
 
 #include "app/dev_modes.h"
+#include "kit/card_host.h"
 #include "kit/game_window.h"
 #include "kit/style.h"
+#include "ui/ctx.h"
 
 namespace dl {
 
@@ -22,7 +24,10 @@ std::map<std::string, ShotFactory>& registry() {
     return r;
 }
 
-QGraphicsWidget* place(GameWindow& w, const Ctx& ctx, const std::string& name, QSize size) {
+QGraphicsWidget* place(GameWindow& w, const Ctx& given, const std::string& name, QSize size) {
+    // Cards open through a host over the canvas, as the router's in play.
+    Ctx ctx = given;
+    if (!ctx.cards) ctx.cards = new CardHost(w.root());
     QGraphicsWidget* v = make_shot(name, ctx);
     if (!v) {
         std::fprintf(stderr, "unknown view \"%s\"; known:", name.c_str());

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "dev/shots.h"
+#include "kit/card_host.h"
 #include "kit/style.h"
 #include "model/game.h"
 #include "screens/album_screen.h"
@@ -33,18 +34,18 @@ class OverRoom : public View {
     void build() override {
         new CoverPicture(this, Style::get().picture(qs(ctx_.game.room_tex()), {1440, 810}));
         card_ = make_(ctx_);
-        card_->setParentItem(this);
-        if (then_) then_(card_);
-    }
-    void relayout() override {
-        if (card_) card_->setGeometry(rect());
+        if (ctx_.cards)
+            ctx_.cards->open(card_.data());
+        else
+            card_->setParentItem(this);
+        if (then_ && card_) then_(card_);
     }
 
   private:
     Ctx ctx_;
     std::function<View*(const Ctx&)> make_;
     std::function<void(View*)> then_;
-    View* card_ = nullptr;
+    QPointer<View> card_;
 };
 
 QGraphicsWidget* over_room(const Ctx& c, std::function<View*(const Ctx&)> make,

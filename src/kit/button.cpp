@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "kit/game_window.h"
 #include "kit/widgets.h"
 
 namespace dl {
@@ -181,6 +182,8 @@ void Button::mouseReleaseEvent(QGraphicsSceneMouseEvent* e) {
 
 void Button::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
+        // Under a card the key is not the button's to take.
+        if (scene() && !takes_keys(scene(), this)) return Widget::keyPressEvent(e);
         if (!e->isAutoRepeat()) click();
         e->accept();
         return;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "kit/view.h"
 
@@ -100,18 +101,42 @@ void GameWindow::resizeEvent(QResizeEvent* e) {
     fit_to(size());
 }
 
+namespace {
+bool live(const QGraphicsItem* it) {
+    return it->isVisible() && it->isEnabled();
+}
+bool inside(const QGraphicsItem* it, const QGraphicsItem* root) {
+    for (; it; it = it->parentItem())
+        if (it == root) return true;
+    return false;
+}
+}  // namespace
+
+bool takes_keys(QGraphicsScene* scene, const QGraphicsItem* item) {
+    if (!item || !live(item)) return false;
+    // Drawn from the top down: any other view above the item covers it.
+    for (QGraphicsItem* it : scene->items(Qt::DescendingOrder)) {
+        if (it == item) return true;
+        auto* v = dynamic_cast<View*>(it);
+        if (v && live(v) && !inside(v, item)) return false;
+    }
+    return false;
+}
+
 void GameWindow::keyPressEvent(QKeyEvent* e) {
     e->ignore();
-    // The focused item first, unless it is hidden or disabled: a button pressed
-    // just before its card hid, or that turned itself off, keeps the focus (an
-    // inactive scene never clears it) and must not take the key from the views.
-    const QGraphicsItem* f = scene_.focusItem();
-    if (!f || (f->isVisible() && f->isEnabled())) QGraphicsView::keyPressEvent(e);
+    // The focused item only while nothing is drawn over it: a button pressed
+    // just before a card opened keeps the focus and must not take Enter from
+    // under the card, nor one that hid or turned itself off.
+    QGraphicsItem* f = scene_.focusItem();
+    if (f && takes_keys(&scene_, f)) QGraphicsView::keyPressEvent(e);
     if (e->isAccepted()) return;
-    // Then the views, topmost first, as input no widget consumed.
-    for (View* v : views_top_first(&scene_)) {
-        if (!v->isVisible() || !v->isEnabled()) continue;
-        if (v->unhandled_key(e)) {
+    // Then the topmost view and the views that hold it, never one it covers.
+    const std::vector<View*> views = views_top_first(&scene_);
+    auto top = std::find_if(views.begin(), views.end(), [](View* v) { return live(v); });
+    for (QGraphicsItem* it = top == views.end() ? nullptr : *top; it; it = it->parentItem()) {
+        auto* v = dynamic_cast<View*>(it);
+        if (v && v->unhandled_key(e)) {
             e->accept();
             return;
         }

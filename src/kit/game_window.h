@@ -57,6 +57,9 @@ class View;
 // Every view in the scene, the one drawn on top first.
 std::vector<View*> views_top_first(QGraphicsScene* scene);
 
+// True when item may take a key: shown, enabled and under no other view.
+bool takes_keys(QGraphicsScene* scene, const QGraphicsItem* item);
+
 // The current canvas size; the standard canvas when no window exists.
 QSizeF canvas_size();
 

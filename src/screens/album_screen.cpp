@@ -4,6 +4,7 @@
 #include <QGraphicsGridLayout>
 #include <QKeyEvent>
 
+#include "kit/card_host.h"
 #include "kit/style.h"
 #include "model/album_rules.h"
 #include "model/game.h"
@@ -290,12 +291,9 @@ Widget* AlbumScreen::achievement_card(const Record& item) {
 // ---- overlays ----
 
 void AlbumScreen::add_child_view(View* v) {
-    QPointer<View> guard(v);
-    connect(v, &View::closed, this, [guard] {
-        if (guard) guard->free();
-    });
-    v->setParentItem(this);
-    v->setZValue(10);
+    if (!ctx_.cards) return;
+    ctx_.cards->on_report(v, &View::closed, [] {});
+    ctx_.cards->open(v);
 }
 
 void AlbumScreen::open_memory() {

@@ -8,6 +8,7 @@
 #include <QPropertyAnimation>
 #include <algorithm>
 
+#include "kit/card_host.h"
 #include "kit/clock.h"
 #include "kit/style.h"
 #include "kit/toast.h"
@@ -200,8 +201,7 @@ DriftSpec place_drift(const std::string& key, int phase) {
 // The date confirm: her portrait beside a light card; a tap outside closes it.
 class DateConfirm : public View {
   public:
-    DateConfirm(const Ctx& ctx, std::string cid, std::function<void()> go)
-        : ctx_(ctx), cid_(std::move(cid)), go_(std::move(go)) {}
+    DateConfirm(const Ctx& ctx, std::string cid) : ctx_(ctx), cid_(std::move(cid)) {}
     QString source_name() const override { return QStringLiteral("date_confirm"); }
     Button* confirm_button() const { return ok_; }
 
@@ -245,13 +245,11 @@ class DateConfirm : public View {
         card_->add(holder(row));
         connect(ok_, &Button::clicked, this, [this] {
             ctx_.play("click");
-            auto go = go_;
-            free();
-            if (go) go();
+            Q_EMIT done();
         });
         connect(no, &Button::clicked, this, [this] {
             ctx_.play("click");
-            free();
+            Q_EMIT closed();
         });
 
         setOpacity(0);
@@ -277,7 +275,7 @@ class DateConfirm : public View {
     }
     bool sceneEventFilter(QGraphicsItem* watched, QEvent* e) override {
         if (watched == dim_ && e->type() == QEvent::GraphicsSceneMousePress) {
-            free();
+            Q_EMIT closed();
             return true;
         }
         return false;
@@ -286,7 +284,6 @@ class DateConfirm : public View {
   private:
     Ctx ctx_;
     std::string cid_;
-    std::function<void()> go_;
     Widget* dim_ = nullptr;
     PortraitFrame* portrait_ = nullptr;
     Panel* card_ = nullptr;
@@ -467,11 +464,8 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
         ctx_.play("page");
         auto* v = new ProfileView(ctx_);
         v->setup(qcid);
-        add_child_card(this, v);
-        QPointer<ProfileView> guard(v);
-        connect(v, &View::closed, this, [guard] {
-            if (guard && first_report(guard)) guard->free();
-        });
+        ctx_.cards->on_report(v, &View::closed, [] {});
+        ctx_.cards->open(v);
     });
     portrait->setup(qcid, qs(expr), true);
     row->addItem(fixed_portrait(portrait, PORTRAIT_W, PORTRAIT_H));
@@ -542,15 +536,13 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
         ctx_.play("click");
         auto* v = new GiftPicker(ctx_);
         v->setup(qcid);
-        add_child_card(this, v);
-        QPointer<GiftPicker> guard(v);
-        auto finish = [this, guard] {
-            if (!guard || !first_report(guard)) return;
-            guard->free();
-            Q_EMIT meet_done();
+        QPointer<LocationScreen> self(this);
+        auto finish = [self] {
+            if (self) Q_EMIT self->meet_done();
         };
-        connect(v, &View::done, this, finish);
-        connect(v, &View::closed, this, finish);
+        ctx_.cards->on_report(v, &View::done, finish);
+        ctx_.cards->on_report(v, &View::closed, finish);
+        ctx_.cards->open(v);
     });
     CaptionButton* date = action_button(ICON_DATE, date_caption(g), false, 120, ACTION_H, false);
     date->set_disabled(!g.can_date(cid));
@@ -850,13 +842,11 @@ void LocationScreen::show_next_meeting() {
     meetings_.pop_front();
     last_meet_ = qs(get_str(m, "id"));
     auto* card = new StoryCard(ctx_);
-    add_child_card(this, card);
-    card->show_story(last_meet_, 0, qs(get_str(m, "text")),
-                     Record{{"listen", get_str(m, "listen")}, {"joke", get_str(m, "joke")}});
-    QPointer<StoryCard> guard(card);
-    connect(card, &View::closed, this, [this, guard] {
-        if (!guard || !first_report(guard)) return;
-        guard->free();
+    card->setup(last_meet_, qs(get_str(m, "text")),
+                Record{{"listen", get_str(m, "listen")}, {"joke", get_str(m, "joke")}});
+    QPointer<LocationScreen> self(this);
+    ctx_.cards->on_report(card, &View::closed, [this, self] {
+        if (!self) return;
         if (!meetings_.empty()) {
             show_next_meeting();
             later_tutorial_refresh();
@@ -868,6 +858,7 @@ void LocationScreen::show_next_meeting() {
         Q_EMIT meet_done();
         if (g.tutorial_on() && yu_last) g.tutorial_enter_location("tea");
     });
+    ctx_.cards->open(card);
 }
 
 void LocationScreen::arc_hook() {
@@ -881,14 +872,13 @@ void LocationScreen::arc_hook() {
     if (scene.empty()) return;
     auto* v = new RinMeetView(ctx_);
     v->setup(scene);
-    add_child_card(this, v);
-    QPointer<RinMeetView> guard(v);
-    connect(v, &View::done, this, [this, guard] {
-        if (!guard || !first_report(guard)) return;
-        guard->free();
+    QPointer<LocationScreen> self(this);
+    ctx_.cards->on_report(v, &View::done, [this, self] {
+        if (!self) return;
         later_tutorial_refresh();
         Q_EMIT meet_done();
     });
+    ctx_.cards->open(v);
 }
 
 // One frame later, so the coach looks at the screen that follows.
@@ -954,9 +944,13 @@ void LocationScreen::press_date(const std::string& cid) {
 void LocationScreen::open_date_confirm(const std::string& cid) {
     if (confirm_) return;
     ctx_.play("page");
-    auto* v = new DateConfirm(ctx_, cid, [this, cid] { begin_date(cid); });
-    add_child_card(this, v);
-    confirm_ = v;
+    auto* v = new DateConfirm(ctx_, cid);
+    QPointer<LocationScreen> self(this);
+    ctx_.cards->on_report(v, &View::done, [self, cid] {
+        if (self) self->begin_date(cid);
+    });
+    ctx_.cards->on_report(v, &View::closed, [] {});
+    confirm_ = ctx_.cards->open(v);
 }
 
 void LocationScreen::begin_date(const std::string& cid) {
@@ -969,13 +963,11 @@ void LocationScreen::begin_date(const std::string& cid) {
     }
     auto* v = new DateView(ctx_);
     v->setup(qs(cid), script, true);
-    add_child_card(this, v);
-    QPointer<DateView> guard(v);
-    connect(v, &View::done, this, [this, guard] {
-        if (!guard || !first_report(guard)) return;
-        guard->free();
-        Q_EMIT meet_done();
+    QPointer<LocationScreen> self(this);
+    ctx_.cards->on_report(v, &View::done, [self] {
+        if (self) Q_EMIT self->meet_done();
     });
+    ctx_.cards->open(v);
 }
 
 }  // namespace dl

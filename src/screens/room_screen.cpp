@@ -4,8 +4,10 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 
+#include "kit/card_host.h"
 #include "kit/style.h"
 #include "model/game.h"
+#include "model/room_cards.h"
 #include "screens/world_kit.h"
 #include "ui/character_story_view.h"
 #include "ui/cinema_fx.h"
@@ -134,7 +136,7 @@ void RoomScreen::build() {
 
     build_hotspots();
     relayout();
-    dispatch();
+    open_next();
 }
 
 void RoomScreen::build_hotspots() {
@@ -210,234 +212,158 @@ void RoomScreen::relayout() {
             spots_[i]->setGeometry(hotspot_rect(size(), SPOTS[i].centre, SPOTS[i].box, ins));
 }
 
-// ---- the dispatch ----
+// ---- the waiting cards ----
 //
-// Each card is the room's own child above everything else and is freed on
-// its first report; what the room does then is the step's own business.
+// The model answers which card comes next; each opens through the card host,
+// which frees it on its first report. What the room does then is the card's
+// own bookkeeping and asking for the next one.
 
 namespace {
 
-template <class T, class Signal, class Fn>
-void on_report(RoomScreen* room, T* card, Signal sig, Fn fn) {
-    QPointer<T> guard(card);
-    QObject::connect(card, sig, room, [guard, fn] {
-        if (!guard || !first_report(guard)) return;
-        guard->free();
-        fn();
+template <class T, class S, class... A, class Fn>
+void on_report(RoomScreen* room, CardHost* host, T* card, void (S::*sig)(A...), Fn fn) {
+    QPointer<RoomScreen> self(room);
+    host->on_report(card, sig, [self, fn](A... a) {
+        if (self) fn(a...);
     });
 }
 
 }  // namespace
 
-void RoomScreen::dispatch() {
+void RoomScreen::open_next() {
+    CardHost* host = ctx_.cards;
+    if (!host) return;
     Game& g = ctx_.game;
-    const RunState& s = g.state();
-
-    // 1. Incident: opens beneath whatever the later steps open.
-    if (!s.pending_event.empty()) {
-        auto* ev = new EventView(ctx_);
-        ev->setup(s.pending_event);
-        ev->setParentItem(this);
-        qreal top = 0;
-        for (QGraphicsItem* c : childItems())
-            if (c != ev) top = std::max(top, c->zValue());
-        ev->setZValue(top + 1);
-        // It stays until the new room replaces this one.
-        QPointer<EventView> guard(ev);
-        connect(ev, &EventView::done, this, [this, guard] {
-            if (guard && first_report(guard)) Q_EMIT event_done();
-        });
-    }
-
-    // 2. Fragment.
-    if (!s.pending_fragment.empty()) {
-        auto* v = new FragmentView(ctx_);
-        v->setup(str(s.pending_fragment, "cid"), str(s.pending_fragment, "text"));
-        add_child_card(this, v);
-        on_report(this, v, &FragmentView::done, [this] {
-            ctx_.game.edit().pending_fragment = Record::object();
-            ctx_.game.save_game();
-        });
-        return;
-    }
-
-    // 3. Confession.
-    if (g.can_confess()) {
-        open_confession();
-        return;
-    }
-
-    // 4. Surprise date: nothing is paid for it.
-    if (const Record sur = g.take_surprise(); !sur.empty()) {
-        auto* v = new DateView(ctx_);
-        v->setup(str(sur, "cid"), get_obj(sur, "data"), false);
-        add_child_card(this, v);
-        on_report(this, v, &DateView::done, [this] { ctx_.game.finish_surprise_date(); });
-        return;
-    }
-
-    // 5. After-date message.
-    if (!s.after_date_msg.empty() && get_int(s.after_date_msg, "day", s.day) < s.day) {
-        const std::string cid = get_str(s.after_date_msg, "cid");
-        const std::string line = get_str(g.tables().dates_after, cid);
-        if (!line.empty()) {
-            g.set_pending_msg(cid, line);
+    const RoomStep step = next_room_card(g, visit_);
+    const Record& a = step.args;
+    auto next = [this] { open_next(); };
+    switch (step.card) {
+        case RoomCard::None:
+            return;
+        case RoomCard::Event: {
+            auto* v = new EventView(ctx_);
+            v->setup(get_obj(a, "event"));
+            // It stays until the new room replaces this one.
+            on_report(this, host, v, &EventView::done, [this] { Q_EMIT event_done(); });
+            host->open(v);
+            break;
+        }
+        case RoomCard::Fragment: {
+            auto* v = new FragmentView(ctx_);
+            v->setup(str(a, "cid"), str(a, "text"));
+            on_report(this, host, v, &FragmentView::done, [this] {
+                ctx_.game.edit().pending_fragment = Record::object();
+                ctx_.game.save_game();
+            });
+            host->open(v);
+            break;
+        }
+        case RoomCard::ConfessChain: {
+            auto* v = new ConfessChain(ctx_);
+            std::vector<std::string> cands;
+            if (auto it = a.find("candidates"); it != a.end() && it->is_array())
+                for (const Record& c : *it)
+                    if (c.is_string()) cands.push_back(c.get<std::string>());
+            v->setup(cands);
+            on_report(this, host, v, &ConfessChain::picked, [this](const QString& cid) {
+                ctx_.game.pick_confess_target(cid.toStdString());
+                if (cid.isEmpty())
+                    Q_EMIT confession_done();
+                else
+                    open_confession_scene(cid);
+            });
+            host->open(v);
+            break;
+        }
+        case RoomCard::Confession:
+            open_confession_scene(str(a, "cid"));
+            break;
+        case RoomCard::SurpriseDate: {
+            auto* v = new DateView(ctx_);
+            v->setup(str(a, "cid"), get_obj(a, "data"), false);
+            on_report(this, host, v, &DateView::done, [this] { ctx_.game.finish_surprise_date(); });
+            host->open(v);
+            break;
+        }
+        case RoomCard::AfterDateMessage: {
             auto* v = new MsgOverlay(ctx_);
-            v->setup(qs(cid), qs(line));
-            add_child_card(this, v);
-            on_report(this, v, &MsgOverlay::done, [this] {
+            v->setup(str(a, "cid"), str(a, "text"));
+            on_report(this, host, v, &MsgOverlay::done, [this] {
                 ctx_.game.clear_after_date_msg();
                 ctx_.game.clear_pending_msg();
             });
-            return;
+            host->open(v);
+            break;
         }
-        // Without a line nothing opens; the marker goes, or every later
-        // message from her would keep offering the after-date replies.
-        g.clear_after_date_msg();
-    }
-
-    // 6. Invitation check, then fill the message slot.
-    invite_ = g.check_invite();
-    if (s.pending_msg.empty()) g.queue_yu_arc_message();
-    if (s.pending_msg.empty()) g.queue_contest_checkin();
-    if (s.pending_msg.empty()) g.queue_bond_message();
-
-    // 7. Phone message, then chain A.
-    if (!s.pending_msg.empty()) {
-        const QString cid = str(s.pending_msg, "cid");
-        auto* v = new MsgOverlay(ctx_);
-        v->setup(cid, str(s.pending_msg, "text"));
-        add_child_card(this, v);
-        on_report(this, v, &MsgOverlay::done, [this, cid] {
-            if (!cid.isEmpty()) ctx_.game.mark_read(cid.toStdString());
-            ctx_.game.clear_pending_msg();
-            chain_a();
-        });
-        return;
-    }
-
-    // 8. Invitation scheduled on this visit.
-    if (open_invite()) return;
-
-    // 9. Moment.
-    if (!s.pending_moment.empty()) {
-        auto* v = new MomentView(ctx_);
-        v->setup(str(s.pending_moment, "cid"), str(s.pending_moment, "text"));
-        add_child_card(this, v);
-        on_report(this, v, &MomentView::done, [this] {
-            ctx_.game.edit().pending_moment = Record::object();  // the next save writes it
-            ctx_.game.tutorial_refresh();
-        });
-        return;
-    }
-
-    // 10. Story beats, then chain B.
-    if (open_story_beat()) return;
-
-    // 11. Character story, else character event.
-    if (open_character_story() || open_character_event()) return;
-
-    // 12. Contest notice.
-    open_contest_notice();
-}
-
-bool RoomScreen::open_confession() {
-    Game& g = ctx_.game;
-    g.clear_pending_msg();  // a queued message is dropped
-    const std::vector<std::string> cands = g.confession_candidates();
-    const std::string target = g.state().confess_target;
-    if (target.empty() && cands.size() > 1) {
-        auto* v = new ConfessChain(ctx_);
-        v->setup(cands);
-        add_child_card(this, v);
-        QPointer<ConfessChain> guard(v);
-        connect(v, &ConfessChain::picked, this, [this, guard](const QString& cid) {
-            if (!guard || !first_report(guard)) return;
-            guard->free();
-            ctx_.game.pick_confess_target(cid.toStdString());
-            if (cid.isEmpty())
-                Q_EMIT confession_done();
+        case RoomCard::Message: {
+            const QString cid = str(a, "cid");
+            auto* v = new MsgOverlay(ctx_);
+            v->setup(cid, str(a, "text"));
+            on_report(this, host, v, &MsgOverlay::done, [this, cid, next] {
+                if (!cid.isEmpty()) ctx_.game.mark_read(cid.toStdString());
+                ctx_.game.clear_pending_msg();
+                next();
+            });
+            host->open(v);
+            break;
+        }
+        case RoomCard::Invite: {
+            const std::string cid = get_str(a, "cid");
+            auto* v = new InviteView(ctx_);
+            v->setup(qs(cid), get_int(a, "day", 0), get_obj(a, "data"));
+            on_report(this, host, v, &InviteView::accepted, [this] { ctx_.game.save_game(); });
+            on_report(this, host, v, &InviteView::declined,
+                      [this, cid] { ctx_.game.decline_invite(cid); });
+            host->open(v);
+            break;
+        }
+        case RoomCard::Moment: {
+            auto* v = new MomentView(ctx_);
+            v->setup(str(a, "cid"), str(a, "text"));
+            on_report(this, host, v, &MomentView::done, [this] {
+                ctx_.game.edit().pending_moment = Record::object();  // the next save writes it
+                ctx_.game.tutorial_refresh();
+            });
+            host->open(v);
+            break;
+        }
+        case RoomCard::StoryBeat: {
+            auto* v = new StoryBeatView(ctx_);
+            v->setup(get_int(a, "day", g.state().day), str(a, "title"), str(a, "body"));
+            on_report(this, host, v, &StoryBeatView::done, next);
+            host->open(v);
+            break;
+        }
+        case RoomCard::CharacterStory:
+        case RoomCard::CharacterEvent: {
+            auto* v = new CharacterStoryView(ctx_);
+            if (step.card == RoomCard::CharacterStory)
+                v->setup(str(a, "cid"), get_int(a, "stage", 1));
             else
-                open_confession_scene(cid);
-        });
-        return true;
+                v->setup_event(str(a, "cid"), get_int(a, "index", 0));
+            // It records what was seen itself; the host only makes sure it goes.
+            on_report(this, host, v, &CharacterStoryView::done, [] {});
+            host->open(v);
+            break;
+        }
+        case RoomCard::ContestNotice: {
+            auto* v = new ContestTutorialView(ctx_);
+            on_report(this, host, v, &ContestTutorialView::go_pressed,
+                      [this] { Q_EMIT contest_pressed(); });
+            on_report(this, host, v, &ContestTutorialView::skip_pressed, [] {});
+            host->open(v);
+            break;
+        }
     }
-    open_confession_scene(qs(target.empty() ? g.best_char() : target));
-    return true;
+    if (step.beneath) open_next();
 }
 
 void RoomScreen::open_confession_scene(const QString& cid) {
+    if (!ctx_.cards) return;
     auto* v = new ConfessionView(ctx_);
     v->setup(cid);
-    add_child_card(this, v);
-    on_report(this, v, &ConfessionView::done, [this] { Q_EMIT confession_done(); });
-}
-
-bool RoomScreen::open_invite() {
-    if (!get_bool(invite_, "scheduled", false)) return false;
-    const std::string cid = get_str(invite_, "cid");
-    auto* v = new InviteView(ctx_);
-    v->setup(qs(cid), get_int(invite_, "day", 0), ctx_.game.invite_data(cid));
-    add_child_card(this, v);
-    on_report(this, v, &InviteView::accepted, [this] { ctx_.game.save_game(); });
-    on_report(this, v, &InviteView::declined, [this, cid] { ctx_.game.decline_invite(cid); });
-    return true;
-}
-
-bool RoomScreen::open_story_beat() {
-    const Record beat = ctx_.game.take_story_beat();
-    if (beat.empty()) return false;
-    auto* v = new StoryBeatView(ctx_);
-    v->setup(get_int(beat, "day", ctx_.game.state().day), str(beat, "title"), str(beat, "body"));
-    add_child_card(this, v);
-    on_report(this, v, &StoryBeatView::done, [this] { chain_b(); });
-    return true;
-}
-
-bool RoomScreen::open_character_story() {
-    const Record ref = ctx_.game.pending_character_story();
-    if (ref.empty()) return false;
-    auto* v = new CharacterStoryView(ctx_);
-    v->setup(str(ref, "cid"), get_int(ref, "stage", 1));
-    add_child_card(this, v);
-    // It records what was seen itself; the room only makes sure it goes.
-    on_report(this, v, &CharacterStoryView::done, [] {});
-    return true;
-}
-
-bool RoomScreen::open_character_event() {
-    const Record ref = ctx_.game.pending_character_event();
-    if (ref.empty()) return false;
-    auto* v = new CharacterStoryView(ctx_);
-    v->setup_event(str(ref, "cid"), get_int(ref, "index", 0));
-    add_child_card(this, v);
-    on_report(this, v, &CharacterStoryView::done, [] {});
-    return true;
-}
-
-bool RoomScreen::open_contest_notice() {
-    if (!ctx_.game.should_show_contest_tutorial()) return false;
-    ctx_.game.dismiss_contest_tutorial();
-    auto* v = new ContestTutorialView(ctx_);
-    add_child_card(this, v);
-    on_report(this, v, &ContestTutorialView::go_pressed, [this] { Q_EMIT contest_pressed(); });
-    on_report(this, v, &ContestTutorialView::skip_pressed, [] {});
-    return true;
-}
-
-// After the phone message: a story, else this visit's invitation, else a
-// beat, else the notice. A moment or an event waits for a later visit.
-void RoomScreen::chain_a() {
-    if (open_character_story() || open_invite() || open_story_beat()) return;
-    open_contest_notice();
-}
-
-// After a beat: the next beat, else a story, an event or the notice.
-void RoomScreen::chain_b() {
-    if (open_story_beat()) return;
-    ctx_.game.tutorial_refresh();
-    if (open_character_story() || open_character_event()) return;
-    open_contest_notice();
+    on_report(this, ctx_.cards, v, &ConfessionView::done, [this] { Q_EMIT confession_done(); });
+    ctx_.cards->open(v);
 }
 
 }  // namespace dl

@@ -1,6 +1,6 @@
 // The room: the hub of every day. The computer, the bed and the door, the HUD
 // bar, and the story content that waits for the player when they come home.
-// Every visit builds a new room; its dispatch runs once, as it is built.
+// Every visit builds a new room; its waiting cards open as it is built.
 #pragma once
 
 #include <QPointer>
@@ -8,6 +8,7 @@
 
 #include "kit/view.h"
 #include "model/json.h"
+#include "model/room_cards.h"
 #include "ui/ctx.h"
 
 namespace dl {
@@ -38,7 +39,7 @@ class RoomScreen : public View {
     CaptionButton* hotspot(int i) const { return i >= 0 && i < 3 ? spots_[i] : nullptr; }
     Drift* dust() const { return dust_; }
     // What this visit's invitation check gave (empty when nothing was scheduled).
-    const Record& invite_result() const { return invite_; }
+    const Record& invite_result() const { return visit_.invite; }
 
   signals:
     void work_pressed();
@@ -59,23 +60,15 @@ class RoomScreen : public View {
     void build_hotspots();
     void bounce(QGraphicsObject* icon, qreal scale, qreal tilt_rad);
 
-    // The dispatch and its chains.
-    void dispatch();
-    bool open_confession();
-    void chain_a();
-    void chain_b();
-    bool open_character_story();
-    bool open_character_event();
-    bool open_invite();
-    bool open_story_beat();
-    bool open_contest_notice();
+    // Opens the next waiting card the model answers, if any.
+    void open_next();
     void open_confession_scene(const QString& cid);
 
     Ctx ctx_;
     HudBar* hud_ = nullptr;
     Drift* dust_ = nullptr;
     CaptionButton* spots_[3] = {};
-    Record invite_ = Record::object();
+    RoomVisit visit_;
 };
 
 }  // namespace dl

@@ -88,19 +88,6 @@ QRectF hud_rect(QSizeF screen, const Record& insets) {
     return QRectF(20 + l, 18 + t, screen.width() - 40 - l - r, 120);
 }
 
-void add_child_card(QGraphicsItem* host, View* card) {
-    qreal top = 0;
-    for (QGraphicsItem* c : host->childItems()) top = std::max(top, c->zValue());
-    card->setParentItem(host);
-    card->setZValue(top + 1);
-}
-
-bool first_report(QObject* card) {
-    if (!card || card->property("_reported").toBool()) return false;
-    card->setProperty("_reported", true);
-    return true;
-}
-
 CaptionButton::CaptionButton(const QString& icon_rel, const QString& caption, bool primary,
                              int caption_size, qreal icon_side, QGraphicsItem* parent)
     : Button(QString(), parent), primary_(primary), icon_side_(icon_side) {

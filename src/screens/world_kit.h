@@ -65,12 +65,6 @@ class Drift : public Widget {
 // the top, each edge moved in by its safe-area inset.
 QRectF hud_rect(QSizeF screen, const Record& insets);
 
-// Adds card as host's child above everything on it.
-void add_child_card(QGraphicsItem* host, View* card);
-// True on a card's first report only; the caller frees it then. A card that
-// reports twice (itself and through its opener) is handled once.
-bool first_report(QObject* card);
-
 // A button with no text of its own holding a centred icon (left out when the
 // picture is missing) and a caption label, stored on it as "icon_label".
 class CaptionButton : public Button {

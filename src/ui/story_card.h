@@ -1,5 +1,5 @@
-// The first-meeting card a place opens as its child; filled by show_story
-// after it is added. Two answers, her reply, "收好这段回忆"; reports closed.
+// The first-meeting card a place opens: set up before it opens (or filled by
+// show_story once added). Two answers, her reply, "收好这段回忆"; reports closed.
 #pragma once
 
 #include "kit/record_meta.h"
@@ -13,6 +13,11 @@ class StoryCard : public View {
   public:
     explicit StoryCard(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("story_card"); }
+    // The meeting it shows when it is built.
+    void setup(const QString& cid, const QString& text,
+               const dl::Record& replies = dl::Record::object()) {
+        cid_ = cid, text_ = text, replies_ = replies;
+    }
     // The meeting to show: her id, the text and her two replies {listen, joke}.
     void show_story(const QString& cid, int stage, const QString& text,
                     const dl::Record& replies = dl::Record::object());
@@ -23,7 +28,9 @@ class StoryCard : public View {
     QString text_shown() const;
 
   protected:
-    void build() override {}
+    void build() override {
+        if (!cid_.isEmpty()) show_story(cid_, 0, text_, replies_);
+    }
     void relayout() override;
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
 

@@ -292,7 +292,7 @@ void TutorialManager::start_coach() {
 
 // A first-meeting card or a confirm dialog must be answered: the coach steps aside.
 bool TutorialManager::covered_by_card() const {
-    return holds_view(host_.current_screen(), QStringLiteral("story_card")) ||
+    return holds_view(parentItem(), QStringLiteral("story_card")) ||
            holds_view(parentItem(), QStringLiteral("confirm_view"));
 }
 

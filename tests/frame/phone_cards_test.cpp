@@ -16,7 +16,10 @@ class CardTest : public PhoneTest {
   protected:
     template <class V>
     V* add(V* v) {
-        v->setParentItem(router_->_current);
+        // Alone over the room: whatever the room opened on its own goes first.
+        router_->cards().close_all();
+        settle();
+        router_->cards().open(v);
         settle();
         return v;
     }
@@ -59,9 +62,9 @@ TEST_F(CardTest, AReplyCountsOnceAndSheAnswers) {
     QObject::connect(m, &MsgOverlay::done, [&done] { ++done; });
     left[0]->click();
     EXPECT_EQ(done, 1);
-    // The card does not take the cancel action: the room beneath opens the menu.
+    // The card does not take the cancel action, and nothing it covers does.
     press_key(Qt::Key_Escape);
-    EXPECT_TRUE(overlay("menu_overlay"));
+    EXPECT_FALSE(overlay("menu_overlay"));
 }
 
 TEST_F(CardTest, ItClosesOnGoodNightInTheEvening) {
@@ -100,8 +103,8 @@ TEST_F(CardTest, TheRoomOpensTheCardForTheQueuedSender) {
     router_->show_room();
     settle();
     MsgOverlay* card = nullptr;
-    for (QGraphicsItem* c : router_->_current->childItems())
-        if (auto* m = dynamic_cast<MsgOverlay*>(c)) card = m;
+    for (View* v : router_->overlays())
+        if (auto* m = dynamic_cast<MsgOverlay*>(v)) card = m;
     ASSERT_NE(card, nullptr);
     // The card credits the queued sender; the room keeps the two the same.
     EXPECT_EQ(card->sender(), "man");

@@ -17,6 +17,7 @@
 #include "audio/mixer.h"
 #include "audio/music.h"
 #include "audio/sfx.h"
+#include "kit/card_host.h"
 #include "kit/game_window.h"
 #include "kit/style.h"
 #include "model/game.h"
@@ -53,6 +54,7 @@ class RouterTest : public ::testing::Test {
         music_ = std::make_unique<Music>(*game_, *mixer_);
         window_ = std::make_unique<GameWindow>();
         window_->fit_to(QSize(1440, 810));
+        cards_ = new CardHost(window_->root());
     }
 
     void TearDown() override {
@@ -116,7 +118,8 @@ class RouterTest : public ::testing::Test {
     }
 
     // What the router hands its views: this fixture's game and silent sounds.
-    Ctx ctx() const { return Ctx{*game_, sfx_.get(), music_.get(), nullptr}; }
+    // Cards of views made outside a router open through the fixture's host.
+    Ctx ctx() const { return Ctx{*game_, sfx_.get(), music_.get(), nullptr, cards_.data()}; }
 
     std::string save_path() const { return game_->save_path(); }
 
@@ -127,6 +130,7 @@ class RouterTest : public ::testing::Test {
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<Sfx> sfx_;
     std::unique_ptr<Music> music_;
+    QPointer<CardHost> cards_;
     std::unique_ptr<GameWindow> window_;
     Router* router_ = nullptr;
 };

@@ -65,16 +65,43 @@ TEST_F(OverlayTest, PhoneFocusPicksItsPage) {
     }
 }
 
-TEST_F(OverlayTest, SwapLandsAboveOpenOverlaysWhichStayAlive) {
+// A room card goes one way whoever opens it: the room on a visit, or the
+// driver's open; either lies on the router above the room and is freed on
+// its first report.
+TEST_F(OverlayTest, ARoomCardOpensAndGoesTheSameWayThroughOpenAsInPlay) {
+    for (bool play : {true, false}) {
+        RunState& s = game_->edit();
+        s.day = 3;
+        s.story_seen.erase("3");
+        if (!play) s.story_seen.set("3", true);
+        router_->show_room();
+        settle();
+        if (!play) {
+            ASSERT_TRUE(router_->open(QStringLiteral("StoryBeatView"),
+                                      Record::array({3, "第一笔钱", "正文"})));
+            settle();
+        }
+        QPointer<View> beat = overlay("story_beat_view");
+        ASSERT_TRUE(beat) << play;
+        EXPECT_EQ(beat->parentItem(), router_) << play;
+        EXPECT_GT(beat->zValue(), router_->_current->zValue()) << play;
+        EXPECT_EQ(router_->overlays().back(), beat.data()) << play;
+        Q_EMIT static_cast<StoryBeatView*>(beat.data())->done();
+        Q_EMIT static_cast<StoryBeatView*>(beat.data())->done();
+        settle();
+        EXPECT_FALSE(beat) << play;
+    }
+}
+
+// The cards of a screen go with it: none is left behind in the scene.
+TEST_F(OverlayTest, ASwapClosesTheCardsOfTheScreenThatLeaves) {
     router_->show_pc_gigs();
     settle();
     QPointer<PcGigsView> board = router_->_pc_gigs;
     router_->show_city();
     settle();
-    ASSERT_TRUE(board);
-    EXPECT_TRUE(board->isVisible());
-    const auto kids = router_->childItems();
-    EXPECT_GT(kids.indexOf(router_->_current), kids.indexOf(board));
+    EXPECT_FALSE(board);
+    EXPECT_TRUE(router_->overlays().empty());
 }
 
 TEST_F(OverlayTest, ClosingThePhoneOnAPlaceBuildsThePlaceAgain) {
@@ -199,8 +226,7 @@ TEST_F(OverlayTest, ContestNoticeWaitsForTheRoomsStoryOverlays) {
         router_->show_room();
         settle();
         // A story card lies on the room when the wait starts.
-        auto* story = new StoryBeatView(ctx());
-        story->setParentItem(router_->_current);
+        QPointer<StoryBeatView> story = router_->cards().open(new StoryBeatView(ctx()));
         s.contest_tutorial_seen = false;
         ASSERT_TRUE(game_->should_show_contest_tutorial());
         router_->_maybe_show_contest_tutorial();
@@ -211,7 +237,7 @@ TEST_F(OverlayTest, ContestNoticeWaitsForTheRoomsStoryOverlays) {
         if (leave) {
             router_->show_city();  // the notice stays due for a later visit
         } else {
-            delete story;
+            router_->cards().close(story);
         }
         QTest::qWait(300);
         settle();

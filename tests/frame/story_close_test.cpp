@@ -57,7 +57,7 @@ TEST_F(StoryClose, AStoryWithNothingToPlayIsFreedOnce) {
         settle();
     }
     EXPECT_FALSE(overlay(QStringLiteral("character_story_view")));
-    EXPECT_TRUE(router_->overlays().empty());
+    for (dl::View* v : router_->overlays()) EXPECT_NE(v->source_name(), "character_story_view");
 }
 
 }  // namespace

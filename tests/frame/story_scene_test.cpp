@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 
+#include "kit/card_host.h"
 #include "kit/clock.h"
 #include "kit_util.h"
 #include "model/game.h"
@@ -42,7 +43,8 @@ struct OwnTables {
         port->quiet = true;
         game = std::make_unique<dl::Game>(*port, dl::GameOptions{.seed = 5, .load_save = false});
     }
-    dl::Ctx ctx() { return dl::Ctx{*game}; }
+    dl::CardHost* cards = nullptr;
+    dl::Ctx ctx() { return dl::Ctx{*game, nullptr, nullptr, nullptr, cards}; }
 };
 
 const QByteArray kCast = R"({"characters": {"yu": {"name": "柚子"}, "lin": {"name": "林砚"}},
@@ -293,6 +295,7 @@ TEST_F(StoryScene, TheAlbumCountsAndOpensItsOverlays) {
     g().edit().achievements.set("love_yu", true);
     g().edit().achievements.set("not_listed", true);
     g().edit().char_story_seen.set("lin", 1);
+    w_.cards = new dl::CardHost(stage_.root);
     auto* album = show(new dl::AlbumScreen(w_.ctx()));
     QSignalSpy back(album, &dl::AlbumScreen::back_pressed);
     const QStringList texts = labels(album);
@@ -307,24 +310,26 @@ TEST_F(StoryScene, TheAlbumCountsAndOpensItsOverlays) {
     frames(1);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     dl::MemoryView* memory = nullptr;
-    for (QGraphicsItem* c : album->childItems())
+    for (dl::View* c : w_.cards->cards())
         if (auto* m = dynamic_cast<dl::MemoryView*>(c)) memory = m;
     ASSERT_TRUE(memory);
     EXPECT_TRUE(labels(memory).contains(
         QStringLiteral("还没有可以回看的片段。\n再去接几单，或者和她们多聊几句。")));
+    QPointer<dl::MemoryView> kept(memory);
     EXPECT_TRUE(memory->unhandled_key(&esc)) << "the list takes the key first";
     frames(1);
-    EXPECT_FALSE(memory->isVisible());
+    EXPECT_TRUE(!kept || !kept->isVisible());
 
     album->open_confession(QStringLiteral("yu"));
     frames(1);
     dl::GalleryConfessionView* replay = nullptr;
-    for (QGraphicsItem* c : album->childItems())
-        if (auto* r = dynamic_cast<dl::GalleryConfessionView*>(c); r && r->isVisible()) replay = r;
+    for (dl::View* c : w_.cards->cards())
+        if (auto* r = dynamic_cast<dl::GalleryConfessionView*>(c)) replay = r;
     ASSERT_TRUE(replay);
     EXPECT_TRUE(labels(replay).contains(QStringLiteral("她站在楼下，好像有话要说。")));
+    QPointer<dl::GalleryConfessionView> shown(replay);
     press(button(replay, QStringLiteral("收好")));
-    EXPECT_FALSE(replay->isVisible());
+    EXPECT_TRUE(!shown || !shown->isVisible());
 
     EXPECT_TRUE(album->unhandled_key(&esc));
     EXPECT_EQ(back.count(), 1);

@@ -94,20 +94,13 @@ class PlaceTest : public RouterTest {
     }
     // The place's own children that are views (its overlays), bottom to top.
     std::vector<std::string> overlays() const {
-        std::vector<std::pair<qreal, std::string>> v;
-        for (QGraphicsItem* c : place_->childItems())
-            if (auto* view = dynamic_cast<View*>(c); view && view->isVisible())
-                v.push_back({view->zValue(), view->source_name().toStdString()});
-        std::stable_sort(v.begin(), v.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<std::string> out;
-        for (auto& p : v) out.push_back(p.second);
+        for (View* v : cards_->cards()) out.push_back(v->source_name().toStdString());
         return out;
     }
     View* overlay_named(const char* src) const {
-        for (QGraphicsItem* c : place_->childItems())
-            if (auto* v = dynamic_cast<View*>(c); v && v->isVisible() && v->source_name() == src)
-                return v;
+        for (View* v : cards_->cards())
+            if (v->source_name() == src) return v;
         return nullptr;
     }
     QString texts() const { return texts_under(place_); }
@@ -321,7 +314,7 @@ TEST_F(PlaceTest, ADateWithoutAScriptIsRefusedAndTheFiguresStayTrue) {
     s.guide_done = true;
     s.met_flags.set("yu", true);
     s.affinity.set("yu", 45);
-    const Ctx c{g};
+    const Ctx c{g, nullptr, nullptr, nullptr, cards_.data()};
     open("tea", &c);
     ASSERT_TRUE(card("yu")->date->isEnabled());
     card("yu")->date->click();
@@ -354,7 +347,8 @@ TEST_F(PlaceTest, TheMoneyFloatRisesAndGoes) {
     EXPECT_FALSE(texts().contains(QString::fromUtf8("¥35")));
 }
 
-TEST_F(PlaceTest, CancelLeavesThePlaceEvenOverAMeetingCard) {
+// A first meeting comes once: the cancel key neither leaves nor skips it.
+TEST_F(PlaceTest, CancelKeepsTheMeetingCardAndThePlace) {
     RunState& s = game_->edit();
     s.met_flags.set("yu", false);
     s.meet_seen.set("yu", false);
@@ -362,7 +356,10 @@ TEST_F(PlaceTest, CancelLeavesThePlaceEvenOverAMeetingCard) {
     ASSERT_TRUE(overlay_named("story_card"));
     QSignalSpy back(place_, &LocationScreen::back_pressed);
     press_key(Qt::Key_Escape);
-    EXPECT_EQ(back.count(), 1);
+    EXPECT_EQ(back.count(), 0);
+    EXPECT_TRUE(overlay_named("story_card"));
+    EXPECT_FALSE(game_->state().meet_seen.get("yu", false) && game_->affinity_of("yu") == 0 &&
+                 !overlay_named("story_card"));
 }
 
 }  // namespace

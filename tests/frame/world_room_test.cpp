@@ -107,14 +107,7 @@ class RoomTest : public RouterTest {
     }
 
     // The room's open cards, bottom to top.
-    std::vector<View*> cards() const {
-        std::vector<View*> out;
-        for (QGraphicsItem* c : room_->childItems())
-            if (auto* v = dynamic_cast<View*>(c); v && v->isVisible()) out.push_back(v);
-        std::stable_sort(out.begin(), out.end(),
-                         [](View* a, View* b) { return a->zValue() < b->zValue(); });
-        return out;
-    }
+    std::vector<View*> cards() const { return cards_->cards(); }
 
     // Closes the topmost card by its report, as its view would.
     void answer(View* v) {
@@ -497,13 +490,14 @@ TEST_F(RoomTest, ACardReportingTwiceIsHandledAndFreedOnce) {
     (void)r;
 }
 
-TEST_F(RoomTest, CancelOpensTheMenuOverCardsThatLeaveIt) {
+// The cancel key belongs to the card on top: under a message it opens no menu.
+TEST_F(RoomTest, CancelUnderAWaitingCardOpensNoMenu) {
     quiet(*game_);
     game_->edit().pending_msg = Record{{"cid", "yu"}, {"text", "在吗"}};
     RoomScreen* r = build_room();
     QSignalSpy menu(r, &RoomScreen::menu_pressed);
     press_key(Qt::Key_Escape);
-    EXPECT_EQ(menu.count(), 1);
+    EXPECT_EQ(menu.count(), 0);
     EXPECT_EQ(cards().size(), 1u) << "the message card stays";
 }
 
