@@ -26,8 +26,8 @@ constexpr qreal BADGE = 52;
 constexpr qreal LOCK = 26;
 constexpr int COLS = 3;
 
-const QColor LOCKED_BG = QColor::fromRgbF(0.93f, 0.91f, 0.89f, 0.96f);
-const QColor HEAD_TEXT = QColor(0xFF, 0xF8, 0xF0);
+const QColor LOCKED_BG = Style::with_alpha(Style::LOCKED_PAPER, 0.96);
+const QColor& HEAD_TEXT = Style::CREAM;
 
 QGraphicsGridLayout* grid() {
     auto* g = new QGraphicsGridLayout;
@@ -65,7 +65,7 @@ void AlbumScreen::build() {
     const QString room = qs(game.room_tex());
     if (st.asset_exists(room)) {
         new CoverPicture(this, st.picture(room, {1440, 810}));
-        new FillLayer(this, QColor::fromRgbF(0.06f, 0.045f, 0.04f, 0.55f));
+        new FillLayer(this, Style::with_alpha(Style::NIGHT, 0.55));
     }
     const Record insets = game.safe_insets();
     left_ = MARGIN_X + get_int(insets, "left", 0);
@@ -172,7 +172,7 @@ Widget* AlbumScreen::gallery_card(const std::string& cid) {
     Style& st = Style::get();
     const Game& game = ctx_.game;
     const bool open = gallery_unlocked(game, cid);
-    BoxStyle box = open ? st.flat_style(Qt::white, 18, 1, Style::HAIRLINE)
+    BoxStyle box = open ? st.flat_style(Style::WHITE, 18, 1, Style::HAIRLINE)
                         : st.flat_style(LOCKED_BG, 18, 1, Style::HAIRLINE);
     box.margins = QMarginsF(16, 14, 16, 14);
     auto* card = new Panel(box);
@@ -186,7 +186,7 @@ Widget* AlbumScreen::gallery_card(const std::string& cid) {
     face->setMaximumSize(FACE);
     if (!open) {
         auto* grey = new QGraphicsColorizeEffect;
-        grey->setColor(QColor(0x8A, 0x84, 0x80));
+        grey->setColor(Style::LOCKED_GREY);
         face->setGraphicsEffect(grey);
         face->setOpacity(0.45);
         face->setCacheMode(QGraphicsItem::DeviceCoordinateCache);  // the grey pass is dear
@@ -245,7 +245,7 @@ Widget* AlbumScreen::achievement_card(const Record& item) {
     Style& st = Style::get();
     const std::string id = get_str(item, "id");
     const bool open = ctx_.game.state().achievements.get(id, false);
-    BoxStyle box = open ? st.flat_style(Qt::white, 18, 2, Style::GOLD)
+    BoxStyle box = open ? st.flat_style(Style::WHITE, 18, 2, Style::GOLD)
                         : st.flat_style(LOCKED_BG, 18, 0, Style::HAIRLINE);
     box.margins = QMarginsF(18, 14, 18, 16);
     auto* card = new Panel(box);

@@ -95,7 +95,7 @@ void DaySummaryScreen::build() {
     const QString room = qs(g.room_tex());
     if (st.asset_exists(room)) {
         new CoverPicture(this, QPixmap(st.asset(room)));
-        new FillLayer(this, QColor::fromRgbF(0.05f, 0.04f, 0.035f, 0.5f));
+        new FillLayer(this, Style::with_alpha(Style::NIGHT, 0.5));
     }
     auto* outside = new TapCatcher(this, [this](QPointF at) {
         if (!QRectF(card_->pos(), card_->size()).contains(at)) Q_EMIT next_day();

@@ -36,7 +36,7 @@ void EndingView::build() {
     const std::string cid = cid_.toStdString();
     const std::string ach = ach_.toStdString();
     new CoverPicture(this, st.picture(qs(game.room_tex()), {1440, 810}));
-    new FillLayer(this, QColor::fromRgbF(0.06f, 0.045f, 0.04f, 0.58f));
+    new FillLayer(this, Style::with_alpha(Style::NIGHT, 0.58));
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 30);
     box.margins = QMarginsF(44, 36, 44, 34);

@@ -49,7 +49,7 @@ void GameOverScreen::build() {
     Style& st = Style::get();
     Game& g = ctx_.game;
     new CoverPicture(this, st.picture(qs(g.room_tex()), {1440, 810}));
-    new FillLayer(this, QColor::fromRgbF(0.05f, 0.04f, 0.035f, 0.62f));
+    new FillLayer(this, Style::with_alpha(Style::NIGHT, 0.62));
     auto* veil = new Widget(this);  // nothing beneath the card reacts
     veil->set_stop_pointer(true);
     fill_parent(veil);

@@ -549,7 +549,7 @@ void LocationPanels::money_float(int amount) {
     Style& st = Style::get();
     Label* l =
         st.label(money_float_text(amount), 64, amount >= 0 ? gain_red() : loss_brown(), true);
-    l->set_outline(QColor::fromRgbF(1, 1, 1, 0.95f), 6);
+    l->set_outline(Style::with_alpha(Style::WHITE, 0.95), 6);
     l->set_ignore_pointer(true);
     l->setZValue(OVERLAY_Z - 1);
     l->setParentItem(&host_);

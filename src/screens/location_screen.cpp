@@ -54,7 +54,7 @@ QColor hex(const std::string& h, const QColor& def) {
 }
 
 Panel* light_panel() {
-    BoxStyle b = Style::get().panel_style(QColor::fromRgbF(1.0f, 0.985f, 0.965f, 0.96f), 20);
+    BoxStyle b = Style::get().panel_style(Style::with_alpha(Style::PAPER_2, 0.96), 20);
     b.margins = QMarginsF(20, 16, 20, 16);
     auto* p = new Panel(b);
     p->set_stop_pointer(true);
@@ -159,7 +159,7 @@ DriftSpec place_drift(const std::string& key, int phase) {
         d.area = QRectF(-0.05, -0.1, 1.05, 0.5);
         d.dir_deg = 75, d.spread_deg = 18, d.speed_min = 20, d.speed_max = 40;
         d.scale_min = 0.25, d.scale_max = 0.45, d.spin = true, d.sway = 22;
-        d.tint = QColor(0xE8, 0xF0, 0xD0);
+        d.tint = Style::LEAF;
         d.opacity = 0.8;
     } else if (key == "mall") {
         base = 12;
@@ -167,14 +167,14 @@ DriftSpec place_drift(const std::string& key, int phase) {
         d.area = QRectF(0, 0.3, 1, 0.8);
         d.dir_deg = -90, d.spread_deg = 20, d.speed_min = 6, d.speed_max = 14;
         d.scale_min = 0.35, d.scale_max = 0.8;
-        d.tint = QColor(0xFF, 0xE6, 0xC8);
+        d.tint = Style::GLOW_WARM;
         d.opacity = 0.35;
     } else if (key == "pool") {
         d.sprite = sprite("sparkle");
         d.area = QRectF(0, 0.35, 1, 0.65);
         d.dir_deg = -90, d.spread_deg = 40, d.speed_min = 3, d.speed_max = 8;
         d.scale_min = 0.2, d.scale_max = 0.45, d.spin = true;
-        d.tint = QColor(0xE4, 0xF4, 0xFF);
+        d.tint = Style::SPARKLE;
         d.opacity = 0.75;
     } else if (key == "villa") {
         base = 12;
@@ -182,14 +182,14 @@ DriftSpec place_drift(const std::string& key, int phase) {
         d.area = QRectF(-0.05, -0.1, 0.9, 0.4);
         d.dir_deg = 55, d.spread_deg = 15, d.speed_min = 22, d.speed_max = 40;
         d.scale_min = 0.16, d.scale_max = 0.3, d.spin = true, d.sway = 16;
-        d.tint = QColor(0xFF, 0xDC, 0xE6);
+        d.tint = Style::BLUSH;
         d.opacity = 0.8;
     } else {  // tea, studio, office: dust rising
         d.sprite = sprite("dust");
         d.area = QRectF(0, 0.2, 1, 0.9);
         d.dir_deg = -80, d.spread_deg = 25, d.speed_min = 5, d.speed_max = 12;
         d.scale_min = 0.14, d.scale_max = 0.3, d.sway = 8;
-        d.tint = QColor(0xFF, 0xF0, 0xD8);
+        d.tint = Style::DUST;
         d.opacity = 0.7;
     }
     d.count = particle_count(base, phase);
@@ -210,7 +210,7 @@ class DateConfirm : public View {
         Style& st = Style::get();
         Game& g = ctx_.game;
         set_stop_pointer(true);
-        auto* dim = new FillLayer(this, QColor::fromRgbF(0.05f, 0.035f, 0.03f, 0.58f));
+        auto* dim = new FillLayer(this, Style::with_alpha(Style::NIGHT, 0.58));
         dim->set_stop_pointer(true);
         dim_ = dim;
         dim->installSceneEventFilter(this);
@@ -363,8 +363,7 @@ void LocationScreen::build_backdrop() {
     QPixmap pm(st.asset(rel));
     {
         QPainter p(&pm);
-        p.fillRect(pm.rect(), QColor::fromRgbF(0.06f, 0.04f, 0.035f,
-                                               float(key == "mall" ? SCRIM_MALL : SCRIM)));
+        p.fillRect(pm.rect(), Style::with_alpha(Style::NIGHT, key == "mall" ? SCRIM_MALL : SCRIM));
     }
     new CoverPicture(this, pm);
     CinemaFx::vignette(this, VIGNETTE);
@@ -910,9 +909,8 @@ void LocationScreen::toast(const QString& text) {
 void LocationScreen::money_float(int amount) {
     Style& st = Style::get();
     const QString text = amount >= 0 ? u8("+¥%1").arg(amount) : u8("-¥%1").arg(-amount);
-    Label* l =
-        st.label(text, 64, amount >= 0 ? QColor(0xE0, 0x5A, 0x2E) : QColor(0x8A, 0x76, 0x68), true);
-    l->set_outline(Qt::white, 5);
+    Label* l = st.label(text, 64, amount >= 0 ? Style::HOT_RED : Style::INK_SOFT, true);
+    l->set_outline(Style::WHITE, 5);
     l->set_ignore_pointer(true);
     l->setParentItem(this);
     l->setZValue(60);

@@ -62,7 +62,7 @@ class Track : public Widget {
         const qreal w = size().width(), h = size().height();
         p->setRenderHint(QPainter::Antialiasing);
         p->setPen(Qt::NoPen);
-        p->setBrush(QColor::fromRgbF(0.9f, 0.86f, 0.82f, 0.9f));
+        p->setBrush(Style::with_alpha(Style::TRACK, 0.9));
         p->drawRoundedRect(QRectF(0, 0, w, h), h / 2, h / 2);
         if (shown_ <= 0) return;
         p->setBrush(fill_);
@@ -173,7 +173,7 @@ void ResultScreen::build() {
     const std::string bg = g.scene_bg(cid);
     if (!bg.empty()) {
         new CoverPicture(this, QPixmap(st.asset(qs(bg))));
-        new FillLayer(this, QColor::fromRgbF(0.05f, 0.04f, 0.035f, 0.58f));
+        new FillLayer(this, Style::with_alpha(Style::NIGHT, 0.58));
     }
     catcher_ = new TapCatcher(this, [this](QPointF at) {
         if (!QRectF(card_->pos(), card_->size()).contains(at)) Q_EMIT next_pressed();
@@ -190,7 +190,7 @@ void ResultScreen::build() {
     card_->add(st.hairline());
     card_->add(footer());
     Label* tear = st.label(QStringLiteral("- ").repeated(30).trimmed(), 16,
-                           QColor::fromRgbF(0.55f, 0.49f, 0.45f, 0.5f));
+                           Style::with_alpha(Style::INK_SOFT, 0.5));
     tear->set_align(Qt::AlignHCenter);
     card_->add(tear);
 
@@ -268,7 +268,7 @@ Widget* ResultScreen::top_row() {
     const qreal fw = phone_ ? FACE_W_PHONE : FACE_W;
 
     if (cid == "anon") {
-        Panel* anon = st.panel(QColor(0xE6, 0xF3, 0xEA), 22, 1, Style::HAIRLINE);
+        Panel* anon = st.panel(Style::MINT_SOFT, 22, 1, Style::HAIRLINE);
         anon->setMinimumWidth(fw);
         anon->setMaximumWidth(fw);
         anon->stack()->setSpacing(8);

@@ -90,8 +90,8 @@ void TitleScreen::build() {
         ctx_.play("page");
         Q_EMIT continue_pressed();
     });
-    Label* tagline = st.label(QString::fromUtf8(TAGLINE), 22, Qt::white, false);
-    tagline->set_outline(QColor::fromRgbF(0.25f, 0.18f, 0.15f, 0.55f), 3);
+    Label* tagline = st.label(QString::fromUtf8(TAGLINE), 22, Style::WHITE, false);
+    tagline->set_outline(Style::with_alpha(Style::HALO_DARK, 0.55), 3);
     tagline->set_align(Qt::AlignHCenter);
 
     auto* col = vbox(16);
@@ -102,7 +102,7 @@ void TitleScreen::build() {
     for (int i = 0; i < col->count(); ++i) col->setAlignment(col->itemAt(i), Qt::AlignHCenter);
     column_ = holder(col, this);
 
-    Label* version = st.label(QString::fromUtf8(VERSION), 16, QColor::fromRgbF(1, 1, 1, 0.7f));
+    Label* version = st.label(QString::fromUtf8(VERSION), 16, Style::with_alpha(Style::WHITE, 0.7));
     version->set_ignore_pointer(true);
     version->setParentItem(this);
     version_ = version;

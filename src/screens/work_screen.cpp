@@ -69,8 +69,8 @@ class PosterCanvas : public Widget {
         box_.bg = Style::CREAM;
         box_.radius = 10;
         box_.border = 2;
-        box_.border_color = QColor(0x9C, 0x7A, 0x5E, 150);
-        box_.shadow_color = QColor::fromRgbF(0.3f, 0.2f, 0.14f, 0.22f);
+        box_.border_color = Style::with_alpha(Style::WOOD_EDGE, 150 / 255.0);
+        box_.shadow_color = Style::with_alpha(Style::SHADOW, 0.22);
         box_.shadow_size = 14;
         box_.shadow_offset = QPointF(0, 8);
     }

@@ -7,6 +7,7 @@
 #include <QVariantAnimation>
 
 #include "kit/clock.h"
+#include "kit/style.h"
 #include "model/game.h"
 
 namespace dl {
@@ -14,13 +15,13 @@ namespace {
 
 // Colours of the card, kept together so they can move onto the look kit's palette.
 namespace look {
-const QColor DIM(24, 18, 26, 160);
-const QColor PANEL(255, 250, 244);
-const QColor PANEL_EDGE(234, 218, 204);
-const QColor ROSE(232, 121, 143);
-const QColor INK(59, 47, 53);
-const QColor INK_SOFT(140, 123, 128);
-const QColor TRACK(241, 228, 216);
+const QColor DIM = Style::with_alpha(Style::SHADE, 160 / 255.0);
+const QColor& PANEL = Style::CREAM;
+const QColor& PANEL_EDGE = Style::SAND;
+const QColor& ROSE = Style::ROSE_BRIGHT;
+const QColor& INK = Style::INK;
+const QColor& INK_SOFT = Style::INK_SOFT;
+const QColor& TRACK = Style::SAND;
 }  // namespace look
 
 // Layout of the card, in canvas pixels.

@@ -24,12 +24,12 @@ constexpr qreal FACE_MAX_H = 560;
 constexpr qreal FACE_ASPECT = 0.75;
 constexpr int BODY_LINES = 3;  // the body keeps room for three lines, so short lines do not jump
 
-const QColor SHADE = QColor::fromRgbF(0.05f, 0.035f, 0.03f);
+const QColor& SHADE = Style::NIGHT;
 
 QColor speaker_color(const std::string& c) {
     const QColor named = Style::color(qs(c));
     if (named.isValid()) return named;
-    return QColor(QStringLiteral("#") + qs(c));
+    return Style::hex(c, QColor());
 }
 
 // The dark gradient from the top edge and the dark band along the bottom.
@@ -88,7 +88,7 @@ class StageMarks : public Widget {
         qreal x = 0;
         for (int i = 0; i < 4; ++i) {
             const bool on = i < stage_;
-            QColor c = on ? Style::ROSE : QColor(255, 255, 255);
+            QColor c = on ? Style::ROSE : Style::WHITE;
             if (!on) c.setAlphaF(0.32f);
             const qreal w = on ? LONG : SHORT;
             p->setBrush(c);
@@ -212,10 +212,10 @@ void CharacterStoryView::build_head(const Record& content) {
         eyebrow = QStringLiteral("回 忆\u3000·\u3000%1 / 4").arg(stage_);
     else
         eyebrow = QStringLiteral("她 的 故 事\u3000·\u3000%1 / 4").arg(stage_);
-    QColor soft(255, 255, 255);
+    QColor soft = Style::WHITE;
     soft.setAlphaF(0.78f);
     col->addItem(st.label(eyebrow, 16, soft, true));
-    Label* title = st.label(qs(get_str(content, "title", "她的故事")), 38, Qt::white, true);
+    Label* title = st.label(qs(get_str(content, "title", "她的故事")), 38, Style::WHITE, true);
     QColor halo = SHADE;
     halo.setAlphaF(0.35f);
     title->set_outline(halo, 3);

@@ -21,7 +21,7 @@ void ContestTutorialView::build() {
     Style& st = Style::get();
     const qreal text_w = TEXT_W * std::min(1.25, st.text_scale());
     set_stop_pointer(true);
-    auto* dim = new FillLayer(this, QColor::fromRgbF(0.08f, 0.06f, 0.05f, 0.62f));
+    auto* dim = new FillLayer(this, Style::with_alpha(Style::SHADE, 0.62));
     dim->set_stop_pointer(true);  // takes clicks, does nothing with them
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 30);

@@ -70,7 +70,7 @@ void ContestView::build() {
     phone_ = g.is_mobile_platform() || g.state().force_mobile_style;
     set_stop_pointer(true);
     new CoverPicture(this, st.picture(qs(g.city_tex()), {1440, 810}));
-    auto* dim = new FillLayer(this, QColor::fromRgbF(0.08f, 0.06f, 0.05f, 0.62f));
+    auto* dim = new FillLayer(this, Style::with_alpha(Style::SHADE, 0.62));
     dim->set_stop_pointer(true);  // takes clicks, does nothing with them
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 30);

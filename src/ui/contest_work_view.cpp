@@ -59,10 +59,10 @@ ContestFooter contest_footer(const ContestFooterInput& in) {
 
 // The fills are the entry's own poster colours, not the interface's tones.
 PreviewColors preview_colors(const std::string& tone) {
-    if (tone == "mint") return {QColor(0xBF, 0xE3, 0xD0), Style::INK};
-    if (tone == "sky") return {QColor(0xA9, 0xC7, 0xE8), Qt::white};
-    if (tone == "gold") return {QColor(0xF2, 0xC1, 0x4E), Style::INK};
-    return {QColor(0xF7, 0xA8, 0xB8), Qt::white};
+    if (tone == "mint") return {Style::MINT, Style::INK};
+    if (tone == "sky") return {Style::SKY, Style::WHITE};
+    if (tone == "gold") return {Style::GOLD_LIGHT, Style::INK};
+    return {Style::PINK, Style::WHITE};
 }
 
 // ---- the preview: a small poster in the entry's colour ----
@@ -101,7 +101,7 @@ class ContestPreview : public Widget {
         g.setColorAt(0, c.fill.lighter(108));
         g.setColorAt(1, c.fill.darker(104));
         p->setBrush(g);
-        p->setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.5f), 2));
+        p->setPen(QPen(Style::with_alpha(Style::WHITE, 0.5), 2));
         p->drawRoundedRect(r, 20, 20);
 
         // A quiet motif: a large disc and two arcs behind the mark.
@@ -187,7 +187,7 @@ void ContestWorkView::build() {
     set_stop_pointer(true);
     dim_ = new Button(QString(), this);
     dim_->setFocusPolicy(Qt::NoFocus);
-    const BoxStyle veil = st.flat_style(QColor::fromRgbF(0.1f, 0.08f, 0.07f, 0.6f), 0, 0);
+    const BoxStyle veil = st.flat_style(Style::with_alpha(Style::SHADE, 0.6), 0, 0);
     for (auto s : {Button::Normal, Button::Hover, Button::Pressed, Button::Disabled})
         dim_->set_box(s, veil);
     connect(dim_, &Button::clicked, this, [this] { close(); });

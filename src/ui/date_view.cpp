@@ -12,9 +12,9 @@ namespace dl {
 namespace {
 constexpr int PLACE_BONUS = 4;
 constexpr int INTRO_FONT = 20, LINE_FONT = 23, REPLY_FONT = 26;
-const QColor ACCENT_RED(0xC2, 0x5B, 0x4E);
-const QColor AFTER_ROSE(0x8A, 0x6A, 0x72);
-const QColor GAIN_GREEN(0x4E, 0x8A, 0x5C);
+const QColor& ACCENT_RED = Style::ALERT_RED;
+const QColor& AFTER_ROSE = Style::ROSE_MUTED;
+const QColor& GAIN_GREEN = Style::GAIN_GREEN;
 }  // namespace
 
 DateView::DateView(const Ctx& ctx, QGraphicsItem* parent) : StageView(ctx, parent) {
@@ -57,8 +57,8 @@ void DateView::build() {
     tag_->set_text(QStringLiteral("约 会"));
     title_->set_text(name + QStringLiteral(" · 约会"));
 
-    Label* who = st.label(name + QStringLiteral(" · 约会"), 22,
-                          QColor(QStringLiteral("#") + qs(g.name_color(cid))), true);
+    Label* who =
+        st.label(name + QStringLiteral(" · 约会"), 22, Style::hex(g.name_color(cid)), true);
     who->set_outline(who->color().darker(175), 2);
     Label* count = st.label(
         QStringLiteral("第 %1 次约会").arg(date_number(g.state().date_count.get(cid, 0), paid_)),

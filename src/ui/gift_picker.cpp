@@ -15,8 +15,7 @@ constexpr int BUTTON_FONT = 22;
 Button* dim_button(QGraphicsItem* parent, double alpha) {
     auto* b = new Button(QString(), parent);
     b->setFocusPolicy(Qt::NoFocus);
-    const BoxStyle veil =
-        Style::get().flat_style(QColor::fromRgbF(0.1f, 0.07f, 0.07f, float(alpha)), 0, 0);
+    const BoxStyle veil = Style::get().flat_style(Style::with_alpha(Style::SHADE, alpha), 0, 0);
     for (auto s : {Button::Normal, Button::Hover, Button::Pressed, Button::Disabled})
         b->set_box(s, veil);
     return b;
@@ -44,7 +43,7 @@ void GiftPicker::build() {
     fade->start(QAbstractAnimation::DeleteWhenStopped);
     connect(dim_, &Button::clicked, this, [this] { report(); });
 
-    card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 26);
+    card_ = st.panel(Style::with_alpha(Style::PAPER_2, 0.99), 26);
     card_->setParentItem(this);
     card_->set_stop_pointer(true);
     card_->stack()->setSpacing(12);

@@ -21,8 +21,8 @@ constexpr qreal PHONE = 112, PHONE_GLYPH = 64;
 constexpr qreal DOT = 22;
 constexpr qreal BAR_W = 112, BAR_H = 7;
 constexpr int LOW_STAMINA = 20;
-const QColor RISE_TINT = QColor::fromRgbF(0.80f, 0.52f, 0.16f);  // warm
-const QColor FALL_TINT = QColor::fromRgbF(0.86f, 0.38f, 0.46f);  // pink
+const QColor& RISE_TINT = Style::RISE_AMBER;  // warm
+const QColor& FALL_TINT = Style::FALL_ROSE;   // pink
 
 // The red mail dot with its white border.
 class Dot : public Widget {
@@ -33,7 +33,7 @@ class Dot : public Widget {
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         p->setRenderHint(QPainter::Antialiasing);
-        p->setPen(QPen(Qt::white, 3));
+        p->setPen(QPen(Style::WHITE, 3));
         p->setBrush(Style::DANGER);
         p->drawEllipse(rect().adjusted(1.5, 1.5, -1.5, -1.5));
     }
@@ -78,7 +78,7 @@ QVariant HudBar::itemChange(GraphicsItemChange change, const QVariant& value) {
 
 void HudBar::build() {
     Style& st = Style::get();
-    BoxStyle cap = st.panel_style(QColor::fromRgbF(1, 0.99f, 0.97f, 0.92f), 999);
+    BoxStyle cap = st.panel_style(Style::with_alpha(Style::PAPER_2, 0.92), 999);
     cap.margins = QMarginsF(18, 10, 26, 10);
     capsule_ = new Panel(cap, this);
     capsule_->set_shrink(true);
@@ -90,7 +90,7 @@ void HudBar::build() {
     BoxStyle plain;
     plain.radius = 18;
     BoxStyle hover = plain;
-    hover.bg = QColor::fromRgbF(1, 1, 1, 0.6f);
+    hover.bg = Style::with_alpha(Style::WHITE, 0.6);
     date_->set_box(Button::Normal, plain);
     date_->set_box(Button::Hover, hover);
     date_->set_box(Button::Pressed, hover);

@@ -16,7 +16,7 @@ constexpr qreal SIDE = 48;
 constexpr qreal PANEL_H = 330;
 constexpr qreal FACE_W = 300, FACE_H = 345;
 constexpr qreal BODY_H = 128;
-const QColor MUTED_ROSE(0x8A, 0x6A, 0x72);
+const QColor& MUTED_ROSE = Style::ROSE_MUTED;
 }  // namespace
 
 InviteView::InviteView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
@@ -69,13 +69,13 @@ void InviteView::build() {
     head->addItem(st.label(QStringLiteral("她 的 邀 约"), 18, Style::ROSE, true));
     Label* big =
         st.label(QStringLiteral("%1 · %2 号见？").arg(name).arg(day_), 44, Style::INK, true);
-    big->set_outline(QColor::fromRgbF(1, 1, 1, 0.85f), 5);
+    big->set_outline(Style::with_alpha(Style::WHITE, 0.85), 5);
     head->addItem(big);
     heading_ = holder(head, this);
     heading_->set_ignore_pointer(true);
     Style::enter(heading_, 0.1);
 
-    BoxStyle box = st.panel_style(QColor::fromRgbF(1, 0.99f, 0.975f, 0.97f), 28);
+    BoxStyle box = st.panel_style(Style::with_alpha(Style::PAPER_2, 0.97), 28);
     box.margins = QMarginsF(34, 22, 34, 22);
     panel_ = new Panel(box, this);
     panel_->set_stop_pointer(true);

@@ -57,7 +57,7 @@ Widget* MemoryView::list() const {
             if (col->count() > 0) col->addItem(spacer(0, 8));
             col->addItem(st.label(qs(section), 20, Style::ROSE, true));
         }
-        BoxStyle box = st.flat_style(Qt::white, 16, 1, Style::HAIRLINE);
+        BoxStyle box = st.flat_style(Style::WHITE, 16, 1, Style::HAIRLINE);
         box.margins = QMarginsF(22, 16, 22, 18);
         auto* entry = new Panel(box);
         entry->stack()->setSpacing(6);

@@ -60,7 +60,7 @@ void MomentView::build() {
     auto* tap = new TapLayer(this, [this] { report(); });
     fill_parent(tap);
 
-    BoxStyle box = st.panel_style(Qt::white, 26);
+    BoxStyle box = st.panel_style(Style::WHITE, 26);
     box.margins = QMarginsF(36, 30, 36, 30);
     card_ = new Panel(box, this);
     card_->set_stop_pointer(true);

@@ -16,8 +16,8 @@ constexpr qreal BARS = 28;
 constexpr int LINE_FONT = 25;
 constexpr qreal POSTER_W = 232, POSTER_H = 262;
 constexpr qreal POSTER_TILT = 3.5;
-const QColor MUTED_ROSE(0x9A, 0x6A, 0x74);
-const QColor ACCENT_RED(0xC2, 0x5B, 0x4E);
+const QColor& MUTED_ROSE = Style::ROSE_MUTED;
+const QColor& ACCENT_RED = Style::ALERT_RED;
 
 // The small card of the last design she got: stars, title, a swatch in its
 // tone with the logo badge, and the layout kept. Drawn, and click-through.
@@ -33,7 +33,7 @@ class PosterCard : public Widget {
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         Style& st = Style::get();
         p->setRenderHint(QPainter::Antialiasing);
-        BoxStyle card = st.panel_style(QColor(0xFF, 0xFD, 0xF9), 14);
+        BoxStyle card = st.panel_style(Style::PAPER_2, 14);
         card.shadow_size = 10;
         card.paint(p, rect());
         const qreal pad = 16, w = rect().width() - 2 * pad;
@@ -56,13 +56,13 @@ class PosterCard : public Widget {
         const QFontMetricsF tm(title);
         p->drawText(QPointF(pad, y + tm.ascent()), tm.elidedText(qs(f_.title), Qt::ElideRight, w));
         y += tm.height() + 8;
-        const QColor tone(QRgb(0xFF000000u | f_.swatch));
+        const QColor tone = Style::color(qs(f_.swatch));
         const QRectF sw(pad, y, w, rect().height() - y - pad - sm.height() - 8);
         p->setPen(Qt::NoPen);
         p->setBrush(tone);
         p->drawRoundedRect(sw, 10, 10);
         const qreal r = f_.logo_px / 2.0;
-        p->setBrush(QColor(0xFF, 0xFD, 0xF9));
+        p->setBrush(Style::PAPER_2);
         p->setPen(QPen(tone.darker(125), 3));
         p->drawEllipse(sw.center(), r, r);
         QFont logo = st.font(std::max(9, f_.logo_px / 4), true);
@@ -128,8 +128,7 @@ void OfflineTalkView::build() {
         title_->set_text(qs(place));
     }
 
-    Label* who = st.label(qs(name) + QStringLiteral(" ·"), 22,
-                          QColor(QStringLiteral("#") + qs(g.name_color(cid))), true);
+    Label* who = st.label(qs(name) + QStringLiteral(" ·"), 22, Style::hex(g.name_color(cid)), true);
     who->set_outline(who->color().darker(175), 2);
     hint_ = st.label(QStringLiteral("点击跳过"), 16, Style::INK_SOFT);
     leave_ = st.button(QStringLiteral("离开"), false, 18);

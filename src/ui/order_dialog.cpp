@@ -72,17 +72,17 @@ void OrderDialog::build() {
 
     auto* head = vbox(6);
     Label* cap = st.label(q("接 单"), 20, Style::PINK, true);
-    cap->set_outline(QColor::fromRgbF(0.2f, 0.14f, 0.12f, 0.6f), 3);
+    cap->set_outline(Style::with_alpha(Style::HALO_DARK, 0.6), 3);
     head->addItem(cap);
     std::string place = g.character_place_name(cid);
     if (place.empty()) place = get_str(g.character(cid), "name", cid);
-    Label* where = st.label(qs(place), 40, Qt::white, true);
-    where->set_outline(QColor::fromRgbF(0.2f, 0.14f, 0.12f, 0.6f), 3);
+    Label* where = st.label(qs(place), 40, Style::WHITE, true);
+    where->set_outline(Style::with_alpha(Style::HALO_DARK, 0.6), 3);
     head->addItem(where);
     heading_ = holder(head, this);
     heading_->set_ignore_pointer(true);
 
-    BoxStyle box = st.panel_style(QColor::fromRgbF(1.0f, 0.99f, 0.97f, 0.96f), 26);
+    BoxStyle box = st.panel_style(Style::with_alpha(Style::PAPER_2, 0.96), 26);
     box.margins = QMarginsF(36, 22, 36, phone(g) ? 22 + PHONE_PAD : 22);
     panel_ = new Panel(box, this);
     panel_->stack()->setSpacing(10);

@@ -53,7 +53,7 @@ void PcGigsView::build() {
 
     backdrop_ = new Button(QString(), this);
     backdrop_->setFocusPolicy(Qt::NoFocus);
-    const BoxStyle veil = st.flat_style(QColor::fromRgbF(0.12f, 0.08f, 0.06f, 0.55f), 0, 0);
+    const BoxStyle veil = st.flat_style(Style::with_alpha(Style::SHADE, 0.55), 0, 0);
     for (int s = 0; s < Button::StateCount; ++s) backdrop_->set_box(Button::State(s), veil);
     connect(backdrop_, &Button::clicked, this, [this] { Q_EMIT closed(); });
 
@@ -135,7 +135,7 @@ Panel* PcGigsView::contest_panel() {
 Widget* PcGigsView::gig_row(const Record& gig) {
     Style& st = Style::get();
     Game& g = ctx_.game;
-    Panel* row_box = st.compact_panel(Qt::white, 18);
+    Panel* row_box = st.compact_panel(Style::WHITE, 18);
     auto* row = hbox(18);
 
     auto* info = vbox(6);

@@ -19,8 +19,8 @@ constexpr qreal FRIEND_PORTRAIT = 96;
 constexpr qreal CHAT_PORTRAIT = 150;
 constexpr qreal REPLY_PORTRAIT = 120;
 constexpr qreal BUTTON_H = 84;
-const QColor ACCENT_RED(0xC2, 0x5B, 0x4E);
-const QColor GAIN_GREEN(0x4E, 0x8C, 0x6A);
+const QColor& ACCENT_RED = Style::ALERT_RED;
+const QColor& GAIN_GREEN = Style::GAIN_GREEN;
 const char* const TONES[] = {"warm", "joke", "quiet"};
 
 std::string name_of(const Game& g, const std::string& cid) {
@@ -30,7 +30,7 @@ std::string name_of(const Game& g, const std::string& cid) {
 // A bold accent-red line on a pale pink panel (the friend list's notices).
 Panel* notice(const QString& text) {
     Style& st = Style::get();
-    BoxStyle box = st.flat_style(Style::ROSE_SOFT, 16, 1, QColor(0xF0, 0xC8, 0xCF));
+    BoxStyle box = st.flat_style(Style::ROSE_SOFT, 16, 1, Style::ROSE_LINE);
     box.margins = QMarginsF(18, 12, 18, 12);
     auto* p = new Panel(box);
     Label* l = st.label(text, 19, ACCENT_RED, true);
@@ -96,9 +96,9 @@ void PhoneOverlay::build_friends() {
         if (cid == "anon" || !g.is_met(cid)) continue;
         const QString id = qs(cid);
         const int aff = g.affinity_of(cid);
-        Panel* card = st.compact_panel(QColor::fromRgbF(1, 1, 1, 0.92f), 20);
+        Panel* card = st.compact_panel(Style::with_alpha(Style::WHITE, 0.92), 20);
         auto* row = hbox(16);
-        auto* strip = new Panel(st.flat_style(QColor::fromRgb(tier_rgb(g.tier_of(cid))), 4, 0));
+        auto* strip = new Panel(st.flat_style(Style::color(tier_color(g.tier_of(cid))), 4, 0));
         strip->setMinimumSize(8, 96);
         strip->setMaximumWidth(8);
         row->addItem(strip);

@@ -71,7 +71,7 @@ Widget* PhoneOverlay::item_card(const Record& item, const std::vector<std::strin
     const bool deal = std::find(deals.begin(), deals.end(), id) != deals.end();
     const BuyState state = buy_state(g, item);
 
-    Panel* card = st.compact_panel(QColor::fromRgbF(1, 1, 1, 0.92f), 20);
+    Panel* card = st.compact_panel(Style::with_alpha(Style::WHITE, 0.92), 20);
     // Two equal columns whatever the names: the card keeps the column's width.
     const qreal col_w = std::floor((page_width() - GRID_GAP) / 2) - 1;
     card->setMinimumWidth(col_w);
@@ -143,7 +143,7 @@ void PhoneOverlay::build_mail() {
         const QString effect = qs(Game::item_effect_short(item));
         const bool ready = get_int(parcel, "day", 0) <= g.state().day;
 
-        Panel* card = st.compact_panel(QColor::fromRgbF(1, 1, 1, 0.92f), 20);
+        Panel* card = st.compact_panel(Style::with_alpha(Style::WHITE, 0.92), 20);
         auto* row = hbox(16);
         row->addItem(picture_box(QStringLiteral("assets/icons/shop/%1.png").arg(qs(id)), 84));
         auto* col = vbox(6);

@@ -14,7 +14,7 @@ namespace {
 constexpr qreal PIC = 84;
 constexpr qreal GRID_GAP = 12;
 constexpr qreal WIDE_VIEW = 1600;  // three storage columns from here on
-const QColor ACCENT_RED(0xC2, 0x5B, 0x4E);
+const QColor& ACCENT_RED = Style::ALERT_RED;
 
 QColor badge_color(BadgeKind k) {
     switch (k) {
@@ -30,7 +30,7 @@ QColor badge_color(BadgeKind k) {
 
 Widget* storage_card(const StorageCard& c, qreal width) {
     Style& st = Style::get();
-    Panel* card = st.compact_panel(QColor::fromRgbF(1, 1, 1, 0.92f), 20);
+    Panel* card = st.compact_panel(Style::with_alpha(Style::WHITE, 0.92), 20);
     card->setMinimumWidth(width);
     card->setMaximumWidth(width);
     auto* row = hbox(12);
@@ -66,13 +66,13 @@ Widget* storage_card(const StorageCard& c, qreal width) {
 // A calendar cell: the number, and below it "约会" and/or "截稿".
 Widget* day_widget(int day, const DayCell& cell) {
     Style& st = Style::get();
-    BoxStyle box = st.flat_style(cell.today ? Style::ROSE : QColor::fromRgbF(1, 1, 1, 0.9f), 16, 1,
-                                 cell.today ? Style::ROSE_DARK : Style::HAIRLINE);
+    BoxStyle box = st.flat_style(cell.today ? Style::ROSE : Style::with_alpha(Style::WHITE, 0.9),
+                                 16, 1, cell.today ? Style::ROSE_DARK : Style::HAIRLINE);
     box.margins = QMarginsF(8, 6, 8, 6);
     auto* p = new Panel(box);
     p->setMinimumHeight(74);
     p->stack()->setSpacing(2);
-    const QColor ink = cell.today ? QColor(Qt::white) : Style::INK;
+    const QColor ink = cell.today ? Style::WHITE : Style::INK;
     Label* n = st.label(QString::number(day), 22, ink, true);
     n->set_align(Qt::AlignHCenter);
     p->add(n);
@@ -80,7 +80,7 @@ Widget* day_widget(int day, const DayCell& cell) {
     if (cell.date) tags << QStringLiteral("约会");
     if (cell.deadline) tags << QStringLiteral("截稿");
     for (const QString& t : tags) {
-        Label* l = st.label(t, 14, cell.today ? QColor(Qt::white) : ACCENT_RED, true);
+        Label* l = st.label(t, 14, cell.today ? Style::WHITE : ACCENT_RED, true);
         l->set_align(Qt::AlignHCenter);
         p->add(l);
     }
@@ -160,7 +160,7 @@ void PhoneOverlay::build_gigs() {
     }
     add_row(st.label(QStringLiteral("电脑上能接的线上小单"), 22, Style::INK_SOFT, true));
     for (const Record& gig : gigs) {
-        Panel* card = st.compact_panel(QColor::fromRgbF(1, 1, 1, 0.92f), 20);
+        Panel* card = st.compact_panel(Style::with_alpha(Style::WHITE, 0.92), 20);
         auto* row = hbox(12);
         auto* col = vbox(4);
         col->addItem(st.label(qs(get_str(gig, "title")), 21, Style::INK, true));

@@ -10,7 +10,7 @@ namespace dl {
 namespace {
 constexpr qreal CARD_W = 860;
 constexpr qreal PORTRAIT_W = 270, PORTRAIT_H = 360;
-const QColor ACCENT_RED(0xC2, 0x5B, 0x4E);
+const QColor& ACCENT_RED = Style::ALERT_RED;
 }  // namespace
 
 ProfileView::ProfileView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
@@ -28,12 +28,12 @@ void ProfileView::build() {
     set_stop_pointer(true);
     dim_ = new Button(QString(), this);
     dim_->setFocusPolicy(Qt::NoFocus);
-    const BoxStyle veil = st.flat_style(QColor::fromRgbF(0.1f, 0.07f, 0.07f, 0.56f), 0, 0);
+    const BoxStyle veil = st.flat_style(Style::with_alpha(Style::SHADE, 0.56), 0, 0);
     for (auto s : {Button::Normal, Button::Hover, Button::Pressed, Button::Disabled})
         dim_->set_box(s, veil);
     connect(dim_, &Button::clicked, this, [this] { report(); });
 
-    card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 26);
+    card_ = st.panel(Style::with_alpha(Style::PAPER_2, 0.99), 26);
     card_->setParentItem(this);
     card_->set_stop_pointer(true);
     auto* row = hbox(28);

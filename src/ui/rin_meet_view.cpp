@@ -12,7 +12,7 @@ namespace dl {
 namespace {
 constexpr qreal BARS = 34;
 constexpr int LINE_FONT = 23;
-const QColor YOU_GREEN(0x3F, 0x6E, 0x4E);
+const QColor& YOU_GREEN = Style::PLAYER_GREEN;
 }  // namespace
 
 RinMeetView::RinMeetView(const Ctx& ctx, QGraphicsItem* parent) : StageView(ctx, parent) {
@@ -87,8 +87,7 @@ void RinMeetView::build() {
     tag_->set_text(heading());
     title_->set_text(qs(get_str(scene_, "title", "她好像有话想说")));
 
-    Label* who =
-        st.label(name_line(), 22, QColor(QStringLiteral("#") + qs(g.name_color(arc_id()))), true);
+    Label* who = st.label(name_line(), 22, Style::hex(g.name_color(arc_id())), true);
     who->set_outline(who->color().darker(175), 2);
     set_head({who, st.label({}, 14, Style::INK_SOFT)},
              st.label(side_caption(), 15, Style::INK_SOFT, true));

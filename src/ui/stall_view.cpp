@@ -176,7 +176,7 @@ void StallView::sell(double rate, const QString& prefix) {
     Style& st = Style::get();
     Label* fl =
         st.label(money_float_text(profit), 40, profit >= 0 ? Style::SAGE : Style::DANGER, true);
-    fl->set_outline(QColor::fromRgbF(1, 1, 1, 0.92f), 4);
+    fl->set_outline(Style::with_alpha(Style::WHITE, 0.92), 4);
     fl->set_ignore_pointer(true);
     fl->setParentItem(card_);
     fl->resize(fl->effectiveSizeHint(Qt::PreferredSize));

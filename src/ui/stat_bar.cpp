@@ -37,9 +37,9 @@ QString StatBar::text() const {
 
 QColor StatBar::fill_color() const {
     const double ratio = std::clamp(display / maximum, 0.0, 1.0);
-    if (ratio < 0.2) return QColor(0xC9, 0x55, 0x3F);
-    if (ratio < 0.5) return QColor(0xE0, 0xA3, 0x3E);
-    return QColor(0x6F, 0xA3, 0x5B);
+    if (ratio < 0.2) return Style::BAR_LOW;
+    if (ratio < 0.5) return Style::BAR_MID;
+    return Style::BAR_HIGH;
 }
 
 qreal StatBar::fill_width() const {
@@ -53,10 +53,10 @@ void StatBar::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     p->setRenderHint(QPainter::Antialiasing);
     const qreal r = int(h / 2);
     BoxStyle track;
-    track.bg = QColor::fromRgbF(0.88f, 0.84f, 0.8f, 0.95f);
+    track.bg = Style::with_alpha(Style::TRACK, 0.95);
     track.radius = r;
     track.border = 2;
-    track.border_color = QColor::fromRgbF(0.36f, 0.3f, 0.26f, 0.18f);
+    track.border_color = Style::with_alpha(Style::INK, 0.18);
     track.paint(p, QRectF(0, 0, w, h));
     p->setPen(Qt::NoPen);
     p->setBrush(fill_color());

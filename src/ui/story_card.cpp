@@ -48,7 +48,7 @@ class Strip : public Widget {
                          r.width() * pm_.width() / s.width(),
                          r.height() * pm_.height() / s.height());
         p->drawPixmap(r, pm_, src);
-        p->fillRect(r, QColor::fromRgbF(1, 0.96f, 0.94f, 0.12f));
+        p->fillRect(r, Style::with_alpha(Style::CREAM, 0.12));
     }
 
   private:
@@ -89,14 +89,14 @@ void StoryCard::show_story(const QString& cid, int, const QString& text,
 
     dim_ = new Button(QString(), this);
     dim_->setFocusPolicy(Qt::NoFocus);
-    const BoxStyle veil = st.flat_style(QColor::fromRgbF(0.16f, 0.09f, 0.08f, 0.62f), 0, 0);
+    const BoxStyle veil = st.flat_style(Style::with_alpha(Style::SHADE_WARM, 0.62), 0, 0);
     for (auto s : {Button::Normal, Button::Hover, Button::Pressed, Button::Disabled})
         dim_->set_box(s, veil);
     connect(dim_, &Button::clicked, this, [this] { report(); });
 
     catcher_ = new TapCatcher(
         this, [this](QPointF) { CinemaFx::finish_typewrite(body_); }, Qt::AllButtons);
-    card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 22);
+    card_ = st.panel(Style::with_alpha(Style::PAPER_2, 0.99), 22);
     card_->setParentItem(this);
     card_->set_ignore_pointer(true);
     card_->stack()->setSpacing(16);

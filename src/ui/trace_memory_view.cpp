@@ -30,12 +30,12 @@ void TraceMemoryView::build() {
     set_stop_pointer(true);
     dim_ = new Button(QString(), this);
     dim_->setFocusPolicy(Qt::NoFocus);
-    const BoxStyle veil = st.flat_style(QColor::fromRgbF(0.1f, 0.07f, 0.07f, 0.5f), 0, 0);
+    const BoxStyle veil = st.flat_style(Style::with_alpha(Style::SHADE, 0.5), 0, 0);
     for (auto s : {Button::Normal, Button::Hover, Button::Pressed, Button::Disabled})
         dim_->set_box(s, veil);
     connect(dim_, &Button::clicked, this, [this] { close_card(); });
 
-    card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 24);
+    card_ = st.panel(Style::with_alpha(Style::PAPER_2, 0.99), 24);
     card_->setParentItem(this);
     card_->set_stop_pointer(true);
     auto* row = hbox(24);

@@ -15,7 +15,7 @@ namespace dl {
 
 namespace {
 
-const QColor GOLD_LINE(0xF2, 0xC1, 0x4E);
+const QColor& GOLD_LINE = Style::GOLD_LIGHT;
 
 // A dark block of the coach that stops the pointer.
 class Dim : public Widget {
@@ -25,7 +25,7 @@ class Dim : public Widget {
         // Hard edges: at a scaled canvas two soft edges meeting on a part
         // pixel leave a light seam across the screen.
         p->setRenderHint(QPainter::Antialiasing, false);
-        p->fillRect(rect(), QColor::fromRgbF(0.08f, 0.06f, 0.05f, 0.6f));
+        p->fillRect(rect(), Style::with_alpha(Style::SHADE, 0.6));
     }
 };
 
@@ -181,7 +181,7 @@ void TutorialManager::build_once() {
     halo_ = new Halo(coach_root_);
     arrow_ = st.label(QStringLiteral("▼"), 30, GOLD_LINE, true);
     arrow_->setParentItem(coach_root_);
-    arrow_->set_outline(Qt::white, 2);
+    arrow_->set_outline(Style::WHITE, 2);
     arrow_->set_ignore_pointer(true);
     BoxStyle hint_box = st.panel_style(Style::PAPER_2, 20, 2, GOLD_LINE);
     hint_box.margins = QMarginsF(22, 16, 22, 18);

@@ -202,35 +202,35 @@ TEST(RelRules, PosterCardFacts) {
         Record ls;
         int stars;
         std::string title;
-        unsigned swatch;
+        std::string swatch;
         int logo;
         std::string layout;
     };
     const std::string t17 = "一二三四五六七八九十一二三四五六七";
     for (const Case& c : {
-             Case{Record::object(), 1, "给她的设计", 0xF6C9BE, 48, "适中"},
+             Case{Record::object(), 1, "给她的设计", "PEACH", 48, "适中"},
              Case{{{"stars", 3}, {"tone", "mint"}, {"logo", 0}, {"title_size", 2}},
                   3,
                   "给她的设计",
-                  0xBFE3D0,
+                  "MINT",
                   34,
                   "满版"},
              Case{{{"stars", 9}, {"tone", "gold"}, {"logo", 7}, {"title_size", -1}},
                   3,
                   "给她的设计",
-                  0xE8B95A,
+                  "GOLD",
                   64,
                   "留白"},
              Case{{{"stars", 0}, {"tone", "teal"}, {"order_title", t17}},
                   1,
                   "一二三四五六七八九十一二三四五六…",
-                  0xF6C9BE,
+                  "PEACH",
                   48,
                   "适中"},
              Case{{{"tone", "sky"}, {"order_title", "一二三四五六七八九十一二三四五六"}},
                   1,
                   "一二三四五六七八九十一二三四五六",
-                  0xA9C7E8,
+                  "SKY",
                   48,
                   "适中"},
          }) {
