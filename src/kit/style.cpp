@@ -307,7 +307,7 @@ Label* Style::label(const QString& text, int size, const QColor& color, bool bol
 }
 
 Label* Style::micro_label(const QString& text, const QColor& color) const {
-    return label(text, 14, color, true);
+    return label(text, TYPE_MICRO, color, true);
 }
 
 Panel* Style::effect_chip(const QString& text, const QColor& color, int size) const {

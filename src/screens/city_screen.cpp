@@ -61,7 +61,7 @@ class Tile : public Widget {
         p->setBrush(Style::PINK);
         p->drawRoundedRect(rect(), 14, 14);
         p->setPen(Style::WHITE);
-        p->setFont(Style::get().font(30, true));
+        p->setFont(Style::get().font(Style::TYPE_HEADING, true));
         p->drawText(rect(), Qt::AlignCenter, glyph_);
     }
 
@@ -94,8 +94,8 @@ class LegendPill : public Widget {
     explicit LegendPill(QGraphicsItem* parent) : Widget(parent) {
         set_ignore_pointer(true);
         Style& st = Style::get();
-        one_ = st.label(QStringLiteral("新面孔"), 18, Style::INK, true);
-        two_ = st.label(QStringLiteral("有委托"), 18, Style::INK, true);
+        one_ = st.label(QStringLiteral("新面孔"), Style::TYPE_SMALL, Style::INK, true);
+        two_ = st.label(QStringLiteral("有委托"), Style::TYPE_SMALL, Style::INK, true);
         const QSizeF a = one_->effectiveSizeHint(Qt::PreferredSize);
         const QSizeF b = two_->effectiveSizeHint(Qt::PreferredSize);
         h_ = std::max(std::max(a.height(), b.height()) + 14, 40.0);
@@ -218,8 +218,9 @@ CityPin::CityPin(const Record& loc, bool red, bool pink, QGraphicsItem* parent)
     row->addItem(icon);
     row->setAlignment(icon, Qt::AlignVCenter);
     auto* col = vbox(2);
-    Label* name = st.label(qs(get_str(loc, "name", get_str(loc, "id"))), 26, Style::INK, true);
-    Label* sub = st.label(qs(get_str(loc, "sub")), 18, Style::INK_SOFT, false);
+    Label* name = st.label(qs(get_str(loc, "name", get_str(loc, "id"))), Style::TYPE_BUTTON,
+                           Style::INK, true);
+    Label* sub = st.label(qs(get_str(loc, "sub")), Style::TYPE_SMALL, Style::INK_SOFT, false);
     for (Label* l : {name, sub}) {
         l->set_ignore_pointer(true);
         col->addItem(l);

@@ -83,8 +83,8 @@ void take_look(Button* b, bool primary) {
 
 CaptionButton* action_button(const char* icon, const QString& caption, bool primary, qreal min_w,
                              qreal h, bool row) {
-    auto* b =
-        new CaptionButton(QString::fromLatin1(icon), caption, primary, 19, row ? 30 : ACTION_ICON);
+    auto* b = new CaptionButton(QString::fromLatin1(icon), caption, primary, Style::TYPE_SMALL,
+                                row ? 30 : ACTION_ICON);
     take_look(b, primary);
     b->set_row(row);
     b->setMinimumSize(min_w, h);
@@ -223,10 +223,12 @@ class DateConfirm : public View {
         card_->setParentItem(this);
         card_->stack()->setSpacing(12);
         const std::string name = get_str(g.character(cid_), "name", cid_);
-        card_->add(st.label(u8("约 会 · 邀 请"), 16, Style::ROSE, true));
-        card_->add(wrapped(u8("今晚，和%1出去走走？").arg(qs(name)), 30, Style::INK, true));
+        card_->add(st.label(u8("约 会 · 邀 请"), Style::TYPE_CAPTION, Style::ROSE, true));
+        card_->add(wrapped(u8("今晚，和%1出去走走？").arg(qs(name)), Style::TYPE_HEADING,
+                           Style::INK, true));
         card_->add(st.hairline());
-        card_->add(wrapped(u8("她看了你一眼，又低头笑了一下。"), 20, Style::INK_SOFT));
+        card_->add(
+            wrapped(u8("她看了你一眼，又低头笑了一下。"), Style::TYPE_NOTE, Style::INK_SOFT));
         const RunState& s = g.state();
         card_->add(wrapped(u8("需要 ¥%1，另消耗 %2 体力。\n当前现金 ¥%3，体力 %4/%5。")
                                .arg(Game::DATE_COST)
@@ -234,10 +236,10 @@ class DateConfirm : public View {
                                .arg(s.money)
                                .arg(s.stamina)
                                .arg(g.stamina_max()),
-                           19, Style::INK));
+                           Style::TYPE_SMALL, Style::INK));
         auto* row = hbox(14);
-        ok_ = st.button(u8("确认邀约 · ¥%1").arg(Game::DATE_COST), true, 24);
-        Button* no = st.button(u8("再想想"), false, 24);
+        ok_ = st.button(u8("确认邀约 · ¥%1").arg(Game::DATE_COST), true, Style::TYPE_LEAD);
+        Button* no = st.button(u8("再想想"), false, Style::TYPE_LEAD);
         ok_->setMinimumHeight(64);
         no->setMinimumHeight(64);
         row->addItem(ok_);
@@ -391,9 +393,9 @@ Widget* LocationScreen::build_top_bar() {
     row->setAlignment(back, Qt::AlignVCenter);
 
     auto* names = vbox(0);
-    names->addItem(st.label(qs(get_str(loc, "name", "地点")), 32, Style::INK, true));
+    names->addItem(st.label(qs(get_str(loc, "name", "地点")), Style::TYPE_TITLE, Style::INK, true));
     if (const std::string sub = get_str(loc, "sub"); !sub.empty())
-        names->addItem(st.label(qs(sub), 17, Style::INK_SOFT));
+        names->addItem(st.label(qs(sub), Style::TYPE_CAPTION, Style::INK_SOFT));
     Widget* name_col = holder(names);
     name_col->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addItem(name_col);
@@ -405,7 +407,7 @@ Widget* LocationScreen::build_top_bar() {
     auto* coin = new Picture(st.picture(QStringLiteral("assets/ui/icons_v2/icon_coin.png")), 34);
     money->addItem(coin);
     money->setAlignment(coin, Qt::AlignVCenter);
-    money_ = st.label(u8("¥%1").arg(g.state().money), 26, Style::INK, true);
+    money_ = st.label(u8("¥%1").arg(g.state().money), Style::TYPE_BUTTON, Style::INK, true);
     money->addItem(money_);
     money->setAlignment(money_, Qt::AlignVCenter);
     Widget* money_w = holder(money);
@@ -420,7 +422,7 @@ Widget* LocationScreen::build_top_bar() {
     stam->addItem(bolt);
     stam->setAlignment(bolt, Qt::AlignVCenter);
     auto* col = vbox(4);
-    stamina_ = st.label(QString(), 24, Style::INK, true);
+    stamina_ = st.label(QString(), Style::TYPE_LEAD, Style::INK, true);
     col->addItem(stamina_);
     stamina_bar_ = new ThinBar;
     stamina_bar_->setMinimumSize(110, 8);
@@ -485,16 +487,16 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
     // Her name colour is made for dark grounds; a pale one is deepened for the light card.
     QColor name_ink = hex(g.name_color(cid), Style::ROSE_DARK);
     if (name_ink.lightnessF() > 0.6) name_ink = name_ink.darker(150);
-    Label* name = st.label(qs(get_str(ch, "name", cid)), 28, name_ink, true);
+    Label* name = st.label(qs(get_str(ch, "name", cid)), Style::TYPE_HEADING, name_ink, true);
     name_row->addItem(name);
     name_row->setAlignment(name, Qt::AlignVCenter);
-    Label* tier = st.label(qs(g.tier_name(cid)), 16, Style::INK_SOFT, true);
+    Label* tier = st.label(qs(g.tier_name(cid)), Style::TYPE_CAPTION, Style::INK_SOFT, true);
     name_row->addItem(tier);
     name_row->setAlignment(tier, Qt::AlignVCenter);
     name_row->addStretch(1);
     col->addItem(holder(name_row));
     if (const std::string role = get_str(ch, "role"); !role.empty())
-        col->addItem(wrapped(qs(role), 17, Style::INK_SOFT));
+        col->addItem(wrapped(qs(role), Style::TYPE_CAPTION, Style::INK_SOFT));
 
     auto* bar = new StatBar;
     bar->set_values(aff, 100, u8("好感"));
@@ -502,7 +504,7 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
     bar->setPreferredHeight(30);
     bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     col->addItem(bar);
-    Label* next = st.label(QString(), 17, Style::INK_SOFT);
+    Label* next = st.label(QString(), Style::TYPE_CAPTION, Style::INK_SOFT);
     set_threshold(next, aff);
     col->addItem(next);
 
@@ -510,14 +512,16 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
     if (story > 0 || events > 0) {
         auto* prog = hbox(16);
         if (story > 0)
-            prog->addItem(st.label(u8("她的故事 %1 / 4").arg(story), 16, Style::ROSE, true));
+            prog->addItem(
+                st.label(u8("她的故事 %1 / 4").arg(story), Style::TYPE_CAPTION, Style::ROSE, true));
         if (events > 0)
-            prog->addItem(st.label(u8("日常事件 %1 / 3").arg(events), 16, Style::INK_SOFT, true));
+            prog->addItem(st.label(u8("日常事件 %1 / 3").arg(events), Style::TYPE_CAPTION,
+                                   Style::INK_SOFT, true));
         prog->addStretch(1);
         col->addItem(holder(prog));
     }
     if (const std::string design = g.design_summary(cid); !design.empty()) {
-        Panel* chip = st.effect_chip(qs(design), Style::ROSE_DARK, 15);
+        Panel* chip = st.effect_chip(qs(design), Style::ROSE_DARK, Style::TYPE_MICRO);
         auto* chip_row = hbox(0);
         chip_row->addItem(chip);
         chip_row->addStretch(1);
@@ -582,27 +586,29 @@ Widget* LocationScreen::build_order_row(const Record& o) {
 
     auto* mid = vbox(5);
     auto* chips = hbox(8);
-    chips->addItem(exclusive ? st.effect_chip(u8("专属委托"), Style::GOLD_DARK, 14)
-                             : st.effect_chip(u8("角色委托"), Style::ROSE, 14));
+    chips->addItem(exclusive ? st.effect_chip(u8("专属委托"), Style::GOLD_DARK, Style::TYPE_MICRO)
+                             : st.effect_chip(u8("角色委托"), Style::ROSE, Style::TYPE_MICRO));
     if (const std::string mod = g.order_mod_text(o); !mod.empty())
-        chips->addItem(st.effect_chip(qs(mod), hex(g.order_mod_color(o), Style::DANGER), 14));
+        chips->addItem(
+            st.effect_chip(qs(mod), hex(g.order_mod_color(o), Style::DANGER), Style::TYPE_MICRO));
     chips->addStretch(1);
     mid->addItem(holder(chips));
-    mid->addItem(wrapped((exclusive ? u8("★ ") : QString()) + qs(get_str(o, "title")), 21,
-                         Style::INK, true));
+    mid->addItem(wrapped((exclusive ? u8("★ ") : QString()) + qs(get_str(o, "title")),
+                         Style::TYPE_NOTE, Style::INK, true));
     const int best = g.state().stars_best.get(get_str(o, "id"), 0);
     QString meta = u8("体力 -%1 ｜ ").arg(g.stamina_cost(o));
     if (best > 0)
         meta += u8("已评 ") + qs(stars_text(best));
     else
         meta += exclusive ? u8("专属委托") : u8("未接");
-    mid->addItem(st.label(meta, 16, Style::INK_SOFT));
+    mid->addItem(st.label(meta, Style::TYPE_CAPTION, Style::INK_SOFT));
     Widget* mid_w = holder(mid);
     mid_w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addItem(mid_w);
 
     auto* right = vbox(6);
-    Label* pay = st.label(u8("¥%1").arg(get_int(o, "pay", 0)), 26, Style::DANGER, true);
+    Label* pay =
+        st.label(u8("¥%1").arg(get_int(o, "pay", 0)), Style::TYPE_BUTTON, Style::DANGER, true);
     pay->set_align(Qt::AlignRight);
     right->addItem(pay);
     right->setAlignment(pay, Qt::AlignRight);
@@ -627,8 +633,8 @@ Widget* LocationScreen::build_commissions(const std::vector<std::string>& met) {
     Game& g = ctx_.game;
     Panel* p = light_panel();
     p->stack()->setSpacing(10);
-    p->add(st.label(u8("今天的委托"), 26, Style::INK, true));
-    p->add(st.label(u8("接一单，今天就有进账。"), 17, Style::INK_SOFT));
+    p->add(st.label(u8("今天的委托"), Style::TYPE_BUTTON, Style::INK, true));
+    p->add(st.label(u8("接一单，今天就有进账。"), Style::TYPE_CAPTION, Style::INK_SOFT));
     bool any = false;
     const Record pool = g.pool_today();
     for (const std::string& cid : met) {
@@ -641,11 +647,13 @@ Widget* LocationScreen::build_commissions(const std::vector<std::string>& met) {
         if (listed.empty()) continue;
         any = true;
         p->add(st.hairline());
-        p->add(st.label(qs(get_str(g.character(cid), "name", cid)), 20, Style::INK, true));
+        p->add(st.label(qs(get_str(g.character(cid), "name", cid)), Style::TYPE_NOTE, Style::INK,
+                        true));
         for (const Record& o : listed) p->add(build_order_row(o));
     }
     if (!any)
-        p->add(wrapped(u8("今天没有单子。去别处转转，或者接线上小单。"), 18, Style::INK_SOFT));
+        p->add(wrapped(u8("今天没有单子。去别处转转，或者接线上小单。"), Style::TYPE_SMALL,
+                       Style::INK_SOFT));
     return p;
 }
 
@@ -658,9 +666,9 @@ Widget* LocationScreen::build_idle(const std::vector<std::string>& met) {
     Style& st = Style::get();
     Panel* p = light_panel();
     p->stack()->setSpacing(6);
-    p->add(st.label(u8("%1 最近说").arg(qs(get_str(g.character(who), "name", who))), 15,
-                    Style::INK_SOFT, true));
-    p->add(wrapped(qs(line), 20, Style::INK));
+    p->add(st.label(u8("%1 最近说").arg(qs(get_str(g.character(who), "name", who))),
+                    Style::TYPE_MICRO, Style::INK_SOFT, true));
+    p->add(wrapped(qs(line), Style::TYPE_NOTE, Style::INK));
     return p;
 }
 
@@ -668,8 +676,8 @@ Widget* LocationScreen::build_placeholder() {
     Style& st = Style::get();
     Panel* p = light_panel();
     p->stack()->setSpacing(6);
-    p->add(st.label(u8("这里暂时还没有认识的人"), 22, Style::INK, true));
-    p->add(wrapped(u8("去别的地方转转，说不定会遇到谁。"), 18, Style::INK_SOFT));
+    p->add(st.label(u8("这里暂时还没有认识的人"), Style::TYPE_BODY, Style::INK, true));
+    p->add(wrapped(u8("去别的地方转转，说不定会遇到谁。"), Style::TYPE_SMALL, Style::INK_SOFT));
     return p;
 }
 
@@ -909,7 +917,8 @@ void LocationScreen::toast(const QString& text) {
 void LocationScreen::money_float(int amount) {
     Style& st = Style::get();
     const QString text = amount >= 0 ? u8("+¥%1").arg(amount) : u8("-¥%1").arg(-amount);
-    Label* l = st.label(text, 64, amount >= 0 ? Style::HOT_RED : Style::INK_SOFT, true);
+    Label* l =
+        st.label(text, Style::TYPE_FLOAT, amount >= 0 ? Style::HOT_RED : Style::INK_SOFT, true);
     l->set_outline(Style::WHITE, 5);
     l->set_ignore_pointer(true);
     l->setParentItem(this);

@@ -29,7 +29,7 @@ namespace {
 constexpr double VIGNETTE = 0.38;
 constexpr double DUST_LIFE = 14;
 constexpr int DUST_DAY = 22, DUST_EVENING = 12;
-constexpr int CAPTION_SIZE = 21;
+constexpr int CAPTION_SIZE = Style::TYPE_NOTE;
 constexpr int BOUNCE_MS = 160;
 const QColor& CAPTION_INK = Style::INK_BROWN;
 

@@ -27,7 +27,8 @@ const QColor& TRACK = Style::SAND;
 // Layout of the card, in canvas pixels.
 constexpr qreal CARD_W = 560, CARD_H = 304, CARD_R = 26, PAD = 36;
 constexpr qreal BAR_H = 14;
-constexpr int TAG_PX = 15, TITLE_PX = 34, SUB_PX = 20, NOTE_PX = 14;
+constexpr int TAG_PX = Style::TYPE_MICRO, TITLE_PX = Style::TYPE_TITLE, SUB_PX = Style::TYPE_NOTE,
+              NOTE_PX = Style::TYPE_MICRO;
 const QRectF DEFAULT_AREA(0, 0, 1440, 810);  // before the layer is in a scene
 
 QFont px_font(int px, bool bold = false) {

@@ -11,7 +11,7 @@ namespace {
 constexpr qreal CARD_MIN_W = 820;
 constexpr qreal BODY_H = 180;
 constexpr qreal BUTTON_H = 80;
-constexpr int BUTTON_FONT = 24;
+constexpr int BUTTON_FONT = Style::TYPE_LEAD;
 }  // namespace
 
 ConfirmView::ConfirmView(QGraphicsItem* parent)
@@ -46,8 +46,8 @@ void ConfirmView::build() {
     card_->set_stop_pointer(true);
     card_->setMinimumWidth(CARD_MIN_W);
     card_->stack()->setSpacing(14);
-    card_->add(st.label(title_, 34, Style::INK, true));
-    TextScrollPair body = st.text_scroll(body_, 22, Style::INK_SOFT, BODY_H);
+    card_->add(st.label(title_, Style::TYPE_TITLE, Style::INK, true));
+    TextScrollPair body = st.text_scroll(body_, Style::TYPE_BODY, Style::INK_SOFT, BODY_H);
     body.scroll->setMaximumHeight(BODY_H);
     card_->add(body.scroll);
     auto* row = hbox(12);

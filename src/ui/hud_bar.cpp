@@ -100,7 +100,7 @@ void HudBar::build() {
     date_row->addItem(new Picture(
         st.picture(QStringLiteral("assets/ui/icons_v2/icon_calendar.png"), {64, 64}), ICON));
     auto* lines = vbox(4);
-    main_ = st.label({}, 26, Style::INK, true);
+    main_ = st.label({}, Style::TYPE_BUTTON, Style::INK, true);
     main_->set_ignore_pointer(true);
     lines->addItem(main_);
     BoxStyle chip = st.flat_style(Style::ROSE_SOFT, 9, 0);
@@ -108,7 +108,7 @@ void HudBar::build() {
     auto* chip_panel = new Panel(chip);
     chip_panel->set_shrink(true);
     chip_panel->set_ignore_pointer(true);
-    sub_ = st.label({}, 14, Style::ROSE_DARK, true);
+    sub_ = st.label({}, Style::TYPE_MICRO, Style::ROSE_DARK, true);
     sub_->set_ignore_pointer(true);
     chip_panel->add(sub_);
     lines->addItem(chip_panel);
@@ -128,7 +128,7 @@ void HudBar::build() {
     coin_ =
         new Picture(st.picture(QStringLiteral("assets/ui/icons_v2/icon_coin.png"), {64, 64}), ICON);
     cash_row->addItem(coin_);
-    cash_ = st.label({}, 27, Style::INK, true);
+    cash_ = st.label({}, Style::TYPE_BUTTON, Style::INK, true);
     cash_->set_ignore_pointer(true);
     cash_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     cash_row->addItem(cash_);
@@ -143,7 +143,7 @@ void HudBar::build() {
                         ICON);
     sta_row->addItem(bolt_);
     auto* sta_col = vbox(3);
-    stamina_ = st.label({}, 27, Style::INK, true);
+    stamina_ = st.label({}, Style::TYPE_BUTTON, Style::INK, true);
     stamina_->set_ignore_pointer(true);
     stamina_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     sta_col->addItem(stamina_);
@@ -153,7 +153,7 @@ void HudBar::build() {
     sta_box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     sta_row->addItem(sta_box);
     sta_row->setAlignment(sta_row->itemAt(1), Qt::AlignVCenter);
-    ad_ = st.button(QStringLiteral("+"), true, 22);
+    ad_ = st.button(QStringLiteral("+"), true, Style::TYPE_BODY);
     ad_->setToolTip(QStringLiteral("看广告回复 20 点体力，每天一次"));
     connect(ad_, &Button::clicked, this, [this] { ask_stamina_ad(); });
     sta_row->addItem(ad_);

@@ -41,7 +41,7 @@ void OpeningCutscene::build() {
     CinemaFx::letterbox(this, BARS);
 
     auto* col = vbox(14);
-    Label* tag = st.label(QStringLiteral("第 1 天 · 清晨"), 20, Style::PEACH, true);
+    Label* tag = st.label(QStringLiteral("第 1 天 · 清晨"), Style::TYPE_NOTE, Style::PEACH, true);
     tag->set_align(Qt::AlignHCenter);
     col->addItem(tag);
     col->setAlignment(tag, Qt::AlignHCenter);
@@ -50,7 +50,7 @@ void OpeningCutscene::build() {
     rule->setMaximumWidth(64);
     col->addItem(rule);
     col->setAlignment(rule, Qt::AlignHCenter);
-    line_ = st.label({}, 36, Style::WHITE, true);
+    line_ = st.label({}, Style::TYPE_DISPLAY, Style::WHITE, true);
     line_->set_outline(Style::with_alpha(Style::HALO_DARK, 0.55), 4);
     line_->set_wrap(Label::Wrap::Anywhere);
     line_->set_wrap_width(LINE_W);
@@ -62,7 +62,8 @@ void OpeningCutscene::build() {
     column_ = holder(col, this);
     column_->set_ignore_pointer(true);
 
-    Label* hint = st.label(QStringLiteral("点击跳过"), 18, Style::with_alpha(Style::WHITE, 0.6));
+    Label* hint = st.label(QStringLiteral("点击跳过"), Style::TYPE_SMALL,
+                           Style::with_alpha(Style::WHITE, 0.6));
     hint->set_ignore_pointer(true);
     hint->setParentItem(this);
     hint_ = hint;

@@ -29,7 +29,7 @@ AppTile::AppTile(const QString& app_id, const QString& caption, const QString& g
     setProperty("pressable", true);
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     set_stop_pointer(true);
-    caption_ = st.label(caption, 22, Style::INK, true);
+    caption_ = st.label(caption, Style::TYPE_BODY, Style::INK, true);
     caption_->setParentItem(this);
     caption_->set_align(Qt::AlignHCenter | Qt::AlignTop);
     // The caption is part of the tile's hit area: presses on it reach the tile.

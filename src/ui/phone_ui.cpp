@@ -27,7 +27,7 @@ constexpr qreal ROW_GAP = 9;
 constexpr qreal HEAD_ICON = 64;
 constexpr int FADE_MS = 220;
 // Touch-size rule
-constexpr int MIN_TEXT = 16;
+constexpr int MIN_TEXT = Style::TYPE_CAPTION;
 constexpr qreal MIN_BUTTON_H = 84;
 // App grid
 constexpr qreal STRIP_H = 120;
@@ -158,12 +158,12 @@ void PhoneOverlay::build_status(QGraphicsLinearLayout* col) {
     const Game& g = ctx_.game;
     auto* row = hbox(10);
     status_left_ =
-        st.label(QStringLiteral("第 %1 天 · %2").arg(g.state().day).arg(qs(g.phase_name())), 16,
-                 Style::INK_SOFT);
+        st.label(QStringLiteral("第 %1 天 · %2").arg(g.state().day).arg(qs(g.phase_name())),
+                 Style::TYPE_CAPTION, Style::INK_SOFT);
     row->addItem(status_left_);
     row->addStretch();
-    row->addItem(st.label(QStringLiteral("● ● ●"), 14, Style::SAGE, true));
-    row->addItem(st.label(QStringLiteral("100%"), 16, Style::INK_SOFT, true));
+    row->addItem(st.label(QStringLiteral("● ● ●"), Style::TYPE_MICRO, Style::SAGE, true));
+    row->addItem(st.label(QStringLiteral("100%"), Style::TYPE_CAPTION, Style::INK_SOFT, true));
     col->addItem(holder(row));
 }
 
@@ -173,7 +173,7 @@ void PhoneOverlay::build_head(QGraphicsLinearLayout* col) {
     back_ = st.icon_button(QStringLiteral("icon_back"), QStringLiteral("返回"), int(HEAD_ICON), 38);
     connect(back_, &Button::clicked, this, &PhoneOverlay::go_back);
     row->addItem(icon_slot(back_));
-    title_ = st.label(QStringLiteral("手 机"), 32, Style::INK, true);
+    title_ = st.label(QStringLiteral("手 机"), Style::TYPE_TITLE, Style::INK, true);
     title_->set_align(Qt::AlignCenter);
     title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addItem(title_);

@@ -1,6 +1,7 @@
 #include "ui/stat_bar.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include "kit/style.h"
 
@@ -59,16 +60,26 @@ void StatBar::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     track.border_color = Style::with_alpha(Style::INK, 0.18);
     track.paint(p, QRectF(0, 0, w, h));
     p->setPen(Qt::NoPen);
+    QPainterPath fill;
+    fill.addRoundedRect(QRectF(0, 0, fill_width(), h), r, r);
     p->setBrush(fill_color());
-    p->drawRoundedRect(QRectF(0, 0, fill_width(), h), r, r);
+    p->drawPath(fill);
     QFont f = Style::get().font_bold;
     const int fs = std::max(1, int(h * 0.46));
     f.setPixelSize(fs);
     p->setFont(f);
-    p->setPen(Qt::white);
     const QString t = text();
     const qreal tw = QFontMetricsF(f).horizontalAdvance(t);
-    p->drawText(QPointF((w - tw) / 2, h / 2 + 0.36 * fs), t);
+    const QPointF at((w - tw) / 2, h / 2 + 0.36 * fs);
+    // Two passes, so the caption reads where it crosses the fill's edge:
+    // ink over the light track, white over the fill.
+    p->setPen(Style::INK);
+    p->drawText(at, t);
+    p->save();
+    p->setClipPath(fill);
+    p->setPen(Style::WHITE);
+    p->drawText(at, t);
+    p->restore();
 }
 
 }  // namespace dl

@@ -45,13 +45,13 @@ void TraceMemoryView::build() {
     portrait->setMaximumSize(PORTRAIT_W, PORTRAIT_H);
     row->addItem(portrait);
     auto* col = vbox(10);
-    col->addItem(st.label(QStringLiteral("她留下的东西"), 15, Style::ROSE, true));
-    col->addItem(st.label(title_, 30, Style::INK, true));
+    col->addItem(st.label(QStringLiteral("她留下的东西"), Style::TYPE_MICRO, Style::ROSE, true));
+    col->addItem(st.label(title_, Style::TYPE_HEADING, Style::INK, true));
     col->addItem(st.hairline());
-    TextScrollPair body = st.text_scroll(body_, 20, Style::INK, BODY_H);
+    TextScrollPair body = st.text_scroll(body_, Style::TYPE_NOTE, Style::INK, BODY_H);
     body.scroll->setMaximumHeight(BODY_H);
     col->addItem(body.scroll);
-    Button* keep = st.button(QStringLiteral("收 好"), true, 22);
+    Button* keep = st.button(QStringLiteral("收 好"), true, Style::TYPE_BODY);
     keep->setMinimumHeight(56);
     st.juice_button(keep);
     connect(keep, &Button::clicked, this, [this] { close_card(); });

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <deque>
 
+#include "kit/style.h"
 #include "kit_util.h"
 #include "model/game.h"
 #include "model/plain_port.h"
@@ -232,6 +233,9 @@ TEST(PhoneRules, FriendListNotices) {
     EXPECT_STREQ(tier_color(-1), "GREY");
     EXPECT_STREQ(tier_color(4), "HOT_RED");
     EXPECT_STREQ(tier_color(9), "HOT_RED");
+    // A name the palette does not hold would paint the strip black.
+    for (int tier = -1; tier <= 5; ++tier)
+        EXPECT_TRUE(Style::color(tier_color(tier)).isValid()) << tier;
 }
 
 TEST(PhoneRules, ChatFacesByAffinityAndGain) {

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "kit/style.h"
 #include "model/game.h"
 #include "model/rng.h"
 #include "ui/relation_rules.h"
@@ -238,6 +239,7 @@ TEST(RelRules, PosterCardFacts) {
         EXPECT_EQ(f.stars, c.stars) << c.ls.dump();
         EXPECT_EQ(f.title, c.title) << c.ls.dump();
         EXPECT_EQ(f.swatch, c.swatch) << c.ls.dump();
+        EXPECT_TRUE(Style::color(QString::fromStdString(f.swatch)).isValid()) << f.swatch;
         EXPECT_EQ(f.logo_px, c.logo) << c.ls.dump();
         EXPECT_EQ(f.layout, c.layout) << c.ls.dump();
     }
