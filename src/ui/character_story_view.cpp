@@ -29,7 +29,7 @@ const QColor& SHADE = Style::NIGHT;
 QColor speaker_color(const std::string& c) {
     const QColor named = Style::color(qs(c));
     if (named.isValid()) return named;
-    return Style::hex(c, QColor());
+    return Style::hex(c, {});
 }
 
 // The dark gradient from the top edge and the dark band along the bottom.
