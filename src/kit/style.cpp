@@ -26,8 +26,9 @@ QColor rgbf(double r, double g, double b, double a = 1.0) {
 }
 }  // namespace
 
+// Whole bytes: constant-initialised, so other files' constants may copy them.
 const QColor Style::CREAM(0xFF, 0xF8, 0xF1);
-const QColor Style::PAPER = QColor::fromRgbF(1, 1, 1, 0.94f);
+const QColor Style::PAPER(0xFF, 0xFF, 0xFF, 240);
 const QColor Style::PAPER_DIM(0xF8, 0xF0, 0xE7);
 const QColor Style::PAPER_2(0xFF, 0xFD, 0xF8);
 const QColor Style::INK(0x3F, 0x33, 0x2C);
@@ -43,8 +44,46 @@ const QColor Style::GOLD(0xE8, 0xB9, 0x5A);
 const QColor Style::GOLD_DARK(0xA8, 0x78, 0x24);
 const QColor Style::SAGE(0x6F, 0x97, 0x7E);
 const QColor Style::DANGER(0xB9, 0x4B, 0x43);
-const QColor Style::LINE = QColor::fromRgbF(0.32f, 0.24f, 0.20f, 0.14f);
-const QColor Style::HAIRLINE = QColor::fromRgbF(0.32f, 0.24f, 0.20f, 0.11f);
+const QColor Style::LINE(0x52, 0x3D, 0x33, 36);
+const QColor Style::HAIRLINE(0x52, 0x3D, 0x33, 28);
+const QColor Style::WHITE(0xFF, 0xFF, 0xFF);
+const QColor Style::ALERT_RED(0xC2, 0x5B, 0x4E);
+const QColor Style::HOT_RED(0xE4, 0x57, 0x2E);
+const QColor Style::DOT_PINK(0xF0, 0x8C, 0xB0);
+const QColor Style::GAIN_GREEN(0x4E, 0x8A, 0x5C);
+const QColor Style::ROSE_MUTED(0x8A, 0x6A, 0x72);
+const QColor Style::ROSE_LINE(0xF0, 0xC8, 0xCF);
+const QColor Style::PLAYER_GREEN(0x3F, 0x6E, 0x4E);
+const QColor Style::INK_BROWN(0x5A, 0x3E, 0x30);
+const QColor Style::ROSE_BRIGHT(0xE8, 0x79, 0x8F);
+const QColor Style::NIGHT(0x0D, 0x0A, 0x09);
+const QColor Style::SHADE(0x1A, 0x12, 0x12);
+const QColor Style::SHADE_WARM(0x29, 0x17, 0x14);
+const QColor Style::HALO_DARK(0x2E, 0x1F, 0x1A);
+const QColor Style::SHADOW(0x57, 0x3B, 0x2E);
+const QColor Style::TRACK(0xE0, 0xD6, 0xCC);
+const QColor Style::SAND(0xEA, 0xDA, 0xCC);
+const QColor Style::LOCKED_PAPER(0xED, 0xE8, 0xE3);
+const QColor Style::LOCKED_GREY(0x8A, 0x84, 0x80);
+const QColor Style::WOOD_EDGE(0x9C, 0x7A, 0x5E);
+const QColor Style::MINT_SOFT(0xE6, 0xF3, 0xEA);
+const QColor Style::BAR_LOW(0xC9, 0x55, 0x3F);
+const QColor Style::BAR_MID(0xE0, 0xA3, 0x3E);
+const QColor Style::BAR_HIGH(0x6F, 0xA3, 0x5B);
+const QColor Style::RISE_AMBER(0xCC, 0x85, 0x29);
+const QColor Style::FALL_ROSE(0xDB, 0x61, 0x75);
+const QColor Style::GOLD_LIGHT(0xF2, 0xC1, 0x4E);
+const QColor Style::GRASS(0x7B, 0xC9, 0x6F);
+const QColor Style::APRICOT(0xFF, 0xD9, 0xA0);
+const QColor Style::LILAC(0xC7, 0xB3, 0xE5);
+const QColor Style::SPRING(0x9E, 0xD6, 0xA8);
+const QColor Style::GREY(0xBF, 0xBF, 0xBF);
+const QColor Style::DUST(0xFF, 0xF0, 0xD8);
+const QColor Style::DUST_DUSK(0xC8, 0xDA, 0xF2);
+const QColor Style::LEAF(0xE8, 0xF0, 0xD0);
+const QColor Style::SPARKLE(0xE4, 0xF4, 0xFF);
+const QColor Style::BLUSH(0xFF, 0xDC, 0xE4);
+const QColor Style::GLOW_WARM(0xFF, 0xE6, 0xC8);
 
 Style::Style(const Game* game, std::string res_dir) : game_(game), res_dir_(std::move(res_dir)) {
     // Wrapped labels change height with their width: nested layouts must hear
@@ -90,10 +129,60 @@ QColor Style::color(const QString& name) {
                                                                   {"SAGE", &SAGE},
                                                                   {"DANGER", &DANGER},
                                                                   {"LINE", &LINE},
-                                                                  {"HAIRLINE", &HAIRLINE}};
+                                                                  {"HAIRLINE", &HAIRLINE},
+                                                                  {"WHITE", &WHITE},
+                                                                  {"ALERT_RED", &ALERT_RED},
+                                                                  {"HOT_RED", &HOT_RED},
+                                                                  {"DOT_PINK", &DOT_PINK},
+                                                                  {"GAIN_GREEN", &GAIN_GREEN},
+                                                                  {"ROSE_MUTED", &ROSE_MUTED},
+                                                                  {"ROSE_LINE", &ROSE_LINE},
+                                                                  {"PLAYER_GREEN", &PLAYER_GREEN},
+                                                                  {"INK_BROWN", &INK_BROWN},
+                                                                  {"ROSE_BRIGHT", &ROSE_BRIGHT},
+                                                                  {"NIGHT", &NIGHT},
+                                                                  {"SHADE", &SHADE},
+                                                                  {"SHADE_WARM", &SHADE_WARM},
+                                                                  {"HALO_DARK", &HALO_DARK},
+                                                                  {"SHADOW", &SHADOW},
+                                                                  {"TRACK", &TRACK},
+                                                                  {"SAND", &SAND},
+                                                                  {"LOCKED_PAPER", &LOCKED_PAPER},
+                                                                  {"LOCKED_GREY", &LOCKED_GREY},
+                                                                  {"WOOD_EDGE", &WOOD_EDGE},
+                                                                  {"MINT_SOFT", &MINT_SOFT},
+                                                                  {"BAR_LOW", &BAR_LOW},
+                                                                  {"BAR_MID", &BAR_MID},
+                                                                  {"BAR_HIGH", &BAR_HIGH},
+                                                                  {"RISE_AMBER", &RISE_AMBER},
+                                                                  {"FALL_ROSE", &FALL_ROSE},
+                                                                  {"GOLD_LIGHT", &GOLD_LIGHT},
+                                                                  {"GRASS", &GRASS},
+                                                                  {"APRICOT", &APRICOT},
+                                                                  {"LILAC", &LILAC},
+                                                                  {"SPRING", &SPRING},
+                                                                  {"GREY", &GREY},
+                                                                  {"DUST", &DUST},
+                                                                  {"DUST_DUSK", &DUST_DUSK},
+                                                                  {"LEAF", &LEAF},
+                                                                  {"SPARKLE", &SPARKLE},
+                                                                  {"BLUSH", &BLUSH},
+                                                                  {"GLOW_WARM", &GLOW_WARM}};
     for (const auto& [n, c] : table)
         if (name == QLatin1String(n)) return *c;
     return {};
+}
+
+QColor Style::with_alpha(const QColor& c, double alpha) {
+    QColor out = c;
+    out.setAlphaF(float(alpha));
+    return out;
+}
+
+QColor Style::hex(const std::string& six, const QColor& fallback) {
+    const QString h = QString::fromStdString(six);
+    const QColor c(h.startsWith(QLatin1Char('#')) ? h : QLatin1Char('#') + h);
+    return six.empty() || !c.isValid() ? fallback : c;
 }
 
 // ---- fonts ----
@@ -218,7 +307,7 @@ Label* Style::label(const QString& text, int size, const QColor& color, bool bol
 }
 
 Label* Style::micro_label(const QString& text, const QColor& color) const {
-    return label(text, 14, color, true);
+    return label(text, TYPE_MICRO, color, true);
 }
 
 Panel* Style::effect_chip(const QString& text, const QColor& color, int size) const {

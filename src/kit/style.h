@@ -41,8 +41,35 @@ class Style : public QObject {
     // ---- palette ----
     static const QColor CREAM, PAPER, PAPER_DIM, PAPER_2, INK, INK_SOFT, PINK, ROSE, ROSE_DARK,
         ROSE_SOFT, PEACH, MINT, SKY, GOLD, GOLD_DARK, SAGE, DANGER, LINE, HAIRLINE;
+    // Text and marks: white on pictures and fills, the warm red of costs and
+    // warnings, the bright red of badges and money won, gains, the quiet rose
+    // of lines after the fact, the player's own lines, room captions.
+    static const QColor WHITE, ALERT_RED, HOT_RED, DOT_PINK, GAIN_GREEN, ROSE_MUTED, ROSE_LINE,
+        PLAYER_GREEN, INK_BROWN, ROSE_BRIGHT;
+    // Backdrops behind scenes and cards, the dark halo of white text on
+    // pictures, drop shadows, bar tracks, locked album tiles.
+    static const QColor NIGHT, SHADE, SHADE_WARM, HALO_DARK, SHADOW, TRACK, SAND, LOCKED_PAPER,
+        LOCKED_GREY, WOOD_EDGE, MINT_SOFT;
+    // A bar's fill by how full it is; the HUD's flash on a rise and a fall.
+    static const QColor BAR_LOW, BAR_MID, BAR_HIGH, RISE_AMBER, FALL_ROSE;
+    // Phone app plates and tiers.
+    static const QColor GOLD_LIGHT, GRASS, APRICOT, LILAC, SPRING, GREY;
+    // Tints of drifting particles and glows.
+    static const QColor DUST, DUST_DUSK, LEAF, SPARKLE, BLUSH, GLOW_WARM;
     // Any palette colour by its name ("ROSE"); invalid for an unknown name.
     static QColor color(const QString& name);
+    // A palette colour at another opacity.
+    static QColor with_alpha(const QColor& c, double alpha);
+    // A colour the data gives as hex (RRGGBB, with or without '#'), or fallback.
+    static QColor hex(const std::string& six, const QColor& fallback = PINK);
+
+    // ---- type scale ----
+    // Text sizes before the text scale. Views take a step, never a number;
+    // a size between steps goes one down, so no text outgrows its box.
+    static constexpr int TYPE_FINE = 12, TYPE_MICRO = 14, TYPE_CAPTION = 16, TYPE_SMALL = 18,
+                         TYPE_NOTE = 20, TYPE_BODY = 22, TYPE_LEAD = 24, TYPE_BUTTON = 26,
+                         TYPE_HEADING = 28, TYPE_TITLE = 32, TYPE_DISPLAY = 36, TYPE_HERO = 40,
+                         TYPE_BANNER = 44, TYPE_FLOAT = 64;
 
     // ---- fonts and text scale ----
     QFont font_regular;
@@ -67,16 +94,16 @@ class Style : public QObject {
     Panel* panel(const QColor& bg = PAPER, int radius = 22, int border = 1,
                  const QColor& border_color = HAIRLINE) const;
     Panel* compact_panel(const QColor& bg = PAPER, int radius = 16) const;
-    Label* label(const QString& text, int size = 40, const QColor& color = INK,
+    Label* label(const QString& text, int size = TYPE_HERO, const QColor& color = INK,
                  bool bold = false) const;
     Label* micro_label(const QString& text, const QColor& color = INK_SOFT) const;
-    Panel* effect_chip(const QString& text, const QColor& color, int size = 17) const;
+    Panel* effect_chip(const QString& text, const QColor& color, int size = TYPE_CAPTION) const;
     TextScrollPair text_scroll(const QString& text, int font_size, const QColor& color,
                                qreal height) const;
     Rule* hairline(bool vertical = false) const;
 
     // ---- buttons ----
-    Button* button(const QString& text, bool primary = false, int size = 26) const;
+    Button* button(const QString& text, bool primary = false, int size = TYPE_BUTTON) const;
     Button* icon_button(const QString& icon_name, const QString& tooltip = {}, int size = 80,
                         int glyph_size = 46, bool plate = false) const;
     void set_ad_icon(Button* b, bool visible = true, int size = 24) const;
@@ -109,7 +136,7 @@ class Style : public QObject {
     // A looping gentle swell; nothing in the game uses it yet.
     static void breathe(QGraphicsObject* node, double amount = 1.03, double period = 2.4);
     void float_text(QGraphicsItem* parent, const QString& text, QPointF at,
-                    const QColor& color = QColor(0xC2, 0x5B, 0x4E), int font_size = 24) const;
+                    const QColor& color = ALERT_RED, int font_size = TYPE_LEAD) const;
     static void sparkle_burst(QGraphicsItem* parent, QPointF at, const QColor& color = GOLD,
                               int count = 12);
     static void sparkle_control(QGraphicsItem* parent, QGraphicsItem* node,

@@ -12,8 +12,8 @@ namespace dl {
 Widget* show_toast(QGraphicsItem* parent, const QString& text, const ToastOptions& opt) {
     if (!parent) return nullptr;
     Style& st = Style::get();
-    auto* pill = new Panel(st.panel_style(QColor::fromRgbF(0.2f, 0.14f, 0.12f, 0.88f), 22));
-    Label* l = st.label(text, 24, Qt::white, true);
+    auto* pill = new Panel(st.panel_style(Style::with_alpha(Style::HALO_DARK, 0.88), 22));
+    Label* l = st.label(text, Style::TYPE_LEAD, Style::WHITE, true);
     l->set_align(Qt::AlignHCenter | Qt::AlignVCenter);
     pill->add(l);
     pill->set_ignore_pointer(true);

@@ -27,8 +27,8 @@ constexpr qreal BADGE = 52;
 constexpr qreal LOCK = 26;
 constexpr int COLS = 3;
 
-const QColor LOCKED_BG = QColor::fromRgbF(0.93f, 0.91f, 0.89f, 0.96f);
-const QColor HEAD_TEXT = QColor(0xFF, 0xF8, 0xF0);
+const QColor LOCKED_BG = Style::with_alpha(Style::LOCKED_PAPER, 0.96);
+const QColor& HEAD_TEXT = Style::CREAM;
 
 QGraphicsGridLayout* grid() {
     auto* g = new QGraphicsGridLayout;
@@ -40,7 +40,7 @@ QGraphicsGridLayout* grid() {
 
 Button* small_button(const QString& text) {
     Style& st = Style::get();
-    Button* b = st.button(text, false, 18);
+    Button* b = st.button(text, false, Style::TYPE_SMALL);
     b->setMinimumHeight(42);
     b->setPreferredHeight(46);
     b->setMaximumHeight(50);
@@ -66,7 +66,7 @@ void AlbumScreen::build() {
     const QString room = qs(game.room_tex());
     if (st.asset_exists(room)) {
         new CoverPicture(this, st.picture(room, {1440, 810}));
-        new FillLayer(this, QColor::fromRgbF(0.06f, 0.045f, 0.04f, 0.55f));
+        new FillLayer(this, Style::with_alpha(Style::NIGHT, 0.55));
     }
     const Record insets = game.safe_insets();
     left_ = MARGIN_X + get_int(insets, "left", 0);
@@ -87,11 +87,11 @@ void AlbumScreen::build() {
         head->addItem(pic);
         head->setAlignment(pic, Qt::AlignVCenter);
     }
-    Label* title = st.label(QStringLiteral("成 就"), 40, HEAD_TEXT, true);
+    Label* title = st.label(QStringLiteral("成 就"), Style::TYPE_HERO, HEAD_TEXT, true);
     head->addItem(title);
     head->setAlignment(title, Qt::AlignVCenter);
     head->addStretch();
-    Button* memory = st.button(QStringLiteral("回 忆"), false, 22);
+    Button* memory = st.button(QStringLiteral("回 忆"), false, Style::TYPE_BODY);
     memory->setPreferredSize(150, 56);
     memory->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     st.juice_button(memory);
@@ -101,7 +101,7 @@ void AlbumScreen::build() {
     Label* count = st.label(QStringLiteral("%1 / %2")
                                 .arg(album_unlocked_count(game))
                                 .arg(game.tables().ach_items.size()),
-                            26, HEAD_TEXT, true);
+                            Style::TYPE_BUTTON, HEAD_TEXT, true);
     count->set_align(Qt::AlignRight | Qt::AlignVCenter);
     head->addItem(count);
     head->setAlignment(count, Qt::AlignVCenter);
@@ -110,7 +110,7 @@ void AlbumScreen::build() {
     scroll_ = new TouchScroll(this);
     auto* col = vbox(18);
     col->addItem(gallery());
-    ach_heading_ = st.label(QStringLiteral("成 就"), 28, HEAD_TEXT, true);
+    ach_heading_ = st.label(QStringLiteral("成 就"), Style::TYPE_HEADING, HEAD_TEXT, true);
     col->addItem(ach_heading_);
     col->addItem(achievements());
     col->addItem(spacer(0, 12));
@@ -153,9 +153,9 @@ Widget* AlbumScreen::gallery() {
     auto* panel = new Panel(box);
     panel->stack()->setSpacing(16);
     auto* head = hbox(14);
-    head->addItem(st.label(QStringLiteral("告 白 图 鉴"), 26, Style::INK, true));
-    head->addItem(
-        st.label(QStringLiteral("%1 / 9").arg(gallery_count(game)), 22, Style::ROSE, true));
+    head->addItem(st.label(QStringLiteral("告 白 图 鉴"), Style::TYPE_BUTTON, Style::INK, true));
+    head->addItem(st.label(QStringLiteral("%1 / 9").arg(gallery_count(game)), Style::TYPE_BODY,
+                           Style::ROSE, true));
     head->addStretch();
     panel->stack()->addItem(head);
     auto* g = grid();
@@ -173,7 +173,7 @@ Widget* AlbumScreen::gallery_card(const std::string& cid) {
     Style& st = Style::get();
     const Game& game = ctx_.game;
     const bool open = gallery_unlocked(game, cid);
-    BoxStyle box = open ? st.flat_style(Qt::white, 18, 1, Style::HAIRLINE)
+    BoxStyle box = open ? st.flat_style(Style::WHITE, 18, 1, Style::HAIRLINE)
                         : st.flat_style(LOCKED_BG, 18, 1, Style::HAIRLINE);
     box.margins = QMarginsF(16, 14, 16, 14);
     auto* card = new Panel(box);
@@ -187,7 +187,7 @@ Widget* AlbumScreen::gallery_card(const std::string& cid) {
     face->setMaximumSize(FACE);
     if (!open) {
         auto* grey = new QGraphicsColorizeEffect;
-        grey->setColor(QColor(0x8A, 0x84, 0x80));
+        grey->setColor(Style::LOCKED_GREY);
         face->setGraphicsEffect(grey);
         face->setOpacity(0.45);
         face->setCacheMode(QGraphicsItem::DeviceCoordinateCache);  // the grey pass is dear
@@ -195,14 +195,15 @@ Widget* AlbumScreen::gallery_card(const std::string& cid) {
     row->addItem(face);
     auto* text = vbox(6);
     text->addItem(
-        st.label(open ? qs(get_str(game.character(cid), "name")) : QStringLiteral("？？？"), 24,
-                 open ? Style::INK : Style::INK_SOFT, true));
+        st.label(open ? qs(get_str(game.character(cid), "name")) : QStringLiteral("？？？"),
+                 Style::TYPE_LEAD, open ? Style::INK : Style::INK_SOFT, true));
     text->addItem(
-        st.label(open ? QStringLiteral("恋人结局 · 已解锁") : QStringLiteral("完成她的结局"), 16,
-                 open ? Style::ROSE_DARK : Style::INK_SOFT));
+        st.label(open ? QStringLiteral("恋人结局 · 已解锁") : QStringLiteral("完成她的结局"),
+                 Style::TYPE_CAPTION, open ? Style::ROSE_DARK : Style::INK_SOFT));
     const int progress = game.character_story_progress(cid);
     if (progress > 0)
-        text->addItem(st.label(QStringLiteral("故事 %1 / 4").arg(progress), 16, Style::INK_SOFT));
+        text->addItem(st.label(QStringLiteral("故事 %1 / 4").arg(progress), Style::TYPE_CAPTION,
+                               Style::INK_SOFT));
     text->addStretch();
     row->addItem(holder(text));
     row->setStretchFactor(row->itemAt(1), 1);
@@ -246,7 +247,7 @@ Widget* AlbumScreen::achievement_card(const Record& item) {
     Style& st = Style::get();
     const std::string id = get_str(item, "id");
     const bool open = ctx_.game.state().achievements.get(id, false);
-    BoxStyle box = open ? st.flat_style(Qt::white, 18, 2, Style::GOLD)
+    BoxStyle box = open ? st.flat_style(Style::WHITE, 18, 2, Style::GOLD)
                         : st.flat_style(LOCKED_BG, 18, 0, Style::HAIRLINE);
     box.margins = QMarginsF(18, 14, 18, 16);
     auto* card = new Panel(box);
@@ -263,12 +264,12 @@ Widget* AlbumScreen::achievement_card(const Record& item) {
     }
     auto* lines = vbox(4);
     Label* title = st.label(
-        open ? QStringLiteral("★ ") + qs(get_str(item, "title", id)) : QStringLiteral("？？？"), 20,
-        open ? Style::INK : Style::INK_SOFT, true);
+        open ? QStringLiteral("★ ") + qs(get_str(item, "title", id)) : QStringLiteral("？？？"),
+        Style::TYPE_NOTE, open ? Style::INK : Style::INK_SOFT, true);
     title->set_wrap(Label::Wrap::Anywhere);
     lines->addItem(title);
-    lines->addItem(st.label(open ? QStringLiteral("★ 已解锁") : qs(get_str(item, "group")), 15,
-                            open ? Style::GOLD_DARK : Style::INK_SOFT, open));
+    lines->addItem(st.label(open ? QStringLiteral("★ 已解锁") : qs(get_str(item, "group")),
+                            Style::TYPE_MICRO, open ? Style::GOLD_DARK : Style::INK_SOFT, open));
     head->addItem(holder(lines));
     head->setStretchFactor(head->itemAt(head->count() - 1), 1);
     const QString lock = QStringLiteral("assets/ui/new/lock1.png");
@@ -281,7 +282,7 @@ Widget* AlbumScreen::achievement_card(const Record& item) {
 
     Label* desc =
         st.label(open ? qs(get_str(item, "desc")) : QStringLiteral("线索：") + qs(album_hint(id)),
-                 16, Style::INK_SOFT);
+                 Style::TYPE_CAPTION, Style::INK_SOFT);
     desc->set_wrap(Label::Wrap::Anywhere);
     card->add(desc);
     card->stack()->addStretch();

@@ -25,8 +25,8 @@ constexpr qreal ICON = 60;
 constexpr qreal RED_R = 9, PINK_R = 7.5;
 constexpr double VEIL = 0.18, VIGNETTE = 0.3;
 constexpr int LEGEND_IN_MS = 550, LEGEND_HOLD_MS = 3200, LEGEND_OUT_MS = 650;
-const QColor RED_DOT(0xEE, 0x5A, 0x3C);
-const QColor PINK_DOT(0xF0, 0x8C, 0xB0);
+const QColor& RED_DOT = Style::HOT_RED;
+const QColor& PINK_DOT = Style::DOT_PINK;
 
 // A filled circle with a white rim; decoration.
 class Dot : public Widget {
@@ -37,7 +37,7 @@ class Dot : public Widget {
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         p->setRenderHint(QPainter::Antialiasing);
-        p->setPen(QPen(Qt::white, 2.2));
+        p->setPen(QPen(Style::WHITE, 2.2));
         p->setBrush(c_);
         p->drawEllipse(QRectF(1.1, 1.1, 2 * r_ - 2.2, 2 * r_ - 2.2));
     }
@@ -60,8 +60,8 @@ class Tile : public Widget {
         p->setPen(Qt::NoPen);
         p->setBrush(Style::PINK);
         p->drawRoundedRect(rect(), 14, 14);
-        p->setPen(Qt::white);
-        p->setFont(Style::get().font(30, true));
+        p->setPen(Style::WHITE);
+        p->setFont(Style::get().font(Style::TYPE_HEADING, true));
         p->drawText(rect(), Qt::AlignCenter, glyph_);
     }
 
@@ -94,8 +94,8 @@ class LegendPill : public Widget {
     explicit LegendPill(QGraphicsItem* parent) : Widget(parent) {
         set_ignore_pointer(true);
         Style& st = Style::get();
-        one_ = st.label(QStringLiteral("新面孔"), 18, Style::INK, true);
-        two_ = st.label(QStringLiteral("有委托"), 18, Style::INK, true);
+        one_ = st.label(QStringLiteral("新面孔"), Style::TYPE_SMALL, Style::INK, true);
+        two_ = st.label(QStringLiteral("有委托"), Style::TYPE_SMALL, Style::INK, true);
         const QSizeF a = one_->effectiveSizeHint(Qt::PreferredSize);
         const QSizeF b = two_->effectiveSizeHint(Qt::PreferredSize);
         h_ = std::max(std::max(a.height(), b.height()) + 14, 40.0);
@@ -119,11 +119,11 @@ class LegendPill : public Widget {
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         p->setRenderHint(QPainter::Antialiasing);
         p->setPen(QPen(Style::HAIRLINE, 1));
-        p->setBrush(QColor::fromRgbF(1.0f, 0.98f, 0.95f, 0.94f));
+        p->setBrush(Style::with_alpha(Style::PAPER_2, 0.94));
         p->drawRoundedRect(rect().adjusted(0.5, 0.5, -0.5, -0.5), h_ / 2, h_ / 2);
         const QColor colours[] = {RED_DOT, PINK_DOT};
         for (size_t i = 0; i < dots_.size(); ++i) {
-            p->setPen(QPen(Qt::white, 2));
+            p->setPen(QPen(Style::WHITE, 2));
             p->setBrush(colours[i]);
             p->drawEllipse(dots_[i], radii_[i] - 1, radii_[i] - 1);
         }
@@ -218,8 +218,9 @@ CityPin::CityPin(const Record& loc, bool red, bool pink, QGraphicsItem* parent)
     row->addItem(icon);
     row->setAlignment(icon, Qt::AlignVCenter);
     auto* col = vbox(2);
-    Label* name = st.label(qs(get_str(loc, "name", get_str(loc, "id"))), 26, Style::INK, true);
-    Label* sub = st.label(qs(get_str(loc, "sub")), 18, Style::INK_SOFT, false);
+    Label* name = st.label(qs(get_str(loc, "name", get_str(loc, "id"))), Style::TYPE_BUTTON,
+                           Style::INK, true);
+    Label* sub = st.label(qs(get_str(loc, "sub")), Style::TYPE_SMALL, Style::INK_SOFT, false);
     for (Label* l : {name, sub}) {
         l->set_ignore_pointer(true);
         col->addItem(l);
@@ -304,11 +305,11 @@ void CityScreen::build() {
 
     // Dust over the whole map, light spots upper right, petals over the top.
     new Drift(this, city_drift("dust", 16, 14, {0, 0.15, 1, 0.9}, -90, 20, 4, 10, 0.12, 0.26,
-                               QColor(0xFF, 0xF4, 0xE0), 0.6, false));
+                               Style::DUST, 0.6, false));
     new Drift(this, city_drift("bokeh", 5, 9, {0.6, 0.05, 0.4, 0.4}, -90, 25, 3, 8, 0.35, 0.7,
-                               QColor(0xFF, 0xEC, 0xD2), 0.32, false));
+                               Style::GLOW_WARM, 0.32, false));
     new Drift(this, city_drift("petal", 8, 10, {-0.05, -0.05, 0.8, 0.3}, 35, 15, 22, 40, 0.14, 0.26,
-                               QColor(0xFF, 0xDC, 0xE4), 0.75, true));
+                               Style::BLUSH, 0.75, true));
 
     hud_ = new HudBar(ctx_);
     hud_->setObjectName(QStringLiteral("HudBar"));

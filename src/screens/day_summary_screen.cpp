@@ -95,7 +95,7 @@ void DaySummaryScreen::build() {
     const QString room = qs(g.room_tex());
     if (st.asset_exists(room)) {
         new CoverPicture(this, QPixmap(st.asset(room)));
-        new FillLayer(this, QColor::fromRgbF(0.05f, 0.04f, 0.035f, 0.5f));
+        new FillLayer(this, Style::with_alpha(Style::NIGHT, 0.5));
     }
     auto* outside = new TapCatcher(this, [this](QPointF at) {
         if (!QRectF(card_->pos(), card_->size()).contains(at)) Q_EMIT next_day();
@@ -108,17 +108,17 @@ void DaySummaryScreen::build() {
     card_->set_stop_pointer(true);
     card_->stack()->setSpacing(12);
     card_->add(
-        st.label(QStringLiteral("第 %1 天 · 周%2 · 收工").arg(day).arg(qs(weekday_char(day))), 36,
-                 Style::INK, true));
+        st.label(QStringLiteral("第 %1 天 · 周%2 · 收工").arg(day).arg(qs(weekday_char(day))),
+                 Style::TYPE_DISPLAY, Style::INK, true));
     const std::string note = g.milestone_note(day);
     if (!note.empty()) {
         Panel* p = st.compact_panel(Style::ROSE_SOFT, 14);
-        Label* l = st.label(qs(note), 20, Style::ROSE_DARK, true);
+        Label* l = st.label(qs(note), Style::TYPE_NOTE, Style::ROSE_DARK, true);
         l->set_wrap(Label::Wrap::Anywhere);
         p->add(l);
         card_->add(p);
     }
-    Label* flavour = st.label(qs(summary_flavour(done, earned)), 21, Style::INK_SOFT);
+    Label* flavour = st.label(qs(summary_flavour(done, earned)), Style::TYPE_NOTE, Style::INK_SOFT);
     flavour->set_wrap(Label::Wrap::Anywhere);
     card_->add(flavour);
     card_->add(st.hairline());
@@ -131,12 +131,12 @@ void DaySummaryScreen::build() {
             ICON);
         row->addItem(icon);
         row->setAlignment(icon, Qt::AlignVCenter);
-        Label* cap = st.label(q(r.caption), 22, Style::INK);
+        Label* cap = st.label(q(r.caption), Style::TYPE_BODY, Style::INK);
         row->addItem(cap);
         row->setAlignment(cap, Qt::AlignVCenter);
         row->addStretch();
         const QString pre = q(r.prefix), suf = q(r.suffix);
-        Label* v = st.label(pre + QStringLiteral("0") + suf, 26, Style::INK, true);
+        Label* v = st.label(pre + QStringLiteral("0") + suf, Style::TYPE_BUTTON, Style::INK, true);
         row->addItem(v);
         row->setAlignment(v, Qt::AlignVCenter);
         values_[size_t(i)] = v;
@@ -155,16 +155,16 @@ void DaySummaryScreen::build() {
         a->start(QAbstractAnimation::DeleteWhenStopped);
     }
     card_->add(st.hairline());
-    card_->add(st.label(qs(summary_contest_line(g)), 21, Style::GOLD_DARK, true));
-    card_->add(st.label(QStringLiteral("明天体力恢复至 %1").arg(g.next_day_stamina()), 21,
-                        Style::SAGE, true));
+    card_->add(st.label(qs(summary_contest_line(g)), Style::TYPE_NOTE, Style::GOLD_DARK, true));
+    card_->add(st.label(QStringLiteral("明天体力恢复至 %1").arg(g.next_day_stamina()),
+                        Style::TYPE_NOTE, Style::SAGE, true));
     Panel* tip = st.compact_panel(Style::PAPER_DIM, 14);
-    Label* tl = st.label(qs(summary_tip(g)), 20, Style::GOLD_DARK);
+    Label* tl = st.label(qs(summary_tip(g)), Style::TYPE_NOTE, Style::GOLD_DARK);
     tl->set_wrap(Label::Wrap::Anywhere);
     tip->add(tl);
     card_->add(tip);
 
-    next_ = st.button(QStringLiteral("进入第 %1 天").arg(day + 1), true, 26);
+    next_ = st.button(QStringLiteral("进入第 %1 天").arg(day + 1), true, Style::TYPE_BUTTON);
     next_->setMinimumHeight(78);
     st.juice_button(next_);
     connect(next_, &Button::clicked, this, [this] {

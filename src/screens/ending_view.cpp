@@ -36,7 +36,7 @@ void EndingView::build() {
     const std::string cid = cid_.toStdString();
     const std::string ach = ach_.toStdString();
     new CoverPicture(this, st.picture(qs(game.room_tex()), {1440, 810}));
-    new FillLayer(this, QColor::fromRgbF(0.06f, 0.045f, 0.04f, 0.58f));
+    new FillLayer(this, Style::with_alpha(Style::NIGHT, 0.58));
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 30);
     box.margins = QMarginsF(44, 36, 44, 34);
@@ -45,7 +45,7 @@ void EndingView::build() {
 
     // The cast: hers bright, everyone else faded.
     auto* left = vbox(12);
-    left->addItem(st.label(QStringLiteral("她 们"), 22, Style::ROSE, true));
+    left->addItem(st.label(QStringLiteral("她 们"), Style::TYPE_BODY, Style::ROSE, true));
     auto* grid = new QGraphicsGridLayout;
     grid->setSpacing(10);
     int n = 0;
@@ -65,7 +65,7 @@ void EndingView::build() {
     if (!cid.empty())
         left->addItem(
             st.label(QStringLiteral("你选择了：%1").arg(qs(get_str(game.character(cid), "name"))),
-                     22, Style::INK, true));
+                     Style::TYPE_BODY, Style::INK, true));
     left->addStretch();
     Widget* left_col = holder(left);
     left_col->setPreferredWidth(LEFT_W);
@@ -78,19 +78,19 @@ void EndingView::build() {
         auto* pic = new Picture(st.picture(badge), BADGE);
         head->addItem(pic);
     }
-    name_ = st.label(qs(ending_name(ach)), 36, Style::INK, true);
+    name_ = st.label(qs(ending_name(ach)), Style::TYPE_DISPLAY, Style::INK, true);
     head->addItem(name_);
     head->setAlignment(name_, Qt::AlignVCenter);
     head->addStretch();
     right->addItem(head);
-    TextScrollPair text = st.text_scroll(text_, 24, Style::INK, TEXT_H);
+    TextScrollPair text = st.text_scroll(text_, Style::TYPE_LEAD, Style::INK, TEXT_H);
     whole_lines(text, TEXT_H);
     scroll_ = text.scroll;
     text_label_ = text.label;
     right->addItem(scroll_);
-    tail_ = st.label(QString(), 20, Style::INK_SOFT);
+    tail_ = st.label(QString(), Style::TYPE_NOTE, Style::INK_SOFT);
     tail_->set_wrap(Label::Wrap::Anywhere);
-    state_ = st.label(QString(), 20, Style::ROSE_DARK);
+    state_ = st.label(QString(), Style::TYPE_NOTE, Style::ROSE_DARK);
     state_->set_wrap(Label::Wrap::Anywhere);
     // Held by the view, hidden, until the epilogue places them: a widget that
     // never joins a layout would otherwise have no owner.
@@ -99,17 +99,17 @@ void EndingView::build() {
         w->hide();
     }
     right->addItem(st.hairline());
-    right->addItem(st.label(qs(ending_recap(game)), 20, Style::INK_SOFT));
-    right->addItem(st.label(qs(ending_contest_line(game)), 20, Style::INK_SOFT));
+    right->addItem(st.label(qs(ending_recap(game)), Style::TYPE_NOTE, Style::INK_SOFT));
+    right->addItem(st.label(qs(ending_contest_line(game)), Style::TYPE_NOTE, Style::INK_SOFT));
     const std::string echo = story_echo_line(game, cid);
     if (!echo.empty()) {
-        Label* e = st.label(qs(echo), 20, Style::ROSE_DARK);
+        Label* e = st.label(qs(echo), Style::TYPE_NOTE, Style::ROSE_DARK);
         e->set_wrap(Label::Wrap::Anywhere);
         right->addItem(e);
     }
     buttons_ = hbox(16);
     buttons_->addStretch();
-    title_ = st.button(QStringLiteral("回 到 标 题"), true, 24);
+    title_ = st.button(QStringLiteral("回 到 标 题"), true, Style::TYPE_LEAD);
     title_->setParentItem(this);
     title_->setPreferredSize(260, 62);
     st.juice_button(title_);
@@ -117,7 +117,7 @@ void EndingView::build() {
     if (game.epilogue_for(ach).empty()) {
         buttons_->addItem(title_);
     } else {
-        more_ = st.button(QStringLiteral("后 来 呢 ？"), true, 24);
+        more_ = st.button(QStringLiteral("后 来 呢 ？"), true, Style::TYPE_LEAD);
         more_->setPreferredSize(260, 62);
         st.juice_button(more_);
         connect(more_, &Button::clicked, this, [this] { show_epilogue(); });

@@ -49,7 +49,7 @@ void GameOverScreen::build() {
     Style& st = Style::get();
     Game& g = ctx_.game;
     new CoverPicture(this, st.picture(qs(g.room_tex()), {1440, 810}));
-    new FillLayer(this, QColor::fromRgbF(0.05f, 0.04f, 0.035f, 0.62f));
+    new FillLayer(this, Style::with_alpha(Style::NIGHT, 0.62));
     auto* veil = new Widget(this);  // nothing beneath the card reacts
     veil->set_stop_pointer(true);
     fill_parent(veil);
@@ -64,14 +64,14 @@ void GameOverScreen::build() {
         QStringLiteral("assets/icons/badges/%1.png").arg(QString::fromUtf8(tx.badge));
     if (st.asset_exists(badge))
         card->add(new Picture(QPixmap(st.asset(badge)), BADGE), Qt::AlignHCenter);
-    card->add(st.label(qs(tx.head), 44, Style::DANGER, true), Qt::AlignHCenter);
-    Label* body = st.label(qs(tx.body), 22, Style::INK);
+    card->add(st.label(qs(tx.head), Style::TYPE_BANNER, Style::DANGER, true), Qt::AlignHCenter);
+    Label* body = st.label(qs(tx.body), Style::TYPE_BODY, Style::INK);
     body->set_wrap(Label::Wrap::Anywhere);
     card->add(body);
-    card->add(
-        st.label(qs(gameover_stat(tx.stat, g.state().day, g.state().money)), 17, Style::INK_SOFT),
-        Qt::AlignHCenter);
-    restart_ = st.button(QStringLiteral("重 新 开 始"), true, 26);
+    card->add(st.label(qs(gameover_stat(tx.stat, g.state().day, g.state().money)),
+                       Style::TYPE_CAPTION, Style::INK_SOFT),
+              Qt::AlignHCenter);
+    restart_ = st.button(QStringLiteral("重 新 开 始"), true, Style::TYPE_BUTTON);
     restart_->setMinimumHeight(78);
     st.juice_button(restart_);
     connect(restart_, &Button::clicked, this, [this] { Q_EMIT restart_pressed(); });

@@ -67,7 +67,7 @@ Panel* section(const QString& icon, const QString& title) {
         head->addItem(still_picture(
             st.picture(QStringLiteral("assets/icons/sections/%1.png").arg(icon), {40, 40}),
             SECTION_ICON));
-    head->addItem(st.label(title, 28, Style::INK, true));
+    head->addItem(st.label(title, Style::TYPE_HEADING, Style::INK, true));
     head->addStretch(1);
     p->stack()->addItem(holder(head));
     return p;
@@ -81,7 +81,7 @@ Label* wrapped(const QString& text, int size, const QColor& color, bool bold = f
 
 Button* buy_button(const QString& text) {
     Style& st = Style::get();
-    Button* b = st.button(text, false, 22);
+    Button* b = st.button(text, false, Style::TYPE_BODY);
     b->setMinimumHeight(BUY_H);
     b->setPreferredSize(BUY_W, BUY_H);
     b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -91,7 +91,7 @@ Button* buy_button(const QString& text) {
 
 Button* action_button(const QString& text) {
     Style& st = Style::get();
-    Button* b = st.button(text, true, 24);
+    Button* b = st.button(text, true, Style::TYPE_LEAD);
     b->setMinimumHeight(ACTION_H);
     b->setPreferredHeight(ACTION_H);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -114,7 +114,7 @@ Cell shop_cell(const QString& picture_rel, const QString& name) {
     else
         top->addItem(fixed_spacer(CELL_PICTURE, CELL_PICTURE));  // the picture box stays, empty
     auto* texts = vbox(6);
-    texts->addItem(st.label(name, 23, Style::INK, true));
+    texts->addItem(st.label(name, Style::TYPE_BODY, Style::INK, true));
     top->addItem(holder(texts));
     top->setStretchFactor(top->itemAt(1), 1);
     box->stack()->addItem(holder(top));
@@ -123,7 +123,8 @@ Cell shop_cell(const QString& picture_rel, const QString& name) {
 void price_row(Panel* cell, int price, Button* buy) {
     Style& st = Style::get();
     auto* row = hbox(10);
-    row->addItem(st.label(QStringLiteral("¥%1").arg(price), 26, Style::DANGER, true));
+    row->addItem(
+        st.label(QStringLiteral("¥%1").arg(price), Style::TYPE_BUTTON, Style::DANGER, true));
     row->addStretch(1);
     row->addItem(buy);
     row->setAlignment(row->itemAt(0), Qt::AlignVCenter);
@@ -217,7 +218,7 @@ Widget* LocationPanels::build_store() {
     Panel* p = section(QStringLiteral("store"), QStringLiteral("便利店"));
     store_line_ = wrapped(bought ? QStringLiteral("今天已经买过一份了，明天再来。")
                                  : QStringLiteral("当场买，当场用。回复体力的食物每天只能买一份。"),
-                          20, Style::INK_SOFT);
+                          Style::TYPE_NOTE, Style::INK_SOFT);
     p->add(store_line_);
     std::vector<Panel*> cells;
     for (const Record& item : g.convenience_items()) {
@@ -226,11 +227,11 @@ Widget* LocationPanels::build_store() {
                            qs(get_str(item, "name")));
         const std::string type = get_str(get_obj(item, "effect"), "type");
         auto* chip_row = hbox(0);
-        chip_row->addItem(
-            st.effect_chip(qs(Game::item_effect_short(item)), Style::effect_color(type), 16));
+        chip_row->addItem(st.effect_chip(qs(Game::item_effect_short(item)),
+                                         Style::effect_color(type), Style::TYPE_CAPTION));
         chip_row->addStretch(1);
         c.texts->addItem(holder(chip_row));
-        Label* desc = st.label(QString(), 18, Style::INK_SOFT);
+        Label* desc = st.label(QString(), Style::TYPE_SMALL, Style::INK_SOFT);
         desc->set_text(elided(qs(get_str(item, "desc")), desc->text_font(), DESC_W));
         c.box->add(desc);
         const int price = Game::convenience_price(item);
@@ -271,9 +272,9 @@ Widget* LocationPanels::build_gifts() {
         const std::string id = get_str(gift, "id");
         Cell c = shop_cell(QStringLiteral("assets/icons/gifts/%1.png").arg(qs(id)),
                            qs(get_str(gift, "name")));
-        c.texts->addItem(st.label(QStringLiteral("好感 +%1").arg(get_int(gift, "aff", 0)), 18,
-                                  Style::SAGE, true));
-        c.box->add(wrapped(qs(get_str(gift, "desc")), 18, Style::INK_SOFT));
+        c.texts->addItem(st.label(QStringLiteral("好感 +%1").arg(get_int(gift, "aff", 0)),
+                                  Style::TYPE_SMALL, Style::SAGE, true));
+        c.box->add(wrapped(qs(get_str(gift, "desc")), Style::TYPE_SMALL, Style::INK_SOFT));
         c.box->stack()->addStretch(1);
         const int price = get_int(gift, "price", 0);
         Button* buy = buy_button(QStringLiteral("买"));
@@ -318,13 +319,13 @@ Widget* LocationPanels::build_used() {
     const RunState& s = g.state();
     const bool bought = s.used_day == s.day && s.used_bought;
     Panel* p = section(QStringLiteral("recycle"), QStringLiteral("二手市场"));
-    p->add(wrapped(QStringLiteral("只有周末开市。便宜，但成色看运气，一天只收一台。"), 20,
-                   Style::INK_SOFT));
+    p->add(wrapped(QStringLiteral("只有周末开市。便宜，但成色看运气，一天只收一台。"),
+                   Style::TYPE_NOTE, Style::INK_SOFT));
     const Record offers = g.used_offers();
     if (offers.empty()) {
         p->add(
             st.label(g.is_weekend() ? QStringLiteral("今天没货。") : QStringLiteral("周末才开市。"),
-                     22, Style::INK, true));
+                     Style::TYPE_BODY, Style::INK, true));
         return p;
     }
     std::vector<Panel*> cells;
@@ -334,9 +335,9 @@ Widget* LocationPanels::build_used() {
                            qs(get_str(offer, "name")));
         const bool bargain = get_bool(offer, "bargain", false);
         c.texts->addItem(st.label(
-            bargain ? QStringLiteral("捡漏：效果 +15%") : QStringLiteral("二手：效果 -20%"), 18,
-            bargain ? Style::SAGE : muted_rose(), true));
-        Label* desc = st.label(QString(), 18, Style::INK_SOFT);
+            bargain ? QStringLiteral("捡漏：效果 +15%") : QStringLiteral("二手：效果 -20%"),
+            Style::TYPE_SMALL, bargain ? Style::SAGE : muted_rose(), true));
+        Label* desc = st.label(QString(), Style::TYPE_SMALL, Style::INK_SOFT);
         desc->set_text(elided(qs(get_str(offer, "desc")), desc->text_font(), DESC_W));
         c.box->add(desc);
         const int price = get_int(offer, "price", 0);
@@ -348,7 +349,9 @@ Widget* LocationPanels::build_used() {
         cells.push_back(c.box);
     }
     p->add(grid_of(cells));
-    if (bought) p->add(st.label(QStringLiteral("今天已经收过一台了。"), 20, Style::ROSE, true));
+    if (bought)
+        p->add(
+            st.label(QStringLiteral("今天已经收过一台了。"), Style::TYPE_NOTE, Style::ROSE, true));
     return p;
 }
 
@@ -365,12 +368,12 @@ Widget* LocationPanels::build_part_time() {
     Game& g = ctx_.game;
     const Record& job = g.part_time_at(loc_id_.toStdString());
     Panel* p = section(QStringLiteral("work"), QStringLiteral("兼职"));
-    p->add(st.label(qs(get_str(job, "name", "兼职")), 24, Style::INK, true));
-    p->add(wrapped(qs(get_str(job, "desc")), 19, Style::INK_SOFT));
+    p->add(st.label(qs(get_str(job, "name", "兼职")), Style::TYPE_LEAD, Style::INK, true));
+    p->add(wrapped(qs(get_str(job, "desc")), Style::TYPE_SMALL, Style::INK_SOFT));
     p->add(st.label(QStringLiteral("¥%1 · %2 体力 · 每日一次")
                         .arg(get_int(job, "pay", 60))
                         .arg(g.action_cost(get_int(job, "cost", 20))),
-                    20, brick(), true));
+                    Style::TYPE_NOTE, brick(), true));
     part_time_btn_ = action_button(QStringLiteral("兼职"));
     p->add(part_time_btn_);
     connect(part_time_btn_, &Button::clicked, this, [this] { work_shift(); });
@@ -404,18 +407,18 @@ Widget* LocationPanels::build_stall() {
     Panel* p = section(QStringLiteral("stall"), QStringLiteral("商业区 · 摆摊"));
     if (!g.is_weekend()) {
         p->add(st.label(QStringLiteral("周末才开市。今天是周%1。").arg(weekday_name(g.state().day)),
-                        22, Style::INK_SOFT));
+                        Style::TYPE_BODY, Style::INK_SOFT));
         return p;
     }
     stall_stock_ = wrapped(QStringLiteral("鱼篓：%1 ｜ 估值 ¥%2 ｜ 摊位费 ¥%3")
                                .arg(qs(g.fish_basket_text()))
                                .arg(g.fish_value())
                                .arg(STALL_FEE),
-                           21, Style::INK, true);
+                           Style::TYPE_NOTE, Style::INK, true);
     p->add(stall_stock_);
-    p->add(
-        wrapped(QStringLiteral("三位顾客依次出价，见好就收，还是再等等？"), 19, Style::INK_SOFT));
-    stall_result_ = wrapped(QString(), 21, Style::SAGE, true);
+    p->add(wrapped(QStringLiteral("三位顾客依次出价，见好就收，还是再等等？"), Style::TYPE_SMALL,
+                   Style::INK_SOFT));
+    stall_result_ = wrapped(QString(), Style::TYPE_NOTE, Style::SAGE, true);
     stall_result_->hide();
     p->add(stall_result_);
     stall_btn_ = action_button(QStringLiteral("开 摊 议 价"));
@@ -468,12 +471,13 @@ Widget* LocationPanels::build_fishing() {
     else
         row->addItem(fixed_spacer(150, 150));
     auto* col = vbox(10);
-    col->addItem(st.label(QStringLiteral("公园 · 钓鱼"), 30, Style::INK, true));
-    col->addItem(wrapped(QStringLiteral("周末人很多，平时只有老人下棋。"), 19, Style::INK_SOFT));
-    basket_line_ =
-        wrapped(QStringLiteral("鱼篓：%1").arg(qs(g.fish_basket_text())), 21, Style::INK, true);
+    col->addItem(st.label(QStringLiteral("公园 · 钓鱼"), Style::TYPE_HEADING, Style::INK, true));
+    col->addItem(wrapped(QStringLiteral("周末人很多，平时只有老人下棋。"), Style::TYPE_SMALL,
+                         Style::INK_SOFT));
+    basket_line_ = wrapped(QStringLiteral("鱼篓：%1").arg(qs(g.fish_basket_text())),
+                           Style::TYPE_NOTE, Style::INK, true);
     col->addItem(basket_line_);
-    fish_status_ = wrapped(QStringLiteral("水面很静。"), 20, Style::SAGE, true);
+    fish_status_ = wrapped(QStringLiteral("水面很静。"), Style::TYPE_NOTE, Style::SAGE, true);
     col->addItem(fish_status_);
     const int cost = g.action_cost(15);
     fish_btn_ = action_button(QStringLiteral("钓 一 竿（-%1 体力）").arg(cost));
@@ -547,9 +551,9 @@ void LocationPanels::toast(const QString& text) {
 // The money float: large, outlined, rising 80 over a second, then fading.
 void LocationPanels::money_float(int amount) {
     Style& st = Style::get();
-    Label* l =
-        st.label(money_float_text(amount), 64, amount >= 0 ? gain_red() : loss_brown(), true);
-    l->set_outline(QColor::fromRgbF(1, 1, 1, 0.95f), 6);
+    Label* l = st.label(money_float_text(amount), Style::TYPE_FLOAT,
+                        amount >= 0 ? gain_red() : loss_brown(), true);
+    l->set_outline(Style::with_alpha(Style::WHITE, 0.95), 6);
     l->set_ignore_pointer(true);
     l->setZValue(OVERLAY_Z - 1);
     l->setParentItem(&host_);

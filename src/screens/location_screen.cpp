@@ -55,7 +55,7 @@ QColor hex(const std::string& h, const QColor& def) {
 }
 
 Panel* light_panel() {
-    BoxStyle b = Style::get().panel_style(QColor::fromRgbF(1.0f, 0.985f, 0.965f, 0.96f), 20);
+    BoxStyle b = Style::get().panel_style(Style::with_alpha(Style::PAPER_2, 0.96), 20);
     b.margins = QMarginsF(20, 16, 20, 16);
     auto* p = new Panel(b);
     p->set_stop_pointer(true);
@@ -84,8 +84,8 @@ void take_look(Button* b, bool primary) {
 
 CaptionButton* action_button(const char* icon, const QString& caption, bool primary, qreal min_w,
                              qreal h, bool row) {
-    auto* b =
-        new CaptionButton(QString::fromLatin1(icon), caption, primary, 19, row ? 30 : ACTION_ICON);
+    auto* b = new CaptionButton(QString::fromLatin1(icon), caption, primary, Style::TYPE_SMALL,
+                                row ? 30 : ACTION_ICON);
     take_look(b, primary);
     b->set_row(row);
     b->setMinimumSize(min_w, h);
@@ -160,7 +160,7 @@ DriftSpec place_drift(const std::string& key, int phase) {
         d.area = QRectF(-0.05, -0.1, 1.05, 0.5);
         d.dir_deg = 75, d.spread_deg = 18, d.speed_min = 20, d.speed_max = 40;
         d.scale_min = 0.25, d.scale_max = 0.45, d.spin = true, d.sway = 22;
-        d.tint = QColor(0xE8, 0xF0, 0xD0);
+        d.tint = Style::LEAF;
         d.opacity = 0.8;
     } else if (key == "mall") {
         base = 12;
@@ -168,14 +168,14 @@ DriftSpec place_drift(const std::string& key, int phase) {
         d.area = QRectF(0, 0.3, 1, 0.8);
         d.dir_deg = -90, d.spread_deg = 20, d.speed_min = 6, d.speed_max = 14;
         d.scale_min = 0.35, d.scale_max = 0.8;
-        d.tint = QColor(0xFF, 0xE6, 0xC8);
+        d.tint = Style::GLOW_WARM;
         d.opacity = 0.35;
     } else if (key == "pool") {
         d.sprite = sprite("sparkle");
         d.area = QRectF(0, 0.35, 1, 0.65);
         d.dir_deg = -90, d.spread_deg = 40, d.speed_min = 3, d.speed_max = 8;
         d.scale_min = 0.2, d.scale_max = 0.45, d.spin = true;
-        d.tint = QColor(0xE4, 0xF4, 0xFF);
+        d.tint = Style::SPARKLE;
         d.opacity = 0.75;
     } else if (key == "villa") {
         base = 12;
@@ -183,14 +183,14 @@ DriftSpec place_drift(const std::string& key, int phase) {
         d.area = QRectF(-0.05, -0.1, 0.9, 0.4);
         d.dir_deg = 55, d.spread_deg = 15, d.speed_min = 22, d.speed_max = 40;
         d.scale_min = 0.16, d.scale_max = 0.3, d.spin = true, d.sway = 16;
-        d.tint = QColor(0xFF, 0xDC, 0xE6);
+        d.tint = Style::BLUSH;
         d.opacity = 0.8;
     } else {  // tea, studio, office: dust rising
         d.sprite = sprite("dust");
         d.area = QRectF(0, 0.2, 1, 0.9);
         d.dir_deg = -80, d.spread_deg = 25, d.speed_min = 5, d.speed_max = 12;
         d.scale_min = 0.14, d.scale_max = 0.3, d.sway = 8;
-        d.tint = QColor(0xFF, 0xF0, 0xD8);
+        d.tint = Style::DUST;
         d.opacity = 0.7;
     }
     d.count = particle_count(base, phase);
@@ -210,7 +210,7 @@ class DateConfirm : public View {
         Style& st = Style::get();
         Game& g = ctx_.game;
         set_stop_pointer(true);
-        auto* dim = new FillLayer(this, QColor::fromRgbF(0.05f, 0.035f, 0.03f, 0.58f));
+        auto* dim = new FillLayer(this, Style::with_alpha(Style::NIGHT, 0.58));
         dim->set_stop_pointer(true);
         dim_ = dim;
         dim->installSceneEventFilter(this);
@@ -223,10 +223,12 @@ class DateConfirm : public View {
         card_->setParentItem(this);
         card_->stack()->setSpacing(12);
         const std::string name = get_str(g.character(cid_), "name", cid_);
-        card_->add(st.label(u8("约 会 · 邀 请"), 16, Style::ROSE, true));
-        card_->add(wrapped(u8("今晚，和%1出去走走？").arg(qs(name)), 30, Style::INK, true));
+        card_->add(st.label(u8("约 会 · 邀 请"), Style::TYPE_CAPTION, Style::ROSE, true));
+        card_->add(wrapped(u8("今晚，和%1出去走走？").arg(qs(name)), Style::TYPE_HEADING,
+                           Style::INK, true));
         card_->add(st.hairline());
-        card_->add(wrapped(u8("她看了你一眼，又低头笑了一下。"), 20, Style::INK_SOFT));
+        card_->add(
+            wrapped(u8("她看了你一眼，又低头笑了一下。"), Style::TYPE_NOTE, Style::INK_SOFT));
         const RunState& s = g.state();
         card_->add(wrapped(u8("需要 ¥%1，另消耗 %2 体力。\n当前现金 ¥%3，体力 %4/%5。")
                                .arg(Game::DATE_COST)
@@ -234,10 +236,10 @@ class DateConfirm : public View {
                                .arg(s.money)
                                .arg(s.stamina)
                                .arg(g.stamina_max()),
-                           19, Style::INK));
+                           Style::TYPE_SMALL, Style::INK));
         auto* row = hbox(14);
-        ok_ = st.button(u8("确认邀约 · ¥%1").arg(Game::DATE_COST), true, 24);
-        Button* no = st.button(u8("再想想"), false, 24);
+        ok_ = st.button(u8("确认邀约 · ¥%1").arg(Game::DATE_COST), true, Style::TYPE_LEAD);
+        Button* no = st.button(u8("再想想"), false, Style::TYPE_LEAD);
         ok_->setMinimumHeight(64);
         no->setMinimumHeight(64);
         row->addItem(ok_);
@@ -360,8 +362,7 @@ void LocationScreen::build_backdrop() {
     QPixmap pm(st.asset(rel));
     {
         QPainter p(&pm);
-        p.fillRect(pm.rect(), QColor::fromRgbF(0.06f, 0.04f, 0.035f,
-                                               float(key == "mall" ? SCRIM_MALL : SCRIM)));
+        p.fillRect(pm.rect(), Style::with_alpha(Style::NIGHT, key == "mall" ? SCRIM_MALL : SCRIM));
     }
     new CoverPicture(this, pm);
     CinemaFx::vignette(this, VIGNETTE);
@@ -389,9 +390,9 @@ Widget* LocationScreen::build_top_bar() {
     row->setAlignment(back, Qt::AlignVCenter);
 
     auto* names = vbox(0);
-    names->addItem(st.label(qs(get_str(loc, "name", "地点")), 32, Style::INK, true));
+    names->addItem(st.label(qs(get_str(loc, "name", "地点")), Style::TYPE_TITLE, Style::INK, true));
     if (const std::string sub = get_str(loc, "sub"); !sub.empty())
-        names->addItem(st.label(qs(sub), 17, Style::INK_SOFT));
+        names->addItem(st.label(qs(sub), Style::TYPE_CAPTION, Style::INK_SOFT));
     Widget* name_col = holder(names);
     name_col->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addItem(name_col);
@@ -403,7 +404,7 @@ Widget* LocationScreen::build_top_bar() {
     auto* coin = new Picture(st.picture(QStringLiteral("assets/ui/icons_v2/icon_coin.png")), 34);
     money->addItem(coin);
     money->setAlignment(coin, Qt::AlignVCenter);
-    money_ = st.label(u8("¥%1").arg(g.state().money), 26, Style::INK, true);
+    money_ = st.label(u8("¥%1").arg(g.state().money), Style::TYPE_BUTTON, Style::INK, true);
     money->addItem(money_);
     money->setAlignment(money_, Qt::AlignVCenter);
     Widget* money_w = holder(money);
@@ -418,7 +419,7 @@ Widget* LocationScreen::build_top_bar() {
     stam->addItem(bolt);
     stam->setAlignment(bolt, Qt::AlignVCenter);
     auto* col = vbox(4);
-    stamina_ = st.label(QString(), 24, Style::INK, true);
+    stamina_ = st.label(QString(), Style::TYPE_LEAD, Style::INK, true);
     col->addItem(stamina_);
     stamina_bar_ = new ThinBar;
     stamina_bar_->setMinimumSize(110, 8);
@@ -480,16 +481,16 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
     // Her name colour is made for dark grounds; a pale one is deepened for the light card.
     QColor name_ink = hex(g.name_color(cid), Style::ROSE_DARK);
     if (name_ink.lightnessF() > 0.6) name_ink = name_ink.darker(150);
-    Label* name = st.label(qs(get_str(ch, "name", cid)), 28, name_ink, true);
+    Label* name = st.label(qs(get_str(ch, "name", cid)), Style::TYPE_HEADING, name_ink, true);
     name_row->addItem(name);
     name_row->setAlignment(name, Qt::AlignVCenter);
-    Label* tier = st.label(qs(g.tier_name(cid)), 16, Style::INK_SOFT, true);
+    Label* tier = st.label(qs(g.tier_name(cid)), Style::TYPE_CAPTION, Style::INK_SOFT, true);
     name_row->addItem(tier);
     name_row->setAlignment(tier, Qt::AlignVCenter);
     name_row->addStretch(1);
     col->addItem(holder(name_row));
     if (const std::string role = get_str(ch, "role"); !role.empty())
-        col->addItem(wrapped(qs(role), 17, Style::INK_SOFT));
+        col->addItem(wrapped(qs(role), Style::TYPE_CAPTION, Style::INK_SOFT));
 
     auto* bar = new StatBar;
     bar->set_values(aff, 100, u8("好感"));
@@ -497,7 +498,7 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
     bar->setPreferredHeight(30);
     bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     col->addItem(bar);
-    Label* next = st.label(QString(), 17, Style::INK_SOFT);
+    Label* next = st.label(QString(), Style::TYPE_CAPTION, Style::INK_SOFT);
     set_threshold(next, aff);
     col->addItem(next);
 
@@ -505,14 +506,16 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
     if (story > 0 || events > 0) {
         auto* prog = hbox(16);
         if (story > 0)
-            prog->addItem(st.label(u8("她的故事 %1 / 4").arg(story), 16, Style::ROSE, true));
+            prog->addItem(
+                st.label(u8("她的故事 %1 / 4").arg(story), Style::TYPE_CAPTION, Style::ROSE, true));
         if (events > 0)
-            prog->addItem(st.label(u8("日常事件 %1 / 3").arg(events), 16, Style::INK_SOFT, true));
+            prog->addItem(st.label(u8("日常事件 %1 / 3").arg(events), Style::TYPE_CAPTION,
+                                   Style::INK_SOFT, true));
         prog->addStretch(1);
         col->addItem(holder(prog));
     }
     if (const std::string design = g.design_summary(cid); !design.empty()) {
-        Panel* chip = st.effect_chip(qs(design), Style::ROSE_DARK, 15);
+        Panel* chip = st.effect_chip(qs(design), Style::ROSE_DARK, Style::TYPE_MICRO);
         auto* chip_row = hbox(0);
         chip_row->addItem(chip);
         chip_row->addStretch(1);
@@ -575,27 +578,29 @@ Widget* LocationScreen::build_order_row(const Record& o) {
 
     auto* mid = vbox(5);
     auto* chips = hbox(8);
-    chips->addItem(exclusive ? st.effect_chip(u8("专属委托"), Style::GOLD_DARK, 14)
-                             : st.effect_chip(u8("角色委托"), Style::ROSE, 14));
+    chips->addItem(exclusive ? st.effect_chip(u8("专属委托"), Style::GOLD_DARK, Style::TYPE_MICRO)
+                             : st.effect_chip(u8("角色委托"), Style::ROSE, Style::TYPE_MICRO));
     if (const std::string mod = g.order_mod_text(o); !mod.empty())
-        chips->addItem(st.effect_chip(qs(mod), hex(g.order_mod_color(o), Style::DANGER), 14));
+        chips->addItem(
+            st.effect_chip(qs(mod), hex(g.order_mod_color(o), Style::DANGER), Style::TYPE_MICRO));
     chips->addStretch(1);
     mid->addItem(holder(chips));
-    mid->addItem(wrapped((exclusive ? u8("★ ") : QString()) + qs(get_str(o, "title")), 21,
-                         Style::INK, true));
+    mid->addItem(wrapped((exclusive ? u8("★ ") : QString()) + qs(get_str(o, "title")),
+                         Style::TYPE_NOTE, Style::INK, true));
     const int best = g.state().stars_best.get(get_str(o, "id"), 0);
     QString meta = u8("体力 -%1 ｜ ").arg(g.stamina_cost(o));
     if (best > 0)
         meta += u8("已评 ") + qs(stars_text(best));
     else
         meta += exclusive ? u8("专属委托") : u8("未接");
-    mid->addItem(st.label(meta, 16, Style::INK_SOFT));
+    mid->addItem(st.label(meta, Style::TYPE_CAPTION, Style::INK_SOFT));
     Widget* mid_w = holder(mid);
     mid_w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addItem(mid_w);
 
     auto* right = vbox(6);
-    Label* pay = st.label(u8("¥%1").arg(get_int(o, "pay", 0)), 26, Style::DANGER, true);
+    Label* pay =
+        st.label(u8("¥%1").arg(get_int(o, "pay", 0)), Style::TYPE_BUTTON, Style::DANGER, true);
     pay->set_align(Qt::AlignRight);
     right->addItem(pay);
     right->setAlignment(pay, Qt::AlignRight);
@@ -620,8 +625,8 @@ Widget* LocationScreen::build_commissions(const std::vector<std::string>& met) {
     Game& g = ctx_.game;
     Panel* p = light_panel();
     p->stack()->setSpacing(10);
-    p->add(st.label(u8("今天的委托"), 26, Style::INK, true));
-    p->add(st.label(u8("接一单，今天就有进账。"), 17, Style::INK_SOFT));
+    p->add(st.label(u8("今天的委托"), Style::TYPE_BUTTON, Style::INK, true));
+    p->add(st.label(u8("接一单，今天就有进账。"), Style::TYPE_CAPTION, Style::INK_SOFT));
     bool any = false;
     const Record pool = g.pool_today();
     for (const std::string& cid : met) {
@@ -634,11 +639,13 @@ Widget* LocationScreen::build_commissions(const std::vector<std::string>& met) {
         if (listed.empty()) continue;
         any = true;
         p->add(st.hairline());
-        p->add(st.label(qs(get_str(g.character(cid), "name", cid)), 20, Style::INK, true));
+        p->add(st.label(qs(get_str(g.character(cid), "name", cid)), Style::TYPE_NOTE, Style::INK,
+                        true));
         for (const Record& o : listed) p->add(build_order_row(o));
     }
     if (!any)
-        p->add(wrapped(u8("今天没有单子。去别处转转，或者接线上小单。"), 18, Style::INK_SOFT));
+        p->add(wrapped(u8("今天没有单子。去别处转转，或者接线上小单。"), Style::TYPE_SMALL,
+                       Style::INK_SOFT));
     return p;
 }
 
@@ -651,9 +658,9 @@ Widget* LocationScreen::build_idle(const std::vector<std::string>& met) {
     Style& st = Style::get();
     Panel* p = light_panel();
     p->stack()->setSpacing(6);
-    p->add(st.label(u8("%1 最近说").arg(qs(get_str(g.character(who), "name", who))), 15,
-                    Style::INK_SOFT, true));
-    p->add(wrapped(qs(line), 20, Style::INK));
+    p->add(st.label(u8("%1 最近说").arg(qs(get_str(g.character(who), "name", who))),
+                    Style::TYPE_MICRO, Style::INK_SOFT, true));
+    p->add(wrapped(qs(line), Style::TYPE_NOTE, Style::INK));
     return p;
 }
 
@@ -661,8 +668,8 @@ Widget* LocationScreen::build_placeholder() {
     Style& st = Style::get();
     Panel* p = light_panel();
     p->stack()->setSpacing(6);
-    p->add(st.label(u8("这里暂时还没有认识的人"), 22, Style::INK, true));
-    p->add(wrapped(u8("去别的地方转转，说不定会遇到谁。"), 18, Style::INK_SOFT));
+    p->add(st.label(u8("这里暂时还没有认识的人"), Style::TYPE_BODY, Style::INK, true));
+    p->add(wrapped(u8("去别的地方转转，说不定会遇到谁。"), Style::TYPE_SMALL, Style::INK_SOFT));
     return p;
 }
 
@@ -901,8 +908,8 @@ void LocationScreen::money_float(int amount) {
     Style& st = Style::get();
     const QString text = amount >= 0 ? u8("+¥%1").arg(amount) : u8("-¥%1").arg(-amount);
     Label* l =
-        st.label(text, 64, amount >= 0 ? QColor(0xE0, 0x5A, 0x2E) : QColor(0x8A, 0x76, 0x68), true);
-    l->set_outline(Qt::white, 5);
+        st.label(text, Style::TYPE_FLOAT, amount >= 0 ? Style::HOT_RED : Style::INK_SOFT, true);
+    l->set_outline(Style::WHITE, 5);
     l->set_ignore_pointer(true);
     l->setParentItem(this);
     l->setZValue(60);

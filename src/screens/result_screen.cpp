@@ -62,7 +62,7 @@ class Track : public Widget {
         const qreal w = size().width(), h = size().height();
         p->setRenderHint(QPainter::Antialiasing);
         p->setPen(Qt::NoPen);
-        p->setBrush(QColor::fromRgbF(0.9f, 0.86f, 0.82f, 0.9f));
+        p->setBrush(Style::with_alpha(Style::TRACK, 0.9));
         p->drawRoundedRect(QRectF(0, 0, w, h), h / 2, h / 2);
         if (shown_ <= 0) return;
         p->setBrush(fill_);
@@ -173,7 +173,7 @@ void ResultScreen::build() {
     const std::string bg = g.scene_bg(cid);
     if (!bg.empty()) {
         new CoverPicture(this, QPixmap(st.asset(qs(bg))));
-        new FillLayer(this, QColor::fromRgbF(0.05f, 0.04f, 0.035f, 0.58f));
+        new FillLayer(this, Style::with_alpha(Style::NIGHT, 0.58));
     }
     catcher_ = new TapCatcher(this, [this](QPointF at) {
         if (!QRectF(card_->pos(), card_->size()).contains(at)) Q_EMIT next_pressed();
@@ -189,13 +189,13 @@ void ResultScreen::build() {
     card_->add(notes_block());
     card_->add(st.hairline());
     card_->add(footer());
-    Label* tear = st.label(QStringLiteral("- ").repeated(30).trimmed(), 16,
-                           QColor::fromRgbF(0.55f, 0.49f, 0.45f, 0.5f));
+    Label* tear = st.label(QStringLiteral("- ").repeated(30).trimmed(), Style::TYPE_CAPTION,
+                           Style::with_alpha(Style::INK_SOFT, 0.5));
     tear->set_align(Qt::AlignHCenter);
     card_->add(tear);
 
     if (g.can_watch_double_ad()) {
-        double_ = st.button(q("看广告 · 本单尾款 ×2"), false, 22);
+        double_ = st.button(q("看广告 · 本单尾款 ×2"), false, Style::TYPE_BODY);
         st.set_ad_icon(double_, true, 24);
         card_->add(double_);
         connect(double_, &Button::clicked, this, [this] {
@@ -220,8 +220,8 @@ void ResultScreen::build() {
         });
     }
     auto* ways = hbox(16);
-    again_ = st.button(q("再去接一单"), false, 24);
-    home_ = st.button(q("收工回房间"), true, 24);
+    again_ = st.button(q("再去接一单"), false, Style::TYPE_LEAD);
+    home_ = st.button(q("收工回房间"), true, Style::TYPE_LEAD);
     for (Button* b : {again_, home_}) {
         b->setPreferredWidth(200);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -268,7 +268,7 @@ Widget* ResultScreen::top_row() {
     const qreal fw = phone_ ? FACE_W_PHONE : FACE_W;
 
     if (cid == "anon") {
-        Panel* anon = st.panel(QColor(0xE6, 0xF3, 0xEA), 22, 1, Style::HAIRLINE);
+        Panel* anon = st.panel(Style::MINT_SOFT, 22, 1, Style::HAIRLINE);
         anon->setMinimumWidth(fw);
         anon->setMaximumWidth(fw);
         anon->stack()->setSpacing(8);
@@ -278,13 +278,13 @@ Widget* ResultScreen::top_row() {
             hood = hood.copy(QRect(hood.width() / 8, hood.height() / 8, hood.width() * 3 / 4,
                                    hood.width() * 3 / 4));
         anon->add(new Picture(hood, fw * 0.56), Qt::AlignHCenter);
-        anon->add(st.label(q("线上客户"), phone_ ? 20 : 24, Style::INK, true), Qt::AlignHCenter);
-        anon->add(st.label(q("● 匿名 · 在线交付"), 15, Style::SAGE, true), Qt::AlignHCenter);
-        Label* none = st.label(q("这一单没有留下名字"), 15, Style::INK_SOFT);
+        anon->add(st.label(q("线上客户"), phone_ ? Style::TYPE_NOTE : Style::TYPE_LEAD, Style::INK, true), Qt::AlignHCenter);
+        anon->add(st.label(q("● 匿名 · 在线交付"), Style::TYPE_MICRO, Style::SAGE, true), Qt::AlignHCenter);
+        Label* none = st.label(q("这一单没有留下名字"), Style::TYPE_MICRO, Style::INK_SOFT);
         none->set_wrap(Label::Wrap::Anywhere);
         none->set_align(Qt::AlignHCenter);
         anon->add(none);
-        anon->add(st.label(QStringLiteral("ANONYMOUS CLIENT"), 12, Style::INK_SOFT),
+        anon->add(st.label(QStringLiteral("ANONYMOUS CLIENT"), Style::TYPE_FINE, Style::INK_SOFT),
                   Qt::AlignHCenter);
         row->addItem(anon);
         row->setAlignment(anon, Qt::AlignTop);
@@ -298,7 +298,8 @@ Widget* ResultScreen::top_row() {
     }
 
     auto* col = vbox(phone_ ? 8 : 10);
-    col->addItem(st.label(q("交 付 完 成"), phone_ ? 30 : 36, Style::INK, true));
+    col->addItem(st.label(q("交 付 完 成"), phone_ ? Style::TYPE_HEADING : Style::TYPE_DISPLAY,
+                          Style::INK, true));
     auto* star_row = hbox(8);
     const qreal side = phone_ ? STAR_PHONE : STAR;
     for (int i = 0; i < 3; ++i) {
@@ -325,10 +326,11 @@ Widget* ResultScreen::top_row() {
     col->addItem(star_row);
     col->addItem(
         st.label(QStringLiteral("%1 ／ %2").arg(qs(get_str(ch, "name")), qs(get_str(ch, "role"))),
-                 phone_ ? 18 : 20, Style::INK_SOFT, true));
+                 phone_ ? Style::TYPE_SMALL : Style::TYPE_NOTE, Style::INK_SOFT, true));
 
     Panel* speech = st.compact_panel(Style::ROSE_SOFT, 16);
-    bubble_ = st.label(qs(result_bubble(g, cid, result_)), phone_ ? 19 : 21, Style::INK);
+    bubble_ = st.label(qs(result_bubble(g, cid, result_)),
+                       phone_ ? Style::TYPE_SMALL : Style::TYPE_NOTE, Style::INK);
     bubble_->set_wrap(Label::Wrap::Anywhere);
     if (phone_) {
         bubble_->setMaximumHeight(3 * bubble_->line_spacing() + 2);
@@ -358,9 +360,11 @@ Widget* ResultScreen::top_row() {
     for (const auto& [cap, v] : bars) {
         auto* bar = vbox(4);
         auto* head = hbox(8);
-        head->addItem(st.label(q(cap), phone_ ? 16 : 18, Style::INK_SOFT, true));
+        head->addItem(st.label(q(cap), phone_ ? Style::TYPE_CAPTION : Style::TYPE_SMALL,
+                               Style::INK_SOFT, true));
         head->addStretch();
-        head->addItem(st.label(QString::number(v.first), phone_ ? 16 : 18, Style::INK, true));
+        head->addItem(st.label(QString::number(v.first),
+                               phone_ ? Style::TYPE_CAPTION : Style::TYPE_SMALL, Style::INK, true));
         bar->addItem(head);
         bar->addItem(new Track(v.second, v.first / 100.0));
         col->addItem(bar);
@@ -372,7 +376,8 @@ Widget* ResultScreen::top_row() {
 Widget* ResultScreen::notes_block() {
     Style& st = Style::get();
     auto* col = vbox(6);
-    col->addItem(st.label(q("点评明细"), phone_ ? 20 : 22, Style::INK, true));
+    col->addItem(
+        st.label(q("点评明细"), phone_ ? Style::TYPE_NOTE : Style::TYPE_BODY, Style::INK, true));
     const Record& notes = get_list(result_, "notes");
     const int fs = phone_ ? 17 : 19;
     auto* grid = new QGraphicsGridLayout;
@@ -405,24 +410,26 @@ Widget* ResultScreen::footer() {
     Game& g = ctx_.game;
     auto* row = hbox(20);
     auto* left = vbox(4);
-    pay_ = st.label(QStringLiteral("尾款 +¥0"), phone_ ? 32 : 36, Style::ROSE_DARK, true);
+    pay_ = st.label(QStringLiteral("尾款 +¥0"), phone_ ? Style::TYPE_TITLE : Style::TYPE_DISPLAY,
+                    Style::ROSE_DARK, true);
     left->addItem(pay_);
     const double gear = get_real(result_, "gear", 0.0);
     if (gear > 0)
-        left->addItem(st.label(QStringLiteral("装备 +%1%").arg(std::lround(gear * 100)), 18,
-                               Style::GOLD_DARK, true));
-    doubled_ = st.label(q("尾款 ×2 · 已到账"), 18, Style::SAGE, true);
+        left->addItem(st.label(QStringLiteral("装备 +%1%").arg(std::lround(gear * 100)),
+                               Style::TYPE_SMALL, Style::GOLD_DARK, true));
+    doubled_ = st.label(q("尾款 ×2 · 已到账"), Style::TYPE_SMALL, Style::SAGE, true);
     doubled_->hide();
     left->addItem(doubled_);
     row->addItem(holder(left));
     row->addStretch();
     auto* right = vbox(4);
-    balance_ = st.label(QStringLiteral("余额 ¥%1").arg(g.state().money), 22, Style::INK, true);
+    balance_ = st.label(QStringLiteral("余额 ¥%1").arg(g.state().money), Style::TYPE_BODY,
+                        Style::INK, true);
     balance_->set_align(Qt::AlignRight);
     right->addItem(balance_);
     Label* stamina =
-        st.label(QStringLiteral("体力 %1/%2").arg(g.state().stamina).arg(g.stamina_max()), 20,
-                 Style::INK_SOFT);
+        st.label(QStringLiteral("体力 %1/%2").arg(g.state().stamina).arg(g.stamina_max()),
+                 Style::TYPE_NOTE, Style::INK_SOFT);
     right->addItem(stamina);
     right->setAlignment(balance_, Qt::AlignRight);
     right->setAlignment(stamina, Qt::AlignRight);

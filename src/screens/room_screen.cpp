@@ -31,9 +31,9 @@ namespace {
 constexpr double VIGNETTE = 0.38;
 constexpr double DUST_LIFE = 14;
 constexpr int DUST_DAY = 22, DUST_EVENING = 12;
-constexpr int CAPTION_SIZE = 21;
+constexpr int CAPTION_SIZE = Style::TYPE_NOTE;
 constexpr int BOUNCE_MS = 160;
-const QColor CAPTION_INK(0x5A, 0x3E, 0x30);
+const QColor& CAPTION_INK = Style::INK_BROWN;
 
 struct Spot {
     const char* caption;
@@ -50,9 +50,9 @@ const Spot SPOTS[3] = {
 
 BoxStyle plate(qreal alpha, bool rim) {
     BoxStyle b =
-        Style::get().flat_style(QColor::fromRgbF(1.0f, 0.97f, 0.93f, float(alpha)), 22, rim ? 2 : 1,
-                                rim ? QColor(Qt::white) : QColor(255, 255, 255, 120));
-    b.shadow_color = QColor::fromRgbF(0.25f, 0.16f, 0.12f, 0.16f);
+        Style::get().flat_style(Style::with_alpha(Style::CREAM, alpha), 22, rim ? 2 : 1,
+                                rim ? Style::WHITE : Style::with_alpha(Style::WHITE, 120 / 255.0));
+    b.shadow_color = Style::with_alpha(Style::SHADOW, 0.16);
     b.shadow_size = 10;
     b.shadow_offset = QPointF(0, 4);
     return b;
@@ -118,11 +118,11 @@ void RoomScreen::build() {
     dust.sway = 10;
     if (g.phase() == 2) {
         dust.count = DUST_EVENING;
-        dust.tint = QColor(0xC8, 0xDA, 0xF2);
+        dust.tint = Style::DUST_DUSK;
         dust.opacity = 0.45;
     } else {
         dust.count = DUST_DAY;
-        dust.tint = QColor(0xFF, 0xF1, 0xD6);
+        dust.tint = Style::DUST;
         dust.opacity = 0.7;
     }
     dust_ = new Drift(this, dust);

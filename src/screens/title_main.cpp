@@ -75,14 +75,14 @@ void TitleScreen::build() {
     logo_ = logo;
     shade_ = new Shade(this);
 
-    new_ = st.button(QStringLiteral("开 始 新 游 戏"), true, 34);
+    new_ = st.button(QStringLiteral("开 始 新 游 戏"), true, Style::TYPE_TITLE);
     new_->setPreferredSize(BUTTON_W, NEW_H);
     st.juice_button(new_);
     connect(new_, &Button::clicked, this, [this] {
         ctx_.play("good");
         ask_new_game();
     });
-    continue_ = st.button(QStringLiteral("继 续 游 戏"), false, 28);
+    continue_ = st.button(QStringLiteral("继 续 游 戏"), false, Style::TYPE_HEADING);
     continue_->setPreferredSize(BUTTON_W, CONTINUE_H);
     continue_->set_disabled(game.is_fresh());
     st.juice_button(continue_);
@@ -90,8 +90,8 @@ void TitleScreen::build() {
         ctx_.play("page");
         Q_EMIT continue_pressed();
     });
-    Label* tagline = st.label(QString::fromUtf8(TAGLINE), 22, Qt::white, false);
-    tagline->set_outline(QColor::fromRgbF(0.25f, 0.18f, 0.15f, 0.55f), 3);
+    Label* tagline = st.label(QString::fromUtf8(TAGLINE), Style::TYPE_BODY, Style::WHITE, false);
+    tagline->set_outline(Style::with_alpha(Style::HALO_DARK, 0.55), 3);
     tagline->set_align(Qt::AlignHCenter);
 
     auto* col = vbox(16);
@@ -102,7 +102,8 @@ void TitleScreen::build() {
     for (int i = 0; i < col->count(); ++i) col->setAlignment(col->itemAt(i), Qt::AlignHCenter);
     column_ = holder(col, this);
 
-    Label* version = st.label(QString::fromUtf8(VERSION), 16, QColor::fromRgbF(1, 1, 1, 0.7f));
+    Label* version = st.label(QString::fromUtf8(VERSION), Style::TYPE_CAPTION,
+                              Style::with_alpha(Style::WHITE, 0.7));
     version->set_ignore_pointer(true);
     version->setParentItem(this);
     version_ = version;

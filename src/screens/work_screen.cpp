@@ -47,7 +47,7 @@ QString q(const char* s) {
 
 // Gives a button the primary (rose) or the secondary look.
 void restyle(Button* b, bool primary) {
-    Button* model = Style::get().button(QString(), primary, 20);
+    Button* model = Style::get().button(QString(), primary, Style::TYPE_NOTE);
     for (int s = 0; s < Button::StateCount; ++s) {
         const auto st = Button::State(s);
         b->set_box(st, model->box(st));
@@ -69,8 +69,8 @@ class PosterCanvas : public Widget {
         box_.bg = Style::CREAM;
         box_.radius = 10;
         box_.border = 2;
-        box_.border_color = QColor(0x9C, 0x7A, 0x5E, 150);
-        box_.shadow_color = QColor::fromRgbF(0.3f, 0.2f, 0.14f, 0.22f);
+        box_.border_color = Style::with_alpha(Style::WOOD_EDGE, 150 / 255.0);
+        box_.shadow_color = Style::with_alpha(Style::SHADOW, 0.22);
         box_.shadow_size = 14;
         box_.shadow_offset = QPointF(0, 8);
     }
@@ -223,12 +223,12 @@ void WorkScreen::build() {
 
     Style& st = Style::get();
     auto* foot = hbox(20);
-    counter_ = st.label(QString(), 26, Style::INK, true);
+    counter_ = st.label(QString(), Style::TYPE_BUTTON, Style::INK, true);
     counter_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     foot->addItem(counter_);
     foot->setAlignment(counter_, Qt::AlignVCenter);
     foot->addStretch();
-    deliver_ = st.button(q("交 付 给 甲 方"), true, 28);
+    deliver_ = st.button(q("交 付 给 甲 方"), true, Style::TYPE_HEADING);
     deliver_->setPreferredWidth(360);
     deliver_->setMinimumHeight(76);
     st.juice_button(deliver_);
@@ -267,13 +267,13 @@ Widget* WorkScreen::build_top() {
     row->setAlignment(face, Qt::AlignVCenter);
 
     auto* col = vbox(6);
-    Label* title = st.label(qs(get_str(order_, "title")), 30, Style::INK, true);
+    Label* title = st.label(qs(get_str(order_, "title")), Style::TYPE_HEADING, Style::INK, true);
     col->addItem(title);
     const QString sub = QStringLiteral("%1 的委托 ｜ 报酬 ¥%2 ｜ 本单消耗 %3 体力")
                             .arg(qs(get_str(ch, "name", "客户")))
                             .arg(get_int(order_, "pay", 0))
                             .arg(g.stamina_cost(order_));
-    col->addItem(st.label(sub, 19, Style::INK_SOFT));
+    col->addItem(st.label(sub, Style::TYPE_SMALL, Style::INK_SOFT));
     Widget* text = holder(col);
     row->addItem(text);
     row->setAlignment(text, Qt::AlignVCenter);
@@ -281,7 +281,7 @@ Widget* WorkScreen::build_top() {
 
     Panel* chip = st.compact_panel(Style::PAPER_2, 18);
     chip->set_shrink(true);
-    status_ = st.label(QString(), 22, Style::INK, true);
+    status_ = st.label(QString(), Style::TYPE_BODY, Style::INK, true);
     chip->add(status_);
     row->addItem(chip);
     row->setAlignment(chip, Qt::AlignVCenter);
@@ -333,18 +333,21 @@ Widget* WorkScreen::build_side() {
     brief->stack()->setSpacing(6);
     std::string name = get_str(ch, "name");
     if (name.empty()) name = "客户";
-    brief->add(st.label(qs(name + " · " + get_str(order_, "title")), 22, Style::INK, true));
-    brief->add(st.label(qs("甲方最在意：" + g.focus_label()), 19, Style::ROSE_DARK, true));
+    brief->add(
+        st.label(qs(name + " · " + get_str(order_, "title")), Style::TYPE_BODY, Style::INK, true));
+    brief->add(
+        st.label(qs("甲方最在意：" + g.focus_label()), Style::TYPE_SMALL, Style::ROSE_DARK, true));
     // Two lines of the brief, however large the phone draws its text.
     const qreal brief_h = std::max(BRIEF_H, 3.0 * st.scaled(18));
     TextScrollPair text =
-        st.text_scroll(qs(get_str(order_, "brief")), 18, Style::INK_SOFT, brief_h);
+        st.text_scroll(qs(get_str(order_, "brief")), Style::TYPE_SMALL, Style::INK_SOFT, brief_h);
     text.scroll->setMaximumHeight(brief_h);
     brief->add(text.scroll);
     col->addItem(brief);
 
     if (shows_quotes(g.phone_canvas_size().second)) {
-        quotes_ = st.label(qs("甲方原话：" + quote_line(order_, targets_)), 18, Style::INK_SOFT);
+        quotes_ = st.label(qs("甲方原话：" + quote_line(order_, targets_)), Style::TYPE_SMALL,
+                           Style::INK_SOFT);
         quotes_->set_wrap(Label::Wrap::Anywhere);
         quotes_->setMaximumHeight(2 * quotes_->line_spacing() + 4);
         quotes_->setFlag(QGraphicsItem::ItemClipsToShape);
@@ -354,7 +357,7 @@ Widget* WorkScreen::build_side() {
     for (int r = 0; r < 3; ++r) col->addItem(build_row(r));
 
     auto* hint_row = hbox(16);
-    hint_ = st.button(QString(), false, 20);
+    hint_ = st.button(QString(), false, Style::TYPE_NOTE);
     // It turns disabled under the pointer: holding the focus then, it would
     // swallow the cancel key, so it never takes the focus.
     hint_->setFocusPolicy(Qt::NoFocus);
@@ -365,7 +368,7 @@ Widget* WorkScreen::build_side() {
     st.juice_button(hint_);
     connect(hint_, &Button::clicked, this, [this] { ask_hint(); });
     hint_row->addItem(hint_);
-    hint_line_ = st.label(QString(), 19, Style::ROSE_DARK, true);
+    hint_line_ = st.label(QString(), Style::TYPE_SMALL, Style::ROSE_DARK, true);
     hint_line_->set_wrap(Label::Wrap::Anywhere);
     hint_line_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     hint_row->addItem(hint_line_);
@@ -381,7 +384,7 @@ Widget* WorkScreen::build_side() {
 Widget* WorkScreen::build_row(int r) {
     Style& st = Style::get();
     auto* row = hbox(10);
-    Label* cap = st.label(q(ROW_CAPTIONS[r]), 22, Style::INK, true);
+    Label* cap = st.label(q(ROW_CAPTIONS[r]), Style::TYPE_BODY, Style::INK, true);
     cap->setMinimumWidth(CAPTION_W);
     cap->setMaximumWidth(CAPTION_W);
     cap->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -389,7 +392,7 @@ Widget* WorkScreen::build_row(int r) {
     row->setAlignment(cap, Qt::AlignVCenter);
     const int n = r == 0 ? 4 : 3;
     for (int i = 0; i < n; ++i) {
-        Button* b = st.button(QString(), false, 20);
+        Button* b = st.button(QString(), false, Style::TYPE_NOTE);
         b->setMinimumHeight(OPTION_H);
         b->setPreferredHeight(OPTION_H);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

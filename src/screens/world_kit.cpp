@@ -96,7 +96,7 @@ CaptionButton::CaptionButton(const QString& icon_rel, const QString& caption, bo
         icon_ = new Picture(QPixmap(st.asset(icon_rel)), icon_side, this);
         icon_->set_ignore_pointer(true);
     }
-    caption_ = st.label(caption, caption_size, primary ? QColor(Qt::white) : Style::INK, true);
+    caption_ = st.label(caption, caption_size, primary ? Style::WHITE : Style::INK, true);
     caption_->setParentItem(this);
     caption_->set_ignore_pointer(true);
     setProperty("icon_label", QVariant::fromValue(static_cast<QObject*>(caption_)));

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "kit/style.h"
 #include "kit/view.h"
 #include "kit/widgets.h"
 #include "model/json.h"
@@ -30,7 +31,7 @@ struct DriftSpec {
     double spread_deg = 20;
     double speed_min = 8, speed_max = 20;
     double scale_min = 0.2, scale_max = 0.5;
-    QColor tint = Qt::white;
+    QColor tint = Style::WHITE;
     double opacity = 1;
     bool spin = false;
     double sway = 0;  // side-to-side wander in px

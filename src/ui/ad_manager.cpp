@@ -7,6 +7,7 @@
 #include <QVariantAnimation>
 
 #include "kit/clock.h"
+#include "kit/style.h"
 #include "model/game.h"
 
 namespace dl {
@@ -14,19 +15,20 @@ namespace {
 
 // Colours of the card, kept together so they can move onto the look kit's palette.
 namespace look {
-const QColor DIM(24, 18, 26, 160);
-const QColor PANEL(255, 250, 244);
-const QColor PANEL_EDGE(234, 218, 204);
-const QColor ROSE(232, 121, 143);
-const QColor INK(59, 47, 53);
-const QColor INK_SOFT(140, 123, 128);
-const QColor TRACK(241, 228, 216);
+const QColor DIM = Style::with_alpha(Style::SHADE, 160 / 255.0);
+const QColor& PANEL = Style::CREAM;
+const QColor& PANEL_EDGE = Style::SAND;
+const QColor& ROSE = Style::ROSE_BRIGHT;
+const QColor& INK = Style::INK;
+const QColor& INK_SOFT = Style::INK_SOFT;
+const QColor& TRACK = Style::SAND;
 }  // namespace look
 
 // Layout of the card, in canvas pixels.
 constexpr qreal CARD_W = 560, CARD_H = 304, CARD_R = 26, PAD = 36;
 constexpr qreal BAR_H = 14;
-constexpr int TAG_PX = 15, TITLE_PX = 34, SUB_PX = 20, NOTE_PX = 14;
+constexpr int TAG_PX = Style::TYPE_MICRO, TITLE_PX = Style::TYPE_TITLE, SUB_PX = Style::TYPE_NOTE,
+              NOTE_PX = Style::TYPE_MICRO;
 const QRectF DEFAULT_AREA(0, 0, 1440, 810);  // before the layer is in a scene
 
 QFont px_font(int px, bool bold = false) {

@@ -24,12 +24,12 @@ constexpr qreal FACE_MAX_H = 560;
 constexpr qreal FACE_ASPECT = 0.75;
 constexpr int BODY_LINES = 3;  // the body keeps room for three lines, so short lines do not jump
 
-const QColor SHADE = QColor::fromRgbF(0.05f, 0.035f, 0.03f);
+const QColor& SHADE = Style::NIGHT;
 
 QColor speaker_color(const std::string& c) {
     const QColor named = Style::color(qs(c));
     if (named.isValid()) return named;
-    return QColor(QStringLiteral("#") + qs(c));
+    return Style::hex(c, {});
 }
 
 // The dark gradient from the top edge and the dark band along the bottom.
@@ -88,7 +88,7 @@ class StageMarks : public Widget {
         qreal x = 0;
         for (int i = 0; i < 4; ++i) {
             const bool on = i < stage_;
-            QColor c = on ? Style::ROSE : QColor(255, 255, 255);
+            QColor c = on ? Style::ROSE : Style::WHITE;
             if (!on) c.setAlphaF(0.32f);
             const qreal w = on ? LONG : SHORT;
             p->setBrush(c);
@@ -168,16 +168,16 @@ void CharacterStoryView::build() {
     panel_->set_ignore_pointer(true);  // taps on the panel advance the scene too
     panel_->stack()->setSpacing(10);
     auto* row = hbox(10);
-    name_ = st.label(QString(), 24, Style::INK, true);
-    dot_ = st.label(QStringLiteral("·"), 24, Style::INK_SOFT, true);
-    hint_ = st.label(QStringLiteral("点击继续"), 16, Style::INK_SOFT);
+    name_ = st.label(QString(), Style::TYPE_LEAD, Style::INK, true);
+    dot_ = st.label(QStringLiteral("·"), Style::TYPE_LEAD, Style::INK_SOFT, true);
+    hint_ = st.label(QStringLiteral("点击继续"), Style::TYPE_CAPTION, Style::INK_SOFT);
     row->addItem(name_);
     row->addItem(dot_);
     row->addStretch();
     row->addItem(hint_);
     row->setAlignment(hint_, Qt::AlignVCenter);
     panel_->stack()->addItem(row);
-    body_ = st.label(QString(), 26, Style::INK);
+    body_ = st.label(QString(), Style::TYPE_BUTTON, Style::INK);
     body_->set_wrap(Label::Wrap::Anywhere);
     body_->setMinimumHeight(body_->line_spacing() * BODY_LINES);
     panel_->add(body_);
@@ -212,10 +212,11 @@ void CharacterStoryView::build_head(const Record& content) {
         eyebrow = QStringLiteral("回 忆\u3000·\u3000%1 / 4").arg(stage_);
     else
         eyebrow = QStringLiteral("她 的 故 事\u3000·\u3000%1 / 4").arg(stage_);
-    QColor soft(255, 255, 255);
+    QColor soft = Style::WHITE;
     soft.setAlphaF(0.78f);
-    col->addItem(st.label(eyebrow, 16, soft, true));
-    Label* title = st.label(qs(get_str(content, "title", "她的故事")), 38, Qt::white, true);
+    col->addItem(st.label(eyebrow, Style::TYPE_CAPTION, soft, true));
+    Label* title = st.label(qs(get_str(content, "title", "她的故事")), Style::TYPE_DISPLAY,
+                            Style::WHITE, true);
     QColor halo = SHADE;
     halo.setAlphaF(0.35f);
     title->set_outline(halo, 3);
@@ -311,7 +312,7 @@ void CharacterStoryView::open_choice() {
     dot_->show();
     Style& st = Style::get();
     for (size_t i = 0; i < answers_.size(); ++i) {
-        Button* b = st.button(qs(answers_[i].caption), false, 22);
+        Button* b = st.button(qs(answers_[i].caption), false, Style::TYPE_BODY);
         b->setPreferredHeight(56);
         st.juice_button(b);
         answer_box_->addItem(b);
@@ -363,7 +364,7 @@ void CharacterStoryView::answer(size_t i) {
 
 void CharacterStoryView::add_keep_button() {
     Style& st = Style::get();
-    Button* keep = st.button(QStringLiteral("收 好"), true, 24);
+    Button* keep = st.button(QStringLiteral("收 好"), true, Style::TYPE_LEAD);
     keep->setPreferredSize(220, 60);
     keep->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     st.juice_button(keep);

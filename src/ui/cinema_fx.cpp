@@ -83,7 +83,7 @@ class Bar : public Layer {
         return {0, bottom_ ? size_.height() - h_ : 0, size_.width(), h_};
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
-        p->fillRect(boundingRect(), QColor::fromRgbF(0.035f, 0.025f, 0.025f, 0.9f));
+        p->fillRect(boundingRect(), Style::with_alpha(Style::NIGHT, 0.9));
     }
 
   private:
@@ -286,7 +286,7 @@ QGraphicsObject* backdrop(QGraphicsItem* parent, const QString& path, double dim
     const QList<QGraphicsItem*> before = parent->childItems();
     QPixmap pm(path.startsWith('/') ? path : Style::get().asset(path));
     auto* cover = new Cover(parent, pm);
-    auto* veil = new Fill(parent, QColor::fromRgbF(0.06f, 0.045f, 0.04f, float(dim)));
+    auto* veil = new Fill(parent, Style::with_alpha(Style::NIGHT, dim));
     put_first(parent, before, {cover, veil});
     if (zoom) {
         const QSizeF vis = canvas_size();
@@ -321,7 +321,7 @@ QGraphicsObject* petals(QGraphicsItem* parent, int amount) {
                   {3, 7},
                   0.12,
                   0.28,
-                  QColor::fromRgbF(1.0f, 0.83f, 0.86f, 0.55f),
+                  Style::with_alpha(Style::BLUSH, 0.55),
                   true};
     return new Emitter(parent, amount, s);
 }
@@ -341,7 +341,7 @@ QGraphicsObject* bokeh(QGraphicsItem* parent, int amount) {
                   {0, -2},
                   0.25,
                   0.65,
-                  QColor::fromRgbF(1.0f, 0.88f, 0.78f, 0.22f),
+                  Style::with_alpha(Style::GLOW_WARM, 0.22),
                   false};
     return new Emitter(parent, amount, s);
 }
@@ -356,7 +356,7 @@ QGraphicsObject* fade_in(QGraphicsItem* parent) {
     if (!parent) return nullptr;
     qreal zmax = 0;
     for (QGraphicsItem* c : parent->childItems()) zmax = std::max(zmax, c->zValue());
-    auto* cover = new Fill(parent, QColor::fromRgbF(0.03f, 0.02f, 0.02f));
+    auto* cover = new Fill(parent, Style::NIGHT);
     cover->setZValue(zmax);
     auto* a = new QPropertyAnimation(cover, "opacity",
                                      parent->toGraphicsObject()

@@ -58,7 +58,7 @@ void ConfessChain::show_stage() {
         name = qs(get_str(game.character(cid), "name"));
         line = qs(chain_line(game, cid));
     } else {
-        left->addItem(st.label(QStringLiteral("她 们"), 22, Style::ROSE, true));
+        left->addItem(st.label(QStringLiteral("她 们"), Style::TYPE_BODY, Style::ROSE, true));
         auto* grid = new QGraphicsGridLayout;
         grid->setSpacing(10);
         for (size_t i = 0; i < ids_.size(); ++i) {
@@ -78,13 +78,13 @@ void ConfessChain::show_stage() {
     row->addItem(left_col);
 
     auto* right = vbox(16);
-    right->addItem(st.label(name, 36, Style::INK, true));
-    Label* text = st.label(line, 26, Style::INK);
+    right->addItem(st.label(name, Style::TYPE_DISPLAY, Style::INK, true));
+    Label* text = st.label(line, Style::TYPE_BUTTON, Style::INK);
     text->set_wrap(Label::Wrap::Anywhere);
     right->addItem(text);
     right->addStretch();
     if (!choosing) {
-        Button* next = st.button(QStringLiteral("继续听"), false, 24);
+        Button* next = st.button(QStringLiteral("继续听"), false, Style::TYPE_LEAD);
         next->setPreferredHeight(60);
         st.juice_button(next);
         right->addItem(next);
@@ -100,7 +100,7 @@ void ConfessChain::show_stage() {
         grid->setSpacing(12);
         int at = 0;
         for (const ChainPick& p : picks) {
-            Button* b = st.button(qs(p.caption), p.primary, 22);
+            Button* b = st.button(qs(p.caption), p.primary, Style::TYPE_BODY);
             b->setPreferredHeight(54);
             st.juice_button(b);
             const QString cid = qs(p.cid);

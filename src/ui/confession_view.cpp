@@ -50,7 +50,8 @@ void ConfessionView::build() {
 
     auto* right = vbox(14);
     right->addItem(st.micro_label(QStringLiteral("大赛之后 · 深夜"), Style::ROSE));
-    TextScrollPair text = st.text_scroll(qs(confession_text(game, cid)), 24, Style::INK, TEXT_H);
+    TextScrollPair text =
+        st.text_scroll(qs(confession_text(game, cid)), Style::TYPE_LEAD, Style::INK, TEXT_H);
     scroll_ = text.scroll;
     text_ = text.label;
     whole_lines(text, TEXT_H);
@@ -61,7 +62,7 @@ void ConfessionView::build() {
         bool love;
     } answers[] = {{"把话说出口", true}, {"什么也没说", false}};
     for (const auto& a : answers) {
-        Button* b = st.button(QString::fromUtf8(a.caption), a.love, 24);
+        Button* b = st.button(QString::fromUtf8(a.caption), a.love, Style::TYPE_LEAD);
         b->setPreferredHeight(62);
         st.juice_button(b);
         buttons->addItem(b);
@@ -101,7 +102,7 @@ void ConfessionView::answer(bool love) {
     scroll_->refit();
     scroll_->set_scroll_y(0);
     Style& st = Style::get();
-    home_ = st.button(QStringLiteral("回 家"), true, 24);
+    home_ = st.button(QStringLiteral("回 家"), true, Style::TYPE_LEAD);
     home_->setPreferredHeight(62);
     st.juice_button(home_);
     buttons_->addItem(home_);

@@ -11,7 +11,7 @@ namespace {
 constexpr qreal CARD_MIN_W = 820;
 constexpr qreal BODY_H = 180;
 constexpr qreal BUTTON_H = 80;
-constexpr int BUTTON_FONT = 24;
+constexpr int BUTTON_FONT = Style::TYPE_LEAD;
 }  // namespace
 
 ConfirmView::ConfirmView(QGraphicsItem* parent)
@@ -30,7 +30,7 @@ void ConfirmView::build() {
     setZValue(zValue());
     backdrop_ = new Button(QString(), this);
     backdrop_->setFocusPolicy(Qt::NoFocus);
-    const BoxStyle veil = st.flat_style(QColor::fromRgbF(0.1f, 0.08f, 0.07f, 0.58f), 0, 0);
+    const BoxStyle veil = st.flat_style(Style::with_alpha(Style::SHADE, 0.58), 0, 0);
     for (auto s : {Button::Normal, Button::Hover, Button::Pressed, Button::Disabled})
         backdrop_->set_box(s, veil);
     backdrop_->setOpacity(0);
@@ -41,13 +41,13 @@ void ConfirmView::build() {
     fade->start(QAbstractAnimation::DeleteWhenStopped);
     connect(backdrop_, &Button::clicked, this, [this] { answer(false); });
 
-    card_ = st.panel(QColor::fromRgbF(1, 1, 1, 0.985f), 28);
+    card_ = st.panel(Style::with_alpha(Style::WHITE, 0.985), 28);
     card_->setParentItem(this);
     card_->set_stop_pointer(true);
     card_->setMinimumWidth(CARD_MIN_W);
     card_->stack()->setSpacing(14);
-    card_->add(st.label(title_, 34, Style::INK, true));
-    TextScrollPair body = st.text_scroll(body_, 22, Style::INK_SOFT, BODY_H);
+    card_->add(st.label(title_, Style::TYPE_TITLE, Style::INK, true));
+    TextScrollPair body = st.text_scroll(body_, Style::TYPE_BODY, Style::INK_SOFT, BODY_H);
     body.scroll->setMaximumHeight(BODY_H);
     card_->add(body.scroll);
     auto* row = hbox(12);

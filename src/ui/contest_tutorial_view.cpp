@@ -21,7 +21,7 @@ void ContestTutorialView::build() {
     Style& st = Style::get();
     const qreal text_w = TEXT_W * std::min(1.25, st.text_scale());
     set_stop_pointer(true);
-    auto* dim = new FillLayer(this, QColor::fromRgbF(0.08f, 0.06f, 0.05f, 0.62f));
+    auto* dim = new FillLayer(this, Style::with_alpha(Style::SHADE, 0.62));
     dim->set_stop_pointer(true);  // takes clicks, does nothing with them
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 30);
@@ -29,19 +29,20 @@ void ContestTutorialView::build() {
     card_ = new Panel(box, this);
     card_->set_stop_pointer(true);
     card_->stack()->setSpacing(14);
-    card_->add(st.label(QStringLiteral("第 21 天 · 原创单元"), 20, Style::ROSE, true));
-    card_->add(st.label(QStringLiteral("大赛作品解锁了"), 40, Style::INK, true));
+    card_->add(
+        st.label(QStringLiteral("第 21 天 · 原创单元"), Style::TYPE_NOTE, Style::ROSE, true));
+    card_->add(st.label(QStringLiteral("大赛作品解锁了"), Style::TYPE_HERO, Style::INK, true));
     card_->add(st.hairline());
     Label* body =
         st.label(QStringLiteral("从今天起，电脑里多了「城市设计大赛 · 原创单元」。\n\n"
                                 "选一个主题，写一句创作说明，完成一张只属于你的作品。\n\n"
                                 "第 30 天自动送去评审。完成后每天可以再加入一条角色感悟。"),
-                 23, Style::INK_SOFT);
+                 Style::TYPE_BODY, Style::INK_SOFT);
     body->set_wrap(Label::Wrap::Anywhere);
     body->set_wrap_width(text_w);
     card_->add(body);
-    Label* tip = st.label(QStringLiteral("作品可以修改 2 次，完成后还能写入角色感悟来加分。"), 22,
-                          Style::ROSE_DARK, true);
+    Label* tip = st.label(QStringLiteral("作品可以修改 2 次，完成后还能写入角色感悟来加分。"),
+                          Style::TYPE_BODY, Style::ROSE_DARK, true);
     tip->set_wrap(Label::Wrap::Anywhere);
     tip->set_wrap_width(text_w);
     card_->add(tip);
@@ -49,8 +50,8 @@ void ContestTutorialView::build() {
 
     auto* row = hbox(16);
     row->addStretch(1);
-    skip_ = st.button(QStringLiteral("先 跳 过"), false, 24);
-    go_ = st.button(QStringLiteral("去 做 大 赛 作 品"), true, 26);
+    skip_ = st.button(QStringLiteral("先 跳 过"), false, Style::TYPE_LEAD);
+    go_ = st.button(QStringLiteral("去 做 大 赛 作 品"), true, Style::TYPE_BUTTON);
     for (Button* b : {skip_, go_}) {
         b->setPreferredSize(BUTTON_W, BUTTON_H);
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

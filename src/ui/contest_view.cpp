@@ -70,7 +70,7 @@ void ContestView::build() {
     phone_ = g.is_mobile_platform() || g.state().force_mobile_style;
     set_stop_pointer(true);
     new CoverPicture(this, st.picture(qs(g.city_tex()), {1440, 810}));
-    auto* dim = new FillLayer(this, QColor::fromRgbF(0.08f, 0.06f, 0.05f, 0.62f));
+    auto* dim = new FillLayer(this, Style::with_alpha(Style::SHADE, 0.62));
     dim->set_stop_pointer(true);  // takes clicks, does nothing with them
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 30);
@@ -88,34 +88,35 @@ void ContestView::build() {
         wrapping_.push_back(l);
         return l;
     };
-    col->addItem(st.label(QStringLiteral("第 30 天 · 截稿日"), 18, Style::INK_SOFT, true));
+    col->addItem(
+        st.label(QStringLiteral("第 30 天 · 截稿日"), Style::TYPE_SMALL, Style::INK_SOFT, true));
     const QColor head = lines.tone == ContestHeadTone::Gold   ? Style::GOLD_DARK
                         : lines.tone == ContestHeadTone::Soft ? Style::INK_SOFT
                                                               : Style::DANGER;
-    col->addItem(wrap(st.label(lines.head, 42, head, true)));
-    col->addItem(wrap(st.label(qs(get_str(result_, "text")), 23, Style::INK)));
+    col->addItem(wrap(st.label(lines.head, Style::TYPE_HERO, head, true)));
+    col->addItem(wrap(st.label(qs(get_str(result_, "text")), Style::TYPE_BODY, Style::INK)));
     col->addItem(st.hairline());
-    col->addItem(wrap(st.label(lines.money_line, 20, Style::INK_SOFT)));
+    col->addItem(wrap(st.label(lines.money_line, Style::TYPE_NOTE, Style::INK_SOFT)));
     for (const ContestLine& l : lines.work) {
         switch (l.look) {
             case ContestLineLook::WorkTitle:
-                col->addItem(wrap(st.label(l.text, 24, Style::DANGER, true)));
+                col->addItem(wrap(st.label(l.text, Style::TYPE_LEAD, Style::DANGER, true)));
                 break;
             case ContestLineLook::Insight:
             case ContestLineLook::Prize:
-                col->addItem(wrap(st.label(l.text, 22, Style::SAGE, true)));
+                col->addItem(wrap(st.label(l.text, Style::TYPE_BODY, Style::SAGE, true)));
                 break;
             case ContestLineLook::Plain:
-                col->addItem(wrap(st.label(l.text, 21, Style::INK)));
+                col->addItem(wrap(st.label(l.text, Style::TYPE_NOTE, Style::INK)));
                 break;
         }
     }
     col->addItem(fixed_spacer(0, 6));
-    col->addItem(st.label(QStringLiteral("评 委 点 评"), 17, Style::ROSE, true));
+    col->addItem(st.label(QStringLiteral("评 委 点 评"), Style::TYPE_CAPTION, Style::ROSE, true));
     for (const Record& c : g.contest_judging())
         col->addItem(
             wrap(st.label(QStringLiteral("%1：%2").arg(qs(get_str(c, "n")), qs(get_str(c, "t"))),
-                          20, Style::INK_SOFT)));
+                          Style::TYPE_NOTE, Style::INK_SOFT)));
     lines_ = holder(col);
 
     if (phone_) {
@@ -128,7 +129,7 @@ void ContestView::build() {
     } else {
         card_->add(lines_);
     }
-    end_ = st.button(QStringLiteral("看 结 局"), true, 28);
+    end_ = st.button(QStringLiteral("看 结 局"), true, Style::TYPE_HEADING);
     end_->setPreferredSize(BUTTON_W, BUTTON_H);
     end_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     st.juice_button(end_);

@@ -20,7 +20,7 @@ constexpr qreal THEME_H = 50;
 constexpr qreal STATEMENT_H = 42;
 constexpr qreal ACTION_H = 58;
 constexpr qreal SECONDARY_H = 48;
-constexpr int CAPTION_FONT = 16;
+constexpr int CAPTION_FONT = Style::TYPE_CAPTION;
 }  // namespace
 
 // ---- rules ----
@@ -59,10 +59,10 @@ ContestFooter contest_footer(const ContestFooterInput& in) {
 
 // The fills are the entry's own poster colours, not the interface's tones.
 PreviewColors preview_colors(const std::string& tone) {
-    if (tone == "mint") return {QColor(0xBF, 0xE3, 0xD0), Style::INK};
-    if (tone == "sky") return {QColor(0xA9, 0xC7, 0xE8), Qt::white};
-    if (tone == "gold") return {QColor(0xF2, 0xC1, 0x4E), Style::INK};
-    return {QColor(0xF7, 0xA8, 0xB8), Qt::white};
+    if (tone == "mint") return {Style::MINT, Style::INK};
+    if (tone == "sky") return {Style::SKY, Style::WHITE};
+    if (tone == "gold") return {Style::GOLD_LIGHT, Style::INK};
+    return {Style::PINK, Style::WHITE};
 }
 
 // ---- the preview: a small poster in the entry's colour ----
@@ -101,7 +101,7 @@ class ContestPreview : public Widget {
         g.setColorAt(0, c.fill.lighter(108));
         g.setColorAt(1, c.fill.darker(104));
         p->setBrush(g);
-        p->setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.5f), 2));
+        p->setPen(QPen(Style::with_alpha(Style::WHITE, 0.5), 2));
         p->drawRoundedRect(r, 20, 20);
 
         // A quiet motif: a large disc and two arcs behind the mark.
@@ -129,7 +129,7 @@ class ContestPreview : public Widget {
         QColor foot = c.ink;
         foot.setAlphaF(0.82f);
         p->setPen(foot);
-        p->setFont(st.font(16, false));
+        p->setFont(st.font(Style::TYPE_CAPTION, false));
         p->drawText(QRectF(r.left(), r.bottom() - 44, r.width(), 30), Qt::AlignCenter, foot_);
     }
 
@@ -187,7 +187,7 @@ void ContestWorkView::build() {
     set_stop_pointer(true);
     dim_ = new Button(QString(), this);
     dim_->setFocusPolicy(Qt::NoFocus);
-    const BoxStyle veil = st.flat_style(QColor::fromRgbF(0.1f, 0.08f, 0.07f, 0.6f), 0, 0);
+    const BoxStyle veil = st.flat_style(Style::with_alpha(Style::SHADE, 0.6), 0, 0);
     for (auto s : {Button::Normal, Button::Hover, Button::Pressed, Button::Disabled})
         dim_->set_box(s, veil);
     connect(dim_, &Button::clicked, this, [this] { close(); });
@@ -199,9 +199,10 @@ void ContestWorkView::build() {
     card_->stack()->setSpacing(14);
 
     auto* head = hbox(16);
-    head->addItem(st.label(QStringLiteral("城市设计大赛 · 原创单元"), 32, Style::INK, true));
+    head->addItem(
+        st.label(QStringLiteral("城市设计大赛 · 原创单元"), Style::TYPE_TITLE, Style::INK, true));
     head->addStretch(1);
-    Button* fold = st.button(QStringLiteral("收 起"), false, 22);
+    Button* fold = st.button(QStringLiteral("收 起"), false, Style::TYPE_BODY);
     fold->setMinimumHeight(56);
     fold->setPreferredSize(150, 56);
     st.juice_button(fold);
@@ -301,7 +302,7 @@ void ContestWorkView::rebuild_choices() {
         const std::string id = get_str(t, "id");
         const bool on = !theme_.empty() && id == theme_;
         if (on) chosen = &t;
-        Button* b = st.button(qs(get_str(t, "name")), on, 22);
+        Button* b = st.button(qs(get_str(t, "name")), on, Style::TYPE_BODY);
         b->setMinimumHeight(THEME_H);
         b->setPreferredSize(10, THEME_H);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -314,8 +315,8 @@ void ContestWorkView::rebuild_choices() {
         });
     }
     list->addItem(holder(themes));
-    Label* sub = st.label(chosen ? qs(get_str(*chosen, "sub")) : QStringLiteral("选一个方向。"), 20,
-                          Style::INK_SOFT);
+    Label* sub = st.label(chosen ? qs(get_str(*chosen, "sub")) : QStringLiteral("选一个方向。"),
+                          Style::TYPE_NOTE, Style::INK_SOFT);
     sub->set_wrap(Label::Wrap::Anywhere);
     sub->setMaximumHeight(2 * sub->line_spacing() + 4);  // at most two lines
     list->addItem(sub);
@@ -324,7 +325,7 @@ void ContestWorkView::rebuild_choices() {
     for (const Record& s : get_list(data, "statements")) {
         const std::string id = get_str(s, "id");
         const bool on = !statement_.empty() && id == statement_;
-        Button* b = st.button(qs(get_str(s, "label", get_str(s, "text"))), on, 20);
+        Button* b = st.button(qs(get_str(s, "label", get_str(s, "text"))), on, Style::TYPE_NOTE);
         b->setMinimumHeight(STATEMENT_H);
         b->setPreferredHeight(STATEMENT_H);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -363,7 +364,7 @@ void ContestWorkView::rebuild_choices() {
     const ContestFooter f = contest_footer(in);
 
     col->addItem(st.hairline());
-    Label* status = st.label(status_, 20, Style::DANGER, true);
+    Label* status = st.label(status_, Style::TYPE_NOTE, Style::DANGER, true);
     status->set_wrap(Label::Wrap::Anywhere);
     status->setObjectName(QStringLiteral("status"));
     if (status_.isEmpty()) {
@@ -373,7 +374,7 @@ void ContestWorkView::rebuild_choices() {
     col->addItem(status);
     auto add_button = [&](const QString& caption, bool primary, bool enabled, qreal h,
                           void (ContestWorkView::*act)()) {
-        Button* b = st.button(caption, primary, primary ? 24 : 21);
+        Button* b = st.button(caption, primary, primary ? Style::TYPE_LEAD : Style::TYPE_NOTE);
         b->setMinimumHeight(h);
         b->setPreferredHeight(h);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -383,8 +384,8 @@ void ContestWorkView::rebuild_choices() {
         connect(b, &Button::clicked, this, act);
     };
     if (in.ready) {
-        col->addItem(st.label(f.done_line, 24, Style::SAGE, true));
-        Label* line = st.label(f.insight_line, 20,
+        col->addItem(st.label(f.done_line, Style::TYPE_LEAD, Style::SAGE, true));
+        Label* line = st.label(f.insight_line, Style::TYPE_NOTE,
                                f.insight_named ? Style::DANGER : Style::INK_SOFT, f.insight_named);
         line->set_wrap(Label::Wrap::Anywhere);
         col->addItem(line);
@@ -396,7 +397,7 @@ void ContestWorkView::rebuild_choices() {
     } else {
         add_button(f.finish_caption, true, f.finish_enabled, ACTION_H,
                    &ContestWorkView::finish_or_revise);
-        col->addItem(st.label(f.hint_line, 19, Style::INK_SOFT));
+        col->addItem(st.label(f.hint_line, Style::TYPE_SMALL, Style::INK_SOFT));
         if (!f.rush_caption.isEmpty())
             add_button(f.rush_caption, false, f.rush_enabled, SECONDARY_H, &ContestWorkView::rush);
     }

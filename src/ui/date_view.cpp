@@ -11,10 +11,11 @@ namespace dl {
 
 namespace {
 constexpr int PLACE_BONUS = 4;
-constexpr int INTRO_FONT = 20, LINE_FONT = 23, REPLY_FONT = 26;
-const QColor ACCENT_RED(0xC2, 0x5B, 0x4E);
-const QColor AFTER_ROSE(0x8A, 0x6A, 0x72);
-const QColor GAIN_GREEN(0x4E, 0x8A, 0x5C);
+constexpr int INTRO_FONT = Style::TYPE_NOTE, LINE_FONT = Style::TYPE_BODY,
+              REPLY_FONT = Style::TYPE_BUTTON;
+const QColor& ACCENT_RED = Style::ALERT_RED;
+const QColor& AFTER_ROSE = Style::ROSE_MUTED;
+const QColor& GAIN_GREEN = Style::GAIN_GREEN;
 }  // namespace
 
 DateView::DateView(const Ctx& ctx, QGraphicsItem* parent) : StageView(ctx, parent) {
@@ -57,18 +58,18 @@ void DateView::build() {
     tag_->set_text(QStringLiteral("约 会"));
     title_->set_text(name + QStringLiteral(" · 约会"));
 
-    Label* who = st.label(name + QStringLiteral(" · 约会"), 22,
-                          QColor(QStringLiteral("#") + qs(g.name_color(cid))), true);
-    who->set_outline(who->color().darker(175), 2);
+    Label* who = st.label(name + QStringLiteral(" · 约会"), Style::TYPE_BODY,
+                          Style::hex(g.name_color(cid)), true);
     Label* count = st.label(
         QStringLiteral("第 %1 次约会").arg(date_number(g.state().date_count.get(cid, 0), paid_)),
-        16, Style::ROSE, true);
+        Style::TYPE_CAPTION, Style::ROSE, true);
     std::vector<QGraphicsWidget*> head{who, count};
     if (paid_)
         head.push_back(
             st.label(QStringLiteral("¥%1 · %2 体力").arg(Game::DATE_COST).arg(g.action_cost(30)),
-                     16, ACCENT_RED, true));
-    head.push_back(st.label({}, 16, Style::INK_SOFT));  // takes the rest of the row
+                     Style::TYPE_CAPTION, ACCENT_RED, true));
+    head.push_back(
+        st.label({}, Style::TYPE_CAPTION, Style::INK_SOFT));  // takes the rest of the row
     set_head(head);
 
     if (!get_str(script_, "intro").empty())
@@ -156,7 +157,8 @@ void DateView::answer(int index) {
         add_line(qs(get_str(script_, "intro")), INTRO_FONT, Style::INK_SOFT);
     add_line(qs(get_str(a, "reply")), REPLY_FONT, Style::INK);
     if (!get_str(a, "after").empty()) add_line(qs(get_str(a, "after")), INTRO_FONT, AFTER_ROSE);
-    add_line(qs(date_gain_line(gain, bonus, g.affinity_of(cid))), 20, GAIN_GREEN, true);
+    add_line(qs(date_gain_line(gain, bonus, g.affinity_of(cid))), Style::TYPE_NOTE, GAIN_GREEN,
+             true);
     Button* back = add_choice(QStringLiteral("回去"), true);
     connect(back, &Button::clicked, this, [this] {
         if (std::exchange(reported_, true)) return;

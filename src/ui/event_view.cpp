@@ -32,12 +32,13 @@ void EventView::build() {
     card_ = new Panel(box, this);
     card_->set_stop_pointer(true);
     card_->stack()->setSpacing(14);
-    card_->add(st.label(QStringLiteral("第 %1 天 · 意外").arg(game.state().day), 20,
+    card_->add(st.label(QStringLiteral("第 %1 天 · 意外").arg(game.state().day), Style::TYPE_NOTE,
                         Style::INK_SOFT, true));
-    Label* title = st.label(qs(get_str(event_, "title")), 40, Style::DANGER, true);
+    Label* title = st.label(qs(get_str(event_, "title")), Style::TYPE_HERO, Style::DANGER, true);
     title->set_wrap(Label::Wrap::Anywhere);
     card_->add(title);
-    TextScrollPair text = st.text_scroll(qs(get_str(event_, "text")), 24, Style::INK, TEXT_H);
+    TextScrollPair text =
+        st.text_scroll(qs(get_str(event_, "text")), Style::TYPE_LEAD, Style::INK, TEXT_H);
     whole_lines(text, TEXT_H);
     text_ = text.label;
     card_->add(text.scroll);
@@ -45,7 +46,7 @@ void EventView::build() {
 
     const Record& choices = get_list(event_, "choices");
     for (size_t i = 0; i < choices.size(); ++i) {
-        Button* b = st.button(qs(get_str(choices[i], "t")), false, 24);
+        Button* b = st.button(qs(get_str(choices[i], "t")), false, Style::TYPE_LEAD);
         b->setPreferredHeight(62);
         b->set_disabled(!incident_choice_open(choices[i], game.state().money));
         st.juice_button(b);

@@ -222,20 +222,22 @@ void FishingView::build() {
     card_ = new Panel(box, this);
     card_->set_stop_pointer(true);
     card_->stack()->setSpacing(16);
-    card_->add(st.label(QStringLiteral("公 园 · 钓 鱼"), 40, Style::INK, true), Qt::AlignHCenter);
-    card_->add(st.label(QStringLiteral("等游标进入鱼影时收竿。"), 22, Style::INK_SOFT),
+    card_->add(st.label(QStringLiteral("公 园 · 钓 鱼"), Style::TYPE_HERO, Style::INK, true),
                Qt::AlignHCenter);
+    card_->add(
+        st.label(QStringLiteral("等游标进入鱼影时收竿。"), Style::TYPE_BODY, Style::INK_SOFT),
+        Qt::AlignHCenter);
     card_->add(fixed_spacer(0, 4));
     bar_ = new FishBar(*this, nullptr);
     card_->add(bar_, Qt::AlignHCenter);
     card_->add(fixed_spacer(0, 2));
-    status_ = st.label(QStringLiteral("水面很静。"), 26, Style::INK, true);
+    status_ = st.label(QStringLiteral("水面很静。"), Style::TYPE_BUTTON, Style::INK, true);
     status_->set_align(Qt::AlignHCenter);
     card_->add(status_, Qt::AlignHCenter);
     card_->add(fixed_spacer(0, 4));
 
-    reel_ = st.button(QStringLiteral("收 竿"), true, 28);
-    quit_ = st.button(QStringLiteral("不 钓 了"), false, 24);
+    reel_ = st.button(QStringLiteral("收 竿"), true, Style::TYPE_HEADING);
+    quit_ = st.button(QStringLiteral("不 钓 了"), false, Style::TYPE_LEAD);
     for (Button* b : {reel_, quit_}) {
         b->setPreferredSize(BUTTON_W, BUTTON_H);
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -47,12 +47,12 @@ void FragmentView::build() {
     card_ = new Panel(box, this);
     card_->set_stop_pointer(true);
     card_->stack()->setSpacing(14);
-    card_->add(st.label(QStringLiteral("她的后来"), 20, Style::DANGER, true));
-    TextScrollPair text =
-        st.text_scroll(qs(fragment_text(game, cid, text_.toStdString())), 24, Style::INK, TEXT_H);
+    card_->add(st.label(QStringLiteral("她的后来"), Style::TYPE_NOTE, Style::DANGER, true));
+    TextScrollPair text = st.text_scroll(qs(fragment_text(game, cid, text_.toStdString())),
+                                         Style::TYPE_LEAD, Style::INK, TEXT_H);
     whole_lines(text, TEXT_H);
     card_->add(text.scroll);
-    Button* keep = st.button(QStringLiteral("收 好"), true, 24);
+    Button* keep = st.button(QStringLiteral("收 好"), true, Style::TYPE_LEAD);
     keep->setPreferredSize(200, 60);
     keep->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     st.juice_button(keep);

@@ -50,11 +50,12 @@ void GalleryConfessionView::build() {
 
     auto* right = vbox(12);
     right->addItem(st.micro_label(QStringLiteral("告 白 图 鉴"), Style::ROSE));
-    right->addItem(st.label(qs(gallery_name(game, cid)), 34, Style::INK, true));
-    TextScrollPair text = st.text_scroll(qs(gallery_scene_text(game, cid)), 24, Style::INK, TEXT_H);
+    right->addItem(st.label(qs(gallery_name(game, cid)), Style::TYPE_TITLE, Style::INK, true));
+    TextScrollPair text =
+        st.text_scroll(qs(gallery_scene_text(game, cid)), Style::TYPE_LEAD, Style::INK, TEXT_H);
     whole_lines(text, TEXT_H);
     right->addItem(text.scroll);
-    Button* keep = st.button(QStringLiteral("收 好"), true, 24);
+    Button* keep = st.button(QStringLiteral("收 好"), true, Style::TYPE_LEAD);
     keep->setPreferredSize(220, 60);
     keep->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     st.juice_button(keep);

@@ -10,13 +10,12 @@ namespace dl {
 
 namespace {
 constexpr qreal CARD_W = 620;
-constexpr int BUTTON_FONT = 22;
+constexpr int BUTTON_FONT = Style::TYPE_BODY;
 
 Button* dim_button(QGraphicsItem* parent, double alpha) {
     auto* b = new Button(QString(), parent);
     b->setFocusPolicy(Qt::NoFocus);
-    const BoxStyle veil =
-        Style::get().flat_style(QColor::fromRgbF(0.1f, 0.07f, 0.07f, float(alpha)), 0, 0);
+    const BoxStyle veil = Style::get().flat_style(Style::with_alpha(Style::SHADE, alpha), 0, 0);
     for (auto s : {Button::Normal, Button::Hover, Button::Pressed, Button::Disabled})
         b->set_box(s, veil);
     return b;
@@ -44,13 +43,13 @@ void GiftPicker::build() {
     fade->start(QAbstractAnimation::DeleteWhenStopped);
     connect(dim_, &Button::clicked, this, [this] { report(); });
 
-    card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 26);
+    card_ = st.panel(Style::with_alpha(Style::PAPER_2, 0.99), 26);
     card_->setParentItem(this);
     card_->set_stop_pointer(true);
     card_->stack()->setSpacing(12);
     card_->add(
         st.label(QStringLiteral("送点什么给 %1").arg(qs(get_str(g.character(cid), "name", cid))),
-                 30, Style::INK, true));
+                 Style::TYPE_HEADING, Style::INK, true));
 
     const std::string fav = get_str(g.tables().favorites, cid);
     int shown = 0;
@@ -70,8 +69,8 @@ void GiftPicker::build() {
         card_->add(b);
     }
     if (shown == 0) {
-        Label* none =
-            st.label(QStringLiteral("仓库里没有礼物。去商业区的礼品店买。"), 20, Style::INK_SOFT);
+        Label* none = st.label(QStringLiteral("仓库里没有礼物。去商业区的礼品店买。"),
+                               Style::TYPE_NOTE, Style::INK_SOFT);
         none->set_wrap(Label::Wrap::Anywhere);
         card_->add(none);
     }
@@ -101,7 +100,7 @@ bool GiftPicker::give(const QString& gift_id) {
     ctx_.play("good");
     clear_card();
     card_->add(st.label(qs(gift_result_line(get_int(res, "aff", 0), get_bool(res, "loved", false))),
-                        28, Style::ROSE_DARK, true));
+                        Style::TYPE_HEADING, Style::ROSE_DARK, true));
     Button* ok = st.button(QStringLiteral("好"), true, BUTTON_FONT);
     ok->setMinimumHeight(58);
     st.juice_button(ok);

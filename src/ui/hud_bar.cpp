@@ -21,8 +21,8 @@ constexpr qreal PHONE = 112, PHONE_GLYPH = 64;
 constexpr qreal DOT = 22;
 constexpr qreal BAR_W = 112, BAR_H = 7;
 constexpr int LOW_STAMINA = 20;
-const QColor RISE_TINT = QColor::fromRgbF(0.80f, 0.52f, 0.16f);  // warm
-const QColor FALL_TINT = QColor::fromRgbF(0.86f, 0.38f, 0.46f);  // pink
+const QColor& RISE_TINT = Style::RISE_AMBER;  // warm
+const QColor& FALL_TINT = Style::FALL_ROSE;   // pink
 
 // The red mail dot with its white border.
 class Dot : public Widget {
@@ -33,7 +33,7 @@ class Dot : public Widget {
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         p->setRenderHint(QPainter::Antialiasing);
-        p->setPen(QPen(Qt::white, 3));
+        p->setPen(QPen(Style::WHITE, 3));
         p->setBrush(Style::DANGER);
         p->drawEllipse(rect().adjusted(1.5, 1.5, -1.5, -1.5));
     }
@@ -78,7 +78,7 @@ QVariant HudBar::itemChange(GraphicsItemChange change, const QVariant& value) {
 
 void HudBar::build() {
     Style& st = Style::get();
-    BoxStyle cap = st.panel_style(QColor::fromRgbF(1, 0.99f, 0.97f, 0.92f), 999);
+    BoxStyle cap = st.panel_style(Style::with_alpha(Style::PAPER_2, 0.92), 999);
     cap.margins = QMarginsF(18, 10, 26, 10);
     capsule_ = new Panel(cap, this);
     capsule_->set_shrink(true);
@@ -90,7 +90,7 @@ void HudBar::build() {
     BoxStyle plain;
     plain.radius = 18;
     BoxStyle hover = plain;
-    hover.bg = QColor::fromRgbF(1, 1, 1, 0.6f);
+    hover.bg = Style::with_alpha(Style::WHITE, 0.6);
     date_->set_box(Button::Normal, plain);
     date_->set_box(Button::Hover, hover);
     date_->set_box(Button::Pressed, hover);
@@ -100,7 +100,7 @@ void HudBar::build() {
     date_row->addItem(new Picture(
         st.picture(QStringLiteral("assets/ui/icons_v2/icon_calendar.png"), {64, 64}), ICON));
     auto* lines = vbox(4);
-    main_ = st.label({}, 26, Style::INK, true);
+    main_ = st.label({}, Style::TYPE_BUTTON, Style::INK, true);
     main_->set_ignore_pointer(true);
     lines->addItem(main_);
     BoxStyle chip = st.flat_style(Style::ROSE_SOFT, 9, 0);
@@ -108,7 +108,7 @@ void HudBar::build() {
     auto* chip_panel = new Panel(chip);
     chip_panel->set_shrink(true);
     chip_panel->set_ignore_pointer(true);
-    sub_ = st.label({}, 14, Style::ROSE_DARK, true);
+    sub_ = st.label({}, Style::TYPE_MICRO, Style::ROSE_DARK, true);
     sub_->set_ignore_pointer(true);
     chip_panel->add(sub_);
     lines->addItem(chip_panel);
@@ -128,7 +128,7 @@ void HudBar::build() {
     coin_ =
         new Picture(st.picture(QStringLiteral("assets/ui/icons_v2/icon_coin.png"), {64, 64}), ICON);
     cash_row->addItem(coin_);
-    cash_ = st.label({}, 27, Style::INK, true);
+    cash_ = st.label({}, Style::TYPE_BUTTON, Style::INK, true);
     cash_->set_ignore_pointer(true);
     cash_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     cash_row->addItem(cash_);
@@ -143,7 +143,7 @@ void HudBar::build() {
                         ICON);
     sta_row->addItem(bolt_);
     auto* sta_col = vbox(3);
-    stamina_ = st.label({}, 27, Style::INK, true);
+    stamina_ = st.label({}, Style::TYPE_BUTTON, Style::INK, true);
     stamina_->set_ignore_pointer(true);
     stamina_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     sta_col->addItem(stamina_);
@@ -153,7 +153,7 @@ void HudBar::build() {
     sta_box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     sta_row->addItem(sta_box);
     sta_row->setAlignment(sta_row->itemAt(1), Qt::AlignVCenter);
-    ad_ = st.button(QStringLiteral("+"), true, 22);
+    ad_ = st.button(QStringLiteral("+"), true, Style::TYPE_BODY);
     ad_->setToolTip(QStringLiteral("看广告回复 20 点体力，每天一次"));
     connect(ad_, &Button::clicked, this, [this] { ask_stamina_ad(); });
     sta_row->addItem(ad_);

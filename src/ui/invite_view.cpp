@@ -16,7 +16,7 @@ constexpr qreal SIDE = 48;
 constexpr qreal PANEL_H = 330;
 constexpr qreal FACE_W = 300, FACE_H = 345;
 constexpr qreal BODY_H = 128;
-const QColor MUTED_ROSE(0x8A, 0x6A, 0x72);
+const QColor& MUTED_ROSE = Style::ROSE_MUTED;
 }  // namespace
 
 InviteView::InviteView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
@@ -66,27 +66,28 @@ void InviteView::build() {
 
     const QString name = qs(get_str(g.character(cid), "name", cid));
     auto* head = vbox(6);
-    head->addItem(st.label(QStringLiteral("她 的 邀 约"), 18, Style::ROSE, true));
-    Label* big =
-        st.label(QStringLiteral("%1 · %2 号见？").arg(name).arg(day_), 44, Style::INK, true);
-    big->set_outline(QColor::fromRgbF(1, 1, 1, 0.85f), 5);
+    head->addItem(st.label(QStringLiteral("她 的 邀 约"), Style::TYPE_SMALL, Style::ROSE, true));
+    Label* big = st.label(QStringLiteral("%1 · %2 号见？").arg(name).arg(day_), Style::TYPE_BANNER,
+                          Style::INK, true);
+    big->set_outline(Style::with_alpha(Style::WHITE, 0.85), 5);
     head->addItem(big);
     heading_ = holder(head, this);
     heading_->set_ignore_pointer(true);
     Style::enter(heading_, 0.1);
 
-    BoxStyle box = st.panel_style(QColor::fromRgbF(1, 0.99f, 0.975f, 0.97f), 28);
+    BoxStyle box = st.panel_style(Style::with_alpha(Style::PAPER_2, 0.97), 28);
     box.margins = QMarginsF(34, 22, 34, 22);
     panel_ = new Panel(box, this);
     panel_->set_stop_pointer(true);
     panel_->stack()->setSpacing(10);
     auto* top = hbox(10);
-    QColor name_color(QStringLiteral("#") + qs(g.name_color(cid)));
+    QColor name_color = Style::hex(g.name_color(cid));
     if (!name_color.isValid()) name_color = Style::ROSE_DARK;
-    top->addItem(st.label(name + QStringLiteral(" · 主动约你"), 24, name_color.darker(135), true));
+    top->addItem(st.label(name + QStringLiteral(" · 主动约你"), Style::TYPE_LEAD,
+                          name_color.darker(135), true));
     top->addStretch();
-    top->addItem(st.label(QStringLiteral("%1 号 · 周%2").arg(day_).arg(qs(weekday_of(day_))), 20,
-                          Style::INK_SOFT, true));
+    top->addItem(st.label(QStringLiteral("%1 号 · 周%2").arg(day_).arg(qs(weekday_of(day_))),
+                          Style::TYPE_NOTE, Style::INK_SOFT, true));
     panel_->stack()->addItem(top);
     panel_->add(st.hairline());
 
@@ -101,11 +102,11 @@ void InviteView::build() {
     panel_->add(scroll_);
 
     const int left = invite_days_left(day_, g.state().day);
-    panel_->add(st.label(QStringLiteral("距离赴约还有 %1 天。那天她会在等你。").arg(left), 18,
-                         Style::INK_SOFT));
+    panel_->add(st.label(QStringLiteral("距离赴约还有 %1 天。那天她会在等你。").arg(left),
+                         Style::TYPE_SMALL, Style::INK_SOFT));
     auto* row = hbox(14);
-    Button* yes = st.button(QStringLiteral("好，那天见"), true, 24);
-    Button* later = st.button(QStringLiteral("那天再看"), false, 24);
+    Button* yes = st.button(QStringLiteral("好，那天见"), true, Style::TYPE_LEAD);
+    Button* later = st.button(QStringLiteral("那天再看"), false, Style::TYPE_LEAD);
     for (Button* b : {yes, later}) {
         b->setMinimumHeight(80);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

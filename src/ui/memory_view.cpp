@@ -42,8 +42,8 @@ Widget* MemoryView::list() const {
     const std::vector<MemoryEntry> entries = memory_entries(ctx_.game);
     if (entries.empty()) {
         Label* none =
-            st.label(QStringLiteral("还没有可以回看的片段。\n再去接几单，或者和她们多聊几句。"), 22,
-                     Style::INK_SOFT);
+            st.label(QStringLiteral("还没有可以回看的片段。\n再去接几单，或者和她们多聊几句。"),
+                     Style::TYPE_BODY, Style::INK_SOFT);
         none->set_wrap(Label::Wrap::Anywhere);
         none->set_align(Qt::AlignHCenter | Qt::AlignTop);
         col->addItem(spacer(0, 40));
@@ -55,14 +55,14 @@ Widget* MemoryView::list() const {
         if (e.section != section) {
             section = e.section;
             if (col->count() > 0) col->addItem(spacer(0, 8));
-            col->addItem(st.label(qs(section), 20, Style::ROSE, true));
+            col->addItem(st.label(qs(section), Style::TYPE_NOTE, Style::ROSE, true));
         }
-        BoxStyle box = st.flat_style(Qt::white, 16, 1, Style::HAIRLINE);
+        BoxStyle box = st.flat_style(Style::WHITE, 16, 1, Style::HAIRLINE);
         box.margins = QMarginsF(22, 16, 22, 18);
         auto* entry = new Panel(box);
         entry->stack()->setSpacing(6);
-        entry->add(st.label(qs(e.head), 22, Style::INK, true));
-        Label* text = st.label(qs(e.text), 20, Style::INK_SOFT);
+        entry->add(st.label(qs(e.head), Style::TYPE_BODY, Style::INK, true));
+        Label* text = st.label(qs(e.text), Style::TYPE_NOTE, Style::INK_SOFT);
         text->set_wrap(Label::Wrap::Anywhere);
         entry->add(text);
         col->addItem(entry);
@@ -80,11 +80,11 @@ void MemoryView::build() {
     card_->set_stop_pointer(true);
     card_->stack()->setSpacing(16);
     auto* head = hbox(16);
-    Label* title = st.label(QStringLiteral("回 忆"), 34, Style::INK, true);
+    Label* title = st.label(QStringLiteral("回 忆"), Style::TYPE_TITLE, Style::INK, true);
     head->addItem(title);
     head->setAlignment(title, Qt::AlignVCenter);
     head->addStretch();
-    Button* fold = st.button(QStringLiteral("收 起"), false, 20);
+    Button* fold = st.button(QStringLiteral("收 起"), false, Style::TYPE_NOTE);
     fold->setPreferredSize(140, 52);
     fold->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     st.juice_button(fold);

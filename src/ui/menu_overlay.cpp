@@ -32,7 +32,7 @@ QString percent(int v) {
 
 // Gives a button the primary (rose) or the secondary look.
 void restyle(Button* b, bool primary) {
-    Button* model = Style::get().button(QString(), primary, 20);
+    Button* model = Style::get().button(QString(), primary, Style::TYPE_NOTE);
     for (int s = 0; s < Button::StateCount; ++s) {
         const auto st = Button::State(s);
         b->set_box(st, model->box(st));
@@ -79,9 +79,9 @@ Widget* MenuOverlay::left_column() {
     const Game& game = ctx_.game;
     auto* col = vbox(10);
     col->addItem(st.micro_label(QStringLiteral("截稿日 · 30 天"), Style::ROSE));
-    col->addItem(st.label(QStringLiteral("菜 单"), 44, Style::INK, true));
-    day_ = st.label(QStringLiteral("第 %1 天 · 进度已自动保存").arg(game.state().day), 20,
-                    Style::INK_SOFT);
+    col->addItem(st.label(QStringLiteral("菜 单"), Style::TYPE_BANNER, Style::INK, true));
+    day_ = st.label(QStringLiteral("第 %1 天 · 进度已自动保存").arg(game.state().day),
+                    Style::TYPE_NOTE, Style::INK_SOFT);
     col->addItem(day_);
     col->addItem(spacer(0, 12));
 
@@ -92,8 +92,9 @@ Widget* MenuOverlay::left_column() {
     const Entry entries[] = {
         {"继续游戏", true}, {"成就回忆", false}, {"返回标题", false}, {"退出游戏", false}};
     for (size_t i = 0; i < 4; ++i) {
-        Button* b = st.button(QString::fromUtf8(entries[i].caption), entries[i].primary, 24);
-        b->set_font(st.font(24, false));
+        Button* b =
+            st.button(QString::fromUtf8(entries[i].caption), entries[i].primary, Style::TYPE_LEAD);
+        b->set_font(st.font(Style::TYPE_LEAD, false));
         b->setPreferredSize(ACTION_W, ACTION_H);
         st.juice_button(b);
         Style::enter(b, ENTER_AT[i]);
@@ -115,8 +116,8 @@ Widget* MenuOverlay::left_column() {
     });
 
     col->addStretch();
-    col->addItem(st.label(QStringLiteral("Esc 返回游戏"), 16, Style::INK_SOFT));
-    col->addItem(st.label(QString::fromUtf8(VERSION), 14, Style::INK_SOFT));
+    col->addItem(st.label(QStringLiteral("Esc 返回游戏"), Style::TYPE_CAPTION, Style::INK_SOFT));
+    col->addItem(st.label(QString::fromUtf8(VERSION), Style::TYPE_MICRO, Style::INK_SOFT));
     Widget* w = holder(col);
     w->setPreferredWidth(LEFT_W);
     return w;
@@ -128,7 +129,7 @@ Widget* MenuOverlay::slider_row(const QString& icon, const QString& caption, dou
     auto* row = hbox(12);
     row->addItem(new Picture(
         st.picture(QStringLiteral("assets/ui/icons_v2/%1.png").arg(icon), {64, 64}), ICON));
-    Label* cap = st.label(caption, 22, Style::INK, true);
+    Label* cap = st.label(caption, Style::TYPE_BODY, Style::INK, true);
     cap->setPreferredWidth(56);
     row->addItem(cap);
     auto* slider = new ValueSlider;
@@ -136,7 +137,7 @@ Widget* MenuOverlay::slider_row(const QString& icon, const QString& caption, dou
     slider->set_value(v);
     slider->setPreferredWidth(340);
     row->addItem(slider);
-    Label* text = st.label(percent(v), 20, Style::INK_SOFT, true);
+    Label* text = st.label(percent(v), Style::TYPE_NOTE, Style::INK_SOFT, true);
     text->setPreferredWidth(64);
     row->addItem(text);
     for (int i = 0; i < row->count(); ++i) row->setAlignment(row->itemAt(i), Qt::AlignVCenter);
@@ -166,7 +167,7 @@ Widget* MenuOverlay::right_column() {
     Style& st = Style::get();
     const Game& game = ctx_.game;
     auto* col = vbox(12);
-    col->addItem(st.label(QStringLiteral("声音"), 30, Style::INK, true));
+    col->addItem(st.label(QStringLiteral("声音"), Style::TYPE_HEADING, Style::INK, true));
     col->addItem(slider_row(QStringLiteral("icon_music"), QStringLiteral("音乐"),
                             game.state().music_vol, true));
     col->addItem(slider_row(QStringLiteral("icon_sfx"), QStringLiteral("音效"),
@@ -177,7 +178,7 @@ Widget* MenuOverlay::right_column() {
         auto* grid = new QGraphicsGridLayout;
         grid->setSpacing(10);
         for (size_t i = 0; i < Music::TRACKS.size(); ++i) {
-            Button* b = st.button(Music::track_name(int(i)), false, 20);
+            Button* b = st.button(Music::track_name(int(i)), false, Style::TYPE_NOTE);
             b->setPreferredSize(172, 52);
             st.juice_button(b);
             connect(b, &Button::clicked, this, [this, i] { pick_track(int(i)); });
@@ -185,7 +186,7 @@ Widget* MenuOverlay::right_column() {
             tracks_.push_back(b);
         }
         col->addItem(holder(grid));
-        now_ = st.label({}, 18, Style::INK_SOFT);
+        now_ = st.label({}, Style::TYPE_SMALL, Style::INK_SOFT);
         col->addItem(now_);
         show_tracks();
     }
@@ -196,10 +197,13 @@ Widget* MenuOverlay::right_column() {
     tip.margins = QMarginsF(16, 12, 16, 12);
     auto* tips = new Panel(tip);
     tips->stack()->setSpacing(6);
-    tips->add(st.label(QStringLiteral("角色卡：点头像看档案，点聊天开始对话"), 18, Style::INK));
-    tips->add(st.label(QStringLiteral("手机：社交 / 邮件 / 仓库 / 日历"), 18, Style::INK));
+    tips->add(st.label(QStringLiteral("角色卡：点头像看档案，点聊天开始对话"), Style::TYPE_SMALL,
+                       Style::INK));
+    tips->add(
+        st.label(QStringLiteral("手机：社交 / 邮件 / 仓库 / 日历"), Style::TYPE_SMALL, Style::INK));
     col->addItem(tips);
-    col->addItem(st.label(QStringLiteral("设置与进度都会自动保存。"), 16, Style::INK_SOFT));
+    col->addItem(
+        st.label(QStringLiteral("设置与进度都会自动保存。"), Style::TYPE_CAPTION, Style::INK_SOFT));
     Widget* w = holder(col);
     w->setPreferredWidth(RIGHT_W);
     return w;

@@ -60,7 +60,7 @@ void MomentView::build() {
     auto* tap = new TapLayer(this, [this] { report(); });
     fill_parent(tap);
 
-    BoxStyle box = st.panel_style(Qt::white, 26);
+    BoxStyle box = st.panel_style(Style::WHITE, 26);
     box.margins = QMarginsF(36, 30, 36, 30);
     card_ = new Panel(box, this);
     card_->set_stop_pointer(true);
@@ -74,18 +74,18 @@ void MomentView::build() {
     avatar->setMaximumSize(AVATAR, AVATAR);
     head->addItem(avatar);
     auto* who = vbox(4);
-    who->addItem(
-        st.label(qs(get_str(game.character(cid_.toStdString()), "name")), 28, Style::INK, true));
-    who->addItem(st.label(QStringLiteral("刚刚 · 朋友圈"), 18, Style::INK_SOFT));
+    who->addItem(st.label(qs(get_str(game.character(cid_.toStdString()), "name")),
+                          Style::TYPE_HEADING, Style::INK, true));
+    who->addItem(st.label(QStringLiteral("刚刚 · 朋友圈"), Style::TYPE_SMALL, Style::INK_SOFT));
     who->addStretch();
     head->addItem(who);
     head->addStretch();
     card_->stack()->addItem(head);
 
-    TextScrollPair post = st.text_scroll(text_, 24, Style::INK, POST_H);
+    TextScrollPair post = st.text_scroll(text_, Style::TYPE_LEAD, Style::INK, POST_H);
     whole_lines(post, POST_H);
     card_->add(post.scroll);
-    Button* like = st.button(QStringLiteral("点 赞"), true, 24);
+    Button* like = st.button(QStringLiteral("点 赞"), true, Style::TYPE_LEAD);
     like->setPreferredSize(200, 60);
     like->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     st.juice_button(like);

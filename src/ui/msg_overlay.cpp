@@ -46,19 +46,19 @@ void MsgOverlay::build() {
     build_head();
 
     // A short message takes its own height; a long one scrolls.
-    Label* probe = st.label(text_, 28, Style::INK);
+    Label* probe = st.label(text_, Style::TYPE_HEADING, Style::INK);
     const qreal inner = std::min(CARD_W * st.text_scale(), 1400.0) - 68;
     const qreal need = probe->lines_at(inner).size() * probe->line_spacing() + 8;
     delete probe;
     const qreal text_h = std::clamp(need, 60.0, TEXT_H);
-    TextScrollPair msg = st.text_scroll(text_, 28, Style::INK, text_h);
+    TextScrollPair msg = st.text_scroll(text_, Style::TYPE_HEADING, Style::INK, text_h);
     msg.scroll->setMaximumHeight(text_h);
     card_->add(msg.scroll);
 
     auto* box_layout = vbox(10);
     options_ = msg_replies(g, cid_.toStdString(), text_.toStdString());
     for (size_t i = 0; i < options_.size(); ++i) {
-        Button* b = st.button(qs(get_str(options_[i], "t")), false, 22);
+        Button* b = st.button(qs(get_str(options_[i], "t")), false, Style::TYPE_BODY);
         b->setMinimumHeight(REPLY_H);
         st.juice_button(b);
         box_layout->addItem(b);
@@ -84,8 +84,9 @@ void MsgOverlay::build_head() {
     head->addItem(face_);
     auto* col = vbox(4);
     col->addStretch();
-    col->addItem(st.label(qs(get_str(g.character(cid), "name", cid)), 30, Style::INK, true));
-    when_ = st.label(QStringLiteral("刚刚"), 18, Style::INK_SOFT);
+    col->addItem(st.label(qs(get_str(g.character(cid), "name", cid)), Style::TYPE_HEADING,
+                          Style::INK, true));
+    when_ = st.label(QStringLiteral("刚刚"), Style::TYPE_SMALL, Style::INK_SOFT);
     col->addItem(when_);
     col->addStretch();
     Widget* text = holder(col);
@@ -130,11 +131,11 @@ void MsgOverlay::answer(const QString& follow, int aff) {
     face_->update();
     when_->set_text(QStringLiteral("回复了你"));
 
-    Label* line = st.label(follow, 30, Style::INK);
+    Label* line = st.label(follow, Style::TYPE_HEADING, Style::INK);
     line->set_wrap(Label::Wrap::Anywhere);
     card_->add(line);
     Style::enter(line, 0.02);
-    Button* close = st.button(qs(msg_close_caption(g.phase())), true, 26);
+    Button* close = st.button(qs(msg_close_caption(g.phase())), true, Style::TYPE_BUTTON);
     close->setMinimumHeight(84);
     st.juice_button(close);
     card_->add(close);

@@ -30,14 +30,15 @@ void NgPlusView::build() {
     card_->stack()->setSpacing(14);
 
     card_->add(st.micro_label(QStringLiteral("二 周 目 继 承"), Style::ROSE), Qt::AlignHCenter);
-    card_->add(st.label(QStringLiteral("带一点东西去下一周"), 38, Style::INK, true),
-               Qt::AlignHCenter);
+    card_->add(
+        st.label(QStringLiteral("带一点东西去下一周"), Style::TYPE_DISPLAY, Style::INK, true),
+        Qt::AlignHCenter);
     card_->add(st.hairline());
     Label* account = st.label(
         QStringLiteral("上次结余：¥%1\n手头道具：%2 件\n\n选择一项继承，大赛奖金已计入结余。")
             .arg(cash)
             .arg(items),
-        24, Style::INK_SOFT);
+        Style::TYPE_LEAD, Style::INK_SOFT);
     account->set_wrap(Label::Wrap::Anywhere);
     account->set_wrap_width(CARD_W - 80);
     account->set_align(Qt::AlignHCenter);
@@ -45,10 +46,10 @@ void NgPlusView::build() {
     card_->add(spacer(0, 6));
 
     cash_ = st.button(QStringLiteral("继 承 一 半 现 金（¥%1）").arg(ng_plus_cash_offer(cash)),
-                      true, 26);
+                      true, Style::TYPE_BUTTON);
     items_ =
         st.button(QStringLiteral("随 机 继 承 一 半 道 具（%1 件）").arg(ng_plus_item_offer(items)),
-                  false, 26);
+                  false, Style::TYPE_BUTTON);
     for (Button* b : {cash_, items_}) {
         b->setPreferredSize(CARD_W - 80, BUTTON_H);
         st.juice_button(b);

@@ -13,11 +13,11 @@ namespace dl {
 
 namespace {
 constexpr qreal BARS = 28;
-constexpr int LINE_FONT = 25;
+constexpr int LINE_FONT = Style::TYPE_LEAD;
 constexpr qreal POSTER_W = 232, POSTER_H = 262;
 constexpr qreal POSTER_TILT = 3.5;
-const QColor MUTED_ROSE(0x9A, 0x6A, 0x74);
-const QColor ACCENT_RED(0xC2, 0x5B, 0x4E);
+const QColor& MUTED_ROSE = Style::ROSE_MUTED;
+const QColor& ACCENT_RED = Style::ALERT_RED;
 
 // The small card of the last design she got: stars, title, a swatch in its
 // tone with the logo badge, and the layout kept. Drawn, and click-through.
@@ -34,36 +34,36 @@ class PosterCard : public Widget {
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         Style& st = Style::get();
         p->setRenderHint(QPainter::Antialiasing);
-        BoxStyle card = st.panel_style(QColor(0xFF, 0xFD, 0xF9), 14);
+        BoxStyle card = st.panel_style(Style::PAPER_2, 14);
         card.shadow_size = 10;
         card.paint(p, rect());
         const qreal pad = 16, w = rect().width() - 2 * pad;
         qreal y = pad;
-        QFont small = st.font(13, true);
+        QFont small = st.font(Style::TYPE_FINE, true);
         p->setFont(small);
         p->setPen(Style::ROSE);
         const QFontMetricsF sm(small);
         p->drawText(QPointF(pad, y + sm.ascent()), QStringLiteral("你 做 的"));
-        QFont starf = st.font(16, true);
+        QFont starf = st.font(Style::TYPE_CAPTION, true);
         p->setFont(starf);
         p->setPen(Style::GOLD_DARK);
         const QString stars = QString(QStringLiteral("★")).repeated(f_.stars);
         const QFontMetricsF stm(starf);
         p->drawText(QPointF(pad + w - stm.horizontalAdvance(stars), y + stm.ascent() - 1), stars);
         y += sm.height() + 6;
-        QFont title = st.font(18, true);
+        QFont title = st.font(Style::TYPE_SMALL, true);
         p->setFont(title);
         p->setPen(Style::INK);
         const QFontMetricsF tm(title);
         p->drawText(QPointF(pad, y + tm.ascent()), tm.elidedText(qs(f_.title), Qt::ElideRight, w));
         y += tm.height() + 8;
-        const QColor tone(QRgb(0xFF000000u | f_.swatch));
+        const QColor tone = Style::color(qs(f_.swatch));
         const QRectF sw(pad, y, w, rect().height() - y - pad - sm.height() - 8);
         p->setPen(Qt::NoPen);
         p->setBrush(tone);
         p->drawRoundedRect(sw, 10, 10);
         const qreal r = f_.logo_px / 2.0;
-        p->setBrush(QColor(0xFF, 0xFD, 0xF9));
+        p->setBrush(Style::PAPER_2);
         p->setPen(QPen(tone.darker(125), 3));
         p->drawEllipse(sw.center(), r, r);
         // The mark as the workbench set it, shrunk until it sits inside the ring.
@@ -146,18 +146,17 @@ void OfflineTalkView::build() {
         title_->set_text(qs(place));
     }
 
-    Label* who = st.label(qs(name) + QStringLiteral(" ·"), 22,
-                          QColor(QStringLiteral("#") + qs(g.name_color(cid))), true);
-    who->set_outline(who->color().darker(175), 2);
-    hint_ = st.label(QStringLiteral("点击跳过"), 16, Style::INK_SOFT);
-    leave_ = st.button(QStringLiteral("离开"), false, 18);
+    Label* who = st.label(qs(name) + QStringLiteral(" ·"), Style::TYPE_BODY,
+                          Style::hex(g.name_color(cid)), true);
+    hint_ = st.label(QStringLiteral("点击跳过"), Style::TYPE_CAPTION, Style::INK_SOFT);
+    leave_ = st.button(QStringLiteral("离开"), false, Style::TYPE_SMALL);
     leave_->setFocusPolicy(Qt::NoFocus);
     st.juice_button(leave_);
     connect(leave_, &Button::clicked, this, [this] { end_talk(); });
     set_head({who, hint_}, leave_);
 
     const std::string memory = g.offline_memory_line(cid, 3);
-    if (!memory.empty()) set_note(st.label(qs(memory), 16, MUTED_ROSE, true));
+    if (!memory.empty()) set_note(st.label(qs(memory), Style::TYPE_CAPTION, MUTED_ROSE, true));
 
     line_ = add_line({}, LINE_FONT, Style::INK);
     offer_topics();
@@ -276,8 +275,8 @@ void OfflineTalkView::pick_followup(const QString& tone) {
     leave_->hide();
     const std::string flutter = get_str(get_obj(g.tables().romance, cid), "flutter");
     if (g.affinity_of(cid) >= 60 && !flutter.empty()) {
-        Label* l =
-            Style::get().label(QStringLiteral("（%1）").arg(qs(flutter)), 16, MUTED_ROSE, true);
+        Label* l = Style::get().label(QStringLiteral("（%1）").arg(qs(flutter)),
+                                      Style::TYPE_CAPTION, MUTED_ROSE, true);
         l->set_wrap(Label::Wrap::Anywhere);
         l->set_ignore_pointer(true);
         add_choice_item(l);

@@ -37,21 +37,21 @@ void OpeningCutscene::build() {
     city_ = new CoverPicture(this, st.asset_exists(city) ? QPixmap(st.asset(city)) : QPixmap());
     room_ = new CoverPicture(this, st.asset_exists(room) ? QPixmap(st.asset(room)) : QPixmap());
     room_->setOpacity(0.0);
-    new FillLayer(this, QColor::fromRgbF(0.05f, 0.035f, 0.03f, 0.58f));
+    new FillLayer(this, Style::with_alpha(Style::NIGHT, 0.58));
     CinemaFx::letterbox(this, BARS);
 
     auto* col = vbox(14);
-    Label* tag = st.label(QStringLiteral("第 1 天 · 清晨"), 20, Style::PEACH, true);
+    Label* tag = st.label(QStringLiteral("第 1 天 · 清晨"), Style::TYPE_NOTE, Style::PEACH, true);
     tag->set_align(Qt::AlignHCenter);
     col->addItem(tag);
     col->setAlignment(tag, Qt::AlignHCenter);
-    auto* rule = new Rule(false, QColor::fromRgbF(1, 1, 1, 0.45f));
+    auto* rule = new Rule(false, Style::with_alpha(Style::WHITE, 0.45));
     rule->setPreferredSize(64, 2);
     rule->setMaximumWidth(64);
     col->addItem(rule);
     col->setAlignment(rule, Qt::AlignHCenter);
-    line_ = st.label({}, 36, Qt::white, true);
-    line_->set_outline(QColor::fromRgbF(0.1f, 0.07f, 0.06f, 0.55f), 4);
+    line_ = st.label({}, Style::TYPE_DISPLAY, Style::WHITE, true);
+    line_->set_outline(Style::with_alpha(Style::HALO_DARK, 0.55), 4);
     line_->set_wrap(Label::Wrap::Anywhere);
     line_->set_wrap_width(LINE_W);
     line_->set_align(Qt::AlignHCenter);
@@ -62,7 +62,8 @@ void OpeningCutscene::build() {
     column_ = holder(col, this);
     column_->set_ignore_pointer(true);
 
-    Label* hint = st.label(QStringLiteral("点击跳过"), 18, QColor::fromRgbF(1, 1, 1, 0.6f));
+    Label* hint = st.label(QStringLiteral("点击跳过"), Style::TYPE_SMALL,
+                           Style::with_alpha(Style::WHITE, 0.6));
     hint->set_ignore_pointer(true);
     hint->setParentItem(this);
     hint_ = hint;

@@ -71,33 +71,33 @@ void OrderDialog::build() {
     face_->setup(cid_, qs(g.pick_expr(cid)), false);
 
     auto* head = vbox(6);
-    Label* cap = st.label(q("接 单"), 20, Style::PINK, true);
-    cap->set_outline(QColor::fromRgbF(0.2f, 0.14f, 0.12f, 0.6f), 3);
+    Label* cap = st.label(q("接 单"), Style::TYPE_NOTE, Style::PINK, true);
+    cap->set_outline(Style::with_alpha(Style::HALO_DARK, 0.6), 3);
     head->addItem(cap);
     std::string place = g.character_place_name(cid);
     if (place.empty()) place = get_str(g.character(cid), "name", cid);
-    Label* where = st.label(qs(place), 40, Qt::white, true);
-    where->set_outline(QColor::fromRgbF(0.2f, 0.14f, 0.12f, 0.6f), 3);
+    Label* where = st.label(qs(place), Style::TYPE_HERO, Style::WHITE, true);
+    where->set_outline(Style::with_alpha(Style::HALO_DARK, 0.6), 3);
     head->addItem(where);
     heading_ = holder(head, this);
     heading_->set_ignore_pointer(true);
 
-    BoxStyle box = st.panel_style(QColor::fromRgbF(1.0f, 0.99f, 0.97f, 0.96f), 26);
+    BoxStyle box = st.panel_style(Style::with_alpha(Style::PAPER_2, 0.96), 26);
     box.margins = QMarginsF(36, 22, 36, phone(g) ? 22 + PHONE_PAD : 22);
     panel_ = new Panel(box, this);
     panel_->stack()->setSpacing(10);
     auto* top = hbox(12);
     const std::string name = get_str(g.character(cid), "name", cid);
-    top->addItem(st.label(qs(name + " ·"), 26, Style::ROSE_DARK, true));
+    top->addItem(st.label(qs(name + " ·"), Style::TYPE_BUTTON, Style::ROSE_DARK, true));
     top->addStretch();
-    prompt_ = st.label(q("点击继续"), 18, Style::INK_SOFT);
+    prompt_ = st.label(q("点击继续"), Style::TYPE_SMALL, Style::INK_SOFT);
     top->addItem(prompt_);
     top->setAlignment(prompt_, Qt::AlignVCenter);
     Widget* top_row = holder(top);
     top_row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     panel_->add(top_row);
     panel_->add(st.hairline());
-    TextScrollPair text = st.text_scroll(QString(), 26, Style::INK, BODY_MIN_H);
+    TextScrollPair text = st.text_scroll(QString(), Style::TYPE_BUTTON, Style::INK, BODY_MIN_H);
     body_ = text.label;
     body_scroll_ = text.scroll;
     text.scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -190,7 +190,7 @@ void OrderDialog::show_answers() {
                             qs(get_str(talk, "no", "这单有点赶啊"))};
     auto* row = static_cast<QGraphicsLinearLayout*>(choice_->layout());
     for (int i = 0; i < 2; ++i) {
-        Button* b = st.button(caps[i], false, 22);
+        Button* b = st.button(caps[i], false, Style::TYPE_BODY);
         b->setMinimumHeight(64);
         b->setPreferredHeight(64);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -221,7 +221,7 @@ void OrderDialog::answer(int which) {
     stage_ = Stage::Start;
     const Record& talk = get_obj(g.tables().order_more, cid);
     const std::string reply = get_str(talk, warm ? "yes_reply" : "no_reply");
-    start_ = st.button(q("开始改稿"), true, 24);
+    start_ = st.button(q("开始改稿"), true, Style::TYPE_LEAD);
     start_->setMinimumHeight(64);
     start_->setPreferredHeight(64);
     start_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

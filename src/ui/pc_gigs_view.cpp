@@ -53,7 +53,7 @@ void PcGigsView::build() {
 
     backdrop_ = new Button(QString(), this);
     backdrop_->setFocusPolicy(Qt::NoFocus);
-    const BoxStyle veil = st.flat_style(QColor::fromRgbF(0.12f, 0.08f, 0.06f, 0.55f), 0, 0);
+    const BoxStyle veil = st.flat_style(Style::with_alpha(Style::SHADE, 0.55), 0, 0);
     for (int s = 0; s < Button::StateCount; ++s) backdrop_->set_box(Button::State(s), veil);
     connect(backdrop_, &Button::clicked, this, [this] { Q_EMIT closed(); });
 
@@ -64,17 +64,17 @@ void PcGigsView::build() {
     card_->stack()->setSpacing(12);
 
     auto* head = hbox(16);
-    head->addItem(st.label(q("电脑 · 线上接单"), 32, Style::INK, true));
+    head->addItem(st.label(q("电脑 · 线上接单"), Style::TYPE_TITLE, Style::INK, true));
     head->addStretch();
-    close_ = st.button(q("收 起"), false, 22);
+    close_ = st.button(q("收 起"), false, Style::TYPE_BODY);
     close_->setMinimumHeight(60);
     close_->setPreferredHeight(60);
     st.juice_button(close_);
     connect(close_, &Button::clicked, this, [this] { Q_EMIT closed(); });
     head->addItem(close_);
     card_->stack()->addItem(head);
-    Label* sub =
-        st.label(q("今天能在网上接的小单。接了就直接开工，做完回房间。"), 20, Style::INK_SOFT);
+    Label* sub = st.label(q("今天能在网上接的小单。接了就直接开工，做完回房间。"), Style::TYPE_NOTE,
+                          Style::INK_SOFT);
     sub->set_wrap(Label::Wrap::Anywhere);
     card_->add(sub);
 
@@ -86,8 +86,8 @@ void PcGigsView::build() {
     scroll_ = scroll;
     auto* col = vbox(ROW_GAP);
     if (gigs.empty()) {
-        Label* none = st.label(q("今天没有新单了。\n明天再来看看，或者去城里接正式委托。"), 22,
-                               Style::INK_SOFT);
+        Label* none = st.label(q("今天没有新单了。\n明天再来看看，或者去城里接正式委托。"),
+                               Style::TYPE_BODY, Style::INK_SOFT);
         none->set_wrap(Label::Wrap::Anywhere);
         none->set_align(Qt::AlignHCenter);
         col->addItem(none);
@@ -105,24 +105,25 @@ Panel* PcGigsView::contest_panel() {
     Panel* p = st.compact_panel(Style::ROSE_SOFT, 18);
     p->stack()->setSpacing(6);
     if (!g.contest_work_unlocked()) {
-        p->add(st.label(q("第 30 天 · 城市设计大赛"), 22, Style::ROSE_DARK, true));
-        p->add(st.label(q("第 21 天解锁原创单元，先把这 30 天过好。"), 19, Style::INK_SOFT));
+        p->add(st.label(q("第 30 天 · 城市设计大赛"), Style::TYPE_BODY, Style::ROSE_DARK, true));
+        p->add(st.label(q("第 21 天解锁原创单元，先把这 30 天过好。"), Style::TYPE_SMALL,
+                        Style::INK_SOFT));
         return p;
     }
-    p->add(st.label(q("大赛 · 原创作品"), 24, Style::ROSE_DARK, true));
+    p->add(st.label(q("大赛 · 原创作品"), Style::TYPE_LEAD, Style::ROSE_DARK, true));
     p->add(st.label(QStringLiteral("第 30 天 · 城市设计大赛 ｜ %1 ｜ 还剩 %2")
                         .arg(qs(g.contest_work_badge()), qs(g.deadline_days_text())),
-                    19, Style::INK));
+                    Style::TYPE_SMALL, Style::INK));
     const bool ready = g.contest_work_ready();
     auto* row = hbox(16);
     Label* note = st.label(
-        ready ? q("已完成，可以查看或修改。") : q("商业委托不能参赛。这里做一张自己的图。"), 19,
-        Style::INK_SOFT);
+        ready ? q("已完成，可以查看或修改。") : q("商业委托不能参赛。这里做一张自己的图。"),
+        Style::TYPE_SMALL, Style::INK_SOFT);
     note->set_wrap(Label::Wrap::Anywhere);
     note->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     row->addItem(note);
     row->setAlignment(note, Qt::AlignVCenter);
-    contest_ = st.button(ready ? q("查 看") : q("去 创 作"), true, 22);
+    contest_ = st.button(ready ? q("查 看") : q("去 创 作"), true, Style::TYPE_BODY);
     contest_->setMinimumHeight(60);
     contest_->setPreferredHeight(60);
     st.juice_button(contest_);
@@ -135,30 +136,31 @@ Panel* PcGigsView::contest_panel() {
 Widget* PcGigsView::gig_row(const Record& gig) {
     Style& st = Style::get();
     Game& g = ctx_.game;
-    Panel* row_box = st.compact_panel(Qt::white, 18);
+    Panel* row_box = st.compact_panel(Style::WHITE, 18);
     auto* row = hbox(18);
 
     auto* info = vbox(6);
     auto* chips = hbox(8);
-    chips->addItem(st.effect_chip(q("零 活"), gig_chip_color(), 16));
+    chips->addItem(st.effect_chip(q("零 活"), gig_chip_color(), Style::TYPE_CAPTION));
     const std::string mod = g.order_mod_text(gig);
     if (!mod.empty())
-        chips->addItem(st.effect_chip(qs(mod), hex(g.order_mod_color(gig), Style::DANGER), 16));
+        chips->addItem(st.effect_chip(qs(mod), hex(g.order_mod_color(gig), Style::DANGER),
+                                      Style::TYPE_CAPTION));
     std::string title = get_str(gig, "title");
     if (title.empty()) title = "线上小单";
-    chips->addItem(st.label(qs(title), 24, Style::INK, true));
+    chips->addItem(st.label(qs(title), Style::TYPE_LEAD, Style::INK, true));
     chips->addStretch();
     info->addItem(chips);
     info->setSpacing(4);
     info->addItem(st.label(
         QStringLiteral("¥%1  ｜  体力 -%2").arg(get_int(gig, "pay", 0)).arg(g.stamina_cost(gig)),
-        19, Style::INK_SOFT));
+        Style::TYPE_SMALL, Style::INK_SOFT));
     Widget* left = holder(info);
     left->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addItem(left);
 
     const bool ok = g.can_take(gig);
-    Button* take = st.button(q("接 单"), ok, 22);
+    Button* take = st.button(q("接 单"), ok, Style::TYPE_BODY);
     take->set_disabled(!ok);
     take->setMinimumSize(150, 56);
     take->setPreferredSize(150, 56);

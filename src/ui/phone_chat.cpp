@@ -19,8 +19,8 @@ constexpr qreal FRIEND_PORTRAIT = 96;
 constexpr qreal CHAT_PORTRAIT = 150;
 constexpr qreal REPLY_PORTRAIT = 120;
 constexpr qreal BUTTON_H = 84;
-const QColor ACCENT_RED(0xC2, 0x5B, 0x4E);
-const QColor GAIN_GREEN(0x4E, 0x8C, 0x6A);
+const QColor& ACCENT_RED = Style::ALERT_RED;
+const QColor& GAIN_GREEN = Style::GAIN_GREEN;
 const char* const TONES[] = {"warm", "joke", "quiet"};
 
 std::string name_of(const Game& g, const std::string& cid) {
@@ -30,10 +30,10 @@ std::string name_of(const Game& g, const std::string& cid) {
 // A bold accent-red line on a pale pink panel (the friend list's notices).
 Panel* notice(const QString& text) {
     Style& st = Style::get();
-    BoxStyle box = st.flat_style(Style::ROSE_SOFT, 16, 1, QColor(0xF0, 0xC8, 0xCF));
+    BoxStyle box = st.flat_style(Style::ROSE_SOFT, 16, 1, Style::ROSE_LINE);
     box.margins = QMarginsF(18, 12, 18, 12);
     auto* p = new Panel(box);
-    Label* l = st.label(text, 19, ACCENT_RED, true);
+    Label* l = st.label(text, Style::TYPE_SMALL, ACCENT_RED, true);
     l->set_wrap(Label::Wrap::Anywhere);
     p->add(l);
     return p;
@@ -50,7 +50,7 @@ QPointF float_at(QGraphicsItem* overlay, QGraphicsItem* reply) {
     return overlay->mapFromItem(reply, QPointF(REPLY_PORTRAIT * 0.7, 6));
 }
 
-Button* tall_button(const QString& text, bool primary, int size = 22) {
+Button* tall_button(const QString& text, bool primary, int size = Style::TYPE_BODY) {
     Style& st = Style::get();
     Button* b = st.button(text, primary, size);
     b->setMinimumHeight(BUTTON_H);
@@ -96,9 +96,9 @@ void PhoneOverlay::build_friends() {
         if (cid == "anon" || !g.is_met(cid)) continue;
         const QString id = qs(cid);
         const int aff = g.affinity_of(cid);
-        Panel* card = st.compact_panel(QColor::fromRgbF(1, 1, 1, 0.92f), 20);
+        Panel* card = st.compact_panel(Style::with_alpha(Style::WHITE, 0.92), 20);
         auto* row = hbox(16);
-        auto* strip = new Panel(st.flat_style(QColor::fromRgb(tier_rgb(g.tier_of(cid))), 4, 0));
+        auto* strip = new Panel(st.flat_style(Style::color(tier_color(g.tier_of(cid))), 4, 0));
         strip->setMinimumSize(8, 96);
         strip->setMaximumWidth(8);
         row->addItem(strip);
@@ -107,9 +107,9 @@ void PhoneOverlay::build_friends() {
         row->setAlignment(face, Qt::AlignVCenter);
 
         auto* col = vbox(5);
-        col->addItem(st.label(qs(name_of(g, cid)), 24, Style::INK, true));
+        col->addItem(st.label(qs(name_of(g, cid)), Style::TYPE_LEAD, Style::INK, true));
         col->addItem(st.label(QStringLiteral("好感 %1 ｜ %2").arg(aff).arg(qs(get_str(ch, "role"))),
-                              17, Style::INK_SOFT));
+                              Style::TYPE_CAPTION, Style::INK_SOFT));
         auto* bar = new StatBar;
         bar->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         bar->set_values(aff, 100, QString());
@@ -118,11 +118,11 @@ void PhoneOverlay::build_friends() {
         bar->setPreferredWidth(320);
         col->addItem(bar);
         auto* foot = hbox(14);
-        foot->addItem(st.label(qs(next_stage_line(aff)), 16, Style::INK_SOFT));
+        foot->addItem(st.label(qs(next_stage_line(aff)), Style::TYPE_CAPTION, Style::INK_SOFT));
         const int unread = g.state().unread.get(cid, 0);
         if (unread > 0)
-            foot->addItem(
-                st.label(QStringLiteral("%1 条新消息").arg(unread), 16, ACCENT_RED, true));
+            foot->addItem(st.label(QStringLiteral("%1 条新消息").arg(unread), Style::TYPE_CAPTION,
+                                   ACCENT_RED, true));
         foot->addStretch();
         col->addItem(holder(foot));
         Widget* text = holder(col);
@@ -130,7 +130,7 @@ void PhoneOverlay::build_friends() {
         row->addItem(text);
         row->setAlignment(text, Qt::AlignVCenter);
 
-        Button* talk = tall_button(QStringLiteral("聊"), true, 24);
+        Button* talk = tall_button(QStringLiteral("聊"), true, Style::TYPE_LEAD);
         talk->setMinimumWidth(120);
         talk->setMaximumWidth(120);
         row->addItem(talk);
@@ -167,48 +167,49 @@ void PhoneOverlay::build_chat_one() {
     bubble->stack()->setSpacing(6);
     bubble->add(
         st.label(QStringLiteral("%1 · 表情：%2").arg(qs(name_of(g, cid)), qs(face_caption(face))),
-                 20, ACCENT_RED, true));
-    bubble->add(wrapped(qs(get_str(g.tables().expr_lines, face)), 17, Style::INK_SOFT));
+                 Style::TYPE_NOTE, ACCENT_RED, true));
+    bubble->add(
+        wrapped(qs(get_str(g.tables().expr_lines, face)), Style::TYPE_CAPTION, Style::INK_SOFT));
 
     const Record& dm = get_obj(g.state().date_memory, cid);
     const std::string choice = get_str(dm, "choice");
     if (!choice.empty() && g.mem_fresh(dm, 7) && get_int(dm, "day", today) < today) {
         std::string line = g.memory_voice_line(cid, "date", choice);
         if (line.empty()) line = "「上次约会你说『" + choice + "』，我记着呢。」";
-        bubble->add(wrapped(qs(line), 18, Style::ROSE_DARK));
+        bubble->add(wrapped(qs(line), Style::TYPE_SMALL, Style::ROSE_DARK));
     }
     const Record& cm = get_obj(g.state().memory, cid);
     const std::string say = get_str(cm, "say");
     if (!say.empty() && g.mem_fresh(cm, 5) && get_int(cm, "day", today) < today) {
         std::string line = g.memory_voice_line(cid, "chat", say);
         if (line.empty()) line = "「上次你说『" + say + "』，我想了很久。」";
-        bubble->add(wrapped(qs(line), 18, Style::ROSE_DARK));
+        bubble->add(wrapped(qs(line), Style::TYPE_SMALL, Style::ROSE_DARK));
     }
     const Record& script = g.chat_for(cid);
     const std::vector<std::string> greetings = get_str_list(script, "greetings");
     std::string greeting = get_str(script, "greeting", "……");
     if (!greetings.empty())
         greeting = greetings[static_cast<size_t>(g.rng().below(int(greetings.size())))];
-    bubble->add(wrapped(qs(greeting), 22, Style::INK));
+    bubble->add(wrapped(qs(greeting), Style::TYPE_BODY, Style::INK));
     top->addItem(bubble);
     add_row(holder(top));
 
     if (g.affinity_of(cid) >= 100) {
         const std::string after = get_str(g.tables().after_data, cid);
-        if (!after.empty()) add_row(wrapped(qs(after), 20, ACCENT_RED, true));
+        if (!after.empty()) add_row(wrapped(qs(after), Style::TYPE_NOTE, ACCENT_RED, true));
     }
 
     const std::string refusal = chat_refusal(g, cid);
     if (!refusal.empty()) {
-        add_row(wrapped(qs(refusal), 21, Style::INK_SOFT));
+        add_row(wrapped(qs(refusal), Style::TYPE_NOTE, Style::INK_SOFT));
         return;
     }
 
     auto* head = hbox(8);
-    head->addItem(st.label(QStringLiteral("怎么接话？"), 22, Style::INK, true));
+    head->addItem(st.label(QStringLiteral("怎么接话？"), Style::TYPE_BODY, Style::INK, true));
     head->addStretch();
-    head->addItem(st.label(QStringLiteral("今天还能聊 %1 次").arg(3 - g.state().chat_count), 17,
-                           Style::INK_SOFT));
+    head->addItem(st.label(QStringLiteral("今天还能聊 %1 次").arg(3 - g.state().chat_count),
+                           Style::TYPE_CAPTION, Style::INK_SOFT));
     add_row(holder(head));
 
     const Record& topics = get_list(script, "topics");
@@ -249,10 +250,10 @@ Widget* PhoneOverlay::reply_row(const QString& face, const QString& line) {
 
     auto* col = vbox(6);
     col->addItem(st.label(QStringLiteral("她的表情：%1").arg(qs(face_caption(face.toStdString()))),
-                          19, ACCENT_RED, true));
+                          Style::TYPE_SMALL, ACCENT_RED, true));
     const std::string mood = get_str(g.tables().expr_lines, face.toStdString());
-    if (!mood.empty()) col->addItem(wrapped(qs(mood), 17, Style::INK_SOFT));
-    col->addItem(wrapped(line, 26, Style::INK));
+    if (!mood.empty()) col->addItem(wrapped(qs(mood), Style::TYPE_CAPTION, Style::INK_SOFT));
+    col->addItem(wrapped(line, Style::TYPE_BUTTON, Style::INK));
     Widget* text = holder(col);
     text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addItem(text);
@@ -273,9 +274,9 @@ void PhoneOverlay::pick_topic(int index) {
     Widget* reply = reply_row(qs(topic_reply_face(g, cid, gain)),
                               QStringLiteral("「%1」").arg(qs(get_str(res, "reply"))));
     add_row(reply);
-    add_row(st.label(QStringLiteral("接着聊下去……（体力 -%1）").arg(g.action_cost(15)), 18,
-                     Style::INK_SOFT));
-    add_row(st.label(QStringLiteral("你怎么接？"), 22, Style::INK, true));
+    add_row(st.label(QStringLiteral("接着聊下去……（体力 -%1）").arg(g.action_cost(15)),
+                     Style::TYPE_SMALL, Style::INK_SOFT));
+    add_row(st.label(QStringLiteral("你怎么接？"), Style::TYPE_BODY, Style::INK, true));
     const Record& more = get_obj(g.tables().chat_more, cid);
     auto* box = vbox(10);
     for (const char* tone : TONES) {
@@ -297,7 +298,7 @@ void PhoneOverlay::pick_topic(int index) {
     page_area()->set_scroll_y(0);
     if (gain > 0)
         st.float_text(this, QStringLiteral("+%1 好感").arg(gain), float_at(this, reply), ACCENT_RED,
-                      26);
+                      Style::TYPE_BUTTON);
 }
 
 void PhoneOverlay::_followup(const std::string& tone) {
@@ -312,16 +313,18 @@ void PhoneOverlay::_followup(const std::string& tone) {
     if (g.tutorial_on() && g.state().tutorial_step == 3 && cid == "yu") g.advance_tutorial(4);
     ctx_.play("good");
     clear_page();
-    add_row(wrapped(QStringLiteral("你说：「%1」").arg(qs(say)), 20, Style::INK_SOFT));
+    add_row(
+        wrapped(QStringLiteral("你说：「%1」").arg(qs(say)), Style::TYPE_NOTE, Style::INK_SOFT));
     Widget* reply = reply_row(qs(followup_face(g, cid, tone)),
                               QStringLiteral("「%1」").arg(qs(get_str(f, "reply"))));
     add_row(reply);
     const int aff = g.affinity_of(cid);
-    add_row(
-        st.label(QStringLiteral("好感 +%1 ｜ 现在 %2").arg(gain).arg(aff), 22, GAIN_GREEN, true));
+    add_row(st.label(QStringLiteral("好感 +%1 ｜ 现在 %2").arg(gain).arg(aff), Style::TYPE_BODY,
+                     GAIN_GREEN, true));
     const std::string flutter = get_str(get_obj(g.tables().romance, cid), "flutter");
     if (aff >= 60 && !flutter.empty())
-        add_row(wrapped(QStringLiteral("（%1）").arg(qs(flutter)), 19, Style::ROSE_DARK));
+        add_row(wrapped(QStringLiteral("（%1）").arg(qs(flutter)), Style::TYPE_SMALL,
+                        Style::ROSE_DARK));
     Button* end = tall_button(
         from_location_ ? QStringLiteral("回到街上") : QStringLiteral("回到好友列表"), true);
     add_row(end);
@@ -337,7 +340,7 @@ void PhoneOverlay::_followup(const std::string& tone) {
     page_area()->set_scroll_y(0);
     if (gain > 0)
         st.float_text(this, QStringLiteral("+%1 好感").arg(gain), float_at(this, reply), ACCENT_RED,
-                      26);
+                      Style::TYPE_BUTTON);
 }
 
 }  // namespace dl

@@ -135,8 +135,8 @@ std::string date_notice(const std::string& name, int date_day, int today) {
     return name + fmt(" 约了你：%d 号（", date_day) + when + "）";
 }
 
-unsigned tier_rgb(int tier) {
-    static const unsigned colours[] = {0xBFBFBF, 0xF2C14E, 0x7BC96F, 0xF7A8B8, 0xE4572E};
+const char* tier_color(int tier) {
+    static const char* const colours[] = {"GREY", "GOLD_LIGHT", "GRASS", "PINK", "HOT_RED"};
     return colours[std::clamp(tier, 0, 4)];
 }
 

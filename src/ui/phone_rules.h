@@ -67,8 +67,8 @@ std::string order_notice(const Record& pool,
 std::string next_stage_line(int affinity);
 // "%s 约了你：%d 号（%s）".
 std::string date_notice(const std::string& name, int date_day, int today);
-// The tier strip's colour by tier (clamped), as six hex digits.
-unsigned tier_rgb(int tier);
+// The tier strip's colour by tier (clamped), as a palette name.
+const char* tier_color(int tier);
 
 // ---- chat faces ----
 std::string face_caption(const std::string& face);

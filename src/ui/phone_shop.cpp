@@ -41,13 +41,13 @@ QString elided(const QString& text, const QFont& font, qreal width) {
 void PhoneOverlay::build_shop() {
     Style& st = Style::get();
     Game& g = ctx_.game;
-    Label* intro =
-        st.label(QStringLiteral("下单隔天送到「邮件」· 生活补给不会摆进房间"), 18, Style::INK_SOFT);
+    Label* intro = st.label(QStringLiteral("下单隔天送到「邮件」· 生活补给不会摆进房间"),
+                            Style::TYPE_SMALL, Style::INK_SOFT);
     intro->set_wrap(Label::Wrap::Anywhere);
     add_row(intro);
     const std::vector<std::string> deals = get_str_list(Record{{"d", g.weekly_deal_ids()}}, "d");
     for (const ShopGroup& group : shop_groups(g.online_items())) {
-        add_row(st.label(qs(group.title), 22, Style::INK_SOFT, true));
+        add_row(st.label(qs(group.title), Style::TYPE_BODY, Style::INK_SOFT, true));
         auto* grid = new QGraphicsGridLayout;
         grid->setContentsMargins(0, 0, 0, 0);
         grid->setSpacing(GRID_GAP);
@@ -71,7 +71,7 @@ Widget* PhoneOverlay::item_card(const Record& item, const std::vector<std::strin
     const bool deal = std::find(deals.begin(), deals.end(), id) != deals.end();
     const BuyState state = buy_state(g, item);
 
-    Panel* card = st.compact_panel(QColor::fromRgbF(1, 1, 1, 0.92f), 20);
+    Panel* card = st.compact_panel(Style::with_alpha(Style::WHITE, 0.92), 20);
     // Two equal columns whatever the names: the card keeps the column's width.
     const qreal col_w = std::floor((page_width() - GRID_GAP) / 2) - 1;
     card->setMinimumWidth(col_w);
@@ -81,28 +81,30 @@ Widget* PhoneOverlay::item_card(const Record& item, const std::vector<std::strin
     auto* col = vbox(6);
     QString name = qs(get_str(item, "name"));
     if (deal) name += QStringLiteral("\u3000本周 8 折");
-    Label* title = st.label(name, 21, Style::INK, true);
+    Label* title = st.label(name, Style::TYPE_NOTE, Style::INK, true);
     title->set_wrap(Label::Wrap::Anywhere);
     col->addItem(title);
     auto* chip_row = hbox(0);
-    chip_row->addItem(
-        st.effect_chip(qs(Game::item_effect_short(item)), Style::effect_color(kind), 16));
+    chip_row->addItem(st.effect_chip(qs(Game::item_effect_short(item)), Style::effect_color(kind),
+                                     Style::TYPE_CAPTION));
     chip_row->addStretch();
     col->addItem(holder(chip_row));
 
     const bool owned = g.is_owned(id);
-    Label* status = st.label({}, owned ? 16 : 17, owned ? Style::SAGE : Style::INK_SOFT, owned);
+    Label* status = st.label({}, owned ? Style::TYPE_CAPTION : Style::TYPE_CAPTION,
+                             owned ? Style::SAGE : Style::INK_SOFT, owned);
     const qreal text_w = col_w - CARD_PAD - PIC - 14;
     status->set_text(elided(qs(state.status), status->text_font(), text_w));
     col->addItem(status);
 
     auto* foot = hbox(10);
-    Label* price = st.label(QStringLiteral("¥%1").arg(g.price_of(item)), 24, Style::DANGER, true);
+    Label* price = st.label(QStringLiteral("¥%1").arg(g.price_of(item)), Style::TYPE_LEAD,
+                            Style::DANGER, true);
     price->set_align(Qt::AlignLeft | Qt::AlignVCenter);
     foot->addItem(price);
     foot->setAlignment(price, Qt::AlignVCenter);
     foot->addStretch();
-    Button* buy = st.button(qs(state.caption), state.primary, 22);
+    Button* buy = st.button(qs(state.caption), state.primary, Style::TYPE_BODY);
     buy->setMinimumWidth(104);
     buy->set_disabled(!state.enabled);
     st.juice_button(buy);
@@ -130,10 +132,10 @@ void PhoneOverlay::build_mail() {
     Game& g = ctx_.game;
     const Record pending = g.state().pending;
     if (pending.empty()) {
-        add_row(st.label(QStringLiteral("没有待收货的快递。"), 22, Style::INK_SOFT));
+        add_row(st.label(QStringLiteral("没有待收货的快递。"), Style::TYPE_BODY, Style::INK_SOFT));
         return;
     }
-    add_row(st.label(QStringLiteral("待领取"), 22, Style::INK_SOFT, true));
+    add_row(st.label(QStringLiteral("待领取"), Style::TYPE_BODY, Style::INK_SOFT, true));
     int idx = 0;
     for (const Record& parcel : pending) {
         const std::string id = get_str(parcel, "id");
@@ -143,22 +145,23 @@ void PhoneOverlay::build_mail() {
         const QString effect = qs(Game::item_effect_short(item));
         const bool ready = get_int(parcel, "day", 0) <= g.state().day;
 
-        Panel* card = st.compact_panel(QColor::fromRgbF(1, 1, 1, 0.92f), 20);
+        Panel* card = st.compact_panel(Style::with_alpha(Style::WHITE, 0.92), 20);
         auto* row = hbox(16);
         row->addItem(picture_box(QStringLiteral("assets/icons/shop/%1.png").arg(qs(id)), 84));
         auto* col = vbox(6);
-        col->addItem(st.label(name, 22, Style::INK, true));
+        col->addItem(st.label(name, Style::TYPE_BODY, Style::INK, true));
         auto* chip_row = hbox(0);
-        chip_row->addItem(st.effect_chip(
-            effect, Style::effect_color(get_str(get_obj(item, "effect"), "type")), 16));
+        chip_row->addItem(
+            st.effect_chip(effect, Style::effect_color(get_str(get_obj(item, "effect"), "type")),
+                           Style::TYPE_CAPTION));
         chip_row->addStretch();
         col->addItem(holder(chip_row));
         Widget* text = holder(col);
         text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         row->addItem(text);
         row->setAlignment(text, Qt::AlignVCenter);
-        Button* claim =
-            st.button(ready ? QStringLiteral("领取") : QStringLiteral("明天到"), ready, 22);
+        Button* claim = st.button(ready ? QStringLiteral("领取") : QStringLiteral("明天到"), ready,
+                                  Style::TYPE_BODY);
         claim->setMinimumWidth(132);
         claim->set_disabled(!ready);
         st.juice_button(claim);

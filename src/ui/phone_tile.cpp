@@ -13,7 +13,7 @@ namespace {
 constexpr qreal ICON = 140;
 constexpr qreal DOT = 20;
 constexpr qreal CAPTION_GAP = 10;
-const QColor DOT_RED(0xE4, 0x57, 0x2E);
+const QColor& DOT_RED = Style::HOT_RED;
 }  // namespace
 
 AppTile::AppTile(const QString& app_id, const QString& caption, const QString& glyph,
@@ -29,7 +29,7 @@ AppTile::AppTile(const QString& app_id, const QString& caption, const QString& g
     setProperty("pressable", true);
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     set_stop_pointer(true);
-    caption_ = st.label(caption, 22, Style::INK, true);
+    caption_ = st.label(caption, Style::TYPE_BODY, Style::INK, true);
     caption_->setParentItem(this);
     caption_->set_align(Qt::AlignHCenter | Qt::AlignTop);
     // The caption is part of the tile's hit area: presses on it reach the tile.
@@ -62,8 +62,8 @@ void AppTile::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     p->setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF r = rect().adjusted(2, 2, -2, -2);
     // A soft tile behind the icon so the grid reads as a home screen.
-    BoxStyle tile = st.flat_style(QColor::fromRgbF(1, 0.985, 0.965, 0.9f), 30, 1, Style::HAIRLINE);
-    tile.shadow_color = QColor::fromRgbF(0.34f, 0.23f, 0.18f, 0.08f);
+    BoxStyle tile = st.flat_style(Style::with_alpha(Style::PAPER_2, 0.9), 30, 1, Style::HAIRLINE);
+    tile.shadow_color = Style::with_alpha(Style::SHADOW, 0.08);
     tile.shadow_size = 10;
     tile.shadow_offset = QPointF(0, 4);
     tile.paint(p, r);
@@ -73,7 +73,7 @@ void AppTile::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
         p->drawPixmap(ic, icon_, icon_.rect());
         if (dot_) {
             const QPointF c(ic.right() - DOT * 0.35, ic.top() + DOT * 0.35);
-            p->setPen(QPen(Qt::white, 3));
+            p->setPen(QPen(Style::WHITE, 3));
             p->setBrush(DOT_RED);
             p->drawEllipse(c, DOT / 2, DOT / 2);
         }
@@ -86,7 +86,7 @@ void AppTile::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     p->setPen(Qt::NoPen);
     p->setBrush(g);
     p->drawRoundedRect(ic, ic.width() * 0.26, ic.width() * 0.26);
-    p->setPen(Qt::white);
+    p->setPen(Style::WHITE);
     p->setFont(st.font(int(ic.width() * 0.36), true));
     p->drawText(ic, Qt::AlignCenter, glyph_);
 }

@@ -27,7 +27,7 @@ constexpr qreal ROW_GAP = 9;
 constexpr qreal HEAD_ICON = 64;
 constexpr int FADE_MS = 220;
 // Touch-size rule
-constexpr int MIN_TEXT = 16;
+constexpr int MIN_TEXT = Style::TYPE_CAPTION;
 constexpr qreal MIN_BUTTON_H = 84;
 // App grid
 constexpr qreal STRIP_H = 120;
@@ -37,16 +37,16 @@ struct App {
     const char* id;
     const char* caption;
     const char* glyph;
-    unsigned plate;
+    const QColor* plate;
     const char* icon;
 };
 const App APPS[] = {
-    {"chat", "社交", "聊", 0x7BC96F, "social"},
-    {"shop", "网购", "购", 0xF2C14E, "shop"},
-    {"mail", "邮件", "邮", 0xFFD9A0, "mail"},
-    {"storage", "仓库", "仓", 0xC7B3E5, "storage"},
-    {"calendar", "日历", "历", 0x9ED6A8, "calendar"},
-    {"menu", "设置", "设", 0xBFBFBF, "settings"},
+    {"chat", "社交", "聊", &Style::GRASS, "social"},
+    {"shop", "网购", "购", &Style::GOLD_LIGHT, "shop"},
+    {"mail", "邮件", "邮", &Style::APRICOT, "mail"},
+    {"storage", "仓库", "仓", &Style::LILAC, "storage"},
+    {"calendar", "日历", "历", &Style::SPRING, "calendar"},
+    {"menu", "设置", "设", &Style::GREY, "settings"},
 };
 
 const std::pair<const char*, const char*> TITLES[] = {
@@ -94,7 +94,7 @@ class CityStrip : public Widget {
         const QRectF src((pm_.width() - s.width()) / 2, (pm_.height() - s.height()) / 2, s.width(),
                          s.height());
         p->drawPixmap(rect(), pm_, src);
-        p->fillRect(rect(), QColor::fromRgbF(0, 0, 0, 0.3f));
+        p->fillRect(rect(), Style::with_alpha(Style::NIGHT, 0.3));
     }
 
   private:
@@ -129,10 +129,9 @@ void PhoneOverlay::build() {
     Style& st = Style::get();
     dim_ = new TapDim(this, [this] { Q_EMIT close_pressed(); });
 
-    BoxStyle box = st.flat_style(QColor::fromRgbF(1, 0.995f, 0.985f, 1.0f), CARD_RADIUS, CARD_FRAME,
-                                 QColor(0x3B, 0x2E, 0x2A));
+    BoxStyle box = st.flat_style(Style::PAPER_2, CARD_RADIUS, CARD_FRAME, Style::INK);
     box.margins = QMarginsF(CARD_SIDE_MARGIN, 8 + CARD_FRAME, CARD_SIDE_MARGIN, 28);
-    box.shadow_color = QColor::fromRgbF(0.1f, 0.06f, 0.04f, 0.35f);
+    box.shadow_color = Style::with_alpha(Style::NIGHT, 0.35);
     box.shadow_size = 26;
     box.shadow_offset = QPointF(0, 12);
     card_ = new Panel(box, this);
@@ -159,12 +158,12 @@ void PhoneOverlay::build_status(QGraphicsLinearLayout* col) {
     const Game& g = ctx_.game;
     auto* row = hbox(10);
     status_left_ =
-        st.label(QStringLiteral("第 %1 天 · %2").arg(g.state().day).arg(qs(g.phase_name())), 16,
-                 Style::INK_SOFT);
+        st.label(QStringLiteral("第 %1 天 · %2").arg(g.state().day).arg(qs(g.phase_name())),
+                 Style::TYPE_CAPTION, Style::INK_SOFT);
     row->addItem(status_left_);
     row->addStretch();
-    row->addItem(st.label(QStringLiteral("● ● ●"), 14, Style::SAGE, true));
-    row->addItem(st.label(QStringLiteral("100%"), 16, Style::INK_SOFT, true));
+    row->addItem(st.label(QStringLiteral("● ● ●"), Style::TYPE_MICRO, Style::SAGE, true));
+    row->addItem(st.label(QStringLiteral("100%"), Style::TYPE_CAPTION, Style::INK_SOFT, true));
     col->addItem(holder(row));
 }
 
@@ -174,7 +173,7 @@ void PhoneOverlay::build_head(QGraphicsLinearLayout* col) {
     back_ = st.icon_button(QStringLiteral("icon_back"), QStringLiteral("返回"), int(HEAD_ICON), 38);
     connect(back_, &Button::clicked, this, &PhoneOverlay::go_back);
     row->addItem(icon_slot(back_));
-    title_ = st.label(QStringLiteral("手 机"), 32, Style::INK, true);
+    title_ = st.label(QStringLiteral("手 机"), Style::TYPE_TITLE, Style::INK, true);
     title_->set_align(Qt::AlignCenter);
     title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addItem(title_);
@@ -318,7 +317,7 @@ void PhoneOverlay::build_apps() {
         const bool dot = (id == QLatin1String("chat") && g.unread_count() > 0) ||
                          (id == QLatin1String("mail") && g.has_mail_ready());
         auto* tile = new AppTile(id, QString::fromUtf8(app.caption), QString::fromUtf8(app.glyph),
-                                 QColor::fromRgb(app.plate), icon, dot);
+                                 *app.plate, icon, dot);
         connect(tile, &AppTile::opened, this, [this, id] { open_app(id); });
         grid->addItem(tile, i / 3, i % 3);
         Style::enter_pop(tile, 0.02 + 0.03 * i, 0.92);

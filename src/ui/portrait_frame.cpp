@@ -26,7 +26,7 @@ QPixmap tinted(const QPixmap& src, float r, float g, float b) {
 // The mark of a mood, drawn in white across a badge of radius r centred on c. Every face the
 // portraits are drawn with has its own; the plain face and any unknown one a quiet dot.
 void mood_mark(QPainter* p, const QString& expr, QPointF c, qreal r, const QFont& bold) {
-    const QColor white = Qt::white;
+    const QColor white = Style::WHITE;
     auto text = [&](const QString& sym, qreal scale) {
         QFont f = bold;
         const int fs = std::max(1, int(r * scale));
@@ -104,8 +104,7 @@ void PortraitFrame::setup(const QString& id, const QString& e, bool badge) {
     expr = e;
     show_badge = badge;
     picture_ = QPixmap();
-    accent = QColor(0xF7, 0xA8, 0xB8);
-    accent = QColor(QStringLiteral("#") + qs(game_.accent(id.toStdString())));
+    accent = Style::hex(game_.accent(id.toStdString()), Style::PINK);
     const std::string rel = game_.portrait(id.toStdString(), e.toStdString());
     if (!rel.empty()) picture_ = QPixmap(qs(game_.asset_path(rel)));
     if (!picture_.isNull() && expr == QLatin1String("happy"))
@@ -136,13 +135,13 @@ void PortraitFrame::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
     p->setRenderHint(QPainter::SmoothPixmapTransform);
 
     BoxStyle plate;
-    plate.bg = QColor::fromRgbF(1.0f, 0.99f, 0.97f, 0.96f);
+    plate.bg = Style::with_alpha(Style::PAPER_2, 0.96);
     plate.radius = int(std::min(w, h) * 0.1);
     plate.border = 4;
     QColor edge = accent;
     edge.setAlphaF(0.85f);
     plate.border_color = edge;
-    plate.shadow_color = QColor::fromRgbF(0.4f, 0.3f, 0.26f, 0.12f);
+    plate.shadow_color = Style::with_alpha(Style::SHADOW, 0.12);
     plate.shadow_size = 14;
     plate.paint(p, QRectF(0, 0, w, h));
 
@@ -161,7 +160,7 @@ void PortraitFrame::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
             const qreal tw = fm.horizontalAdvance(cap), ph = fm.height() * 1.3;
             const QRectF pill((w - tw) / 2 - ph * 0.5, h * 0.9 - ph / 2, tw + ph, ph);
             p->setPen(Qt::NoPen);
-            p->setBrush(QColor::fromRgbF(1.0f, 0.99f, 0.97f, 0.92f));
+            p->setBrush(Style::with_alpha(Style::PAPER, 0.92));
             p->drawRoundedRect(pill, ph / 2, ph / 2);
             p->setFont(f);
             p->setPen(Style::INK_SOFT);
@@ -170,7 +169,7 @@ void PortraitFrame::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
     } else {
         // A client without a picture: a drawn bust.
         p->setPen(QPen(Style::INK, 5));
-        p->setBrush(QColor::fromRgbF(1.0f, 0.99f, 0.95f));
+        p->setBrush(Style::PAPER_2);
         const QPointF head(w * 0.5, h * 0.32);
         const qreal hr = w * 0.12;
         p->drawEllipse(head, hr, hr);
@@ -184,7 +183,7 @@ void PortraitFrame::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
         p->drawLine(QPointF(sc.x() - sr, sc.y()), QPointF(sc.x() - sr, h * 0.64));
         p->drawLine(QPointF(sc.x() + sr, sc.y()), QPointF(sc.x() + sr, h * 0.64));
         p->setPen(Qt::NoPen);
-        p->setBrush(QColor(0x7E, 0x9C, 0x87));
+        p->setBrush(Style::SAGE);
         p->drawEllipse(QPointF(w * 0.7, h * 0.3), w * 0.032, w * 0.032);
         QFont f = st.font_bold;
         f.setPixelSize(std::max(1, int(w * 0.075)));
@@ -199,11 +198,11 @@ void PortraitFrame::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
         const qreal r = badge_radius();
         const QPointF c = badge_center();
         p->setPen(Qt::NoPen);
-        p->setBrush(QColor::fromRgbF(0, 0, 0, 0.1f));
+        p->setBrush(Style::with_alpha(Style::NIGHT, 0.1));
         p->drawEllipse(c + QPointF(0, 3), r, r);
         p->setBrush(accent);
         p->drawEllipse(c, r, r);
-        p->setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.85f), 2));
+        p->setPen(QPen(Style::with_alpha(Style::WHITE, 0.85), 2));
         p->setBrush(Qt::NoBrush);
         p->drawEllipse(c, r - 1, r - 1);
         mood_mark(p, expr, c, r, st.font_bold);

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 
+#include "kit/style.h"
 #include "kit/widgets.h"
 
 namespace dl {
@@ -18,7 +19,7 @@ class PortraitFrame : public Widget {
 
     QString char_id;
     QString expr = QStringLiteral("calm");
-    QColor accent{0xF7, 0xA8, 0xB8};
+    QColor accent = Style::PINK;
     bool show_badge = true;
     bool has_picture() const { return !picture_.isNull(); }
     // Where the badge is drawn: its centre and radius, for the card's size.

@@ -27,7 +27,7 @@ TextShare share_of(const std::string& type) {
 }
 
 QColor shadow_color() {
-    return QColor::fromRgbF(0.42f, 0.27f, 0.18f, 0.16f);
+    return Style::with_alpha(Style::SHADOW, 0.16);
 }
 
 }  // namespace

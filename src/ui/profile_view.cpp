@@ -10,7 +10,7 @@ namespace dl {
 namespace {
 constexpr qreal CARD_W = 860;
 constexpr qreal PORTRAIT_W = 270, PORTRAIT_H = 360;
-const QColor ACCENT_RED(0xC2, 0x5B, 0x4E);
+const QColor& ACCENT_RED = Style::ALERT_RED;
 }  // namespace
 
 ProfileView::ProfileView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
@@ -28,12 +28,12 @@ void ProfileView::build() {
     set_stop_pointer(true);
     dim_ = new Button(QString(), this);
     dim_->setFocusPolicy(Qt::NoFocus);
-    const BoxStyle veil = st.flat_style(QColor::fromRgbF(0.1f, 0.07f, 0.07f, 0.56f), 0, 0);
+    const BoxStyle veil = st.flat_style(Style::with_alpha(Style::SHADE, 0.56), 0, 0);
     for (auto s : {Button::Normal, Button::Hover, Button::Pressed, Button::Disabled})
         dim_->set_box(s, veil);
     connect(dim_, &Button::clicked, this, [this] { report(); });
 
-    card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 26);
+    card_ = st.panel(Style::with_alpha(Style::PAPER_2, 0.99), 26);
     card_->setParentItem(this);
     card_->set_stop_pointer(true);
     auto* row = hbox(28);
@@ -46,9 +46,9 @@ void ProfileView::build() {
 
     auto* col = vbox(10);
     const Record& ch = g.character(cid);
-    col->addItem(st.label(qs(get_str(ch, "name", cid)), 36, Style::INK, true));
+    col->addItem(st.label(qs(get_str(ch, "name", cid)), Style::TYPE_DISPLAY, Style::INK, true));
     col->addItem(st.label(qs(get_str(ch, "role")) + QStringLiteral(" · ") + qs(g.tier_name(cid)),
-                          20, ACCENT_RED, true));
+                          Style::TYPE_NOTE, ACCENT_RED, true));
     auto* bar = new StatBar;
     bar->set_values(g.affinity_of(cid), 100, QStringLiteral("好感"));
     bar->setPreferredSize(420, 44);
@@ -62,18 +62,19 @@ void ProfileView::build() {
     const std::string fav = get_str(g.tables().favorites, cid);
     const Record& gift = fav.empty() ? empty_record() : g.gift_by_id(fav);
     if (!gift.empty())
-        wrapped(QStringLiteral("喜欢：%1（送礼好感 ×1.5）").arg(qs(get_str(gift, "name", fav))), 19,
-                Style::INK);
+        wrapped(QStringLiteral("喜欢：%1（送礼好感 ×1.5）").arg(qs(get_str(gift, "name", fav))),
+                Style::TYPE_SMALL, Style::INK);
     wrapped(QStringLiteral("约会 %1 次 ｜ 收到礼物 %2 次")
                 .arg(g.state().date_count.get(cid, 0))
                 .arg(g.state().gift_count.get(cid, 0)),
-            19, Style::INK_SOFT);
+            Style::TYPE_SMALL, Style::INK_SOFT);
     const std::string pref = g.date_pref_title(cid);
     if (!pref.empty())
-        wrapped(QStringLiteral("合她心意的约会：%1").arg(qs(pref)), 19, ACCENT_RED, true);
-    wrapped(qs(g.idle_line(cid)), 19, Style::INK_SOFT);
+        wrapped(QStringLiteral("合她心意的约会：%1").arg(qs(pref)), Style::TYPE_SMALL, ACCENT_RED,
+                true);
+    wrapped(qs(g.idle_line(cid)), Style::TYPE_SMALL, Style::INK_SOFT);
     col->addStretch(1);
-    Button* close = st.button(QStringLiteral("关 闭"), false, 22);
+    Button* close = st.button(QStringLiteral("关 闭"), false, Style::TYPE_BODY);
     close->setMinimumHeight(56);
     st.juice_button(close);
     connect(close, &Button::clicked, this, [this] { report(); });

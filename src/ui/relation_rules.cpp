@@ -62,10 +62,7 @@ PosterFacts poster_facts(const Record& ls) {
     f.title = clip_text(get_str(ls, "order_title", "给她的设计"), 16);
     if (f.title.empty()) f.title = "给她的设计";
     const std::string tone = get_str(ls, "tone");
-    f.swatch = tone == "mint"   ? 0xBFE3D0
-               : tone == "sky"  ? 0xA9C7E8
-               : tone == "gold" ? 0xE8B95A
-                                : 0xF6C9BE;
+    f.swatch = tone == "mint" ? "MINT" : tone == "sky" ? "SKY" : tone == "gold" ? "GOLD" : "PEACH";
     static const int logo[] = {34, 48, 64};
     f.logo_px = logo[std::clamp(get_int(ls, "logo", 1), 0, 2)];
     static const char* layout[] = {"留白", "适中", "满版"};

@@ -27,7 +27,7 @@ std::string clip_text(const std::string& text, int max_cp);
 struct PosterFacts {
     int stars;
     std::string title;
-    unsigned swatch;  // 0xRRGGBB
+    std::string swatch;  // a palette name
     int logo_px;
     std::string layout;
 };

@@ -11,8 +11,8 @@ namespace dl {
 
 namespace {
 constexpr qreal BARS = 34;
-constexpr int LINE_FONT = 23;
-const QColor YOU_GREEN(0x3F, 0x6E, 0x4E);
+constexpr int LINE_FONT = Style::TYPE_BODY;
+const QColor& YOU_GREEN = Style::PLAYER_GREEN;
 }  // namespace
 
 RinMeetView::RinMeetView(const Ctx& ctx, QGraphicsItem* parent) : StageView(ctx, parent) {
@@ -87,11 +87,9 @@ void RinMeetView::build() {
     tag_->set_text(heading());
     title_->set_text(qs(get_str(scene_, "title", "她好像有话想说")));
 
-    Label* who =
-        st.label(name_line(), 22, QColor(QStringLiteral("#") + qs(g.name_color(arc_id()))), true);
-    who->set_outline(who->color().darker(175), 2);
-    set_head({who, st.label({}, 14, Style::INK_SOFT)},
-             st.label(side_caption(), 15, Style::INK_SOFT, true));
+    Label* who = st.label(name_line(), Style::TYPE_BODY, Style::hex(g.name_color(arc_id())), true);
+    set_head({who, st.label({}, Style::TYPE_MICRO, Style::INK_SOFT)},
+             st.label(side_caption(), Style::TYPE_MICRO, Style::INK_SOFT, true));
 
     for (const auto& l : visible_arc_lines(get_list(scene_, "lines"), flags(), chapter())) {
         const std::string who_id = get_str(l, "who", "narrator");
@@ -105,7 +103,7 @@ void RinMeetView::build() {
     if (option_count() >= 2) {
         const std::string prompt = get_str(choice, "prompt");
         if (!prompt.empty()) {
-            Label* p = st.label(qs(prompt), 16, Style::INK_SOFT);
+            Label* p = st.label(qs(prompt), Style::TYPE_CAPTION, Style::INK_SOFT);
             p->set_wrap(Label::Wrap::Anywhere);
             p->set_ignore_pointer(true);
             add_choice_item(p);

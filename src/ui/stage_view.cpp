@@ -20,6 +20,7 @@ constexpr qreal PORTRAIT_X = 64;
 constexpr qreal PORTRAIT_OVERLAP = 34;  // her bust reaches a little behind the panel
 constexpr double PANEL_SHARE = 0.41, PANEL_SHARE_MOBILE = 0.5;
 constexpr double CHOICE_SHARE = 0.4;  // of the panel's inner width
+// A long choice shrinks one size at a time between these to fit its row.
 constexpr int CHOICE_FONT = 21;
 constexpr int CHOICE_FONT_MIN = 15;
 }  // namespace
@@ -51,16 +52,15 @@ void StageView::build_stage(const QString& cid, const QString& face, const Stage
     portrait_->set_ignore_pointer(true);
 
     auto* head = vbox(4);
-    tag_ = st.label({}, 18, Style::ROSE, true);
-    tag_->set_outline(QColor::fromRgbF(1, 1, 1, 0.85f), 3);
-    title_ = st.label({}, 38, Qt::white, true);
-    title_->set_outline(QColor::fromRgbF(0.16f, 0.1f, 0.09f, 0.6f), 4);
+    tag_ = st.label({}, Style::TYPE_SMALL, Style::ROSE, true);
+    title_ = st.label({}, Style::TYPE_DISPLAY, Style::WHITE, true);
+    title_->set_outline(Style::with_alpha(Style::HALO_DARK, 0.6), 4);
     head->addItem(tag_);
     head->addItem(title_);
     heading_ = holder(head, this);
     heading_->set_ignore_pointer(true);
 
-    panel_ = st.panel(QColor::fromRgbF(1.0f, 0.985f, 0.965f, 0.96f), 24);
+    panel_ = st.panel(Style::with_alpha(Style::PAPER_2, 0.96), 24);
     panel_->setParentItem(this);
     // Presses on the panel outside its buttons reach the view (to finish a line).
     panel_->set_ignore_pointer(true);

@@ -14,7 +14,7 @@ namespace {
 constexpr qreal CARD_MIN_W = 900;
 constexpr qreal BUTTON_W = 380;
 constexpr qreal BUTTON_H = 76;
-constexpr int OFFER_FONT = 44;
+constexpr int OFFER_FONT = Style::TYPE_BANNER;
 
 QColor market_brown(double alpha) {
     const QColor a = Style::GOLD_DARK, b = Style::INK;
@@ -72,27 +72,27 @@ void StallView::build() {
     card_ = new Panel(box, this);
     card_->set_stop_pointer(true);
     card_->stack()->setSpacing(14);
-    card_->add(st.label(QStringLiteral("商 业 区 · 摆 摊"), 40, Style::INK, true),
+    card_->add(st.label(QStringLiteral("商 业 区 · 摆 摊"), Style::TYPE_HERO, Style::INK, true),
                Qt::AlignHCenter);
-    card_->add(st.label(QStringLiteral("鱼篓估值 ¥%1 ｜ 摊位费 ¥%2").arg(base_).arg(STALL_FEE), 22,
-                        Style::INK_SOFT),
+    card_->add(st.label(QStringLiteral("鱼篓估值 ¥%1 ｜ 摊位费 ¥%2").arg(base_).arg(STALL_FEE),
+                        Style::TYPE_BODY, Style::INK_SOFT),
                Qt::AlignHCenter);
     card_->add(st.hairline());
-    customer_ = st.label(QString(), 24, Style::ROSE, true);
+    customer_ = st.label(QString(), Style::TYPE_LEAD, Style::ROSE, true);
     card_->add(customer_, Qt::AlignHCenter);
     offer_ = st.label(QString(), OFFER_FONT, Style::GOLD_DARK, true);
     offer_->set_align(Qt::AlignHCenter);
     card_->add(offer_, Qt::AlignHCenter);
-    status_ = st.label(QString(), 24, Style::INK, false);
+    status_ = st.label(QString(), Style::TYPE_LEAD, Style::INK, false);
     status_->set_align(Qt::AlignHCenter);
     status_->set_wrap(Label::Wrap::Anywhere);
     status_->set_wrap_width(CARD_MIN_W - 100);
     card_->add(status_, Qt::AlignHCenter);
     card_->add(fixed_spacer(0, 4));
 
-    deal_ = st.button(QStringLiteral("成 交"), true, 28);
-    wait_ = st.button(QStringLiteral("再 等 等"), false, 26);
-    quit_ = st.button(QStringLiteral("不 卖 了"), false, 22);
+    deal_ = st.button(QStringLiteral("成 交"), true, Style::TYPE_HEADING);
+    wait_ = st.button(QStringLiteral("再 等 等"), false, Style::TYPE_BUTTON);
+    quit_ = st.button(QStringLiteral("不 卖 了"), false, Style::TYPE_BODY);
     for (Button* b : {deal_, wait_, quit_}) {
         b->setPreferredSize(BUTTON_W, BUTTON_H);
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -174,9 +174,9 @@ void StallView::sell(double rate, const QString& prefix) {
 
     // The amount rises 70 while it fades, over the offer line.
     Style& st = Style::get();
-    Label* fl =
-        st.label(money_float_text(profit), 40, profit >= 0 ? Style::SAGE : Style::DANGER, true);
-    fl->set_outline(QColor::fromRgbF(1, 1, 1, 0.92f), 4);
+    Label* fl = st.label(money_float_text(profit), Style::TYPE_HERO,
+                         profit >= 0 ? Style::SAGE : Style::DANGER, true);
+    fl->set_outline(Style::with_alpha(Style::WHITE, 0.92), 4);
     fl->set_ignore_pointer(true);
     fl->setParentItem(card_);
     fl->resize(fl->effectiveSizeHint(Qt::PreferredSize));

@@ -1,6 +1,7 @@
 #include "ui/stat_bar.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include "kit/style.h"
 
@@ -37,9 +38,9 @@ QString StatBar::text() const {
 
 QColor StatBar::fill_color() const {
     const double ratio = std::clamp(display / maximum, 0.0, 1.0);
-    if (ratio < 0.2) return QColor(0xC9, 0x55, 0x3F);
-    if (ratio < 0.5) return QColor(0xE0, 0xA3, 0x3E);
-    return QColor(0x6F, 0xA3, 0x5B);
+    if (ratio < 0.2) return Style::BAR_LOW;
+    if (ratio < 0.5) return Style::BAR_MID;
+    return Style::BAR_HIGH;
 }
 
 qreal StatBar::fill_width() const {
@@ -53,22 +54,32 @@ void StatBar::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     p->setRenderHint(QPainter::Antialiasing);
     const qreal r = int(h / 2);
     BoxStyle track;
-    track.bg = QColor::fromRgbF(0.88f, 0.84f, 0.8f, 0.95f);
+    track.bg = Style::with_alpha(Style::TRACK, 0.95);
     track.radius = r;
     track.border = 2;
-    track.border_color = QColor::fromRgbF(0.36f, 0.3f, 0.26f, 0.18f);
+    track.border_color = Style::with_alpha(Style::INK, 0.18);
     track.paint(p, QRectF(0, 0, w, h));
     p->setPen(Qt::NoPen);
+    QPainterPath fill;
+    fill.addRoundedRect(QRectF(0, 0, fill_width(), h), r, r);
     p->setBrush(fill_color());
-    p->drawRoundedRect(QRectF(0, 0, fill_width(), h), r, r);
+    p->drawPath(fill);
     QFont f = Style::get().font_bold;
     const int fs = std::max(1, int(h * 0.46));
     f.setPixelSize(fs);
     p->setFont(f);
-    p->setPen(Qt::white);
     const QString t = text();
     const qreal tw = QFontMetricsF(f).horizontalAdvance(t);
-    p->drawText(QPointF((w - tw) / 2, h / 2 + 0.36 * fs), t);
+    const QPointF at((w - tw) / 2, h / 2 + 0.36 * fs);
+    // Two passes, so the caption reads where it crosses the fill's edge:
+    // ink over the light track, white over the fill.
+    p->setPen(Style::INK);
+    p->drawText(at, t);
+    p->save();
+    p->setClipPath(fill);
+    p->setPen(Style::WHITE);
+    p->drawText(at, t);
+    p->restore();
 }
 
 }  // namespace dl

@@ -46,10 +46,11 @@ void StoryArchiveView::build() {
     head->addItem(face);
     auto* who = vbox(6);
     who->addItem(st.micro_label(QStringLiteral("她 的 故 事"), Style::ROSE));
-    who->addItem(st.label(qs(get_str(game.character(cid), "name")), 34, Style::INK, true));
     who->addItem(
-        st.label(QStringLiteral("已解锁 %1 / 4 段").arg(game.character_story_progress(cid)), 18,
-                 Style::INK_SOFT));
+        st.label(qs(get_str(game.character(cid), "name")), Style::TYPE_TITLE, Style::INK, true));
+    who->addItem(
+        st.label(QStringLiteral("已解锁 %1 / 4 段").arg(game.character_story_progress(cid)),
+                 Style::TYPE_SMALL, Style::INK_SOFT));
     who->addStretch();
     head->addItem(holder(who));
     head->setStretchFactor(head->itemAt(1), 1);
@@ -58,28 +59,28 @@ void StoryArchiveView::build() {
 
     for (const ArchiveRow& row : archive_rows(game, cid)) {
         if (!row.open) {
-            Label* locked = st.label(qs(row.caption), 22, Style::INK_SOFT);
+            Label* locked = st.label(qs(row.caption), Style::TYPE_BODY, Style::INK_SOFT);
             locked->setOpacity(0.7);
             locked->setPreferredHeight(52);
             locked->set_align(Qt::AlignLeft | Qt::AlignVCenter);
             card_->add(locked);
             continue;
         }
-        Button* b = st.button(qs(row.caption), false, 22);
+        Button* b = st.button(qs(row.caption), false, Style::TYPE_BODY);
         b->setPreferredHeight(56);
         st.juice_button(b);
         const int stage = row.stage;
         connect(b, &Button::clicked, this, [this, stage] { replay(stage); });
         card_->add(b);
         if (!row.answer.empty()) {
-            Label* said =
-                st.label(QStringLiteral("你的回答：%1").arg(qs(row.answer)), 18, Style::ROSE_DARK);
+            Label* said = st.label(QStringLiteral("你的回答：%1").arg(qs(row.answer)),
+                                   Style::TYPE_SMALL, Style::ROSE_DARK);
             said->set_wrap(Label::Wrap::Anywhere);
             card_->add(said);
         }
     }
     card_->add(st.hairline());
-    Button* keep = st.button(QStringLiteral("收 好"), true, 24);
+    Button* keep = st.button(QStringLiteral("收 好"), true, Style::TYPE_LEAD);
     keep->setPreferredSize(220, 60);
     keep->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     st.juice_button(keep);

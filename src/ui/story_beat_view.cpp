@@ -50,16 +50,17 @@ void StoryBeatView::build() {
     card_ = new Panel(box, this);
     card_->set_stop_pointer(true);
     card_->stack()->setSpacing(14);
-    Label* head = st.label(QStringLiteral("第 %1 天 · 主线").arg(day_), 20, Style::DANGER, true);
+    Label* head = st.label(QStringLiteral("第 %1 天 · 主线").arg(day_), Style::TYPE_NOTE,
+                           Style::DANGER, true);
     card_->add(head);
-    Label* title = st.label(title_, 40, Style::INK, true);
+    Label* title = st.label(title_, Style::TYPE_HERO, Style::INK, true);
     title->set_wrap(Label::Wrap::Anywhere);
     card_->add(title);
     card_->add(st.hairline());
-    TextScrollPair body = st.text_scroll(body_, 24, Style::INK_SOFT, BODY_H);
+    TextScrollPair body = st.text_scroll(body_, Style::TYPE_LEAD, Style::INK_SOFT, BODY_H);
     whole_lines(body, BODY_H);
     card_->add(body.scroll);
-    go_ = st.button(QStringLiteral("继 续"), true, 26);
+    go_ = st.button(QStringLiteral("继 续"), true, Style::TYPE_BUTTON);
     go_->setPreferredSize(240, 64);
     go_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     st.juice_button(go_);

@@ -19,7 +19,7 @@ constexpr qreal CARD_W = 900;
 constexpr qreal STRIP_H = 118;
 constexpr qreal PORTRAIT_W = 230, PORTRAIT_H = 306;
 constexpr qreal TEXT_H = 170;
-constexpr int TEXT_FONT = 21;
+constexpr int TEXT_FONT = Style::TYPE_NOTE;
 
 // The card's top strip: her place's picture cropped to fill, rounded on top.
 class Strip : public Widget {
@@ -48,7 +48,7 @@ class Strip : public Widget {
                          r.width() * pm_.width() / s.width(),
                          r.height() * pm_.height() / s.height());
         p->drawPixmap(r, pm_, src);
-        p->fillRect(r, QColor::fromRgbF(1, 0.96f, 0.94f, 0.12f));
+        p->fillRect(r, Style::with_alpha(Style::CREAM, 0.12));
     }
 
   private:
@@ -57,7 +57,7 @@ class Strip : public Widget {
 
 Button* answer_button(const QString& text) {
     Style& st = Style::get();
-    Button* b = st.button(text, false, 20);
+    Button* b = st.button(text, false, Style::TYPE_NOTE);
     b->setFocusPolicy(Qt::NoFocus);
     b->setMinimumHeight(54);
     st.juice_button(b);
@@ -89,14 +89,14 @@ void StoryCard::show_story(const QString& cid, int, const QString& text,
 
     dim_ = new Button(QString(), this);
     dim_->setFocusPolicy(Qt::NoFocus);
-    const BoxStyle veil = st.flat_style(QColor::fromRgbF(0.16f, 0.09f, 0.08f, 0.62f), 0, 0);
+    const BoxStyle veil = st.flat_style(Style::with_alpha(Style::SHADE_WARM, 0.62), 0, 0);
     for (auto s : {Button::Normal, Button::Hover, Button::Pressed, Button::Disabled})
         dim_->set_box(s, veil);
     connect(dim_, &Button::clicked, this, [this] { report(); });
 
     catcher_ = new TapCatcher(
         this, [this](QPointF) { CinemaFx::finish_typewrite(body_); }, Qt::AllButtons);
-    card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 22);
+    card_ = st.panel(Style::with_alpha(Style::PAPER_2, 0.99), 22);
     card_->setParentItem(this);
     card_->set_ignore_pointer(true);
     card_->stack()->setSpacing(16);
@@ -111,11 +111,12 @@ void StoryCard::show_story(const QString& cid, int, const QString& text,
     row->addItem(portrait);
 
     auto* col = vbox(10);
-    Panel* tag = st.effect_chip(QStringLiteral("初次见面"), Style::ROSE, 15);
+    Panel* tag = st.effect_chip(QStringLiteral("初次见面"), Style::ROSE, Style::TYPE_MICRO);
     tag->set_ignore_pointer(true);
     col->addItem(tag);
     col->setAlignment(tag, Qt::AlignLeft);
-    col->addItem(st.label(qs(get_str(g.character(id), "name", id)), 32, Style::INK, true));
+    col->addItem(
+        st.label(qs(get_str(g.character(id), "name", id)), Style::TYPE_TITLE, Style::INK, true));
     TextScrollPair body = st.text_scroll({}, TEXT_FONT, Style::INK, TEXT_H);
     body.scroll->setMaximumHeight(TEXT_H);
     body.scroll->set_ignore_pointer(true);
@@ -168,10 +169,10 @@ void StoryCard::answer(int which) {
     if (reply.empty())
         reply = which == 0 ? "她愣了一下，然后笑了：「你还挺会听人说话的。」"
                            : "她翻了个白眼，但没真的生气。";
-    Label* l = st.label(qs(reply), 20, Style::INK_SOFT);
+    Label* l = st.label(qs(reply), Style::TYPE_NOTE, Style::INK_SOFT);
     l->set_wrap(Label::Wrap::Anywhere);
     answer_col_->addItem(l);
-    Button* keep = st.button(QStringLiteral("收好这段回忆"), true, 22);
+    Button* keep = st.button(QStringLiteral("收好这段回忆"), true, Style::TYPE_BODY);
     keep->setMinimumHeight(56);
     keep->setFocusPolicy(Qt::NoFocus);
     st.juice_button(keep);

@@ -30,12 +30,12 @@ void TraceMemoryView::build() {
     set_stop_pointer(true);
     dim_ = new Button(QString(), this);
     dim_->setFocusPolicy(Qt::NoFocus);
-    const BoxStyle veil = st.flat_style(QColor::fromRgbF(0.1f, 0.07f, 0.07f, 0.5f), 0, 0);
+    const BoxStyle veil = st.flat_style(Style::with_alpha(Style::SHADE, 0.5), 0, 0);
     for (auto s : {Button::Normal, Button::Hover, Button::Pressed, Button::Disabled})
         dim_->set_box(s, veil);
     connect(dim_, &Button::clicked, this, [this] { close_card(); });
 
-    card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 24);
+    card_ = st.panel(Style::with_alpha(Style::PAPER_2, 0.99), 24);
     card_->setParentItem(this);
     card_->set_stop_pointer(true);
     auto* row = hbox(24);
@@ -45,13 +45,13 @@ void TraceMemoryView::build() {
     portrait->setMaximumSize(PORTRAIT_W, PORTRAIT_H);
     row->addItem(portrait);
     auto* col = vbox(10);
-    col->addItem(st.label(QStringLiteral("她留下的东西"), 15, Style::ROSE, true));
-    col->addItem(st.label(title_, 30, Style::INK, true));
+    col->addItem(st.label(QStringLiteral("她留下的东西"), Style::TYPE_MICRO, Style::ROSE, true));
+    col->addItem(st.label(title_, Style::TYPE_HEADING, Style::INK, true));
     col->addItem(st.hairline());
-    TextScrollPair body = st.text_scroll(body_, 20, Style::INK, BODY_H);
+    TextScrollPair body = st.text_scroll(body_, Style::TYPE_NOTE, Style::INK, BODY_H);
     body.scroll->setMaximumHeight(BODY_H);
     col->addItem(body.scroll);
-    Button* keep = st.button(QStringLiteral("收 好"), true, 22);
+    Button* keep = st.button(QStringLiteral("收 好"), true, Style::TYPE_BODY);
     keep->setMinimumHeight(56);
     st.juice_button(keep);
     connect(keep, &Button::clicked, this, [this] { close_card(); });

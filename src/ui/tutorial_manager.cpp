@@ -15,7 +15,7 @@ namespace dl {
 
 namespace {
 
-const QColor GOLD_LINE(0xF2, 0xC1, 0x4E);
+const QColor& GOLD_LINE = Style::GOLD_LIGHT;
 
 // A dark block of the coach that stops the pointer.
 class Dim : public Widget {
@@ -25,7 +25,7 @@ class Dim : public Widget {
         // Hard edges: at a scaled canvas two soft edges meeting on a part
         // pixel leave a light seam across the screen.
         p->setRenderHint(QPainter::Antialiasing, false);
-        p->fillRect(rect(), QColor::fromRgbF(0.08f, 0.06f, 0.05f, 0.6f));
+        p->fillRect(rect(), Style::with_alpha(Style::SHADE, 0.6));
     }
 };
 
@@ -156,12 +156,12 @@ void TutorialManager::build_once() {
     card_->stack()->setSpacing(14);
     card_->setMinimumWidth(std::min<qreal>(820, vw - 64));
     card_tag_ = st.micro_label(QString(), Style::ROSE);
-    card_title_ = st.label(QString(), 34, Style::INK, true);
-    card_body_ = st.label(QString(), 22, Style::INK_SOFT);
+    card_title_ = st.label(QString(), Style::TYPE_TITLE, Style::INK, true);
+    card_body_ = st.label(QString(), Style::TYPE_BODY, Style::INK_SOFT);
     card_body_->set_wrap(Label::Wrap::Anywhere);
     card_body_->setMinimumWidth(std::min<qreal>(750, vw - 130));
-    card_primary_ = st.button(QString(), true, 22);
-    card_second_ = st.button(QString(), false, 22);
+    card_primary_ = st.button(QString(), true, Style::TYPE_BODY);
+    card_second_ = st.button(QString(), false, Style::TYPE_BODY);
     for (Button* b : {card_primary_, card_second_}) {
         b->setPreferredHeight(58);
         st.juice_button(b);
@@ -179,9 +179,9 @@ void TutorialManager::build_once() {
     coach_root_->hide();
     for (Widget*& d : dims_) d = new Dim(coach_root_);
     halo_ = new Halo(coach_root_);
-    arrow_ = st.label(QStringLiteral("▼"), 30, GOLD_LINE, true);
+    arrow_ = st.label(QStringLiteral("▼"), Style::TYPE_HEADING, GOLD_LINE, true);
     arrow_->setParentItem(coach_root_);
-    arrow_->set_outline(Qt::white, 2);
+    arrow_->set_outline(Style::WHITE, 2);
     arrow_->set_ignore_pointer(true);
     BoxStyle hint_box = st.panel_style(Style::PAPER_2, 20, 2, GOLD_LINE);
     hint_box.margins = QMarginsF(22, 16, 22, 18);
@@ -192,16 +192,16 @@ void TutorialManager::build_once() {
     hint_tag_ = st.micro_label(QString(), Style::ROSE);
     head->addItem(hint_tag_);
     head->setStretchFactor(hint_tag_, 1);
-    hint_skip_ = st.button(QStringLiteral("跳过"), false, 16);
+    hint_skip_ = st.button(QStringLiteral("跳过"), false, Style::TYPE_CAPTION);
     hint_skip_->setPreferredSize(84, 36);
     hint_skip_->setMaximumHeight(36);
     head->setAlignment(hint_skip_, Qt::AlignTop);
     st.juice_button(hint_skip_);
     head->addItem(hint_skip_);
     hint_->stack()->addItem(head);
-    hint_progress_ = st.label(QString(), 13, Style::INK_SOFT, true);
-    hint_title_ = st.label(QString(), 24, Style::INK, true);
-    hint_body_ = st.label(QString(), 18, Style::INK_SOFT);
+    hint_progress_ = st.label(QString(), Style::TYPE_FINE, Style::INK_SOFT, true);
+    hint_title_ = st.label(QString(), Style::TYPE_LEAD, Style::INK, true);
+    hint_body_ = st.label(QString(), Style::TYPE_SMALL, Style::INK_SOFT);
     hint_body_->set_wrap(Label::Wrap::Anywhere);
     hint_body_->setMinimumWidth(520);
     hint_->add(hint_progress_);

@@ -103,9 +103,9 @@ void ValueSlider::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) 
     p->drawRoundedRect(QRectF(t.left(), t.top(), x - t.left(), t.height()), TRACK_H / 2,
                        TRACK_H / 2);
     const QRectF knob(x - KNOB / 2, (size().height() - KNOB) / 2, KNOB, KNOB);
-    p->setBrush(QColor::fromRgbF(0.35f, 0.23f, 0.18f, 0.12f));
+    p->setBrush(Style::with_alpha(Style::SHADOW, 0.12));
     p->drawEllipse(knob.translated(0, 2));
-    p->setBrush(Qt::white);
+    p->setBrush(Style::WHITE);
     p->setPen(QPen(Style::ROSE, 3));
     p->drawEllipse(knob.adjusted(1.5, 1.5, -1.5, -1.5));
 }

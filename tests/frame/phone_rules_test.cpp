@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <deque>
 
+#include "kit/style.h"
 #include "kit_util.h"
 #include "model/game.h"
 #include "model/plain_port.h"
@@ -229,9 +230,12 @@ TEST(PhoneRules, FriendListNotices) {
 
     EXPECT_EQ(date_notice("柚子", 14, 14), "柚子 约了你：14 号（今天）");
     EXPECT_EQ(date_notice("柚子", 14, 10), "柚子 约了你：14 号（还有 4 天）");
-    EXPECT_EQ(tier_rgb(-1), 0xBFBFBFu);
-    EXPECT_EQ(tier_rgb(4), 0xE4572Eu);
-    EXPECT_EQ(tier_rgb(9), 0xE4572Eu);
+    EXPECT_STREQ(tier_color(-1), "GREY");
+    EXPECT_STREQ(tier_color(4), "HOT_RED");
+    EXPECT_STREQ(tier_color(9), "HOT_RED");
+    // A name the palette does not hold would paint the strip black.
+    for (int tier = -1; tier <= 5; ++tier)
+        EXPECT_TRUE(Style::color(tier_color(tier)).isValid()) << tier;
 }
 
 TEST(PhoneRules, ChatFacesByAffinityAndGain) {

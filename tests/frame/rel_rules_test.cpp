@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "kit/style.h"
 #include "model/game.h"
 #include "model/rng.h"
 #include "ui/relation_rules.h"
@@ -202,35 +203,35 @@ TEST(RelRules, PosterCardFacts) {
         Record ls;
         int stars;
         std::string title;
-        unsigned swatch;
+        std::string swatch;
         int logo;
         std::string layout;
     };
     const std::string t17 = "一二三四五六七八九十一二三四五六七";
     for (const Case& c : {
-             Case{Record::object(), 1, "给她的设计", 0xF6C9BE, 48, "适中"},
+             Case{Record::object(), 1, "给她的设计", "PEACH", 48, "适中"},
              Case{{{"stars", 3}, {"tone", "mint"}, {"logo", 0}, {"title_size", 2}},
                   3,
                   "给她的设计",
-                  0xBFE3D0,
+                  "MINT",
                   34,
                   "满版"},
              Case{{{"stars", 9}, {"tone", "gold"}, {"logo", 7}, {"title_size", -1}},
                   3,
                   "给她的设计",
-                  0xE8B95A,
+                  "GOLD",
                   64,
                   "留白"},
              Case{{{"stars", 0}, {"tone", "teal"}, {"order_title", t17}},
                   1,
                   "一二三四五六七八九十一二三四五六…",
-                  0xF6C9BE,
+                  "PEACH",
                   48,
                   "适中"},
              Case{{{"tone", "sky"}, {"order_title", "一二三四五六七八九十一二三四五六"}},
                   1,
                   "一二三四五六七八九十一二三四五六",
-                  0xA9C7E8,
+                  "SKY",
                   48,
                   "适中"},
          }) {
@@ -238,6 +239,7 @@ TEST(RelRules, PosterCardFacts) {
         EXPECT_EQ(f.stars, c.stars) << c.ls.dump();
         EXPECT_EQ(f.title, c.title) << c.ls.dump();
         EXPECT_EQ(f.swatch, c.swatch) << c.ls.dump();
+        EXPECT_TRUE(Style::color(QString::fromStdString(f.swatch)).isValid()) << f.swatch;
         EXPECT_EQ(f.logo_px, c.logo) << c.ls.dump();
         EXPECT_EQ(f.layout, c.layout) << c.ls.dump();
     }

@@ -4,6 +4,7 @@
 // lines by rank.
 #include <gtest/gtest.h>
 
+#include "kit/style.h"
 #include "model/rng.h"
 #include "screens/location_panels.h"
 #include "ui/contest_view.h"
@@ -239,10 +240,9 @@ TEST(ContestEditorRules, PreviewColoursByTone) {
         QColor fill;
         bool dark_ink;
     };
-    const Case cases[] = {
-        {"peach", QColor(0xF7, 0xA8, 0xB8), false}, {"mint", QColor(0xBF, 0xE3, 0xD0), true},
-        {"sky", QColor(0xA9, 0xC7, 0xE8), false},   {"gold", QColor(0xF2, 0xC1, 0x4E), true},
-        {"", QColor(0xF7, 0xA8, 0xB8), false},      {"plum", QColor(0xF7, 0xA8, 0xB8), false}};
+    const Case cases[] = {{"peach", Style::PINK, false}, {"mint", Style::MINT, true},
+                          {"sky", Style::SKY, false},    {"gold", Style::GOLD_LIGHT, true},
+                          {"", Style::PINK, false},      {"plum", Style::PINK, false}};
     for (const Case& c : cases) {
         const PreviewColors p = preview_colors(c.tone);
         EXPECT_EQ(p.fill, c.fill) << c.tone;

@@ -60,6 +60,34 @@ std::vector<std::string> upward_includes(const fs::path& src) {
     return found;
 }
 
+// "src/ui/a.cpp:12" for every colour written as a number or a Qt name in the
+// views; they take their colours from the look kit's palette by name.
+std::vector<std::string> literal_colours(const fs::path& src) {
+    static const std::regex literal(
+        R"(QColor\s*[({]\s*(0x|\d|Qt::)|\bQColor\s+\w+\s*[({]\s*(0x|\d|Qt::))"
+        R"(|fromRgba?F?\s*\(\s*(0x|\d|\.)|\bQt::(white|black|red|green|blue|cyan|magenta|yellow))"
+        R"(|\bQt::(gray|darkGray|lightGray|darkRed|darkGreen|darkBlue|darkYellow)\b)"
+        R"(|"#[0-9a-fA-F]{6}|\b0x[0-9a-fA-F]{6}\b)");
+    std::vector<std::string> found;
+    for (const char* layer : {"ui", "screens"}) {
+        const fs::path dir = src / layer;
+        if (!fs::is_directory(dir)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            const auto ext = entry.path().extension();
+            if (ext != ".h" && ext != ".cpp") continue;
+            std::ifstream in(entry.path());
+            std::string line;
+            for (int n = 1; std::getline(in, line); ++n) {
+                const std::string code = line.substr(0, line.find("//"));
+                if (std::regex_search(code, literal))
+                    found.push_back(fs::relative(entry.path(), src).generic_string() + ":" +
+                                    std::to_string(n) + ": " + line);
+            }
+        }
+    }
+    return found;
+}
+
 fs::path source_root() {
     return fs::path(DEADLINE_DATA_DIR).parent_path() / "src";
 }
@@ -115,5 +143,39 @@ TEST_F(LayersFixture, EachKindOfIncludeIsJudgedByTheIncludingFolder) {
         fs::remove_all(root_);
         write(c.file, std::string("// a file\n") + c.line + "\n");
         EXPECT_EQ(upward_includes(root_).size(), c.upward ? 1u : 0u) << c.file << ": " << c.line;
+    }
+}
+
+TEST(Palette, TheViewsWriteNoColourByNumber) {
+    const auto found = literal_colours(source_root());
+    std::string all;
+    for (const auto& f : found) all += f + "\n";
+    EXPECT_TRUE(found.empty()) << all;
+}
+
+TEST_F(LayersFixture, EachWayOfWritingAColourIsFound) {
+    const std::pair<const char*, bool> cases[] = {
+        {"p->setBrush(QColor(0xC2, 0x5B, 0x4E));", true},
+        {"const QColor RED_DOT(0xEE, 0x5A, 0x3C);", true},
+        {"QColor soft(255, 255, 255);", true},
+        {"QColor accent{0xF7, 0xA8, 0xB8};", true},
+        {"rim ? QColor(Qt::white) : Style::INK", true},
+        {"st.label(t, 22, Qt::white, true);", true},
+        {"veil = QColor::fromRgbF(0.1f, 0.07f, 0.07f, 0.58f);", true},
+        {"strip(QColor::fromRgb(0xBFBFBF));", true},
+        {"{\"chat\", 0x7BC96F, \"social\"}", true},
+        {"QColor c(\"#F2C14E\");", true},
+        {"st.label(t, 22, Style::WHITE, true);", false},
+        {"Style::with_alpha(Style::SHADE, 0.58)", false},
+        {"QColor c = Style::hex(g.name_color(cid));", false},
+        {"const QColor tone(QRgb(0xFF000000u | f.swatch));", false},
+        {"img.fill(Qt::transparent);", false},
+        {"b->setCursor(Qt::PointingHandCursor);", false},
+        {"// the old pink was QColor(0xF7, 0xA8, 0xB8)", false},
+    };
+    for (const auto& [line, literal] : cases) {
+        fs::remove_all(root_);
+        write("screens/a.cpp", std::string("// a view\n") + line + "\n");
+        EXPECT_EQ(literal_colours(root_).size(), literal ? 1u : 0u) << line;
     }
 }
