@@ -195,7 +195,8 @@ void PhoneOverlay::build_chat_one() {
     // Read here, answered on the room's card.
     const std::string waiting = waiting_message(g, cid);
     if (!waiting.empty())
-        add_row(wrapped(QStringLiteral("她发来消息：%1").arg(qs(waiting)), 20, Style::ROSE_DARK, true));
+        add_row(
+            wrapped(QStringLiteral("她发来消息：%1").arg(qs(waiting)), 20, Style::ROSE_DARK, true));
 
     if (g.affinity_of(cid) >= 100) {
         const std::string after = get_str(g.tables().after_data, cid);
