@@ -56,25 +56,31 @@ Held<P> read_or(const Args& a, const Defaults& defaults) {
     return read<P>(a, I);
 }
 
-template <class R, class Call>
-Record answer(Call&& call) {
+// The result as JSON; nothing answers null.
+template <class R, class Run>
+Record answer(Run&& run) {
     if constexpr (std::is_void_v<R>) {
-        call();
+        run();
         return Record();
     } else {
-        return Record(call());
+        return Record(run());
     }
+}
+
+// Reads every argument, then calls; braced, so the arguments are read (and
+// refused) from the first on.
+template <class R, class... P, class Invoke, class Defaults, size_t... I>
+Record call(const Invoke& invoke, Game& g, const Args& a, const Defaults& defaults,
+            std::index_sequence<I...>) {
+    std::tuple<Held<P>...> vals{read_or<P, I, sizeof...(P)>(a, defaults)...};
+    return answer<R>([&]() -> decltype(auto) { return invoke(g, std::get<I>(vals)...); });
 }
 
 template <class R, class... P, class Invoke, class... D>
 Op make(Invoke invoke, D... defaults) {
     static_assert(sizeof...(D) <= sizeof...(P), "more defaults than parameters");
-    return [invoke, defs = std::make_tuple(defaults...)](Game& g, const Args& a) -> Record {
-        return [&]<size_t... I>(std::index_sequence<I...>) {
-            // Braced, so the arguments are read (and refused) from the first on.
-            std::tuple<Held<P>...> vals{read_or<P, I, sizeof...(P)>(a, defs)...};
-            return answer<R>([&]() -> decltype(auto) { return invoke(g, std::get<I>(vals)...); });
-        }(std::index_sequence_for<P...>{});
+    return [invoke, defs = std::make_tuple(defaults...)](Game& g, const Args& a) {
+        return call<R, P...>(invoke, g, a, defs, std::index_sequence_for<P...>{});
     };
 }
 

@@ -193,6 +193,11 @@ void PhoneOverlay::build_chat_one() {
     bubble->add(wrapped(qs(greeting), Style::TYPE_BODY, Style::INK));
     top->addItem(bubble);
     add_row(holder(top));
+    // Read here, answered on the room's card.
+    const std::string waiting = waiting_message(g, cid);
+    if (!waiting.empty())
+        add_row(
+            wrapped(QStringLiteral("她发来消息：%1").arg(qs(waiting)), 20, Style::ROSE_DARK, true));
 
     if (g.affinity_of(cid) >= 100) {
         const std::string after = get_str(g.tables().after_data, cid);

@@ -142,6 +142,11 @@ const char* tier_color(int tier) {
 
 // ---- chat faces ----
 
+std::string waiting_message(const Game& g, const std::string& cid) {
+    const Record& msg = g.state().pending_msg;
+    return !cid.empty() && get_str(msg, "cid") == cid ? get_str(msg, "text") : "";
+}
+
 std::string face_caption(const std::string& face) {
     static const std::pair<const char*, const char*> captions[] = {
         {"happy", "开心"},   {"smile", "微笑"},     {"calm", "平静"}, {"angry", "生气"},

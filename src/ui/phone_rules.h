@@ -70,6 +70,11 @@ std::string date_notice(const std::string& name, int date_day, int today);
 // The tier strip's colour by tier (clamped), as a palette name.
 const char* tier_color(int tier);
 
+// ---- her chat ----
+// Her message waiting in the slot for the room's card, or "": the friend
+// list counts it as unread, so her chat shows it before the card answers it.
+std::string waiting_message(const Game& g, const std::string& cid);
+
 // ---- chat faces ----
 std::string face_caption(const std::string& face);
 // The first face she has of the list, else her first face, else "calm".

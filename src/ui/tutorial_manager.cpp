@@ -108,13 +108,15 @@ SpotLayout spot_layout(const QRectF& target, QSizeF viewport, qreal card_height)
     return s;
 }
 
-TutorialCardText tutorial_card_text(int step) {
+TutorialCardText tutorial_card_text(int step, int money, int stamina) {
     if (std::clamp(step, 0, 6) == 0)
         return {QStringLiteral("开局说明 · 第 1 天"), QStringLiteral("截稿日"),
                 QStringLiteral("你刚搬进城里的一间小屋。从第 1 天起，靠接设计委托过日子。\n\n"
                                "目标：第 30 天，带着一张你自己的作品，去参加城市设计大赛。\n\n"
-                               "现金 ¥0\n体力 100\n好感到 30，就可以约她出来\n\n"
-                               "先跟着高亮的按钮走一遍，别的功能会一点点解锁。"),
+                               "现金 ¥%1\n体力 %2\n好感到 30，就可以约她出来\n\n"
+                               "先跟着高亮的按钮走一遍，别的功能会一点点解锁。")
+                    .arg(money)
+                    .arg(stamina),
                 QStringLiteral("开始新手委托"), QStringLiteral("跳过新手引导")};
     return {QStringLiteral("可以自由经营了"), QStringLiteral("新手流程完成"),
             QStringLiteral("第一单交了，柚子认识了，她的委托也做完了，还给自己添了一样东西。\n\n"
@@ -249,7 +251,8 @@ void TutorialManager::hide_tutorial() {
 
 void TutorialManager::show_card(int step) {
     coach_root_->hide();
-    const TutorialCardText t = tutorial_card_text(step);
+    const RunState& s = ctx_.game.state();
+    const TutorialCardText t = tutorial_card_text(step, s.money, s.stamina);
     card_tag_->set_text(t.tag);
     card_title_->set_text(t.title);
     card_body_->set_text(t.body);

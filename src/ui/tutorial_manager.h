@@ -48,11 +48,12 @@ struct SpotLayout {
 };
 SpotLayout spot_layout(const QRectF& target, QSizeF viewport, qreal card_height);
 
-// The intro and closing cards' texts by step.
+// The intro and closing cards' texts by step. The intro states the run's
+// figures as they stand: a second run starts with what it carried over.
 struct TutorialCardText {
     QString tag, title, body, primary, second;
 };
-TutorialCardText tutorial_card_text(int step);
+TutorialCardText tutorial_card_text(int step, int money, int stamina);
 
 class TutorialManager : public Widget {
     Q_OBJECT

@@ -86,35 +86,44 @@ TEST(KitConfirm, EachWayOutReportsOnceAndFreesTheDialog) {
     }
 }
 
-TEST(KitConfirm, CardSwallowsClicksAndLaysOut) {
+// The card answers no press of its own, stays inside the view, and keeps its
+// size whatever its body holds: a long body scrolls instead of growing.
+TEST(KitConfirm, CardSwallowsClicksAndKeepsItsSize) {
     Stage st;
     Answers a;
     ConfirmView* v = open_dialog(st.root, a, "");
-    EXPECT_EQ(v->size(), QSizeF(1440, 810));  // covers its parent
+    EXPECT_EQ(v->size(), st.root->size()) << "the veil covers what lies beneath";
     Panel* card = v->card();
-    EXPECT_GE(card->size().width(), 820);
+    const QRectF card_rect = card->mapRectToScene(card->rect());
+    EXPECT_TRUE(v->mapRectToScene(v->rect()).contains(card_rect));
     kit_test::click(st.scene, card->mapToScene(QPointF(30, 30)));
     EXPECT_EQ(a.yes + a.no, 0);
-    // An empty body keeps its 180 px area.
-    auto* body = dynamic_cast<ScrollArea*>(card->stack()->itemAt(1));
-    ASSERT_TRUE(body);
-    EXPECT_EQ(body->size().height(), 180);
     EXPECT_EQ(v->confirm_button()->text(), "收 工");
     EXPECT_EQ(v->cancel_button()->text(), "取 消");
     EXPECT_TRUE(v->confirm_button()->property("primary").toBool());
     EXPECT_FALSE(v->cancel_button()->property("primary").toBool());
-    EXPECT_EQ(v->confirm_button()->size().width(), v->cancel_button()->size().width());
-    EXPECT_EQ(v->confirm_button()->size().height(), 80);
-    EXPECT_EQ(v->confirm_button()->font_size(), 24);
+    EXPECT_EQ(v->confirm_button()->size(), v->cancel_button()->size());
+    const QRectF ok = v->confirm_button()->mapRectToScene(v->confirm_button()->rect());
+    const QRectF no = v->cancel_button()->mapRectToScene(v->cancel_button()->rect());
+    EXPECT_TRUE(card_rect.contains(ok) && card_rect.contains(no));
+    EXPECT_FALSE(ok.intersects(no));
     EXPECT_EQ(v->source_name(), "confirm_view");
+
+    auto body_of = [](ConfirmView* d) {
+        return dynamic_cast<ScrollArea*>(d->card()->stack()->itemAt(1));
+    };
+    ASSERT_TRUE(body_of(v));
+    EXPECT_GT(body_of(v)->size().height(), 0) << "an empty body keeps its area";
+    EXPECT_EQ(body_of(v)->max_scroll(), 0);
 
     Answers b;
     QString many;
     for (int i = 0; i < 40; ++i) many += "第" + QString::number(i) + "行\n";
     ConfirmView* tall = open_dialog(st.root, b, many);
-    auto* scroll = dynamic_cast<ScrollArea*>(tall->card()->stack()->itemAt(1));
-    EXPECT_EQ(scroll->size().height(), 180);
-    EXPECT_GT(scroll->max_scroll(), 0);
+    ASSERT_TRUE(body_of(tall));
+    EXPECT_EQ(body_of(tall)->size(), body_of(v)->size());
+    EXPECT_EQ(tall->card()->size(), card->size());
+    EXPECT_GT(body_of(tall)->max_scroll(), 0);
 }
 
 TEST(KitConfirm, AdCaptionGetsTheAdIcon) {

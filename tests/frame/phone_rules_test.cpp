@@ -238,6 +238,29 @@ TEST(PhoneRules, FriendListNotices) {
         EXPECT_TRUE(Style::color(tier_color(tier)).isValid()) << tier;
 }
 
+// Her chat shows the message the friend list counts: hers only, and only
+// while it waits in the slot.
+TEST(PhoneRules, HerChatShowsHerWaitingMessage) {
+    kit_test::TestGame t;
+    Game& g = t.game;
+    struct Case {
+        const char *sender, *text, *opened, *shown;
+    } cases[] = {{"yu", "今天店里好忙。", "yu", "今天店里好忙。"},
+                 {"yu", "今天店里好忙。", "man", ""},
+                 {"", "", "yu", ""},
+                 {"yu", "今天店里好忙。", "", ""}};
+    for (const Case& c : cases) {
+        if (*c.sender)
+            g.set_pending_msg(c.sender, c.text);
+        else
+            g.clear_pending_msg();
+        EXPECT_EQ(waiting_message(g, c.opened), c.shown) << c.sender << " -> " << c.opened;
+    }
+    g.set_pending_msg("yu", "今天店里好忙。");
+    g.resolve_msg(0, 0);
+    EXPECT_EQ(waiting_message(g, "yu"), "") << "answered on the card";
+}
+
 TEST(PhoneRules, ChatFacesByAffinityAndGain) {
     kit_test::TestGame t;
     Game& g = t.game;

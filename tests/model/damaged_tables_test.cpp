@@ -35,7 +35,9 @@ const char* kNumericTables[] = {"character_events.json",
                                 "shop.json",
                                 "surprise.json",
                                 "arcs/rin.json",
-                                "arcs/yu.json"};
+                                "arcs/yu.json",
+                                "levels.json",
+                                "meet_days.json"};
 
 // Every number in v becomes x (or, with key set, only numbers under that key).
 void replace_numbers(Record& v, const Record& x, const std::string& key = "") {
@@ -114,6 +116,20 @@ std::vector<DamagedTable> damaged_tables() {
                         g.edit().owned = {{"bed", true}, {"chair", true}};
                         EXPECT_GE(g.stamina_max(), BASE_STAMINA - 50);
                         EXPECT_GE(g.cost_mult(), 0.55);
+                    }});
+    rows.push_back({"meeting_days_far_below_zero", "meet_days.json",
+                    [](const std::string& t) { return with_numbers(t, -1e308); },
+                    [](World&, Game& g) {
+                        EXPECT_EQ(g.meet_day("rin"), 1) << "held to the first day";
+                        EXPECT_TRUE(g.can_meet("rin"));
+                    }});
+    rows.push_back({"level_thresholds_huge", "levels.json",
+                    [](const std::string& t) { return with_numbers(t, 1e308); },
+                    [](World&, Game& g) {
+                        g.edit().design_xp = kXpMax - 1;
+                        EXPECT_EQ(g.design_level(), 1) << "held to the cap, not yet reached";
+                        g.add_xp(kXpMax);
+                        EXPECT_EQ(g.design_level(), static_cast<int>(g.tables().level_xp.size()));
                     }});
     rows.push_back({"part_time_pay_huge", "part_times.json",
                     [](const std::string& t) { return with_numbers(t, 1e308, "pay"); }});
