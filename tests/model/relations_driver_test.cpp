@@ -68,7 +68,7 @@ TEST_F(RelationsDriver, AFirstMonthWithHerRunsThroughTheDriver) {
 }
 
 // Each answer of the driver is the member's own, read by its parameter kinds:
-// text, whole numbers (cut toward zero), reals, bools, records, trailing
+// text, whole numbers (a fraction or one past an int is refused), reals, bools, records, trailing
 // defaults; a wrong or missing argument names the first one at fault.
 TEST_F(RelationsDriver, ArgumentsAreReadByTheMembersKindsAndAnswersByItsResult) {
     auto d = driver();
@@ -76,7 +76,11 @@ TEST_F(RelationsDriver, ArgumentsAreReadByTheMembersKindsAndAnswersByItsResult) 
         const char *cmd, *answer;
     } script[] = {
         {R"(["tier_name","zhi"])", R"({"ok":true,"result":"陌生"})"},
-        {R"(["add_affinity","zhi",25.9])", R"({"ok":true,"result":null})"},
+        {R"(["add_affinity","zhi",25.9])",
+         R"({"ok":false,"error":"bad arguments: argument 2 must be a whole number from -2147483648 to 2147483647"})"},
+        {R"(["add_affinity","zhi",2147483648])",
+         R"({"ok":false,"error":"bad arguments: argument 2 must be a whole number from -2147483648 to 2147483647"})"},
+        {R"(["add_affinity","zhi",25.0])", R"({"ok":true,"result":null})"},
         {R"(["affinity_of","zhi"])", R"({"ok":true,"result":25})"},
         {R"(["add_affinity","zhi"])",
          R"({"ok":false,"error":"bad arguments: missing argument 2"})"},
