@@ -93,7 +93,10 @@ Record Game::do_stall_rate(double rate) {
     s_.fish = 0;
     s_.fish_kinds.clear();
     s_.stall_done_day = s_.day;
-    s_.money = std::max(0, add_money(s_.money, profit));
+    if (profit > 0)
+        _earn(profit);
+    else
+        s_.money = std::max(0, add_money(s_.money, profit));
     commit();
     return Record{
         {"profit", profit}, {"sales", sales}, {"busted", false}, {"rate", rate}, {"base", base}};
@@ -122,6 +125,7 @@ Record Game::do_part_time(const std::string& place) {
                   get_str(location_by_id(place), "name", "店里").c_str(), pay);
     std::string text = buf;
     std::string who;
+    bool event = false;
 
     if (rng_.below(100) < get_int(job, "event_chance", 0)) {
         std::vector<const Record*> pool;
@@ -133,6 +137,7 @@ Record Game::do_part_time(const std::string& place) {
         if (!pool.empty()) {
             const Record& ev =
                 *pool[static_cast<size_t>(rng_.below(static_cast<int>(pool.size())))];
+            event = true;
             pay = std::max(0, add_money(pay, get_int(ev, "bonus", 0)));
             if (const std::string t = get_str(ev, "text"); !t.empty()) text = t;
             who = get_str(ev, "char");
@@ -140,10 +145,11 @@ Record Game::do_part_time(const std::string& place) {
                 add_affinity(who, get_int(ev, "aff", 0));
         }
     }
-    s_.money = add_money(s_.money, pay);
+    _earn(pay);
     s_.part_time_days.set(place, s_.day);
     commit();
-    return Record{{"ok", true}, {"pay", pay}, {"text", text}, {"char", who}};
+    // "event": a chance event changed the shift, so its text is worth telling.
+    return Record{{"ok", true}, {"pay", pay}, {"text", text}, {"char", who}, {"event", event}};
 }
 
 }  // namespace dl

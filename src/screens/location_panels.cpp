@@ -393,6 +393,8 @@ void LocationPanels::work_shift() {
     if (part_time_btn_) part_time_btn_->set_disabled(true);
     stats_changed();
     money_float(get_int(r, "pay", 0));
+    // A chance event changed the pay or her affinity: say what happened.
+    if (get_bool(r, "event", false)) toast(qs(get_str(r, "text")));
     ctx_.play("good");
 }
 

@@ -255,8 +255,7 @@ void RoomScreen::dispatch() {
         v->setup(str(s.pending_fragment, "cid"), str(s.pending_fragment, "text"));
         add_child_card(this, v);
         on_report(this, v, &FragmentView::done, [this] {
-            ctx_.game.edit().pending_fragment = Record::object();
-            ctx_.game.save_game();
+            ctx_.game.clear_pending_fragment();
         });
         return;
     }
@@ -325,7 +324,7 @@ void RoomScreen::dispatch() {
         v->setup(str(s.pending_moment, "cid"), str(s.pending_moment, "text"));
         add_child_card(this, v);
         on_report(this, v, &MomentView::done, [this] {
-            ctx_.game.edit().pending_moment = Record::object();  // the next save writes it
+            ctx_.game.clear_pending_moment();
             ctx_.game.tutorial_refresh();
         });
         return;

@@ -71,6 +71,27 @@ const OpRegistrar reg({
          g.mark_ending_seen();
          return Record();
      }},
+    {"set_force_mobile_style",
+     [](Game& g, const Args& a) {
+         g.set_force_mobile_style(a.boolean_or(0, true));
+         return Record();
+     }},
+    {"mark_city_legend_seen", [](Game& g, const Args&) { return Record(g.mark_city_legend_seen()); }},
+    {"mark_hint_offered",
+     [](Game& g, const Args&) {
+         g.mark_hint_offered();
+         return Record();
+     }},
+    {"clear_pending_fragment",
+     [](Game& g, const Args&) {
+         g.clear_pending_fragment();
+         return Record();
+     }},
+    {"clear_pending_moment",
+     [](Game& g, const Args&) {
+         g.clear_pending_moment();
+         return Record();
+     }},
     {"take_broke_request", [](Game& g, const Args&) { return Record(g.take_broke_request()); }},
     {"take_giveup_request", [](Game& g, const Args&) { return Record(g.take_giveup_request()); }},
 

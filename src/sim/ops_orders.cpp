@@ -19,6 +19,8 @@ const OpRegistrar reg({
     {"order_level", [](Game& g, const Args& a) { return Record(g.order_level(a.object(0))); }},
     {"order_locked", [](Game& g, const Args& a) { return Record(g.order_locked(a.object(0))); }},
     {"begin_order", [](Game& g, const Args& a) { return Record(g.begin_order(a.object(0))); }},
+    {"check_begin_order",
+     [](Game& g, const Args& a) { return g.check_begin_order(a.object(0)).record(); }},
     {"abort_order",
      [](Game& g, const Args&) {
          g.abort_order();
@@ -62,6 +64,8 @@ const OpRegistrar reg({
     {"action_cost", [](Game& g, const Args& a) { return Record(g.action_cost(a.integer(0))); }},
     {"end_day", [](Game& g, const Args&) { return g.end_day(); }},
     {"next_day_stamina", [](Game& g, const Args&) { return Record(g.next_day_stamina()); }},
+    {"deadline_day", [](Game& g, const Args&) { return Record(g.deadline_day()); }},
+    {"past_deadline", [](Game& g, const Args&) { return Record(g.past_deadline()); }},
     {"deadline_left", [](Game& g, const Args&) { return Record(g.deadline_left()); }},
     {"deadline_text", [](Game& g, const Args&) { return Record(g.deadline_text()); }},
     {"deadline_days_text", [](Game& g, const Args&) { return Record(g.deadline_days_text()); }},

@@ -41,6 +41,9 @@ const OpRegistrar reg({
     // chat and memories
     {"CHAT_DAILY_AFF_CAP", [](Game&, const Args&) { return Record(Game::CHAT_DAILY_AFF_CAP); }},
     {"can_chat", [](Game& g, const Args& a) { return Record(g.can_chat(a.str(0))); }},
+    {"check_chat", [](Game& g, const Args& a) { return g.check_chat(a.str(0)).record(); }},
+    {"chat_cost", [](Game& g, const Args&) { return Record(g.chat_cost()); }},
+    {"chats_left", [](Game& g, const Args&) { return Record(g.chats_left()); }},
     {"do_chat", [](Game& g, const Args& a) { return g.do_chat(a.str(0), a.integer(1)); }},
     {"add_chat_affinity",
      [](Game& g, const Args& a) { return Record(g.add_chat_affinity(a.str(0), a.integer(1))); }},

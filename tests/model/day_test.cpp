@@ -77,7 +77,9 @@ TEST(EndDay, SummaryOfTheClosedDay) {
 
     w.notices.clear();
     const Record sum = w.g().end_day();
-    EXPECT_EQ(sum, parse_json(R"({"day": 1, "earned": -37, "done": 1, "rep": 3, "money": 463,
+    // earned is the net change; income leaves the purchase out.
+    EXPECT_EQ(sum, parse_json(R"({"day": 1, "earned": -37, "income": 63, "done": 1, "rep": 3,
+        "money": 463,
         "reputation": 3, "arrived": [], "daily": 0, "broke": false, "evicted": false,
         "idle_days": 0, "mood": 50})"));
     EXPECT_EQ(w.changes(), 1);
