@@ -13,7 +13,6 @@ namespace {
 constexpr int CHAT_COST_BASE = 15;
 constexpr int MAX_CHATS_A_DAY = 3;
 
-
 bool starts_with(const std::string& s, std::string_view p) {
     return s.rfind(p, 0) == 0;
 }

@@ -116,7 +116,7 @@ Record Game::check_invite() {
     }
     if (best.empty()) return Record::object();
     const int date_day = s_.day + 3 + s_.day % 3;
-    if (date_day > 30) return Record::object();
+    if (date_day > s_.deadline_day) return Record::object();
 
     s_.scheduled_date = Record{{"cid", best}, {"day", date_day}};
     s_.invites_done.set(best, true);

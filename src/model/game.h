@@ -337,7 +337,7 @@ class Game {
     int gift_gain(const std::string& cid, const std::string& id) const;
     bool can_date(const std::string& cid) const;
     Verdict check_date(const std::string& cid) const;
-    int date_stamina_cost() const;  // what start_date takes
+    int date_stamina_cost() const;              // what start_date takes
     Record start_date(const std::string& cid);  // DateScript or {}
     bool dated_today() const;
     bool dated_yesterday(const std::string& cid) const;

@@ -91,9 +91,8 @@ ConfirmTexts end_day_question(const Game& game) {
     }
     // The last night always asks, however tired: sleeping ends the month.
     if (s.day == last)
-        return {"今晚就是截稿日",
-                "作品已经交了。睡下之后，评审结果就会揭晓，这个月也就到头了。", "收 工",
-                "再 想 想", true};
+        return {"今晚就是截稿日", "作品已经交了。睡下之后，评审结果就会揭晓，这个月也就到头了。",
+                "收 工", "再 想 想", true};
     if (s.stamina < 10) return {"", "", "", "", false};
     return {fmt("结束第 %d 天？", s.day), "今天没交付的委托会消失，剩下的体力也不会保留。", "收 工",
             "再 想 想", true};

@@ -61,8 +61,7 @@ std::string contest_line(const Game& g, int closed) {
     if (closed == last)
         return g.contest_work_ready() ? "大赛作品 · 已交出，今晚就出评审结果"
                                       : "大赛作品 · 没有交出作品";
-    if (closed > last)
-        return "大赛作品 · 评审已结束 · " + get_str(g.contest_result(), "title");
+    if (closed > last) return "大赛作品 · 评审已结束 · " + get_str(g.contest_result(), "title");
     if (g.contest_work_ready())
         return "大赛作品 · 已完成，记得第 " + std::to_string(last) + " 天交出去";
     if (g.contest_work_unlocked()) return "大赛作品 · 还没开始，去电脑做一张只属于自己的图";
@@ -89,8 +88,9 @@ SummaryLines summary_lines(const Game& g, int closed) {
     out.contest = contest_line(g, closed);
     if (!last_night) out.stamina = "明天体力恢复至 " + std::to_string(g.next_day_stamina());
     out.tip = tip_line(g, closed);
-    out.next = last_night && !g.state().contest_seen ? "看大赛结果"
-                                                     : "进入第 " + std::to_string(closed + 1) + " 天";
+    out.next = last_night && !g.state().contest_seen
+                   ? "看大赛结果"
+                   : "进入第 " + std::to_string(closed + 1) + " 天";
     return out;
 }
 

@@ -131,8 +131,9 @@ QString chat_tip(const Game& g) {
 }
 
 QString date_tip(const Game& g) {
-    return g.dated_today() ? u8("今晚已经赴过一次约了")
-                           : u8("邀约花费 ¥%1，消耗 %2 体力").arg(Game::DATE_COST).arg(g.date_stamina_cost());
+    return g.dated_today()
+               ? u8("今晚已经赴过一次约了")
+               : u8("邀约花费 ¥%1，消耗 %2 体力").arg(Game::DATE_COST).arg(g.date_stamina_cost());
 }
 
 QString date_caption(const Game& g) {

@@ -254,9 +254,7 @@ void RoomScreen::dispatch() {
         auto* v = new FragmentView(ctx_);
         v->setup(str(s.pending_fragment, "cid"), str(s.pending_fragment, "text"));
         add_child_card(this, v);
-        on_report(this, v, &FragmentView::done, [this] {
-            ctx_.game.clear_pending_fragment();
-        });
+        on_report(this, v, &FragmentView::done, [this] { ctx_.game.clear_pending_fragment(); });
         return;
     }
 

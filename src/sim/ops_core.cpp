@@ -76,7 +76,8 @@ const OpRegistrar reg({
          g.set_force_mobile_style(a.boolean_or(0, true));
          return Record();
      }},
-    {"mark_city_legend_seen", [](Game& g, const Args&) { return Record(g.mark_city_legend_seen()); }},
+    {"mark_city_legend_seen",
+     [](Game& g, const Args&) { return Record(g.mark_city_legend_seen()); }},
     {"mark_hint_offered",
      [](Game& g, const Args&) {
          g.mark_hint_offered();

@@ -143,8 +143,7 @@ const OpRegistrar reg({
     {"ach_title", [](Game& g, const Args& a) { return Record(g.ach_title(a.str(0))); }},
     {"pick_confess_target",
      [](Game& g, const Args& a) { return Record(g.pick_confess_target(a.str(0))); }},
-    {"hold_confession",
-     [](Game& g, const Args& a) { return Record(g.hold_confession(a.str(0))); }},
+    {"hold_confession", [](Game& g, const Args& a) { return Record(g.hold_confession(a.str(0))); }},
     {"record_confession",
      [](Game& g, const Args& a) { return Record(g.record_confession(a.str(0))); }},
 });

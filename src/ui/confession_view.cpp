@@ -90,8 +90,7 @@ void ConfessionView::answer(bool love) {
     answered_ = true;
     Game& game = ctx_.game;
     // A stored outcome stands: the reply follows what the game recorded.
-    if (!game.hold_confession(love ? "love" : "silent"))
-        love = game.state().confession == "love";
+    if (!game.hold_confession(love ? "love" : "silent")) love = game.state().confession == "love";
     ctx_.play(love ? "good" : "click");
     for (Button* b : answers_) {
         buttons_->removeItem(b);

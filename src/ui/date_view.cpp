@@ -65,9 +65,9 @@ void DateView::build() {
         16, Style::ROSE, true);
     std::vector<QGraphicsWidget*> head{who, count};
     if (paid_)
-        head.push_back(
-            st.label(QStringLiteral("¥%1 · %2 体力").arg(Game::DATE_COST).arg(g.date_stamina_cost()),
-                     16, ACCENT_RED, true));
+        head.push_back(st.label(
+            QStringLiteral("¥%1 · %2 体力").arg(Game::DATE_COST).arg(g.date_stamina_cost()), 16,
+            ACCENT_RED, true));
     head.push_back(st.label({}, 16, Style::INK_SOFT));  // takes the rest of the row
     set_head(head);
 

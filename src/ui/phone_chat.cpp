@@ -207,8 +207,8 @@ void PhoneOverlay::build_chat_one() {
     auto* head = hbox(8);
     head->addItem(st.label(QStringLiteral("怎么接话？"), 22, Style::INK, true));
     head->addStretch();
-    head->addItem(st.label(QStringLiteral("今天还能聊 %1 次").arg(g.chats_left()), 17,
-                           Style::INK_SOFT));
+    head->addItem(
+        st.label(QStringLiteral("今天还能聊 %1 次").arg(g.chats_left()), 17, Style::INK_SOFT));
     add_row(holder(head));
 
     const Record& topics = get_list(script, "topics");

@@ -203,8 +203,7 @@ std::vector<int> pick_topics(int count, const std::function<int(int)>& below) {
 std::string chat_refusal(const Game& g, const std::string& cid) {
     const Record& lines = g.chat_again(cid);
     if (!g.can_chat(cid)) return get_str(lines, "again", "她看了看时间：「今天先到这儿吧。」");
-    if (!g.check_chat(cid))
-        return get_str(lines, "tired", "她看出你有点累了：「先回去休息吧。」");
+    if (!g.check_chat(cid)) return get_str(lines, "tired", "她看出你有点累了：「先回去休息吧。」");
     return "";
 }
 

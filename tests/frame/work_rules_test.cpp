@@ -226,9 +226,8 @@ TEST_F(WorkRules, SummaryLinesByDayAndFigures) {
     const Day days[] = {
         {"early", 6, false, false, "大赛作品 · 第 21 天解锁原创单元", "明天体力恢复至 100",
          "明天：接一单，或者去见见她们。", "进入第 6 天"},
-        {"the close of day 20", 21, false, false,
-         "大赛作品 · 还没开始，去电脑做一张只属于自己的图", "明天体力恢复至 100",
-         "明天：去电脑做大赛作品，第 30 天要交。", "进入第 21 天"},
+        {"the close of day 20", 21, false, false, "大赛作品 · 还没开始，去电脑做一张只属于自己的图",
+         "明天体力恢复至 100", "明天：去电脑做大赛作品，第 30 天要交。", "进入第 21 天"},
         {"entry done, deadline near", 28, true, false, "大赛作品 · 已完成，记得第 30 天交出去",
          "明天体力恢复至 100", "明天：截稿只剩 2 天，先接一单稳稳现金流。", "进入第 28 天"},
         {"the deadline with an entry", 31, true, false, "大赛作品 · 已交出，今晚就出评审结果", "",
