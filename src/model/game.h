@@ -443,6 +443,9 @@ class Game {
     bool buy_used(const std::string& id);
 
     // ---- side income ----
+    static constexpr int STALL_FEE = 50;  // taken from every sale
+    int fish_cost() const;                // what a cast takes
+    int part_time_cost(const std::string& place) const;
     Record go_fish(bool success = true);
     Record catch_fish();
     int fish_value();

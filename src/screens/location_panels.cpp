@@ -369,7 +369,7 @@ Widget* LocationPanels::build_part_time() {
     p->add(wrapped(qs(get_str(job, "desc")), 19, Style::INK_SOFT));
     p->add(st.label(QStringLiteral("¥%1 · %2 体力 · 每日一次")
                         .arg(get_int(job, "pay", 60))
-                        .arg(g.action_cost(get_int(job, "cost", 20))),
+                        .arg(g.part_time_cost(loc_id_.toStdString())),
                     20, brick(), true));
     part_time_btn_ = action_button(QStringLiteral("兼职"));
     p->add(part_time_btn_);
@@ -477,7 +477,7 @@ Widget* LocationPanels::build_fishing() {
     col->addItem(basket_line_);
     fish_status_ = wrapped(QStringLiteral("水面很静。"), 20, Style::SAGE, true);
     col->addItem(fish_status_);
-    const int cost = g.action_cost(15);
+    const int cost = g.fish_cost();
     fish_btn_ = action_button(QStringLiteral("钓 一 竿（-%1 体力）").arg(cost));
     fish_btn_->set_disabled(g.state().stamina < cost);
     col->addItem(fish_btn_);
@@ -492,7 +492,7 @@ void LocationPanels::open_fishing() {
     Game& g = ctx_.game;
     if (fishing_) return;
     // The button is not refreshed when another action spends stamina.
-    if (g.state().stamina < g.action_cost(15)) {
+    if (g.state().stamina < g.fish_cost()) {
         fish_status_->set_text(QStringLiteral("没力气了，改天再来。"));
         return;
     }
@@ -515,7 +515,7 @@ void LocationPanels::fishing_done(const Record& r) {
                                                 .arg(qs(get_str(caught, "name", "鱼")))
                                                 .arg(fish));
     basket_line_->set_text(QStringLiteral("鱼篓：%1 条（周末可在商业区卖 ¥40/条）").arg(fish));
-    fish_btn_->set_disabled(g.state().stamina < g.action_cost(15));
+    fish_btn_->set_disabled(g.state().stamina < g.fish_cost());
     stats_changed();
 }
 

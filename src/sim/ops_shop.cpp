@@ -40,6 +40,8 @@ const OpRegistrar reg({
     {"stall_offers", [](Game& g, const Args&) { return g.stall_offers(); }},
     {"do_stall_rate", [](Game& g, const Args& a) { return g.do_stall_rate(a.real(0)); }},
     {"can_part_time", [](Game& g, const Args& a) { return b(g.can_part_time(a.str(0))); }},
+    {"part_time_cost", [](Game& g, const Args& a) { return Record(g.part_time_cost(a.str(0))); }},
+    {"fish_cost", [](Game& g, const Args&) { return Record(g.fish_cost()); }},
     {"do_part_time", [](Game& g, const Args& a) { return g.do_part_time(a.str(0)); }},
 
     {"tutorial_on", [](Game& g, const Args&) { return b(g.tutorial_on()); }},

@@ -273,7 +273,7 @@ void PhoneOverlay::pick_topic(int index) {
     Widget* reply = reply_row(qs(topic_reply_face(g, cid, gain)),
                               QStringLiteral("「%1」").arg(qs(get_str(res, "reply"))));
     add_row(reply);
-    add_row(st.label(QStringLiteral("接着聊下去……（体力 -%1）").arg(g.action_cost(15)), 18,
+    add_row(st.label(QStringLiteral("接着聊下去……（体力 -%1）").arg(g.chat_cost()), 18,
                      Style::INK_SOFT));
     add_row(st.label(QStringLiteral("你怎么接？"), 22, Style::INK, true));
     const Record& more = get_obj(g.tables().chat_more, cid);
