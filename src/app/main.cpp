@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
     // Development modes repeat themselves unless told otherwise.
     const uint64_t seed = args.seed ? args.seed : headless ? 1 : 0;
     dl::Game game(port, dl::GameOptions{seed, true});
-    if (args.mobile) game.edit().force_mobile_style = true;
+    if (args.mobile) game.set_force_mobile_style(true);
     dl::Style style(&game, port.res_dir());
     dl::GameWindow window;
     port.set_canvas_sink([&window](const dl::CanvasSettings& c) { window.apply_canvas(c); });

@@ -79,7 +79,7 @@ void Router::_continue_game() {
     const RunState& s = ctx_.game.state();
     if (!s.current_order.empty()) {
         _enter_work(s.current_order);
-    } else if (s.day > 30) {
+    } else if (ctx_.game.past_deadline()) {
         if (s.contest_seen)
             show_room();
         else
@@ -93,7 +93,7 @@ void Router::_continue_game() {
 
 void Router::show_room() {
     const RunState& s = ctx_.game.state();
-    if (s.day > 30 && !ctx_.game.can_confess() && !s.ending_seen) {
+    if (ctx_.game.past_deadline() && !ctx_.game.can_confess() && !s.ending_seen) {
         _show_ending();
         return;
     }
@@ -169,24 +169,18 @@ void Router::_open_chat(const QString& cid) {
 // ---- the road of an order ----
 
 void Router::_start_order(const Record& order) {
-    auto refuse = [this](const char* toast) {
-        ctx_.play("bad");
-        if (toast) _toast(QString::fromUtf8(toast));
-    };
     Game& g = ctx_.game;
     // One order at a time: a second press before the dialogue is answered takes nothing.
     if (cards_->is_open(QStringLiteral("order_dialog"))) return;
-    const std::string cid = get_str(order, "client");
-    if (cid == "anon" || get_bool(order, "gig", false)) {
-        if (!g.begin_order(order)) return refuse("体力不够");
-        _enter_work(order);
+    if (const Verdict v = g.check_begin_order(order); !v || !g.begin_order(order)) {
+        ctx_.play("bad");
+        if (!v.reason.empty()) _toast(qs(v.reason));
         return;
     }
-    if (g.state().done_orders.get(get_str(order, "id"), false)) return refuse("这单今天已经做过了");
-    if (g.order_locked(order)) return refuse("设计水平不够，先接几单练练");
-    if (!g.can_take(order)) return refuse("体力不够，接不了这单");
-    if (!g.begin_order(order)) return refuse(nullptr);
-    show_order_dialog(order, dialogue_lines(g, order));
+    if (get_str(order, "client") == "anon" || get_bool(order, "gig", false))
+        _enter_work(order);
+    else
+        show_order_dialog(order, dialogue_lines(g, order));
 }
 
 void Router::show_order_dialog(const Record& order, const std::vector<std::string>& lines) {
@@ -283,7 +277,7 @@ void Router::_after_summary() {
     Game& g = ctx_.game;
     if (g.take_broke_request()) {
         show_gameover(QStringLiteral("broke"));
-    } else if (g.state().day > 30) {
+    } else if (g.past_deadline() && !g.state().contest_seen) {
         _show_contest();
     } else if (g.take_giveup_request()) {
         show_gameover(QStringLiteral("giveup"));
@@ -293,18 +287,9 @@ void Router::_after_summary() {
 }
 
 void Router::_show_contest() {
-    Game& g = ctx_.game;
-    g.mark_contest_seen();
-    const Record result = g.contest_result();
-    g.claim_contest_prize(result);
-    std::string ach;
-    if (g.contest_work_ready()) {
-        const std::string id = "contest_" + get_str(result, "rank", "none");
-        if (g.unlock_ach(id)) ach = id;
-    }
-    g.save_game();
-    show_contest_result(result);
-    if (!ach.empty()) _ach_toast(qs(ach));
+    const Record closed = ctx_.game.close_contest();
+    show_contest_result(get_obj(closed, "result"));
+    if (const std::string ach = get_str(closed, "ach"); !ach.empty()) _ach_toast(qs(ach));
 }
 
 void Router::show_contest_result(const Record& result) {
@@ -315,15 +300,11 @@ void Router::show_contest_result(const Record& result) {
 }
 
 void Router::_show_ending() {
-    Game& g = ctx_.game;
-    const Record e = g.ending_for();
-    const std::string ach = get_str(e, "ach");
-    const bool fresh = !ach.empty() && g.unlock_ach(ach);
-    g.mark_ending_seen();
-    g.prepare_ng_plus();
-    g.save_game();
-    show_ending(qs(get_str(e, "cid")), qs(get_str(e, "text")), qs(ach));
-    if (fresh) _ach_toast(qs(ach));
+    const Record closed = ctx_.game.close_run();
+    const Record& e = get_obj(closed, "ending");
+    const QString ach = qs(get_str(e, "ach"));
+    show_ending(qs(get_str(e, "cid")), qs(get_str(e, "text")), ach);
+    if (get_bool(closed, "fresh", false)) _ach_toast(ach);
 }
 
 void Router::show_ending(const QString& cid, const QString& text, const QString& ach) {

@@ -197,6 +197,7 @@ QGraphicsWidget* summary_of(const Ctx& c, int day, int done, int money_in) {
     s.guide_done = true;
     s._day_start_money = 1200 - money_in;
     s._day_done = done;
+    s._day_income = std::max(0, money_in);
     auto* v = new DaySummaryScreen(c);
     v->setup(g.end_day());
     return v;
@@ -205,6 +206,8 @@ const Both summary_shot("day_summary_screen",
                         [](const Ctx& c) { return summary_of(c, 10, 2, 860); });
 const Both summary_day20("day_summary_screen_day20",
                          [](const Ctx& c) { return summary_of(c, 20, 0, -35); });
+const Both summary_day30("day_summary_screen_day30",
+                         [](const Ctx& c) { return summary_of(c, 30, 1, 120); });
 const Both over_broke("gameover_screen", [](const Ctx& c) {
     c.game.edit().day = 17;
     c.game.edit().money = 6;

@@ -13,10 +13,6 @@ namespace {
 constexpr int CHAT_COST_BASE = 15;
 constexpr int MAX_CHATS_A_DAY = 3;
 
-int chat_cost(const Game& g) {
-    return g.action_cost(CHAT_COST_BASE);
-}
-
 bool starts_with(const std::string& s, std::string_view p) {
     return s.rfind(p, 0) == 0;
 }
@@ -53,12 +49,26 @@ bool Game::can_chat(const std::string& id) const {
     return s_.chat_day.get(id, -1) != s_.day;
 }
 
+int Game::chat_cost() const {
+    return action_cost(CHAT_COST_BASE);
+}
+
+Verdict Game::check_chat(const std::string& id) const {
+    if (!can_chat(id)) return Verdict::no("今天已经和她聊过了");
+    if (s_.stamina < chat_cost()) return Verdict::no("体力不够，聊不动了");
+    if (s_.chat_count >= MAX_CHATS_A_DAY) return Verdict::no("今天已经聊够了");
+    return Verdict::yes();
+}
+
+int Game::chats_left() const {
+    const int by_count = std::max(0, MAX_CHATS_A_DAY - s_.chat_count);
+    return std::min(by_count, s_.stamina / chat_cost());
+}
+
 Record Game::do_chat(const std::string& id, int topic_index) {
     const Record& topics = get_list(chat_for(id), "topics");
-    if (topics.empty() || !can_chat(id)) return Record::object();
-    const int cost = chat_cost(*this);
-    if (s_.stamina < cost) return Record::object();
-    if (s_.chat_count >= MAX_CHATS_A_DAY) return Record::object();
+    if (topics.empty() || !check_chat(id)) return Record::object();
+    const int cost = chat_cost();
 
     s_.stamina -= cost;
     s_.chat_count = add_count(s_.chat_count, 1);

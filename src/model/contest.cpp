@@ -266,6 +266,22 @@ int Game::claim_contest_prize(const Record& result) {
     return prize;
 }
 
+Record Game::close_contest() {
+    s_.contest_seen = true;
+    const Record result = contest_result();
+    // The prize belongs to the contest, not to the new day: the day's income
+    // and net change leave it out.
+    const int prize = claim_contest_prize(result);
+    s_._day_start_money = add_money(s_._day_start_money, prize);
+    std::string ach;
+    if (contest_work_ready()) {
+        const std::string id = "contest_" + get_str(result, "rank", "none");
+        if (unlock_ach(id)) ach = id;
+    }
+    save_game();
+    return Record{{"result", result}, {"ach", ach}};
+}
+
 namespace {
 Record judge(const char* n, std::string t) {
     return Record{{"n", n}, {"t", std::move(t)}};

@@ -41,8 +41,21 @@ const Record& script_of(const Record& table, const std::string& cid) {
 }  // namespace
 
 bool Game::can_date(const std::string& cid) const {
-    return is_met(cid) && affinity_of(cid) >= 30 && s_.stamina >= action_cost(DATE_STAMINA) &&
-           s_.money >= DATE_COST && !dated_today() && !is_day(s_.dated_day, cid, s_.day);
+    return check_date(cid).ok;
+}
+
+int Game::date_stamina_cost() const {
+    return action_cost(DATE_STAMINA);
+}
+
+// The place's date button shows only the first reason; the rest keep it disabled.
+Verdict Game::check_date(const std::string& cid) const {
+    if (dated_today()) return Verdict::no("今晚已经和一个人赴约了。把明晚留给别人。");
+    if (!is_met(cid) || affinity_of(cid) < 30 || is_day(s_.dated_day, cid, s_.day))
+        return Verdict::no("");
+    if (s_.money < DATE_COST) return Verdict::no("钱不够，约不了她");
+    if (s_.stamina < date_stamina_cost()) return Verdict::no("体力不够，约不了她");
+    return Verdict::yes();
 }
 
 Record Game::start_date(const std::string& cid) {
@@ -58,7 +71,7 @@ Record Game::start_date(const std::string& cid) {
     if (script->empty()) return Record::object();
 
     s_.money -= DATE_COST;
-    s_.stamina -= action_cost(DATE_STAMINA);
+    s_.stamina -= date_stamina_cost();
     s_.dated_day.set(cid, s_.day);
     s_.after_date_msg = Record{{"cid", cid}, {"day", s_.day}};
     s_.date_count.set(cid, n);
@@ -103,7 +116,7 @@ Record Game::check_invite() {
     }
     if (best.empty()) return Record::object();
     const int date_day = s_.day + 3 + s_.day % 3;
-    if (date_day > 30) return Record::object();
+    if (date_day > s_.deadline_day) return Record::object();
 
     s_.scheduled_date = Record{{"cid", best}, {"day", date_day}};
     s_.invites_done.set(best, true);

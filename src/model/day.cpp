@@ -13,6 +13,12 @@ constexpr double kHintPassSeconds = 1800;
 
 }  // namespace
 
+void Game::_earn(int amount) {
+    if (amount <= 0) return;
+    s_.money = add_money(s_.money, amount);
+    s_._day_income = add_money(s_._day_income, amount);
+}
+
 int Game::action_cost(int base) const {
     return std::max(1, round_half_away(base * cost_mult()));
 }
@@ -21,11 +27,12 @@ Record Game::end_day() {
     Record summary = Record::object();
     summary["day"] = s_.day;
     summary["earned"] = s_.money - s_._day_start_money;
+    summary["income"] = s_._day_income;
     summary["done"] = s_._day_done;
     summary["rep"] = s_._day_rep;
     summary["money"] = s_.money;
     summary["reputation"] = reputation();
-    if (s_.day >= 30) summary["contest"] = contest_result();
+    if (s_.day >= s_.deadline_day) summary["contest"] = contest_result();
     summary["arrived"] = Record::array();
     summary["daily"] = 0;
     summary["broke"] = false;
@@ -50,6 +57,7 @@ Record Game::end_day() {
     s_._day_start_money = s_.money;
     s_._day_done = 0;
     s_._day_rep = 0;
+    s_._day_income = 0;
     commit();
     return summary;
 }
@@ -117,7 +125,7 @@ bool Game::claim_stamina_ad() {
 bool Game::claim_double_ad(const Record& result) {
     const int pay = get_int(result, "pay", 0);
     if (!can_watch_double_ad() || pay <= 0) return false;
-    s_.money = add_money(s_.money, pay);
+    _earn(pay);
     s_.ad_double_day = s_.day;
     commit();
     return true;

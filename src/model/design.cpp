@@ -1,5 +1,6 @@
 // Design evaluation: what an order wants, how a delivered poster scores and
 // what the client says when she sees it.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -95,7 +96,9 @@ Record Game::evaluate_design(const Record& order, const std::string& tone, int l
     const bool focus_hit = focus == "logo" ? logo_hit : focus == "coverage" ? layout_hit : tone_hit;
 
     const int stars = matches == 3 ? 3 : matches == 2 ? 2 : 1;
-    const int prof = kProf[matches];
+    // Equipment such as a licensed type library adds its points on top.
+    const int gear_prof = static_cast<int>(std::lround(std::max(0.0, equipment_total("prof"))));
+    const int prof = std::min(100, kProf[matches] + gear_prof);
     const int sat = std::clamp(kSat[matches] + (focus_hit ? 6 : -14), 0, 100);
     const double quality = 0.55 + 0.15 * stars;
     const double bonus = pay_bonus();

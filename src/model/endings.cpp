@@ -4,7 +4,7 @@
 namespace dl {
 
 bool Game::can_confess() const {
-    if (!s_.confession.empty() || s_.day <= 30) return false;
+    if (!s_.confession.empty() || !past_deadline()) return false;
     const std::string best = best_char();
     return !best.empty() && affinity_of(best) >= 80;
 }
@@ -56,6 +56,16 @@ bool Game::unlock_ach(const std::string& id) {
     return true;
 }
 
+Record Game::close_run() {
+    const Record e = ending_for();
+    const std::string ach = get_str(e, "ach");
+    const bool fresh = !ach.empty() && unlock_ach(ach);
+    s_.ending_seen = true;
+    _take_ng_plus_snapshot();
+    save_game();
+    return Record{{"ending", e}, {"fresh", fresh}};
+}
+
 std::string Game::ach_title(const std::string& id) const {
     for (const auto& a : t_.ach_items)
         if (a.is_object() && get_str(a, "id") == id) {
@@ -77,9 +87,14 @@ bool Game::pick_confess_target(const std::string& cid) {
     return true;
 }
 
-bool Game::record_confession(const std::string& outcome) {
+bool Game::hold_confession(const std::string& outcome) {
     if (!s_.confession.empty() || (outcome != "love" && outcome != "silent")) return false;
     s_.confession = outcome;
+    return true;
+}
+
+bool Game::record_confession(const std::string& outcome) {
+    if (!hold_confession(outcome)) return false;
     save_game();
     return true;
 }

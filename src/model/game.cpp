@@ -203,6 +203,29 @@ void Game::load_fish_data() {
     t_.load_fish(port_, data_dir());
 }
 
+// ---- the views' one-time marks ----
+
+bool Game::mark_city_legend_seen() {
+    if (s_.city_legend_seen) return false;
+    s_.city_legend_seen = true;
+    save_game();
+    return true;
+}
+
+void Game::mark_hint_offered() {
+    s_.hint_offer_day = s_.day;
+    save_game();
+}
+
+void Game::clear_pending_fragment() {
+    s_.pending_fragment = Record::object();
+    save_game();
+}
+
+void Game::clear_pending_moment() {
+    s_.pending_moment = Record::object();
+}
+
 // ---- stamina economy ----
 
 double Game::equipment_total(const std::string& type) const {

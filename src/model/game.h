@@ -17,6 +17,17 @@
 
 namespace dl {
 
+// The answer of a "may I?" query: allowed, or refused with the reason the
+// player is told ("" when the refusal has nothing to tell, as for no order).
+struct Verdict {
+    bool ok = true;
+    std::string reason;
+    static Verdict yes() { return {}; }
+    static Verdict no(std::string why) { return {false, std::move(why)}; }
+    explicit operator bool() const { return ok; }
+    Record record() const { return Record{{"ok", ok}, {"reason", reason}}; }
+};
+
 struct GameOptions {
     uint64_t seed = 0;      // 0: seeded from the clock
     bool load_save = true;  // false: keep the fresh state (tests)
@@ -86,6 +97,14 @@ class Game {
     void set_music_choice(int track);
     void mark_contest_seen() { s_.contest_seen = true; }
     void mark_ending_seen() { s_.ending_seen = true; }
+    // The views' one-time marks and slots; none of them notifies.
+    void set_force_mobile_style(bool on) { s_.force_mobile_style = on; }  // not saved
+    // True the first time only; marks the city's legend seen and saves.
+    bool mark_city_legend_seen();
+    // The workbench offered its hint ad today; saves.
+    void mark_hint_offered();
+    void clear_pending_fragment();  // saves
+    void clear_pending_moment();    // not saved: the next save writes it
     // Reads and clears a game-over request of the run flow.
     bool take_broke_request() { return std::exchange(s_.broke_game, false); }
     bool take_giveup_request() { return std::exchange(s_.giveup_game, false); }
@@ -167,6 +186,9 @@ class Game {
     bool order_locked(const Record&) const { return false; }
     // Takes the stamina up front and makes the order the current one.
     bool begin_order(const Record& order);
+    // Whether begin_order would take it, and why not: an order delivered
+    // before in this run, a locked one, or too little stamina.
+    Verdict check_begin_order(const Record& order) const;
     // Leaves the current order with its stamina refunded (up to the maximum).
     void abort_order();
     // The workbench's paid hint: takes cost from stamina, false (and nothing
@@ -210,6 +232,9 @@ class Game {
     // Closes the day: summary, day + 1, incident, daily resets, refill, save.
     Record end_day();
     int next_day_stamina() const { return stamina_max(); }
+    // The run's length: the contest closes at the end of this day.
+    int deadline_day() const { return s_.deadline_day; }
+    bool past_deadline() const { return s_.day > s_.deadline_day; }
     int deadline_left() const;
     std::string deadline_text() const;
     std::string deadline_days_text() const;
@@ -245,6 +270,11 @@ class Game {
     // ---- chat and memories ----
     static constexpr int CHAT_DAILY_AFF_CAP = 10;
     bool can_chat(const std::string& id) const;
+    // A topic chat with her now: once a day each, a few a day in all, stamina.
+    Verdict check_chat(const std::string& id) const;
+    int chat_cost() const;
+    // Topic chats still possible today, by the daily count and the stamina.
+    int chats_left() const;
     // One topic: {reply, aff} or {} when refused.
     Record do_chat(const std::string& id, int topic_index);
     // Within her daily chat cap; returns the gain really applied.
@@ -301,6 +331,8 @@ class Game {
     // The gain give_gift asks for, before damping: what the gift picker shows.
     int gift_gain(const std::string& cid, const std::string& id) const;
     bool can_date(const std::string& cid) const;
+    Verdict check_date(const std::string& cid) const;
+    int date_stamina_cost() const;              // what start_date takes
     Record start_date(const std::string& cid);  // DateScript or {}
     bool dated_today() const;
     bool dated_yesterday(const std::string& cid) const;
@@ -360,6 +392,10 @@ class Game {
     Record contest_result() const;      // ContestResult; computed afresh, changes nothing
     static int contest_prize_amount(const std::string& rank);
     int claim_contest_prize(const Record& result);
+    // The contest's close after the deadline: marks it seen, judges, pays the
+    // prize once, unlocks "contest_" + rank for a finished entry, saves.
+    // {result: ContestResult, ach: the achievement unlocked now or ""}.
+    Record close_contest();
     Record contest_judging() const;  // three JudgeComment {n, t}
 
     // ---- confession, endings and achievements ----
@@ -372,6 +408,13 @@ class Game {
     // "" picks nobody (outcome "none"). Both save without a notice.
     bool pick_confess_target(const std::string& cid);
     bool record_confession(const std::string& outcome);  // "love" or "silent"
+    // The same refusals, held unsaved: the scene saves when the player leaves
+    // it, so quitting before that plays the confession again.
+    bool hold_confession(const std::string& outcome);
+    // The run's close: picks the ending, unlocks its achievement, marks it
+    // seen, prepares the second playthrough, saves.
+    // {ending: EndingInfo, fresh: the achievement was unlocked now}.
+    Record close_run();
 
     // ---- shop ----
     Record online_items() const;
@@ -393,6 +436,9 @@ class Game {
     bool buy_used(const std::string& id);
 
     // ---- side income ----
+    static constexpr int STALL_FEE = 50;  // taken from every sale
+    int fish_cost() const;                // what a cast takes
+    int part_time_cost(const std::string& place) const;
     Record go_fish(bool success = true);
     Record catch_fish();
     int fish_value();
@@ -417,6 +463,8 @@ class Game {
     std::vector<std::string> content_findings();
 
   private:
+    // Every earning ends here: the money and the day's income.
+    void _earn(int amount);
     void _tutorial_purchase();
     void _tutorial_end();
     void _take_ng_plus_snapshot();

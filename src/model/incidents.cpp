@@ -67,7 +67,10 @@ void Game::maybe_mid_event() {
 bool Game::apply_event_choice(const Record& ch) {
     // Without a waiting incident a second press would pay or charge again.
     if (s_.pending_event.empty()) return false;
-    s_.money = add_money(s_.money, get_int(ch, "money", 0));
+    if (const int money = get_int(ch, "money", 0); money > 0)
+        _earn(money);
+    else
+        s_.money = add_money(s_.money, money);
     const long long stamina = static_cast<long long>(s_.stamina) + get_int(ch, "stamina", 0);
     s_.stamina = static_cast<int>(std::clamp<long long>(stamina, 0, stamina_max()));
     const std::string id = get_str(s_.pending_event, "id");

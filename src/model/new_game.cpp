@@ -15,6 +15,7 @@ void Game::new_game() {
     s_ = std::move(next);
     s_.stamina = stamina_max();
     s_._day_start_money = s_.money;
+    s_._day_income = 0;
     commit();
 }
 
@@ -104,6 +105,7 @@ void Game::start_new_game_plus(const std::string& mode) {
         }
     }
     s_._day_start_money = s_.money;
+    s_._day_income = 0;
     save_game();
 }
 

@@ -227,9 +227,18 @@ int Game::order_level(const Record& order) const {
 
 // ---- the life of an order ----
 
+Verdict Game::check_begin_order(const Record& order) const {
+    if (!order.is_object() || order.empty()) return Verdict::no("");
+    // A gig is told apart from a commission only in what the refusal says.
+    const bool gig = get_str(order, "client") == "anon" || get_bool(order, "gig", false);
+    if (s_.done_orders.get(get_str(order, "id"), false)) return Verdict::no("这单今天已经做过了");
+    if (order_locked(order)) return Verdict::no("设计水平不够，先接几单练练");
+    if (!can_take(order)) return Verdict::no(gig ? "体力不够" : "体力不够，接不了这单");
+    return Verdict::yes();
+}
+
 bool Game::begin_order(const Record& order) {
-    if (!order.is_object() || order.empty() || order_locked(order) || !can_take(order))
-        return false;
+    if (!check_begin_order(order)) return false;
     s_.stamina -= stamina_cost(order);
     s_.current_order = order;
     commit();
@@ -312,7 +321,7 @@ void Game::finish_order(const Record& order, Record& result) {
     if (starts_with(id, "repeat_")) s_.repeat_done_day = s_.day;
     _drop_pool();
 
-    s_.money = add_money(s_.money, pay);
+    _earn(pay);
 
     const int old_best = s_.stars_best.get(id, 0);
     if (stars > old_best) {

@@ -82,12 +82,17 @@ std::vector<std::string> dialogue_lines(const Game& game, const Record& order) {
 
 ConfirmTexts end_day_question(const Game& game) {
     const RunState& s = game.state();
-    if ((s.day == 29 || s.day == 30) && !game.contest_work_ready()) {
+    const int last = game.deadline_day();
+    if ((s.day == last - 1 || s.day == last) && !game.contest_work_ready()) {
         return {"大赛作品还没完成",
-                std::string(s.day == 29 ? "明天就是截稿日" : "今天就是截稿日") +
-                    "。\n\n如果现在收工，就会直接进入第 30 天的大赛评审。确定要睡吗？",
+                std::string(s.day == last - 1 ? "明天就是截稿日" : "今天就是截稿日") +
+                    fmt("。\n\n如果现在收工，就会直接进入第 %d 天的大赛评审。确定要睡吗？", last),
                 "仍 然 收 工", "回 去 做 图", true};
     }
+    // The last night always asks, however tired: sleeping ends the month.
+    if (s.day == last)
+        return {"今晚就是截稿日", "作品已经交了。睡下之后，评审结果就会揭晓，这个月也就到头了。",
+                "收 工", "再 想 想", true};
     if (s.stamina < 10) return {"", "", "", "", false};
     return {fmt("结束第 %d 天？", s.day), "今天没交付的委托会消失，剩下的体力也不会保留。", "收 工",
             "再 想 想", true};

@@ -216,6 +216,7 @@ void Game::load_game() {
     }
     s_._day_start_money = s_.money;
     s_._day_done = 0;
+    s_._day_income = 0;
     s_._day_rep = 0;
     if (s_.ending_seen && !s_.ng_plus_ready) _take_ng_plus_snapshot();  // without its save
     if (from_project) save_game();

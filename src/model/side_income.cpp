@@ -28,8 +28,16 @@ Record Game::catch_fish() {
     return *pick;
 }
 
+int Game::fish_cost() const {
+    return action_cost(15);
+}
+
+int Game::part_time_cost(const std::string& place) const {
+    return action_cost(get_int(part_time_at(place), "cost", 20));
+}
+
 Record Game::go_fish(bool success) {
-    const int cost = action_cost(15);
+    const int cost = fish_cost();
     if (s_.stamina < cost) return Record::object();
     s_.stamina -= cost;
     Record caught = success ? catch_fish() : Record::object();
@@ -88,12 +96,15 @@ Record Game::do_stall_rate(double rate) {
     if (!offered) return Record::object();
     const int base = fish_value();
     const int sales = add_money(0, round_half_away(base * rate));
-    const int profit = sales - 50;
+    const int profit = sales - STALL_FEE;
     s_.stamina = std::max(0, s_.stamina - action_cost(20));
     s_.fish = 0;
     s_.fish_kinds.clear();
     s_.stall_done_day = s_.day;
-    s_.money = std::max(0, add_money(s_.money, profit));
+    if (profit > 0)
+        _earn(profit);
+    else
+        s_.money = std::max(0, add_money(s_.money, profit));
     commit();
     return Record{
         {"profit", profit}, {"sales", sales}, {"busted", false}, {"rate", rate}, {"base", base}};
@@ -103,7 +114,7 @@ bool Game::can_part_time(const std::string& place) const {
     if (s_.part_time_days.has(place) && s_.part_time_days.get(place) == s_.day) return false;
     const Record& job = part_time_at(place);
     if (job.empty()) return false;
-    return s_.stamina >= action_cost(get_int(job, "cost", 20));
+    return s_.stamina >= part_time_cost(place);
 }
 
 Record Game::do_part_time(const std::string& place) {
@@ -112,7 +123,7 @@ Record Game::do_part_time(const std::string& place) {
         return refuse("今天已经在这个地方做过兼职了，明天再来。");
     const Record& job = part_time_at(place);
     if (job.empty()) return refuse("这里今天没有兼职。");
-    const int cost = action_cost(get_int(job, "cost", 20));
+    const int cost = part_time_cost(place);
     if (s_.stamina < cost) return refuse("");
 
     s_.stamina -= cost;
@@ -122,6 +133,7 @@ Record Game::do_part_time(const std::string& place) {
                   get_str(location_by_id(place), "name", "店里").c_str(), pay);
     std::string text = buf;
     std::string who;
+    bool event = false;
 
     if (rng_.below(100) < get_int(job, "event_chance", 0)) {
         std::vector<const Record*> pool;
@@ -133,6 +145,7 @@ Record Game::do_part_time(const std::string& place) {
         if (!pool.empty()) {
             const Record& ev =
                 *pool[static_cast<size_t>(rng_.below(static_cast<int>(pool.size())))];
+            event = true;
             pay = std::max(0, add_money(pay, get_int(ev, "bonus", 0)));
             if (const std::string t = get_str(ev, "text"); !t.empty()) text = t;
             who = get_str(ev, "char");
@@ -140,10 +153,11 @@ Record Game::do_part_time(const std::string& place) {
                 add_affinity(who, get_int(ev, "aff", 0));
         }
     }
-    s_.money = add_money(s_.money, pay);
+    _earn(pay);
     s_.part_time_days.set(place, s_.day);
     commit();
-    return Record{{"ok", true}, {"pay", pay}, {"text", text}, {"char", who}};
+    // "event": a chance event changed the shift, so its text is worth telling.
+    return Record{{"ok", true}, {"pay", pay}, {"text", text}, {"char", who}, {"event", event}};
 }
 
 }  // namespace dl

@@ -68,6 +68,7 @@ struct RunState {
     Record current_order = Record::object();
     int order_index = 0;
     int _day_start_money = 0, _day_done = 0, _day_rep = 0;
+    int _day_income = 0;  // money earned today, spending left out
     int _pool_day = -1;
     std::vector<Record> _pool;
     int repeat_seq = 0;

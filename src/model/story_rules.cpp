@@ -155,9 +155,9 @@ std::string ending_recap(const Game& game) {
     int unlocked = 0;
     for (const auto& a : items)
         if (s.achievements.get(get_str(a, "id"), false)) ++unlocked;
-    return "30 天 · 接了 " + std::to_string(s.done_orders.size()) + " 单 · 存款 ¥" +
-           std::to_string(s.money) + " · 成就 " + std::to_string(unlocked) + "/" +
-           std::to_string(items.size());
+    return std::to_string(game.deadline_day()) + " 天 · 接了 " +
+           std::to_string(s.done_orders.size()) + " 单 · 存款 ¥" + std::to_string(s.money) +
+           " · 成就 " + std::to_string(unlocked) + "/" + std::to_string(items.size());
 }
 
 std::string ending_contest_line(const Game& game) {

@@ -338,9 +338,7 @@ void CityScreen::build() {
 
 void CityScreen::build_legend() {
     Game& g = ctx_.game;
-    if (g.state().city_legend_seen) return;
-    g.edit().city_legend_seen = true;
-    g.save_game();
+    if (!g.mark_city_legend_seen()) return;
 
     auto* pill = new LegendPill(this);
     pill->setZValue(4);

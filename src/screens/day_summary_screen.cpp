@@ -35,7 +35,7 @@ struct CountRow {
     const char* key;
 };
 constexpr CountRow ROWS[] = {{"完成委托", "done", "", " 单", "done"},
-                             {"今日收入", "income", "¥ ", "", "earned"},
+                             {"今日收入", "income", "¥ ", "", "income"},
                              {"结余", "balance", "¥ ", "", "money"}};
 
 }  // namespace
@@ -54,19 +54,44 @@ std::string summary_flavour(int done, int earned) {
     return "不多不少的一天。收工，关灯。";
 }
 
-std::string summary_contest_line(const Game& g) {
-    if (g.contest_work_ready()) return "大赛作品 · 已完成，记得第 30 天交出去";
+namespace {
+
+std::string contest_line(const Game& g, int closed) {
+    const int last = g.deadline_day();
+    if (closed == last)
+        return g.contest_work_ready() ? "大赛作品 · 已交出，今晚就出评审结果"
+                                      : "大赛作品 · 没有交出作品";
+    if (closed > last) return "大赛作品 · 评审已结束 · " + get_str(g.contest_result(), "title");
+    if (g.contest_work_ready())
+        return "大赛作品 · 已完成，记得第 " + std::to_string(last) + " 天交出去";
     if (g.contest_work_unlocked()) return "大赛作品 · 还没开始，去电脑做一张只属于自己的图";
     return "大赛作品 · 第 21 天解锁原创单元";
 }
 
-std::string summary_tip(const Game& g) {
-    if (g.state().day >= 21 && !g.contest_work_ready())
-        return "明天：去电脑做大赛作品，第 30 天要交。";
+std::string tip_line(const Game& g, int closed) {
+    const int last = g.deadline_day();
+    if (closed == last) return "截稿日过去了。去看看评审的结果吧。";
+    if (closed < last && g.state().day >= 21 && !g.contest_work_ready())
+        return "明天：去电脑做大赛作品，第 " + std::to_string(last) + " 天要交。";
     if (g.has_mail_ready()) return "明天：先去手机「邮件」把快递领了。";
     const int left = g.deadline_left();
-    if (left <= 3) return "明天：截稿只剩 " + std::to_string(left) + " 天，先接一单稳稳现金流。";
+    if (closed < last && left <= 3)
+        return "明天：截稿只剩 " + std::to_string(left) + " 天，先接一单稳稳现金流。";
     return "明天：接一单，或者去见见她们。";
+}
+
+}  // namespace
+
+SummaryLines summary_lines(const Game& g, int closed) {
+    const bool last_night = closed == g.deadline_day();
+    SummaryLines out;
+    out.contest = contest_line(g, closed);
+    if (!last_night) out.stamina = "明天体力恢复至 " + std::to_string(g.next_day_stamina());
+    out.tip = tip_line(g, closed);
+    out.next = last_night && !g.state().contest_seen
+                   ? "看大赛结果"
+                   : "进入第 " + std::to_string(closed + 1) + " 天";
+    return out;
 }
 
 int summary_count(int target, double t) {
@@ -155,16 +180,16 @@ void DaySummaryScreen::build() {
         a->start(QAbstractAnimation::DeleteWhenStopped);
     }
     card_->add(st.hairline());
-    card_->add(st.label(qs(summary_contest_line(g)), Style::TYPE_NOTE, Style::GOLD_DARK, true));
-    card_->add(st.label(QStringLiteral("明天体力恢复至 %1").arg(g.next_day_stamina()),
-                        Style::TYPE_NOTE, Style::SAGE, true));
+    const SummaryLines lines = summary_lines(g, day);
+    card_->add(st.label(qs(lines.contest), Style::TYPE_NOTE, Style::GOLD_DARK, true));
+    if (!lines.stamina.empty()) card_->add(st.label(qs(lines.stamina), Style::TYPE_NOTE, Style::SAGE, true));
     Panel* tip = st.compact_panel(Style::PAPER_DIM, 14);
-    Label* tl = st.label(qs(summary_tip(g)), Style::TYPE_NOTE, Style::GOLD_DARK);
+    Label* tl = st.label(qs(lines.tip), Style::TYPE_NOTE, Style::GOLD_DARK);
     tl->set_wrap(Label::Wrap::Anywhere);
     tip->add(tl);
     card_->add(tip);
 
-    next_ = st.button(QStringLiteral("进入第 %1 天").arg(day + 1), true, Style::TYPE_BUTTON);
+    next_ = st.button(qs(lines.next), true, Style::TYPE_BUTTON);
     next_->setMinimumHeight(78);
     st.juice_button(next_);
     connect(next_, &Button::clicked, this, [this] {

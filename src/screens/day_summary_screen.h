@@ -20,9 +20,13 @@ class Panel;
 // "一" for day 1 (a Monday) through "日", cycling on past day 30.
 std::string weekday_char(int day);
 std::string summary_flavour(int done, int earned);
-// Both read the game after the day has moved on.
-std::string summary_contest_line(const Game& g);
-std::string summary_tip(const Game& g);
+// The lines under the counted rows, read from the game after the day has
+// moved on; closed is the day the card closes. The deadline's own night
+// speaks of the contest, not of tomorrow.
+struct SummaryLines {
+    std::string contest, stamina, tip, next;  // stamina "" leaves its line out
+};
+SummaryLines summary_lines(const Game& g, int closed);
 // A counted row's value at time t (seconds since the card was built): 0 for
 // the first 0.2 s, then a quadratic ease-out to the target over 0.7 s, rounded.
 int summary_count(int target, double t);

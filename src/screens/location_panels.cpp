@@ -372,7 +372,7 @@ Widget* LocationPanels::build_part_time() {
     p->add(wrapped(qs(get_str(job, "desc")), Style::TYPE_SMALL, Style::INK_SOFT));
     p->add(st.label(QStringLiteral("¥%1 · %2 体力 · 每日一次")
                         .arg(get_int(job, "pay", 60))
-                        .arg(g.action_cost(get_int(job, "cost", 20))),
+                        .arg(g.part_time_cost(loc_id_.toStdString())),
                     Style::TYPE_NOTE, brick(), true));
     part_time_btn_ = action_button(QStringLiteral("兼职"));
     p->add(part_time_btn_);
@@ -396,6 +396,8 @@ void LocationPanels::work_shift() {
     if (part_time_btn_) part_time_btn_->set_disabled(true);
     stats_changed();
     money_float(get_int(r, "pay", 0));
+    // A chance event changed the pay or her affinity: say what happened.
+    if (get_bool(r, "event", false)) toast(qs(get_str(r, "text")));
     ctx_.play("good");
 }
 
@@ -479,7 +481,7 @@ Widget* LocationPanels::build_fishing() {
     col->addItem(basket_line_);
     fish_status_ = wrapped(QStringLiteral("水面很静。"), Style::TYPE_NOTE, Style::SAGE, true);
     col->addItem(fish_status_);
-    const int cost = g.action_cost(15);
+    const int cost = g.fish_cost();
     fish_btn_ = action_button(QStringLiteral("钓 一 竿（-%1 体力）").arg(cost));
     fish_btn_->set_disabled(g.state().stamina < cost);
     col->addItem(fish_btn_);
@@ -494,7 +496,7 @@ void LocationPanels::open_fishing() {
     Game& g = ctx_.game;
     if (fishing_) return;
     // The button is not refreshed when another action spends stamina.
-    if (g.state().stamina < g.action_cost(15)) {
+    if (g.state().stamina < g.fish_cost()) {
         fish_status_->set_text(QStringLiteral("没力气了，改天再来。"));
         return;
     }
@@ -517,7 +519,7 @@ void LocationPanels::fishing_done(const Record& r) {
                                                 .arg(qs(get_str(caught, "name", "鱼")))
                                                 .arg(fish));
     basket_line_->set_text(QStringLiteral("鱼篓：%1 条（周末可在商业区卖 ¥40/条）").arg(fish));
-    fish_btn_->set_disabled(g.state().stamina < g.action_cost(15));
+    fish_btn_->set_disabled(g.state().stamina < g.fish_cost());
     stats_changed();
 }
 

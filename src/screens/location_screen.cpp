@@ -38,7 +38,6 @@ constexpr qreal SMALL_PORTRAIT_W = 64, SMALL_PORTRAIT_H = 84;
 constexpr qreal ACTION_H = 92, ACTION_ICON = 46;
 constexpr qreal TAKE_W = 150, TAKE_H = 58;
 constexpr double SCRIM_MALL = 0.66, SCRIM = 0.52, VIGNETTE = 0.5, PARTICLE_LIFE = 12;
-constexpr int DATE_STAMINA_BASE = 30, CHAT_COST_BASE = 15;
 
 const char* const ICON_CHAT = "assets/icons/actions/chat.png";
 const char* const ICON_GIFT = "assets/icons/actions/gift.png";
@@ -124,7 +123,18 @@ Widget* fixed_portrait(PortraitFrame* f, qreal w, qreal h) {
 }
 
 QString chat_caption(const Game& g, const std::string& cid) {
-    return g.can_chat(cid) ? u8("聊天（-%1）").arg(g.action_cost(CHAT_COST_BASE)) : u8("今天聊过");
+    return g.can_chat(cid) ? u8("聊天（-%1）").arg(g.chat_cost()) : u8("今天聊过");
+}
+
+// The caption counts her; the tip says the day's count is shared by everyone.
+QString chat_tip(const Game& g) {
+    return u8("每人每天聊一次 · 今天还能聊 %1 次").arg(g.chats_left());
+}
+
+QString date_tip(const Game& g) {
+    return g.dated_today()
+               ? u8("今晚已经赴过一次约了")
+               : u8("邀约花费 ¥%1，消耗 %2 体力").arg(Game::DATE_COST).arg(g.date_stamina_cost());
 }
 
 QString date_caption(const Game& g) {
@@ -232,7 +242,7 @@ class DateConfirm : public View {
         const RunState& s = g.state();
         card_->add(wrapped(u8("需要 ¥%1，另消耗 %2 体力。\n当前现金 ¥%3，体力 %4/%5。")
                                .arg(Game::DATE_COST)
-                               .arg(g.action_cost(DATE_STAMINA_BASE))
+                               .arg(g.date_stamina_cost())
                                .arg(s.money)
                                .arg(s.stamina)
                                .arg(g.stamina_max()),
@@ -527,6 +537,7 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
     CaptionButton* chat =
         action_button(ICON_CHAT, chat_caption(g, cid), true, 120, ACTION_H, false);
     chat->set_disabled(!g.can_chat(cid));
+    chat->setToolTip(chat_tip(g));
     connect(chat, &Button::clicked, this, [this, qcid] {
         ctx_.play("page");
         Q_EMIT chat_pressed(qcid);
@@ -549,8 +560,7 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
     });
     CaptionButton* date = action_button(ICON_DATE, date_caption(g), false, 120, ACTION_H, false);
     date->set_disabled(!g.can_date(cid));
-    date->setToolTip(g.dated_today() ? u8("今晚已经赴过一次约了")
-                                     : u8("邀约花费 ¥%1，消耗 30 体力").arg(Game::DATE_COST));
+    date->setToolTip(date_tip(g));
     connect(date, &Button::clicked, this, [this, cid] { press_date(cid); });
     for (CaptionButton* b : {chat, gift, date}) actions->addItem(b);
     col->setItemSpacing(col->count() - 1, 12);
@@ -825,6 +835,7 @@ void LocationScreen::refresh_top() {
         if (c.chat) {
             c.chat->set_disabled(!g.can_chat(c.cid));
             c.chat->set_caption(chat_caption(g, c.cid));
+            c.chat->setToolTip(chat_tip(g));
         }
         if (c.gift) {
             const bool gave = gift_done_today(g, c.cid);
@@ -834,6 +845,7 @@ void LocationScreen::refresh_top() {
         if (c.date) {
             c.date->set_disabled(!g.can_date(c.cid));
             c.date->set_caption(date_caption(g));
+            c.date->setToolTip(date_tip(g));
         }
         const int aff = g.affinity_of(c.cid);
         if (c.affinity) c.affinity->set_values(aff, 100, u8("好感"));
@@ -938,13 +950,13 @@ void LocationScreen::money_float(int amount) {
 }
 
 void LocationScreen::press_date(const std::string& cid) {
-    Game& g = ctx_.game;
-    if (g.dated_today()) {
+    const Verdict v = ctx_.game.check_date(cid);
+    if (!v) {
+        if (v.reason.empty()) return;
         ctx_.play("bad");
-        toast(u8("今晚已经和一个人赴约了。把明晚留给别人。"));
+        toast(qs(v.reason));
         return;
     }
-    if (!g.can_date(cid)) return;
     open_date_confirm(cid);
 }
 

@@ -252,8 +252,7 @@ void RoomScreen::open_next() {
             auto* v = new FragmentView(ctx_);
             v->setup(str(a, "cid"), str(a, "text"));
             on_report(this, host, v, &FragmentView::done, [this] {
-                ctx_.game.edit().pending_fragment = Record::object();
-                ctx_.game.save_game();
+                ctx_.game.clear_pending_fragment();
             });
             host->open(v);
             break;
@@ -321,7 +320,7 @@ void RoomScreen::open_next() {
             auto* v = new MomentView(ctx_);
             v->setup(str(a, "cid"), str(a, "text"));
             on_report(this, host, v, &MomentView::done, [this] {
-                ctx_.game.edit().pending_moment = Record::object();  // the next save writes it
+                ctx_.game.clear_pending_moment();
                 ctx_.game.tutorial_refresh();
             });
             host->open(v);

@@ -526,8 +526,7 @@ void WorkScreen::ask_hint() {
 
 void WorkScreen::offer_hint_ad() {
     Game& g = ctx_.game;
-    g.edit().hint_offer_day = g.state().day;
-    g.save_game();
+    g.mark_hint_offered();
     const int cost = hint_cost();
     auto* dialog = new ConfirmView;
     dialog->setup(

@@ -56,12 +56,14 @@ Held<P> read_or(const Args& a, const Defaults& defaults) {
     return read<P>(a, I);
 }
 
-// The result as JSON; nothing answers null.
+// The result as JSON; nothing answers null, a verdict its record.
 template <class R, class Run>
 Record answer(Run&& run) {
     if constexpr (std::is_void_v<R>) {
         run();
         return Record();
+    } else if constexpr (std::is_same_v<std::decay_t<R>, Verdict>) {
+        return run().record();
     } else {
         return Record(run());
     }

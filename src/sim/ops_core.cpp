@@ -20,6 +20,11 @@ const OpRegistrar reg({
     {"set_music_choice", bind(&Game::set_music_choice)},
     {"mark_contest_seen", bind(&Game::mark_contest_seen)},
     {"mark_ending_seen", bind(&Game::mark_ending_seen)},
+    {"set_force_mobile_style", bind(&Game::set_force_mobile_style, true)},
+    {"mark_city_legend_seen", bind(&Game::mark_city_legend_seen)},
+    {"mark_hint_offered", bind(&Game::mark_hint_offered)},
+    {"clear_pending_fragment", bind(&Game::clear_pending_fragment)},
+    {"clear_pending_moment", bind(&Game::clear_pending_moment)},
     {"take_broke_request", bind(&Game::take_broke_request)},
     {"take_giveup_request", bind(&Game::take_giveup_request)},
 

@@ -24,6 +24,9 @@ const OpRegistrar reg({
     // chat and memories
     {"CHAT_DAILY_AFF_CAP", constant(Game::CHAT_DAILY_AFF_CAP)},
     {"can_chat", bind(&Game::can_chat)},
+    {"check_chat", bind(&Game::check_chat)},
+    {"chat_cost", bind(&Game::chat_cost)},
+    {"chats_left", bind(&Game::chats_left)},
     {"do_chat", bind(&Game::do_chat)},
     {"add_chat_affinity", bind(&Game::add_chat_affinity)},
     {"mem_fresh", bind(&Game::mem_fresh)},

@@ -32,6 +32,8 @@ const OpRegistrar reg({
     {"stall_offers", bind(&Game::stall_offers)},
     {"do_stall_rate", bind(&Game::do_stall_rate)},
     {"can_part_time", bind(&Game::can_part_time)},
+    {"part_time_cost", bind(&Game::part_time_cost)},
+    {"fish_cost", bind(&Game::fish_cost)},
     {"do_part_time", bind(&Game::do_part_time)},
 
     {"tutorial_on", bind(&Game::tutorial_on)},

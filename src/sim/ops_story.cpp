@@ -21,6 +21,8 @@ const OpRegistrar reg({
     {"give_gift", bind(&Game::give_gift)},
     {"gift_gain", bind(&Game::gift_gain)},
     {"can_date", bind(&Game::can_date)},
+    {"check_date", bind(&Game::check_date)},
+    {"date_stamina_cost", bind(&Game::date_stamina_cost)},
     {"start_date", bind(&Game::start_date)},
     {"dated_today", bind(&Game::dated_today)},
     {"dated_yesterday", bind(&Game::dated_yesterday)},
@@ -73,15 +75,18 @@ const OpRegistrar reg({
     {"contest_work_score", bind(&Game::contest_work_score)},
     {"contest_result", bind(&Game::contest_result)},
     {"contest_prize_amount", bind(&Game::contest_prize_amount)},
+    {"close_contest", bind(&Game::close_contest)},
     {"claim_contest_prize", bind(&Game::claim_contest_prize)},
     {"contest_judging", bind(&Game::contest_judging)},
 
     {"can_confess", bind(&Game::can_confess)},
+    {"close_run", bind(&Game::close_run)},
     {"confession_candidates", bind(&Game::confession_candidates)},
     {"ending_for", bind(&Game::ending_for)},
     {"unlock_ach", bind(&Game::unlock_ach)},
     {"ach_title", bind(&Game::ach_title)},
     {"pick_confess_target", bind(&Game::pick_confess_target)},
+    {"hold_confession", bind(&Game::hold_confession)},
     {"record_confession", bind(&Game::record_confession)},
 });
 

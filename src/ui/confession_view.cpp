@@ -90,7 +90,8 @@ void ConfessionView::answer(bool love) {
     if (answered_) return;
     answered_ = true;
     Game& game = ctx_.game;
-    game.edit().confession = love ? "love" : "silent";
+    // A stored outcome stands: the reply follows what the game recorded.
+    if (!game.hold_confession(love ? "love" : "silent")) love = game.state().confession == "love";
     ctx_.play(love ? "good" : "click");
     for (Button* b : answers_) {
         buttons_->removeItem(b);

@@ -65,11 +65,10 @@ void DateView::build() {
         Style::TYPE_CAPTION, Style::ROSE, true);
     std::vector<QGraphicsWidget*> head{who, count};
     if (paid_)
-        head.push_back(
-            st.label(QStringLiteral("¥%1 · %2 体力").arg(Game::DATE_COST).arg(g.action_cost(30)),
-                     Style::TYPE_CAPTION, ACCENT_RED, true));
-    head.push_back(
-        st.label({}, Style::TYPE_CAPTION, Style::INK_SOFT));  // takes the rest of the row
+        head.push_back(st.label(
+            QStringLiteral("¥%1 · %2 体力").arg(Game::DATE_COST).arg(g.date_stamina_cost()), Style::TYPE_CAPTION,
+            ACCENT_RED, true));
+    head.push_back(st.label({}, Style::TYPE_CAPTION, Style::INK_SOFT));  // takes the rest of the row
     set_head(head);
 
     if (!get_str(script_, "intro").empty())

@@ -192,8 +192,8 @@ void OfflineTalkView::offer_topics() {
     Game& g = ctx_.game;
     const std::string cid = cid_.toStdString();
     const Record& topics = get_list(g.chat_for(cid), "topics");
-    const TalkOpening open = talk_opening(g.state().chat_count, g.state().stamina,
-                                          g.action_cost(15), static_cast<int>(topics.size()));
+    const TalkOpening open = talk_opening(g.state().chat_count, g.state().stamina, g.chat_cost(),
+                                          static_cast<int>(topics.size()));
     if (open == TalkOpening::Tired) {
         std::string tired = get_str(g.chat_again(cid), "tired");
         if (tired.empty()) tired = "她看出你有点累了：「先回去休息吧。明天我还在。」";

@@ -213,8 +213,8 @@ void PhoneOverlay::build_chat_one() {
     auto* head = hbox(8);
     head->addItem(st.label(QStringLiteral("怎么接话？"), Style::TYPE_BODY, Style::INK, true));
     head->addStretch();
-    head->addItem(st.label(QStringLiteral("今天还能聊 %1 次").arg(3 - g.state().chat_count),
-                           Style::TYPE_CAPTION, Style::INK_SOFT));
+    head->addItem(
+        st.label(QStringLiteral("今天还能聊 %1 次").arg(g.chats_left()), Style::TYPE_CAPTION, Style::INK_SOFT));
     add_row(holder(head));
 
     const Record& topics = get_list(script, "topics");
@@ -279,8 +279,8 @@ void PhoneOverlay::pick_topic(int index) {
     Widget* reply = reply_row(qs(topic_reply_face(g, cid, gain)),
                               QStringLiteral("「%1」").arg(qs(get_str(res, "reply"))));
     add_row(reply);
-    add_row(st.label(QStringLiteral("接着聊下去……（体力 -%1）").arg(g.action_cost(15)),
-                     Style::TYPE_SMALL, Style::INK_SOFT));
+    add_row(st.label(QStringLiteral("接着聊下去……（体力 -%1）").arg(g.chat_cost()), Style::TYPE_SMALL,
+                     Style::INK_SOFT));
     add_row(st.label(QStringLiteral("你怎么接？"), Style::TYPE_BODY, Style::INK, true));
     const Record& more = get_obj(g.tables().chat_more, cid);
     auto* box = vbox(10);

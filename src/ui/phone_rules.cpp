@@ -99,8 +99,9 @@ std::vector<StorageSection> storage_sections(Game& g) {
 
 // ---- calendar ----
 
-DayCell day_cell(int cell_day, int today, int scheduled_day) {
-    return {cell_day == today, scheduled_day > 0 && cell_day == scheduled_day, cell_day == 30};
+DayCell day_cell(int cell_day, int today, int scheduled_day, int deadline_day) {
+    return {cell_day == today, scheduled_day > 0 && cell_day == scheduled_day,
+            cell_day == deadline_day};
 }
 
 std::string weekday_of(int day) {
@@ -207,8 +208,7 @@ std::vector<int> pick_topics(int count, const std::function<int(int)>& below) {
 std::string chat_refusal(const Game& g, const std::string& cid) {
     const Record& lines = g.chat_again(cid);
     if (!g.can_chat(cid)) return get_str(lines, "again", "她看了看时间：「今天先到这儿吧。」");
-    if (g.state().chat_count >= 3 || g.state().stamina < g.action_cost(15))
-        return get_str(lines, "tired", "她看出你有点累了：「先回去休息吧。」");
+    if (!g.check_chat(cid)) return get_str(lines, "tired", "她看出你有点累了：「先回去休息吧。」");
     return "";
 }
 

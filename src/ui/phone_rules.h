@@ -53,9 +53,9 @@ std::vector<StorageSection> storage_sections(Game& g);
 struct DayCell {
     bool today = false;
     bool date = false;      // the scheduled date
-    bool deadline = false;  // day 30
+    bool deadline = false;  // the contest's last day
 };
-DayCell day_cell(int cell_day, int today, int scheduled_day);
+DayCell day_cell(int cell_day, int today, int scheduled_day, int deadline_day);
 // "一".."日" for a day of the run (day 1 is a Monday).
 std::string weekday_of(int day);
 

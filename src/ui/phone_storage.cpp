@@ -145,8 +145,10 @@ void PhoneOverlay::build_calendar() {
         grid->addItem(h, 0, c);
         grid->setColumnStretchFactor(c, 1);
     }
-    for (int d = 1; d <= 30; ++d)
-        grid->addItem(day_widget(d, day_cell(d, today, date_day)), 1 + (d - 1) / 7, (d - 1) % 7);
+    const int last = g.deadline_day();
+    for (int d = 1; d <= last; ++d)
+        grid->addItem(day_widget(d, day_cell(d, today, date_day, last)), 1 + (d - 1) / 7,
+                      (d - 1) % 7);
     add_row(holder(grid));
 }
 

@@ -6,6 +6,7 @@
 
 #include "kit/record_meta.h"
 #include "kit/view.h"
+#include "model/game.h"
 #include "ui/ctx.h"
 
 namespace dl {
@@ -16,7 +17,7 @@ class Panel;
 
 // ---- what the stall shows, free of the scene ----
 
-inline constexpr int STALL_FEE = 50;
+inline constexpr int STALL_FEE = Game::STALL_FEE;
 inline constexpr double STALL_LAST_RATE = 0.6;  // the last customer gone: sixty percent
 
 // The basket's value at a rate, to the nearest yuan (halves away from zero).

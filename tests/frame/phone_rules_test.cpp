@@ -181,16 +181,17 @@ TEST(PhoneRules, StorageSectionsListWhatIsHeld) {
 
 TEST(PhoneRules, CalendarMarksAndWeekdays) {
     struct Case {
-        int cell, today, date;
+        int cell, today, date, deadline;
         bool is_today, is_date, is_deadline;
     };
     const Case cases[] = {
-        {12, 12, 14, true, false, false}, {14, 12, 14, false, true, false},
-        {30, 12, 0, false, false, true},  {30, 30, 30, true, true, true},
-        {30, 31, 0, false, false, true},  {1, 31, 0, false, false, false},
+        {12, 12, 14, 30, true, false, false}, {14, 12, 14, 30, false, true, false},
+        {30, 12, 0, 30, false, false, true},  {30, 30, 30, 30, true, true, true},
+        {30, 31, 0, 30, false, false, true},  {1, 31, 0, 30, false, false, false},
+        {30, 12, 0, 35, false, false, false}, {35, 12, 0, 35, false, false, true},
     };
     for (const Case& c : cases) {
-        const DayCell d = day_cell(c.cell, c.today, c.date);
+        const DayCell d = day_cell(c.cell, c.today, c.date, c.deadline);
         EXPECT_EQ(d.today, c.is_today) << c.cell << "/" << c.today;
         EXPECT_EQ(d.date, c.is_date) << c.cell;
         EXPECT_EQ(d.deadline, c.is_deadline) << c.cell;

@@ -173,6 +173,8 @@ TEST_F(DayTest, AfterTheSummary) {
         {"broke after the month", [](RunState& s) { s.broke_game = true, s.day = 31; },
          "gameover_screen"},
         {"after the month", [](RunState& s) { s.day = 31; }, "contest_view"},
+        {"a later night, the result shown",
+         [](RunState& s) { s.day = 32, s.contest_seen = s.ending_seen = true; }, "room_screen"},
         {"an ordinary day", [](RunState&) {}, "room_screen"},
     };
     for (const Case& c : cases) {

@@ -212,27 +212,42 @@ TEST_F(WorkRules, SummaryLinesByDayAndFigures) {
     };
     for (const Flavour& f : flavours) EXPECT_EQ(summary_flavour(f.done, f.earned), f.line);
 
+    // The last night speaks of the contest and leads to its result; later
+    // nights, once it was shown, go on as ordinary days.
     struct Day {
         const char* name;
         int day;  // the new day, after the close
-        bool ready;
+        bool ready, seen;
         const char* contest;
+        const char* stamina;
         const char* tip;
+        const char* next;
     };
     const Day days[] = {
-        {"early", 6, false, "大赛作品 · 第 21 天解锁原创单元", "明天：接一单，或者去见见她们。"},
-        {"the close of day 20", 21, false, "大赛作品 · 还没开始，去电脑做一张只属于自己的图",
-         "明天：去电脑做大赛作品，第 30 天要交。"},
-        {"entry done, deadline near", 28, true, "大赛作品 · 已完成，记得第 30 天交出去",
-         "明天：截稿只剩 2 天，先接一单稳稳现金流。"},
+        {"early", 6, false, false, "大赛作品 · 第 21 天解锁原创单元", "明天体力恢复至 100",
+         "明天：接一单，或者去见见她们。", "进入第 6 天"},
+        {"the close of day 20", 21, false, false, "大赛作品 · 还没开始，去电脑做一张只属于自己的图",
+         "明天体力恢复至 100", "明天：去电脑做大赛作品，第 30 天要交。", "进入第 21 天"},
+        {"entry done, deadline near", 28, true, false, "大赛作品 · 已完成，记得第 30 天交出去",
+         "明天体力恢复至 100", "明天：截稿只剩 2 天，先接一单稳稳现金流。", "进入第 28 天"},
+        {"the deadline with an entry", 31, true, false, "大赛作品 · 已交出，今晚就出评审结果", "",
+         "截稿日过去了。去看看评审的结果吧。", "看大赛结果"},
+        {"the deadline without one", 31, false, false, "大赛作品 · 没有交出作品", "",
+         "截稿日过去了。去看看评审的结果吧。", "看大赛结果"},
+        {"after the result", 32, false, true, "大赛作品 · 评审已结束 · 未提交",
+         "明天体力恢复至 100", "明天：接一单，或者去见见她们。", "进入第 32 天"},
     };
     for (const Day& d : days) {
         RunState& s = game_->edit();
         s.day = d.day;
+        s.contest_seen = d.seen;
         s.contest_work =
             d.ready ? Record{{"complete", true}, {"concept", "city"}} : Record::object();
-        EXPECT_EQ(summary_contest_line(*game_), d.contest) << d.name;
-        EXPECT_EQ(summary_tip(*game_), d.tip) << d.name;
+        const SummaryLines l = summary_lines(*game_, d.day - 1);
+        EXPECT_EQ(l.contest, d.contest) << d.name;
+        EXPECT_EQ(l.stamina, d.stamina) << d.name;
+        EXPECT_EQ(l.tip, d.tip) << d.name;
+        EXPECT_EQ(l.next, d.next) << d.name;
     }
 
     struct Count {

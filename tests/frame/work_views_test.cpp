@@ -450,17 +450,18 @@ TEST_F(WorkViews, ACardTallerThanTheWindowStopsShrinkingAtItsFloor) {
 // ---- the day's end ----
 
 TEST_F(WorkViews, SummaryCountsUpAndLeadsIntoTheNextDay) {
-    router_->show_summary(Record{{"day", 30}, {"done", 2}, {"earned", -35}, {"money", 1200}});
+    router_->show_summary(
+        Record{{"day", 29}, {"done", 2}, {"earned", -35}, {"income", 120}, {"money", 1200}});
     auto* d = qobject_cast<DaySummaryScreen*>(router_->_current);
     ASSERT_TRUE(d);
     wait(0.1);
     EXPECT_EQ(d->values()[1]->text(), "¥ 0") << "waits 0.2 s";
     wait(1.0);
     EXPECT_EQ(d->values()[0]->text(), "2 单");
-    EXPECT_EQ(d->values()[1]->text(), "¥ -35");
+    EXPECT_EQ(d->values()[1]->text(), "¥ 120") << "the day's income, not its net change";
     EXPECT_EQ(d->values()[2]->text(), "¥ 1200");
-    EXPECT_EQ(d->next_button()->text(), "进入第 31 天");
-    EXPECT_TRUE(texts_under(d).contains("第 30 天 · 周二 · 收工"));
+    EXPECT_EQ(d->next_button()->text(), "进入第 30 天");
+    EXPECT_TRUE(texts_under(d).contains("第 29 天 · 周一 · 收工"));
 
     router_->show_summary(Record::object());  // no keys: day 1 and zeros
     settle();

@@ -61,6 +61,36 @@ TEST_F(Chat, RefusalsChangeNothing) {
     EXPECT_TRUE(saved().is_null());
 }
 
+// What the chat views are told: the first reason that holds, and how many
+// topic chats the day's count and the stamina still allow.
+TEST_F(Chat, TheVerdictAndTheChatsLeft) {
+    struct Case {
+        const char* why;
+        int stamina, chat_count;
+        bool chatted;
+        const char* reason;  // "" when allowed
+        int left;
+    } cases[] = {
+        {"fresh", 100, 0, false, "", 3},
+        {"one held", 100, 1, false, "", 2},
+        {"stamina for one", 29, 0, false, "", 1},
+        {"already chatted with her", 100, 1, true, "今天已经和她聊过了", 2},
+        {"too tired", 14, 0, false, "体力不够，聊不动了", 0},
+        {"three held", 100, 3, false, "今天已经聊够了", 0},
+    };
+    for (const Case& c : cases) {
+        s().stamina = c.stamina;
+        s().chat_count = c.chat_count;
+        s().chat_day.clear();
+        if (c.chatted) s().chat_day.set("yu", 1);
+        const Verdict v = g().check_chat("yu");
+        EXPECT_EQ(v.ok, !*c.reason) << c.why;
+        EXPECT_EQ(v.reason, c.reason) << c.why;
+        EXPECT_EQ(g().chats_left(), c.left) << c.why;
+        EXPECT_EQ(g().do_chat("yu", 0).empty(), !v.ok) << c.why << ": the chat obeys it";
+    }
+}
+
 TEST_F(Chat, TheFourthChatOfADayIsRefusedWithStaminaLeft) {
     for (const char* id : {"yu", "man", "lin"}) EXPECT_FALSE(g().do_chat(id, 0).empty()) << id;
     EXPECT_EQ(g().state().stamina, 55);

@@ -426,6 +426,43 @@ TEST(ContestPrize, PaidOncePerRun) {
     }
 }
 
+// The close after the last night, as the run flow asks for it: one call
+// marks, judges, pays once, unlocks and saves; a later call pays nothing.
+TEST(ContestClose, MarksPaysOnceUnlocksAndSaves) {
+    struct Case {
+        const char* what;
+        bool ready;
+        int prize;
+        const char* ach;
+    };
+    for (const Case& c :
+         {Case{"a gold entry", true, 3000, "contest_gold"}, Case{"no entry", false, 0, ""}}) {
+        SCOPED_TRACE(c.what);
+        ContestWorld w;
+        w.s().day = 31;
+        w.s().money = 500;
+        w.s()._day_start_money = 500;
+        if (c.ready) w.entry({{"insights", insight_list(18)}});
+        const Record first = w.g().close_contest();
+        EXPECT_EQ(first["result"], w.result());
+        EXPECT_EQ(dl::get_str(first, "ach"), c.ach);
+        EXPECT_TRUE(w.s().contest_seen);
+        EXPECT_EQ(w.s().money, 500 + c.prize);
+        EXPECT_EQ(dl::get_bool(w.saved(), "contest_seen", false), true);
+        EXPECT_EQ(w.s().achievements.get("contest_gold", false), c.ready);
+
+        const Record again = w.g().close_contest();
+        EXPECT_EQ(dl::get_str(again, "ach"), "") << "unlocked once";
+        EXPECT_EQ(w.s().money, 500 + c.prize) << "paid once";
+
+        // The prize is the contest's, not the new day's.
+        const Record sum = w.g().end_day();
+        EXPECT_EQ(dl::get_int(sum, "income", -1), 0);
+        EXPECT_EQ(dl::get_int(sum, "earned", -1), 0);
+        EXPECT_EQ(dl::get_int(sum, "money", -1), 500 + c.prize);
+    }
+}
+
 TEST(ContestJudging, ThreeJudgesByRank) {
     struct Case {
         const char* what;

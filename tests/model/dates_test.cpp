@@ -55,6 +55,29 @@ TEST(CanDate, EachConditionRefuses) {
         ready_for_date(w, "yu", 30);
         c.spoil(w);
         EXPECT_EQ(w.g().can_date("yu"), std::string(c.what) == "nothing spoiled") << c.what;
+        EXPECT_EQ(w.g().check_date("yu").ok, w.g().can_date("yu")) << c.what;
+    }
+}
+
+TEST(CanDate, TheVerdictSaysWhy) {
+    struct Case {
+        const char* what;
+        void (*spoil)(World&);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"nothing spoiled", [](World&) {}, ""},
+        {"someone dated tonight", [](World& w) { w.s().dated_day.set("man", 1); },
+         "今晚已经和一个人赴约了。把明晚留给别人。"},
+        {"money 149", [](World& w) { w.s().money = 149; }, "钱不够，约不了她"},
+        {"stamina 29", [](World& w) { w.s().stamina = 29; }, "体力不够，约不了她"},
+        {"affinity 29: the button stays shut", [](World& w) { w.s().affinity.set("yu", 29); }, ""},
+    };
+    for (const Case& c : cases) {
+        DateWorld w;
+        ready_for_date(w, "yu", 30);
+        c.spoil(w);
+        EXPECT_EQ(w.g().check_date("yu").reason, c.reason) << c.what;
     }
 }
 
@@ -65,6 +88,7 @@ TEST(CanDate, StaminaGoesThroughTheEquipmentFactor) {
     ready_for_date(w, "yu");
     w.s().owned["chair"] = true;
     w.s().stamina = 24;  // 30 x 0.8
+    EXPECT_EQ(w.g().date_stamina_cost(), 24) << "what the date button's tip shows";
     EXPECT_TRUE(w.g().can_date("yu"));
     w.s().stamina = 23;
     EXPECT_FALSE(w.g().can_date("yu"));

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "fixture.h"
 
 namespace dl::test {
@@ -77,7 +79,9 @@ TEST(EndDay, SummaryOfTheClosedDay) {
 
     w.notices.clear();
     const Record sum = w.g().end_day();
-    EXPECT_EQ(sum, parse_json(R"({"day": 1, "earned": -37, "done": 1, "rep": 3, "money": 463,
+    // earned is the net change; income leaves the purchase out.
+    EXPECT_EQ(sum, parse_json(R"({"day": 1, "earned": -37, "income": 63, "done": 1, "rep": 3,
+        "money": 463,
         "reputation": 3, "arrived": [], "daily": 0, "broke": false, "evicted": false,
         "idle_days": 0, "mood": 50})"));
     EXPECT_EQ(w.changes(), 1);
@@ -308,6 +312,55 @@ TEST(Deadline, Texts) {
         EXPECT_EQ(w.g().deadline_text(), c.text);
         EXPECT_EQ(w.g().deadline_days_text(), c.days);
     }
+}
+
+// The run's length is the saved deadline: what follows it follows the field.
+TEST(Deadline, PastTheDeadlineDay) {
+    World w(order_tables());
+    const std::tuple<int, int, bool> cases[] = {
+        {30, 30, false}, {30, 31, true}, {35, 31, false}, {35, 36, true}};
+    for (const auto& [deadline, day, past] : cases) {
+        w.s().deadline_day = deadline;
+        w.s().day = day;
+        EXPECT_EQ(w.g().deadline_day(), deadline);
+        EXPECT_EQ(w.g().past_deadline(), past) << day << " of " << deadline;
+    }
+}
+
+TEST(EndDay, IncomeCountsEarningsOnly) {
+    World w(order_tables());
+    w.s().money = 200;
+    w.s()._day_start_money = 200;
+    w.s().pending_event = Record{{"id", "x"}};
+    ASSERT_TRUE(w.g().apply_event_choice(Record{{"money", -50}}));  // a loss is no income
+    w.s().pending_event = Record{{"id", "y"}};
+    ASSERT_TRUE(w.g().apply_event_choice(Record{{"money", 30}}));
+    const Record sum = w.g().end_day();
+    EXPECT_EQ(get_int(sum, "income", -1), 30);
+    EXPECT_EQ(get_int(sum, "earned", -1), -20);
+    EXPECT_EQ(get_int(w.g().end_day(), "income", -1), 0) << "a new day counts from 0";
+}
+
+// The views' one-time marks are operations of their own.
+TEST(ViewMarks, LegendHintAndPendingSlots) {
+    World w(order_tables());
+    EXPECT_TRUE(w.g().mark_city_legend_seen());
+    EXPECT_TRUE(get_bool(w.saved(), "city_legend_seen", false));
+    EXPECT_FALSE(w.g().mark_city_legend_seen()) << "once";
+    w.s().day = 4;
+    w.g().mark_hint_offered();
+    EXPECT_EQ(get_int(w.saved(), "hint_offer_day", 0), 4);
+
+    w.s().pending_fragment = Record{{"cid", "yu"}};
+    w.s().pending_moment = Record{{"cid", "yu"}, {"text", "t"}};
+    w.g().save_game();
+    w.g().clear_pending_moment();
+    EXPECT_TRUE(w.s().pending_moment.empty());
+    EXPECT_FALSE(get_obj(w.saved(), "pending_moment").empty()) << "the next save writes it";
+    w.g().clear_pending_fragment();
+    EXPECT_TRUE(get_obj(w.saved(), "pending_fragment").empty());
+    EXPECT_TRUE(get_obj(w.saved(), "pending_moment").empty());
+    EXPECT_TRUE(w.notices.empty()) << "no notice from any of them";
 }
 
 TEST(Deadline, MilestoneNotes) {

@@ -167,6 +167,26 @@ TEST(Scoring, Pay) {
     }
 }
 
+// A professionalism item adds its points to the score (capped at 100);
+// satisfaction, stars and pay stay as they were.
+TEST(Scoring, ProfessionalismEquipmentAddsItsPoints) {
+    World w(order_tables());
+    w.data("shop.json", R"({"items": [
+      {"id": "font", "category": "equipment", "effect": {"type": "prof", "value": 5}},
+      {"id": "fake", "category": "life", "effect": {"type": "prof", "value": 50}}]})");
+    Record o{{"pay", 150}, {"wants", {{"tone", "peach"}, {"logo", 1}, {"coverage", "full"}}}};
+    const Record before = w.g().evaluate_design(o, "peach", 1, 0);
+    w.s().owned["fake"] = true;
+    EXPECT_EQ(w.g().evaluate_design(o, "peach", 1, 0), before) << "only equipment counts";
+    w.s().owned["font"] = true;
+    const Record after = w.g().evaluate_design(o, "peach", 1, 0);
+    EXPECT_EQ(get_int(before, "prof", -1), 86);
+    EXPECT_EQ(get_int(after, "prof", -1), 91);
+    EXPECT_EQ(get_int(after, "total", -1), round_half_away((91 + get_int(after, "sat", 0)) / 2.0));
+    for (const char* same : {"sat", "stars", "pay"}) EXPECT_EQ(after[same], before[same]) << same;
+    EXPECT_EQ(get_int(w.g().evaluate_design(o, "peach", 1, 2), "prof", -1), 100) << "capped";
+}
+
 TEST(Scoring, ChangesNothing) {
     World w(order_tables());
     w.s().current_order = w.g().order_by_id("o_yu1");

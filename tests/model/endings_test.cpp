@@ -176,6 +176,37 @@ TEST(Achievements, BannerTitles) {
     EXPECT_EQ(w.g().ach_title("missing"), "隐藏成就");
 }
 
+TEST(RunClose, UnlocksOnceMarksAndPreparesTheSecondRun) {
+    EndWorld w;
+    w.meet({"man"});
+    w.aff({{"man", 90}});
+    ASSERT_TRUE(w.g().record_confession("love"));
+    w.s().money = 2400;
+    const Record first = w.g().close_run();
+    EXPECT_EQ(first["ending"], w.g().ending_for());
+    EXPECT_EQ(dl::get_str(first["ending"], "ach"), "love_man");
+    EXPECT_TRUE(dl::get_bool(first, "fresh", false));
+    EXPECT_TRUE(w.s().ending_seen);
+    EXPECT_TRUE(w.s().ng_plus_ready);
+    EXPECT_EQ(w.s().ng_plus_cash, 2400);
+    const Record saved = w.saved();
+    EXPECT_TRUE(dl::get_bool(saved, "ending_seen", false));
+    EXPECT_TRUE(dl::get_bool(saved, "ng_plus_ready", false));
+    EXPECT_FALSE(dl::get_bool(w.g().close_run(), "fresh", true)) << "the banner shows once";
+}
+
+TEST(ConfessionChoices, HeldUnsavedUntilTheSceneSaves) {
+    EndWorld w;
+    w.g().save_game();
+    EXPECT_FALSE(w.g().hold_confession("maybe"));
+    EXPECT_TRUE(w.g().hold_confession("silent"));
+    EXPECT_EQ(w.s().confession, "silent");
+    EXPECT_EQ(dl::get_str(w.saved(), "confession", "?"), "") << "not saved yet";
+    EXPECT_FALSE(w.g().hold_confession("love")) << "one outcome a run";
+    EXPECT_FALSE(w.g().record_confession("love"));
+    EXPECT_EQ(w.s().confession, "silent");
+}
+
 TEST(ConfessionChoices, StoredOnceAndSavedQuietly) {
     EndWorld w;
     EXPECT_FALSE(w.g().record_confession("maybe"));

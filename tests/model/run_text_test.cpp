@@ -73,6 +73,41 @@ TEST_F(RunTextTest, DialogueLinesByKindOfOrder) {
         EXPECT_EQ(dialogue_lines(*game_, order(c.order)), c.lines) << c.name;
 }
 
+// The last night always asks, and says what sleeping means; a later
+// deadline moves both nights with it.
+TEST_F(RunTextTest, TheBedsQuestionOnTheLastNights) {
+    struct Case {
+        const char* name;
+        int deadline, day, stamina;
+        bool ready;
+        const char* title;  // "" for no question
+        const char* body_part;
+    };
+    const Case cases[] = {
+        {"the eve without an entry", 30, 29, 5, false, "大赛作品还没完成", "明天就是截稿日"},
+        {"the night without an entry", 30, 30, 80, false, "大赛作品还没完成", "今天就是截稿日"},
+        {"the night with an entry, tired", 30, 30, 5, true, "今晚就是截稿日", "这个月也就到头了"},
+        {"the night with an entry", 30, 30, 80, true, "今晚就是截稿日", "评审结果就会揭晓"},
+        {"the eve with an entry, tired", 30, 29, 5, true, "", ""},
+        {"an ordinary night", 30, 12, 80, true, "结束第 12 天？", "今天没交付的委托会消失"},
+        {"after the month, tired", 30, 31, 5, false, "", ""},
+        {"a later deadline", 35, 34, 80, false, "大赛作品还没完成", "进入第 35 天的大赛评审"},
+        {"day 30 before a later deadline", 35, 30, 80, true, "结束第 30 天？", ""},
+    };
+    for (const Case& c : cases) {
+        RunState& s = game_->edit();
+        s.deadline_day = c.deadline;
+        s.day = c.day;
+        s.stamina = c.stamina;
+        s.contest_work =
+            c.ready ? Record{{"complete", true}, {"concept", "city"}} : Record::object();
+        const ConfirmTexts q = end_day_question(*game_);
+        EXPECT_EQ(q.ask, *c.title != 0) << c.name;
+        EXPECT_EQ(q.title, c.title) << c.name;
+        EXPECT_NE(q.body.find(c.body_part), std::string::npos) << c.name << ": " << q.body;
+    }
+}
+
 TEST_F(RunTextTest, MissingBriefFallsBackToTheClientsOrderLine) {
     const Lines lines =
         dialogue_lines(*game_, order(R"({"id": "o3", "client": "yu", "level": 1})"));

@@ -156,6 +156,7 @@ TEST(PartTime, ShiftsEventsAndRefusals) {
     EXPECT_EQ(first["pay"], 60) << "her event needs her met";
     EXPECT_EQ(first["text"], "你在老茶馆做了半天兼职，拿到 ¥60。");
     EXPECT_EQ(first["char"], "");
+    EXPECT_EQ(first["event"], false);
     EXPECT_EQ(g.do_part_time("tea")["text"], "今天已经在这个地方做过兼职了，明天再来。");
 
     Record mall = g.do_part_time("mall");
@@ -168,6 +169,7 @@ TEST(PartTime, ShiftsEventsAndRefusals) {
     EXPECT_EQ(met["pay"], 70);
     EXPECT_EQ(met["text"], "宇请你喝了杯茶。");
     EXPECT_EQ(met["char"], "yu");
+    EXPECT_EQ(met["event"], true) << "the place tells the event's text";
     EXPECT_EQ(g.affinity_of("yu"), 3);
     EXPECT_EQ(g.state().money, 60 + 0 + 70);
 
