@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <functional>
 
+#include "kit/caption_button.h"
 #include "kit/view.h"
 #include "kit/widgets.h"
 #include "model/game.h"
 #include "screens/location_screen.h"
 #include "screens/work_screen.h"
-#include "ui/msg_overlay.h"
-#include "ui/phone_ui.h"
+#include "ui/phone/msg_overlay.h"
+#include "ui/phone/phone_ui.h"
 
 namespace dl::tutorial {
 
@@ -228,12 +229,6 @@ std::optional<Target> step5(const Views& v) {
 
 }  // namespace
 
-QString without_blanks(QString s) {
-    s.remove(QChar(' '));
-    s.remove(QChar(0x3000));
-    return s;
-}
-
 View* find_view(QGraphicsItem* root, const QString& source_name) {
     return dynamic_cast<View*>(walk(root, [&](QGraphicsItem* it) {
         auto* v = dynamic_cast<View*>(it);
@@ -242,14 +237,14 @@ View* find_view(QGraphicsItem* root, const QString& source_name) {
 }
 
 Button* find_button(QGraphicsItem* root, const QString& text) {
-    const QString want = without_blanks(text);
+    const QString want = caption_key(text);
     return first_button(
-        root, [&](Button* b) { return usable(b) && without_blanks(b->text()).contains(want); });
+        root, [&](Button* b) { return usable(b) && caption_key(b->text()).contains(want); });
 }
 
 Button* find_story_choice(QGraphicsItem* root) {
     return first_button(
-        root, [](Button* b) { return usable(b) && !without_blanks(b->text()).isEmpty(); });
+        root, [](Button* b) { return usable(b) && !caption_key(b->text()).isEmpty(); });
 }
 
 Button* find_option_button(QGraphicsItem* root, const QString& row, const QString& option) {

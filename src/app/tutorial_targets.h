@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "ui/tutorial_manager.h"
+#include "ui/run/tutorial_manager.h"
 
 namespace dl {
 
@@ -61,7 +61,6 @@ struct Views {
 
 // The finders: a depth-first walk of root's descendants in child order (root
 // itself excluded), visible items only; the first match or null.
-QString without_blanks(QString s);
 View* find_view(QGraphicsItem* root, const QString& source_name);
 Button* find_button(QGraphicsItem* root, const QString& text);
 Button* find_story_choice(QGraphicsItem* root);

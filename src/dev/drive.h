@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/router.h"
+#include "kit/caption_button.h"
 #include "model/json.h"
 
 class QGraphicsScene;
@@ -51,8 +52,6 @@ Record visible_texts(QGraphicsScene* scene);
 Record item_tree(QGraphicsScene* scene);
 // The first label with text showing under an item, in tree order.
 Label* first_label_under(QGraphicsItem* it);
-// A caption as clicks compare it: ASCII and ideographic spaces removed.
-QString caption_key(const QString& s);
 // A press and release at a scene point, as the pointer gives them.
 void press_at(QGraphicsScene* scene, QPointF at, Qt::MouseButton button = Qt::LeftButton);
 // Finite animations still running under the scene's items (endless loops are ambience).

@@ -97,14 +97,6 @@ Label* first_label_under(QGraphicsItem* it) {
     return first_label(it);
 }
 
-QString caption_key(const QString& s) {
-    QString out;
-    out.reserve(s.size());
-    for (QChar c : s)
-        if (c != QChar(0x3000) && !(c.unicode() < 128 && c.isSpace())) out += c;
-    return out;
-}
-
 std::vector<Pressable> visible_pressables(QGraphicsScene* scene) {
     std::vector<Pressable> out;
     const QRectF canvas = scene->sceneRect();

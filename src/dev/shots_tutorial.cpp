@@ -7,7 +7,7 @@
 #include "app/router.h"
 #include "dev/shots.h"
 #include "model/game.h"
-#include "ui/tutorial_manager.h"
+#include "ui/run/tutorial_manager.h"
 
 namespace dl {
 

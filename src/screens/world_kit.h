@@ -1,7 +1,5 @@
 // Pieces the room, the city map and the place screens share: drifting
-// particles over a backdrop, the HUD bar's strip, cards opened as a screen's
-// own children (freed once, on their first report), and buttons that hold an
-// icon over a caption label (the "icon_label" marker).
+// particles over a backdrop and the HUD bar's strip.
 #pragma once
 
 #include <QColor>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "kit/style.h"
+#include "kit/caption_button.h"
 #include "kit/view.h"
 #include "kit/widgets.h"
 #include "model/json.h"
@@ -65,37 +64,5 @@ class Drift : public Widget {
 // The HUD bar's strip across the top: 20 in from the sides, 18 to 138 from
 // the top, each edge moved in by its safe-area inset.
 QRectF hud_rect(QSizeF screen, const Record& insets);
-
-// A button with no text of its own holding a centred icon (left out when the
-// picture is missing) and a caption label, stored on it as "icon_label".
-class CaptionButton : public Button {
-    Q_OBJECT
-  public:
-    CaptionButton(const QString& icon_rel, const QString& caption, bool primary, int caption_size,
-                  qreal icon_side, QGraphicsItem* parent = nullptr);
-    Label* caption_label() const { return caption_; }
-    Widget* icon_widget() const { return icon_; }
-    QString caption() const;
-    void set_caption(const QString& text);
-    bool primary() const { return primary_; }
-    // Row: icon left of the caption (commission take buttons, the hotspots);
-    // column otherwise.
-    void set_row(bool row) { row_ = row, place(); }
-
-  protected:
-    void resizeEvent(QGraphicsSceneResizeEvent* e) override;
-    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
-
-  private:
-    void place();
-    Widget* icon_ = nullptr;
-    Label* caption_ = nullptr;
-    bool primary_ = false;
-    bool row_ = true;
-    qreal icon_side_ = 46;
-};
-
-// The caption of any button: its icon_label's text when it has one.
-QString caption_of(const Button* b);
 
 }  // namespace dl

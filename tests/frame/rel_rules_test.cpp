@@ -6,7 +6,7 @@
 #include "kit/style.h"
 #include "model/game.h"
 #include "model/rng.h"
-#include "ui/relation_rules.h"
+#include "ui/rel/relation_rules.h"
 
 namespace dl {
 namespace {

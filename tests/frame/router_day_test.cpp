@@ -1,8 +1,8 @@
 // The road of an order, the end of a day and the end of the run, through the
 // router's routes and the views' signals.
 #include "router_fixture.h"
-#include "ui/confirm_view.h"
-#include "ui/order_dialog.h"
+#include "ui/common/confirm_view.h"
+#include "ui/work/order_dialog.h"
 
 namespace dl::test {
 namespace {

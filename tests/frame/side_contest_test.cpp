@@ -2,9 +2,9 @@
 // days (finish, revisions, the all-nighter), its freeing, and the judging
 // card in both arrangements.
 #include "router_fixture.h"
-#include "ui/contest_tutorial_view.h"
-#include "ui/contest_view.h"
-#include "ui/contest_work_view.h"
+#include "ui/side/contest_tutorial_view.h"
+#include "ui/side/contest_view.h"
+#include "ui/side/contest_work_view.h"
 
 namespace dl::test {
 namespace {

@@ -1,0 +1,82 @@
+#include "ui/run/ng_plus_view.h"
+
+#include "kit/style.h"
+#include "model/game.h"
+#include "model/run_text.h"
+#include "ui/common/dim_layer.h"
+
+namespace dl {
+
+namespace {
+constexpr qreal CARD_W = 640;
+constexpr qreal BUTTON_H = 72;
+}  // namespace
+
+NgPlusView::NgPlusView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
+    set_stop_pointer(true);
+}
+
+void NgPlusView::build() {
+    Style& st = Style::get();
+    const Game& game = ctx_.game;
+    const int cash = game.state().ng_plus_cash;
+    const int items = game.ng_plus_item_count();
+
+    new DimLayer(this, 0.5);
+    BoxStyle box = st.panel_style(Style::PAPER_2, 28);
+    box.margins = QMarginsF(40, 34, 40, 34);
+    card_ = new Panel(box, this);
+    card_->set_stop_pointer(true);
+    card_->stack()->setSpacing(14);
+
+    card_->add(st.micro_label(QStringLiteral("二 周 目 继 承"), Style::ROSE), Qt::AlignHCenter);
+    card_->add(
+        st.label(QStringLiteral("带一点东西去下一周"), Style::TYPE_DISPLAY, Style::INK, true),
+        Qt::AlignHCenter);
+    card_->add(st.hairline());
+    Label* account = st.label(
+        QStringLiteral("上次结余：¥%1\n手头道具：%2 件\n\n选择一项继承，大赛奖金已计入结余。")
+            .arg(cash)
+            .arg(items),
+        Style::TYPE_LEAD, Style::INK_SOFT);
+    account->set_wrap(Label::Wrap::Anywhere);
+    account->set_wrap_width(CARD_W - 80);
+    account->set_align(Qt::AlignHCenter);
+    card_->add(account, Qt::AlignHCenter);
+    card_->add(spacer(0, 6));
+
+    cash_ = st.button(QStringLiteral("继 承 一 半 现 金（¥%1）").arg(ng_plus_cash_offer(cash)),
+                      true, Style::TYPE_BUTTON);
+    items_ =
+        st.button(QStringLiteral("随 机 继 承 一 半 道 具（%1 件）").arg(ng_plus_item_offer(items)),
+                  false, Style::TYPE_BUTTON);
+    for (Button* b : {cash_, items_}) {
+        b->setPreferredSize(CARD_W - 80, BUTTON_H);
+        st.juice_button(b);
+        card_->add(b, Qt::AlignHCenter);
+    }
+    items_->set_disabled(items <= 0);
+    connect(cash_, &Button::clicked, this, [this] { choose(true); });
+    connect(items_, &Button::clicked, this, [this] { choose(false); });
+    Style::enter_pop(card_, 0.0, 0.97);
+}
+
+void NgPlusView::relayout() {
+    if (!card_) return;
+    const QSizeF c = card_->effectiveSizeHint(Qt::PreferredSize).expandedTo({CARD_W, 0});
+    card_->setGeometry(
+        QRectF(QPointF((size().width() - c.width()) / 2, (size().height() - c.height()) / 2), c));
+    card_->setTransformOriginPoint(c.width() / 2, c.height() / 2);
+}
+
+void NgPlusView::choose(bool cash) {
+    if (chosen_) return;
+    chosen_ = true;
+    ctx_.play("click");
+    if (cash)
+        Q_EMIT cash_pressed();
+    else
+        Q_EMIT items_pressed();
+}
+
+}  // namespace dl
