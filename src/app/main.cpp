@@ -48,8 +48,8 @@ dl::LaunchArgs parse(int argc, char** argv) {
             a.version = true;
         } else if (s == "--size") {
             int w = 0, h = 0;
-            if (std::sscanf(next().c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 &&
-                w <= 16384 && h <= 16384) {
+            if (std::sscanf(next().c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 16384 &&
+                h <= 16384) {
                 a.size = QSize(w, h);
                 a.size_given = true;
             } else {
@@ -209,15 +209,18 @@ int main(int argc, char** argv) {
     QLockFile lock(QString::fromStdString(port.user_data_dir()) + "/save.lock");
     lock.setStaleLockTime(0);  // held for the whole game; a dead owner is still noticed
     if (!lock.tryLock(0)) {
-        const QString text = lock.error() == QLockFile::LockFailedError
-                                 ? QStringLiteral("截稿日已经打开了：同一个存档只能由一个游戏使用。")
-                                 : QStringLiteral("存档文件夹无法加锁：") +
-                                       QString::fromStdString(port.user_data_dir());
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        // A real window says it too; offscreen nobody could close the box.
-        if (!headless && QGuiApplication::platformName() != QLatin1String("offscreen"))
-            QMessageBox::warning(nullptr, QStringLiteral("截稿日"), text);
-        return 1;
+        if (lock.error() == QLockFile::LockFailedError) {
+            const QString text =
+                QStringLiteral("截稿日已经打开了：同一个存档只能由一个游戏使用。");
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+            // A real window says it too; offscreen nobody could close the box.
+            if (!headless && QGuiApplication::platformName() != QLatin1String("offscreen"))
+                QMessageBox::warning(nullptr, QStringLiteral("截稿日"), text);
+            return 1;
+        }
+        // A folder that takes no lock takes no save either: the game tells that
+        // when it saves, so it starts anyway.
+        std::fprintf(stderr, "cannot lock the save folder %s\n", port.user_data_dir().c_str());
     }
     if (headless) {
         if (!args.save.empty()) {

@@ -107,8 +107,9 @@ void TitleScreen::build() {
     const Record& damaged = game.damaged_save();
     if (!damaged.empty()) {
         if (get_int(damaged, "backup", 0) > 0) {
-            restore_ = st.button(
-                QStringLiteral("从备份继续（第 %1 天）").arg(get_int(damaged, "day", 1)), false, 26);
+            restore_ =
+                st.button(QStringLiteral("从备份继续（第 %1 天）").arg(get_int(damaged, "day", 1)),
+                          false, 26);
             restore_->setPreferredSize(BUTTON_W, CONTINUE_H);
             connect(restore_, &Button::clicked, this, [this] {
                 ctx_.play("page");
@@ -128,7 +129,8 @@ void TitleScreen::build() {
     if (!damaged.empty()) show_note(qs(damaged_save_note(damaged)));
     column_ = holder(col, this);
 
-    Label* version = st.label(QStringLiteral("v" DEADLINE_VERSION), 16, QColor::fromRgbF(1, 1, 1, 0.7f));
+    Label* version =
+        st.label(QStringLiteral("v" DEADLINE_VERSION), 16, QColor::fromRgbF(1, 1, 1, 0.7f));
     version->set_ignore_pointer(true);
     version->setParentItem(this);
     version_ = version;

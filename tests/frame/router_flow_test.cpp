@@ -135,10 +135,18 @@ TEST_F(FlowTest, ADamagedSaveIsToldAndTheNewestGoodBackupOffered) {
     write("save.json", "{\"day\":");
     write("save_backup_1.json", "[broken");
     write("save_backup_2.json", "{\"day\":3,\"money\":77}");
+    // A start on these files: the game and everything that holds it, anew.
+    music_.reset();
+    sfx_.reset();
+    style_.reset();
     start_game();
+    style_ = std::make_unique<Style>(game_.get(), DEADLINE_RES_DIR);
+    sfx_ = std::make_unique<Sfx>(*game_, *mixer_);
+    music_ = std::make_unique<Music>(*game_, *mixer_);
     start_router();
     const QString shown = texts_under(title());
-    EXPECT_TRUE(shown.contains("存档无法读取，已原样保留为 save_damaged_1.json")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("存档无法读取，已原样保留为 save_damaged_1.json"))
+        << shown.toStdString();
     ASSERT_TRUE(title()->restore_button());
     EXPECT_EQ(title()->restore_button()->text(), "从备份继续（第 3 天）");
     title()->restore_button()->click();
