@@ -170,6 +170,7 @@ void TitleScreen::show_note(const QString& text) {
         note_->set_outline(QColor::fromRgbF(0.25f, 0.18f, 0.15f, 0.7f), 3);
         note_->set_align(Qt::AlignHCenter);
         col_->removeItem(tagline_);
+        tagline_->setParentItem(this);  // out of the layout, still owned
         tagline_->hide();
         col_->addItem(note_);
         col_->setAlignment(note_, Qt::AlignHCenter);
