@@ -2,7 +2,8 @@
 # Installs the Debian packages the game needs; does nothing when all are there.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev
-      nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-noto-cjk fontconfig)
+      nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-noto-cjk fontconfig
+      desktop-file-utils file)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

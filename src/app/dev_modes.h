@@ -24,6 +24,8 @@ struct LaunchArgs {
     double clock = -1;    // --clock SECONDS: the Unix time at start; it moves with the frame
     bool mobile = false;  // --mobile: the phone arrangement (force_mobile_style)
     QSize size{1920, 1080};
+    bool size_given = false;  // play keeps its own window size unless told
+    bool help = false, version = false;
     int frames = 300;
     bool startup_time = false;
     bool ok = true;

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -40,12 +42,19 @@ dl::LaunchArgs parse(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (s == "--size") {
+        if (s == "--help" || s == "-h") {
+            a.help = true;
+        } else if (s == "--version") {
+            a.version = true;
+        } else if (s == "--size") {
             int w = 0, h = 0;
-            if (std::sscanf(next().c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0)
+            if (std::sscanf(next().c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 16384 &&
+                h <= 16384) {
                 a.size = QSize(w, h);
-            else
+                a.size_given = true;
+            } else {
                 a.ok = false;
+            }
         } else if (s == "--save") {
             a.save = next();
         } else if (s == "--data") {
@@ -77,6 +86,30 @@ dl::LaunchArgs parse(int argc, char** argv) {
     }
     return a;
 }
+
+const char* const USAGE =
+    "usage: deadline [--save-dir DIR] [--size WxH] [--mobile]\n"
+    "       deadline --shot NAME OUT.png [--size WxH] [--save FILE] [--mobile]\n"
+    "       deadline --bench-frames NAME [--size WxH] [--frames N]\n"
+    "       deadline --bench-drive [--size WxH]\n"
+    "       deadline --drive [--data DIR] [--save-dir DIR] [--seed N] [--clock SECONDS]\n"
+    "                        [--size WxH] [--mobile]\n"
+    "       deadline --startup-time | --help | --version\n"
+    "\n"
+    "Play:\n"
+    "  --save-dir DIR   keep the save and the settings in DIR/save (default: the\n"
+    "                   per-user folder)\n"
+    "  --size WxH       the window's size at the start (F11 toggles full screen)\n"
+    "  --mobile         the phone arrangement of the screens\n"
+    "  --help           this text;  --version  the game's version\n"
+    "\n"
+    "Development modes (offscreen, silent, on a temporary save unless --save-dir):\n"
+    "  --shot NAME OUT.png    renders one view to a PNG (--save FILE starts from a copy)\n"
+    "  --bench-frames NAME    times frames of one view; --frames N of them\n"
+    "  --bench-drive          times driver lines\n"
+    "  --drive                plays from standard input, one JSON line each\n"
+    "                         (--data, --seed, --clock: tables, random seed, start time)\n"
+    "  --startup-time         prints the time to the first frame and exits\n";
 
 // Seconds since this process started, from the kernel's own record.
 double process_age() {
@@ -135,32 +168,61 @@ int main(int argc, char** argv) {
     const bool headless = !args.mode.empty();
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("deadline"));
+    // Neither needs a display or a window.
     if (!args.ok) {
-        std::fprintf(stderr,
-                     "usage: deadline [--shot NAME OUT.png [--size WxH] [--save FILE]]\n"
-                     "                [--bench-frames NAME [--size WxH] [--frames N]]\n"
-                     "                [--drive [--data DIR] [--save-dir DIR] [--seed N]\n"
-                     "                         [--clock SECONDS] [--size WxH] [--mobile]]\n"
-                     "                [--startup-time]\n");
+        std::fputs(USAGE, stderr);
         return 2;
     }
+    if (args.help) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    if (args.version) {
+        std::printf("deadline %s\n", DEADLINE_VERSION);
+        return 0;
+    }
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("deadline"));
 
     dl::clock::install();
     dl::QtPort port;
     if (!args.data_dir.empty()) port.set_data_dir(args.data_dir);
     if (args.clock >= 0) port.set_start_time(args.clock);
-    // Screenshots, benches and the driver never touch the player's own save.
+    // Screenshots, benches and the driver never touch the player's own save;
+    // play keeps it where --save-dir says, else in the per-user folder.
     std::unique_ptr<QTemporaryDir> tmp;
-    if (headless) {
-        QString user = QString::fromStdString(args.save_dir);
-        if (user.isEmpty()) {
-            tmp = std::make_unique<QTemporaryDir>();
-            user = tmp->path();
+    QString user = QString::fromStdString(args.save_dir);
+    if (headless && user.isEmpty()) {
+        tmp = std::make_unique<QTemporaryDir>();
+        user = tmp->path();
+    }
+    if (!user.isEmpty()) {
+        user = QDir(user).absolutePath();
+        if (!QDir().mkpath(user)) {
+            std::fprintf(stderr, "cannot make the save folder %s\n", qPrintable(user));
+            return 2;
         }
-        QDir().mkpath(user);
         port.set_user_dir(user.toStdString());
+    }
+    // One game at a time on a save folder: the last to save would win.
+    QDir().mkpath(QString::fromStdString(port.user_data_dir()));
+    QLockFile lock(QString::fromStdString(port.user_data_dir()) + "/save.lock");
+    lock.setStaleLockTime(0);  // held for the whole game; a dead owner is still noticed
+    if (!lock.tryLock(0)) {
+        if (lock.error() == QLockFile::LockFailedError) {
+            const QString text =
+                QStringLiteral("截稿日已经打开了：同一个存档只能由一个游戏使用。");
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+            // A real window says it too; offscreen nobody could close the box.
+            if (!headless && QGuiApplication::platformName() != QLatin1String("offscreen"))
+                QMessageBox::warning(nullptr, QStringLiteral("截稿日"), text);
+            return 1;
+        }
+        // A folder that takes no lock takes no save either: the game tells that
+        // when it saves, so it starts anyway.
+        std::fprintf(stderr, "cannot lock the save folder %s\n", port.user_data_dir().c_str());
+    }
+    if (headless) {
         if (!args.save.empty()) {
             QDir().mkpath(user + "/save");
             QFile::remove(user + "/save/save.json");
@@ -192,6 +254,7 @@ int main(int argc, char** argv) {
     (new dl::Router(ctx))->setParentItem(window.root());
     FirstFrame first(since_main);
     if (args.startup_time) window.viewport()->installEventFilter(&first);
+    if (args.size_given) window.resize(args.size);
     window.show();
     const int rc = app.exec();
     return rc;

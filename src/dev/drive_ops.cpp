@@ -146,7 +146,8 @@ Record open(UiDriver& d, const sim::Args& a) {
     if (cls == QLatin1String("OrderDialog") && d.model().game().state().current_order.empty()) {
         const std::string client = a.str_or(1, "");
         if (client.empty() || !d.model().game().tables().characters.contains(client))
-            throw sim::BadArgs("OrderDialog needs a client id as argument 2 when no order is begun");
+            throw sim::BadArgs(
+                "OrderDialog needs a client id as argument 2 when no order is begun");
     }
     if (!d.router().open(cls, rest)) {
         std::string known;

@@ -50,9 +50,13 @@ QtPort::QtPort() : res_dir_(find_res_dir()) {}
 std::string QtPort::find_res_dir() {
     const QByteArray env = qgetenv("DEADLINE_RES_DIR");
     if (!env.isEmpty()) return QDir(QString::fromLocal8Bit(env)).absolutePath().toStdString();
+    auto has_both = [](const QDir& d) { return d.exists("data") && d.exists("assets"); };
+    // Installed: PREFIX/bin/deadline beside PREFIX/share/deadline.
+    const QDir installed(QCoreApplication::applicationDirPath() + "/" DEADLINE_RES_FROM_BIN);
+    if (has_both(installed)) return installed.absolutePath().toStdString();
     QDir dir(QCoreApplication::applicationDirPath());
     for (int i = 0; i < 6; ++i) {
-        if (dir.exists("data") && dir.exists("assets")) return dir.absolutePath().toStdString();
+        if (has_both(dir)) return dir.absolutePath().toStdString();
         if (!dir.cdUp()) break;
     }
     return QCoreApplication::applicationDirPath().toStdString();

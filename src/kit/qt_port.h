@@ -43,8 +43,9 @@ class QtPort : public Port {
     // A repeatable run: Unix time starts here and moves with the frame clock.
     void set_start_time(double unix_seconds) { start_time_ = unix_seconds; }
 
-    // The folder holding data/ and assets/: DEADLINE_RES_DIR, else the first
-    // folder upward from the executable that has both.
+    // The folder holding data/ and assets/: DEADLINE_RES_DIR, else the installed
+    // share/deadline beside the executable's bin/, else the first folder upward
+    // from the executable that has both (the build folder).
     static std::string find_res_dir();
 
   private:

@@ -257,8 +257,8 @@ bool Game::backup_save() {
     };
     if (!_own_save_dir(dir)) return fail();
     // A link among the backups is kept aside, never read or written through.
-    for (const std::string& path : {save, backup_path(save, 1), backup_path(save, 2),
-                                    backup_path(save, 3)})
+    for (const std::string& path :
+         {save, backup_path(save, 1), backup_path(save, 2), backup_path(save, 3)})
         if (port_.is_link(path) && !_keep_aside(path, _free_aside_name(dir))) return fail();
     if (port_.file_kind(save) == Port::FileKind::Missing) return true;  // nothing to lose
     const auto current = read_own(port_, save);

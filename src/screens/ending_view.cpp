@@ -94,7 +94,8 @@ void EndingView::build() {
     state_->set_wrap(Label::Wrap::Anywhere);
     // Held by the view, hidden, until the epilogue places them: a widget that
     // never joins a layout would otherwise have no owner.
-    for (QGraphicsWidget* w : {static_cast<QGraphicsWidget*>(tail_), static_cast<QGraphicsWidget*>(state_)}) {
+    for (QGraphicsWidget* w :
+         {static_cast<QGraphicsWidget*>(tail_), static_cast<QGraphicsWidget*>(state_)}) {
         w->setParentItem(this);
         w->hide();
     }

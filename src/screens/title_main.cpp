@@ -20,7 +20,12 @@ constexpr qreal COLUMN_BOTTOM = 64;  // from the lower edge
 constexpr qreal SHADE_SHARE = 0.5;   // of the height, from the bottom
 constexpr qreal EDGE = 28;
 const char* const TAGLINE = "稿子会改，截稿不会。三十天，看她会不会留下。";
-const char* const VERSION = "v0.9.41";
+const char* const BACKUP_FAILED = "旧存档无法备份，新游戏没有开始，旧档保持原样";
+
+std::string damaged_save_note(const Record& damaged) {
+    return "存档无法读取，已原样保留为 " + get_str(damaged, "aside") +
+           (get_int(damaged, "backup", 0) > 0 ? "\n可以从最近的备份继续" : "");
+}
 
 // Darkens the lower part of the screen toward its edge.
 class Shade : public Widget {
@@ -93,16 +98,38 @@ void TitleScreen::build() {
     Label* tagline = st.label(QString::fromUtf8(TAGLINE), Style::TYPE_BODY, Style::WHITE, false);
     tagline->set_outline(Style::with_alpha(Style::HALO_DARK, 0.55), 3);
     tagline->set_align(Qt::AlignHCenter);
+    tagline_ = tagline;
 
     auto* col = vbox(16);
+    col_ = col;
+    // A save that could not be read was kept aside at the start: offer the
+    // newest backup that reads (the note says what became of the save).
+    const Record& damaged = game.damaged_save();
+    if (!damaged.empty()) {
+        if (get_int(damaged, "backup", 0) > 0) {
+            restore_ =
+                st.button(QStringLiteral("从备份继续（第 %1 天）").arg(get_int(damaged, "day", 1)),
+                          false, 26);
+            restore_->setPreferredSize(BUTTON_W, CONTINUE_H);
+            connect(restore_, &Button::clicked, this, [this] {
+                ctx_.play("page");
+                if (ctx_.game.restore_backup())
+                    Q_EMIT continue_pressed();
+                else
+                    show_note(QStringLiteral("备份也无法读取"));
+            });
+        }
+    }
     col->addItem(new_);
     col->addItem(continue_);
+    if (restore_) col->addItem(restore_);
     col->addItem(spacer(0, 4));
     col->addItem(tagline);
     for (int i = 0; i < col->count(); ++i) col->setAlignment(col->itemAt(i), Qt::AlignHCenter);
+    if (!damaged.empty()) show_note(qs(damaged_save_note(damaged)));
     column_ = holder(col, this);
 
-    Label* version = st.label(QString::fromUtf8(VERSION), Style::TYPE_CAPTION,
+    Label* version = st.label(QStringLiteral("v" DEADLINE_VERSION), Style::TYPE_CAPTION,
                               Style::with_alpha(Style::WHITE, 0.7));
     version->set_ignore_pointer(true);
     version->setParentItem(this);
@@ -136,6 +163,23 @@ void TitleScreen::relayout() {
         v));
 }
 
+// A line under the buttons, in the tagline's place, until the title is left.
+void TitleScreen::show_note(const QString& text) {
+    if (!note_) {
+        note_ = Style::get().label(text, 22, Qt::white, false);
+        note_->set_outline(QColor::fromRgbF(0.25f, 0.18f, 0.15f, 0.7f), 3);
+        note_->set_align(Qt::AlignHCenter);
+        col_->removeItem(tagline_);
+        tagline_->setParentItem(this);  // out of the layout, still owned
+        tagline_->hide();
+        col_->addItem(note_);
+        col_->setAlignment(note_, Qt::AlignHCenter);
+    } else {
+        note_->set_text(text);
+    }
+    if (column_) relayout();
+}
+
 void TitleScreen::ask_new_game() {
     Game& game = ctx_.game;
     const ConfirmTexts q = new_game_question(game);
@@ -148,7 +192,11 @@ void TitleScreen::ask_new_game() {
     dialog->setup(qs(q.title), qs(q.body), qs(q.confirm), qs(q.cancel));
     free_when_answered(dialog);
     connect(dialog, &ConfirmView::confirmed, this, [this] {
-        ctx_.game.backup_save();
+        // The question promised backups: without them the old save stays.
+        if (!ctx_.game.backup_save()) {
+            show_note(QString::fromUtf8(BACKUP_FAILED));
+            return;
+        }
         Q_EMIT new_game_pressed();
     });
     dialog->setZValue(10);

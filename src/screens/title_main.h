@@ -3,6 +3,8 @@
 // up) and, once something has been played, continuing.
 #pragma once
 
+#include <QGraphicsLinearLayout>
+
 #include "kit/view.h"
 #include "ui/common/confirm_view.h"
 #include "ui/common/ctx.h"
@@ -10,6 +12,7 @@
 namespace dl {
 
 class Button;
+class Label;
 
 class TitleScreen : public View {
     Q_OBJECT
@@ -19,6 +22,8 @@ class TitleScreen : public View {
 
     Button* new_button() const { return new_; }
     Button* continue_button() const { return continue_; }
+    // "从备份继续" while a damaged save was kept aside and a backup reads.
+    Button* restore_button() const { return restore_; }
     // The overwrite question while it is open.
     ConfirmView* question() const { return question_; }
 
@@ -33,6 +38,7 @@ class TitleScreen : public View {
   private:
     Ctx ctx_;
     void ask_new_game();
+    void show_note(const QString& text);
 
     Widget* logo_ = nullptr;
     Widget* shade_ = nullptr;
@@ -40,6 +46,10 @@ class TitleScreen : public View {
     Widget* version_ = nullptr;
     Button* new_ = nullptr;
     Button* continue_ = nullptr;
+    Button* restore_ = nullptr;
+    Label* note_ = nullptr;
+    Label* tagline_ = nullptr;
+    QGraphicsLinearLayout* col_ = nullptr;
     QPointer<ConfirmView> question_;
 };
 

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     dl::sim::Driver driver(opts);
     std::string line;
     // Every line answers, a blank one too: one line in, one answer out.
-    while (std::getline(std::cin, line)) std::cout << driver.handle_line(line) << '\n' << std::flush;
+    while (std::getline(std::cin, line))
+        std::cout << driver.handle_line(line) << '\n' << std::flush;
     return 0;
 }

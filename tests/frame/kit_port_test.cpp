@@ -54,3 +54,26 @@ TEST(KitQtPort, ResDirAndWindow) {
     port.set_user_dir(dir.path().toStdString());
     EXPECT_EQ(port.user_data_dir(), dir.path().toStdString());
 }
+
+// The Qt port never writes through a link: a link at the path is replaced by
+// the file, and a link (even a dangling one) is moved, not what it points to.
+TEST(KitQtPort, LinksAreReplacedOrMovedNeverFollowed) {
+    QTemporaryDir dir;
+    QtPort port;
+    const std::string base = dir.path().toStdString();
+    {
+        QFile victim(dir.filePath("victim.txt"));
+        ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+        victim.write("precious");
+    }
+    ASSERT_TRUE(QFile::link(dir.filePath("victim.txt"), dir.filePath("save.json")));
+    EXPECT_TRUE(port.is_link(base + "/save.json"));
+    ASSERT_TRUE(port.write_text_atomic(base + "/save.json", "{}"));
+    EXPECT_FALSE(port.is_link(base + "/save.json"));
+    EXPECT_EQ(port.read_text(base + "/victim.txt").value_or(""), "precious");
+
+    ASSERT_TRUE(QFile::link(dir.filePath("nowhere"), dir.filePath("dangling")));
+    ASSERT_TRUE(port.rename_file(base + "/dangling", base + "/kept"));
+    EXPECT_TRUE(port.is_link(base + "/kept"));
+    EXPECT_FALSE(port.is_link(base + "/dangling"));
+}

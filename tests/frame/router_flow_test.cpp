@@ -1,6 +1,7 @@
 // The run's front driven through the views' signals: the title, a new game
 // with and without progress, the backups, the opening, continue and the
 // second playthrough.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
@@ -104,6 +105,60 @@ TEST_F(FlowTest, EachNewGameOverProgressRotatesThreeBackups) {
     EXPECT_EQ(saved_day(1), 8);
     EXPECT_EQ(saved_day(2), 6);
     EXPECT_EQ(saved_day(3), 5);
+}
+
+// The question promised three backups: when the backup cannot be made the old
+// save stays as it was and the title says why.
+TEST_F(FlowTest, ABackupThatFailsKeepsTheOldSaveAndSaysSo) {
+    make_progress(9, 300, 2);
+    const QString dir = QString::fromStdString(save_path()).section('/', 0, -2);
+    ASSERT_TRUE(QDir().mkpath(dir + "/save_backup_1.json"));  // a folder in the way
+    start_router();
+    press_new_game();
+    EXPECT_EQ(screen(), "title_main");
+    EXPECT_EQ(game_->state().day, 9);
+    EXPECT_EQ(saved_day(0), 9);
+    EXPECT_TRUE(texts_under(title()).contains("旧存档无法备份，新游戏没有开始"))
+        << texts_under(title()).toStdString();
+}
+
+// A damaged save was kept aside at the start: the title tells it, offers the
+// newest backup that reads, and continuing from it plays on from that day.
+TEST_F(FlowTest, ADamagedSaveIsToldAndTheNewestGoodBackupOffered) {
+    const QString dir = QString::fromStdString(save_path()).section('/', 0, -2);
+    auto write = [&](const QString& name, const QByteArray& text) {
+        QDir().mkpath(dir);
+        QFile f(dir + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write("save.json", "{\"day\":");
+    write("save_backup_1.json", "[broken");
+    write("save_backup_2.json", "{\"day\":3,\"money\":77}");
+    // A start on these files: the game and everything that holds it, anew.
+    music_.reset();
+    sfx_.reset();
+    style_.reset();
+    start_game();
+    style_ = std::make_unique<Style>(game_.get(), DEADLINE_RES_DIR);
+    sfx_ = std::make_unique<Sfx>(*game_, *mixer_);
+    music_ = std::make_unique<Music>(*game_, *mixer_);
+    start_router();
+    const QString shown = texts_under(title());
+    EXPECT_TRUE(shown.contains("存档无法读取，已原样保留为 save_damaged_1.json"))
+        << shown.toStdString();
+    ASSERT_TRUE(title()->restore_button());
+    EXPECT_EQ(title()->restore_button()->text(), "从备份继续（第 3 天）");
+    title()->restore_button()->click();
+    settle();
+    EXPECT_EQ(screen(), "room_screen");
+    EXPECT_EQ(game_->state().day, 3);
+    EXPECT_EQ(game_->state().money, 77);
+    EXPECT_EQ(saved_day(0), 3);
+    router_->show_title();
+    settle();
+    EXPECT_FALSE(title()->restore_button()) << "told once";
+    EXPECT_FALSE(texts_under(title()).contains("存档无法读取"));
 }
 
 TEST_F(FlowTest, ContinueGoesWhereTheRunStands) {

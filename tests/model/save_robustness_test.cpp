@@ -231,10 +231,7 @@ std::vector<DamagedSave> damaged_saves() {
         // The parser would stop at a NUL byte and load what came before it.
         {"bytes after a NUL", std::string("{\"money\":5}\0{junk", 17), true, {{"money", 0}}},
         {"a day of 3e9", R"({"day":3e9,"money":5})", true, {{"day", kDayMax}, {"money", 5}}},
-        {"money of -2^63",
-         R"({"money":-9223372036854775808})",
-         true,
-         {{"money", -kMoneyMax}}},
+        {"money of -2^63", R"({"money":-9223372036854775808})", true, {{"money", -kMoneyMax}}},
         // The save, its backups and its folder are never used through a link:
         // the link is kept aside and a fresh file is written in the folder.
         {"the save a link to a file elsewhere",
@@ -247,9 +244,8 @@ std::vector<DamagedSave> damaged_saves() {
              fs::create_symlink(w.dir.file("victim.json"), w.dir.file(kSaveRel));
          },
          [](World& w, Game& g) {
-             EXPECT_EQ(g.damaged_save(), Record({{"aside", "save_damaged_1.json"},
-                                                 {"backup", 0},
-                                                 {"day", 0}}));
+             EXPECT_EQ(g.damaged_save(),
+                       Record({{"aside", "save_damaged_1.json"}, {"backup", 0}, {"day", 0}}));
              EXPECT_TRUE(fs::is_symlink(w.dir.file("user/save/save_damaged_1.json")));
              g.edit().money = 44;
              ASSERT_TRUE(g.save_game());
@@ -314,9 +310,8 @@ std::vector<DamagedSave> damaged_saves() {
              w.dir.write("user/save/save_backup_2.json", R"({"day":2})");
          },
          [](World& w, Game& g) {
-             EXPECT_EQ(g.damaged_save(), Record({{"aside", "save_damaged_1.json"},
-                                                 {"backup", 1},
-                                                 {"day", 3}}));
+             EXPECT_EQ(g.damaged_save(),
+                       Record({{"aside", "save_damaged_1.json"}, {"backup", 1}, {"day", 3}}));
              ASSERT_TRUE(g.restore_backup());
              EXPECT_EQ(g.state().day, 3);
              EXPECT_EQ(g.state().money, 50);
