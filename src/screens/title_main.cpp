@@ -166,8 +166,8 @@ void TitleScreen::relayout() {
 // A line under the buttons, in the tagline's place, until the title is left.
 void TitleScreen::show_note(const QString& text) {
     if (!note_) {
-        note_ = Style::get().label(text, 22, Qt::white, false);
-        note_->set_outline(QColor::fromRgbF(0.25f, 0.18f, 0.15f, 0.7f), 3);
+        note_ = Style::get().label(text, Style::TYPE_BODY, Style::WHITE, false);
+        note_->set_outline(Style::with_alpha(Style::HALO_DARK, 0.7), 3);
         note_->set_align(Qt::AlignHCenter);
         col_->removeItem(tagline_);
         tagline_->setParentItem(this);  // out of the layout, still owned

@@ -97,14 +97,17 @@ std::set<std::string> data_paths() {
     const Record gifts = load_json(data / "gifts.json");
     for (const auto& g : gifts.is_array() ? gifts : dl::get_list(gifts, "gifts"))
         if (g.is_object()) s.insert("assets/icons/gifts/" + dl::get_str(g, "id") + ".png");
-    for (const auto& it : dl::get_list(load_json(data / "shop.json"), "items"))
+    // Named, so the lists outlive their loops (get_list answers a reference into its argument).
+    const Record shop = load_json(data / "shop.json"), fish = load_json(data / "fish.json"),
+                 gigs = load_json(data / "gigs.json");
+    for (const auto& it : dl::get_list(shop, "items"))
         if (it.is_object()) s.insert("assets/icons/shop/" + dl::get_str(it, "id") + ".png");
-    for (const auto& f : dl::get_list(load_json(data / "fish.json"), "fish"))
+    for (const auto& f : dl::get_list(fish, "fish"))
         if (f.is_object()) s.insert("assets/icons/fish/" + dl::get_str(f, "id") + ".png");
     for (const auto& o : dl::get_list(orders, "orders"))
         if (o.is_object() && !dl::get_str(o, "product").empty())
             s.insert(dl::get_str(o, "product"));
-    for (const auto& t : dl::get_list(load_json(data / "gigs.json"), "templates"))
+    for (const auto& t : dl::get_list(gigs, "templates"))
         if (t.is_object() && !dl::get_str(t, "prop").empty()) s.insert(dl::get_str(t, "prop"));
     s.erase("assets/icons/gifts/.png");
     s.erase("assets/icons/shop/.png");
