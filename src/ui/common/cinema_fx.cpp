@@ -12,6 +12,7 @@
 #include <random>
 #include <utility>
 
+#include "kit/clock.h"
 #include "kit/game_window.h"
 #include "kit/style.h"
 #include "kit/widgets.h"
@@ -91,25 +92,6 @@ class Bar : public Layer {
     bool bottom_;
 };
 
-// Drives a callback once per animation frame, with the seconds since the last.
-class Ticker : public QAbstractAnimation {
-  public:
-    Ticker(QObject* parent, std::function<void(double)> fn)
-        : QAbstractAnimation(parent), fn_(std::move(fn)) {}
-    int duration() const override { return -1; }
-
-  protected:
-    void updateCurrentTime(int t) override {
-        const double dt = (t - last_) / 1000.0;
-        last_ = t;
-        if (dt > 0) fn_(std::min(dt, 0.1));
-    }
-
-  private:
-    std::function<void(double)> fn_;
-    int last_ = 0;
-};
-
 struct EmitterSpec {
     QString sprite;
     QSize standin;
@@ -139,11 +121,11 @@ class Emitter : public Layer {
             spawn(parts_[i], born);
         }
         advance(spec_.preprocess);
-        auto* t = new Ticker(this, [this](double dt) {
-            advance(dt);
+        clock::every_frame(this, [this](double dt) {
+            if (dt <= 0) return;
+            advance(std::min(dt, 0.1));  // a stalled frame does not fling the particles
             update();
         });
-        t->start(QAbstractAnimation::DeleteWhenStopped);
     }
 
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
