@@ -14,7 +14,8 @@ import re
 import subprocess
 import sys
 
-LINE = re.compile(r"median ([\d.]+) ms, p95 ([\d.]+) ms, worst [\d.]+ ms \(([\d.]+) ms after")
+# Builds before the 95th percentile print none: the column stays empty.
+LINE = re.compile(r"median ([\d.]+) ms, (?:p95 ([\d.]+) ms, )?worst [\d.]+ ms \(([\d.]+) ms after")
 
 
 def view_names(binary):
@@ -34,7 +35,7 @@ def bench(binary, platform, view, size, frames):
     except subprocess.TimeoutExpired:
         return None
     m = LINE.search(out.stdout)
-    return tuple(float(g) for g in m.groups()) if m else None
+    return tuple(float(g) if g else float("nan") for g in m.groups()) if m else None
 
 
 def main():

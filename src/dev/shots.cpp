@@ -118,7 +118,6 @@ int run_bench(GameWindow& w, const Ctx& ctx, const std::string& name, QSize size
     w.fit_to(size);
     PaintCounter counter;
     w.viewport()->installEventFilter(&counter);
-    // The first half second builds the item caches and plays the entrances.
     const int warm = std::min(30, frames - 1);
     std::vector<double> times;
     times.reserve(size_t(frames));
@@ -133,17 +132,17 @@ int run_bench(GameWindow& w, const Ctx& ctx, const std::string& name, QSize size
         times.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     w.viewport()->removeEventFilter(&counter);
-    std::vector<double> sorted = times;
-    std::sort(sorted.begin(), sorted.end());
+    // The first frames build the item caches and play the entrances: the
+    // figures are of the frames after them, the worst of all given apart.
     std::vector<double> settled(times.begin() + warm, times.end());
     std::sort(settled.begin(), settled.end());
     const double window = double(size.width()) * size.height();
     std::printf(
         "%s at %dx%d, %d frames: median %.2f ms, p95 %.2f ms, worst %.2f ms (%.2f ms after the "
         "first %d frames); repainted %.0f%% of the window a frame, %.1f paints\n",
-        name.c_str(), size.width(), size.height(), frames, percentile(sorted, 0.5),
-        percentile(sorted, 0.95), sorted.back(), settled.back(), warm,
-        100.0 * counter.area / std::max(1.0, window * double(frames - warm)),
+        name.c_str(), size.width(), size.height(), frames, percentile(settled, 0.5),
+        percentile(settled, 0.95), *std::max_element(times.begin(), times.end()), settled.back(),
+        warm, 100.0 * counter.area / std::max(1.0, window * double(frames - warm)),
         double(counter.paints) / std::max(1, frames - warm));
     return 0;
 }

@@ -32,7 +32,8 @@ QGraphicsWidget* make_shot(const std::string& name, const Ctx& ctx);
 int run_shot(GameWindow& w, const Ctx& ctx, const std::string& name, const QString& out,
              QSize size);
 // Steps the view's animations frame by frame as the window repaints them;
-// prints the median, 95th percentile and worst frame, and how much was repainted.
+// prints the median, 95th percentile and worst frame after the first half
+// second (and the worst of all), and how much was repainted.
 int run_bench(GameWindow& w, const Ctx& ctx, const std::string& name, QSize size, int frames);
 
 }  // namespace dl

@@ -368,8 +368,8 @@ QPixmap Style::picture(const QString& rel, QSize standin) const {
     // show it, and does not crowd out their caches once its place is left.
     QImageReader reader(asset(rel));
     reader.setAutoTransform(true);
-    const QImage read = reader.read();
-    if (!read.isNull()) return QPixmap::fromImage(read);
+    QImage read = reader.read();
+    if (!read.isNull()) return QPixmap::fromImage(std::move(read));  // no second copy
     // A soft round blot: reads as a petal, a light spot or an icon placeholder.
     QImage img(standin, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);

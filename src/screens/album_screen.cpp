@@ -63,7 +63,8 @@ class GreyPortrait : public PortraitFrame {
     }
 
   private:
-    // Grey, then screened with a warm grey, as a colorize effect does.
+    // A faint warm-grey silhouette: the grey kept to a narrow band, then
+    // screened with the tint, as the locked cards have always looked.
     static void greyed(QImage& img) {
         const QColor tint(0x8A, 0x84, 0x80);
         const int tr = tint.red(), tg = tint.green(), tb = tint.blue();
@@ -71,8 +72,10 @@ class GreyPortrait : public PortraitFrame {
             auto* px = reinterpret_cast<QRgb*>(img.scanLine(y));
             for (int x = 0; x < img.width(); ++x) {
                 const QRgb c = px[x];
-                const int a = qAlpha(c), g = qGray(c);
-                auto screen = [&](int t) { return std::min(a, g + t * a / 255 - g * t / 255); };
+                const int a = qAlpha(c);
+                if (a == 0) continue;
+                const int g = 132 + std::min(255, qGray(c) * 255 / a) * 15 / 100;
+                auto screen = [&](int t) { return (g + t - g * t / 255) * a / 255; };
                 px[x] = qRgba(screen(tr), screen(tg), screen(tb), a);
             }
         }
