@@ -319,6 +319,13 @@ QGraphicsObject* backdrop(QGraphicsItem* parent, const QString& path, double dim
 
 void slow_zoom(QGraphicsObject* cover) {
     if (!cover) return;
+    // Drawn once at the window's resolution and stretched as it grows: a
+    // device cache would scale the whole picture again on every frame.
+    const GameWindow* w = GameWindow::instance();
+    const qreal px = w ? w->canvas_scale() * w->devicePixelRatioF() : 1.0;
+    const QSizeF s = cover->boundingRect().size() * px;
+    cover->setCacheMode(QGraphicsItem::ItemCoordinateCache,
+                        QSize(int(std::ceil(s.width())), int(std::ceil(s.height()))));
     auto* zoom = new QPropertyAnimation(cover, "scale", cover);
     zoom->setStartValue(1.0);
     zoom->setEndValue(1.05);
