@@ -162,36 +162,132 @@ LoopRegion loop_region(double length, int rate, double loop_start) {
     return r;
 }
 
-void mix_voice(const Clip& clip, double& pos, bool& playing, float gain, float* out, int64_t frames,
-               int out_rate) {
-    const int64_t n = clip.frames();
+namespace {
+
+// What mix_voice reads: a clip in memory or a stream from disk.
+struct ClipFrames {
+    const Clip& c;
+    int64_t frames() const { return c.frames(); }
+    const int16_t* frame(int64_t i) const { return c.samples.data() + i * c.channels; }
+};
+
+template <class Src>
+void mix_frames(Src src, int rate, int ch, bool loop, int64_t loop_begin, double& pos,
+                bool& playing, float gain, float* out, int64_t frames, int out_rate) {
+    const int64_t n = src.frames();
     if (!playing || n == 0 || out_rate <= 0) {
         playing = playing && n > 0;
         return;
     }
-    const double step = double(clip.rate) / out_rate;
-    const int64_t begin = std::clamp<int64_t>(clip.loop_begin, 0, n - 1);
+    const double step = double(rate) / out_rate;
+    const int64_t begin = std::clamp<int64_t>(loop_begin, 0, n - 1);
     const double region = double(n - begin);
-    const int16_t* s = clip.samples.data();
-    const int ch = clip.channels;
     const float scale = gain / 32768.0f;
     for (int64_t k = 0; k < frames; ++k) {
         if (pos >= n) {
-            if (!clip.loop) {
+            if (!loop) {
                 playing = false;
                 return;
             }
             pos = begin + std::fmod(pos - double(n), region);
         }
         int64_t i0 = int64_t(pos);
-        int64_t i1 = i0 + 1 < n ? i0 + 1 : (clip.loop ? begin : i0);
+        int64_t i1 = i0 + 1 < n ? i0 + 1 : (loop ? begin : i0);
         float fr = float(pos - double(i0));
-        float l0 = s[i0 * ch], l1 = s[i1 * ch];
-        float r0 = s[i0 * ch + ch - 1], r1 = s[i1 * ch + ch - 1];
+        const int16_t* a = src.frame(i0);
+        const float l0 = a[0], r0 = a[ch - 1];  // copied: the next frame may move the block
+        const int16_t* b = src.frame(i1);
+        const float l1 = b[0], r1 = b[ch - 1];
         out[2 * k] += scale * (l0 + (l1 - l0) * fr);
         out[2 * k + 1] += scale * (r0 + (r1 - r0) * fr);
         pos += step;
     }
+}
+
+struct StreamFrames {
+    WavStream& s;
+    int64_t frames() const { return s.frames(); }
+    const int16_t* frame(int64_t i) const { return s.frame(i); }
+};
+
+bool read_exact(std::FILE* f, unsigned char* to, size_t n) {
+    return std::fread(to, 1, n, f) == n;
+}
+
+}  // namespace
+
+void mix_voice(const Clip& clip, double& pos, bool& playing, float gain, float* out, int64_t frames,
+               int out_rate) {
+    mix_frames(ClipFrames{clip}, clip.rate, clip.channels, clip.loop, clip.loop_begin, pos, playing,
+               gain, out, frames, out_rate);
+}
+
+void mix_voice(WavStream& stream, double& pos, bool& playing, float gain, float* out,
+               int64_t frames, int out_rate) {
+    mix_frames(StreamFrames{stream}, stream.rate, stream.channels, stream.loop, stream.loop_begin,
+               pos, playing, gain, out, frames, out_rate);
+}
+
+std::unique_ptr<WavStream> WavStream::open(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return nullptr;
+    std::unique_ptr<WavStream> s(new WavStream);
+    s->file_ = f;
+    unsigned char head[12];
+    if (!read_exact(f, head, 12) || std::memcmp(head, "RIFF", 4) != 0 ||
+        std::memcmp(head + 8, "WAVE", 4) != 0)
+        return nullptr;
+    std::fseek(f, 0, SEEK_END);
+    const long n = std::ftell(f);
+    int channels = 0, rate = 0, bits = 0, format = 0;
+    bool have_fmt = false;
+    // The same walk over the chunks as parse_wav, by seeking instead of holding the file.
+    for (long at = 12; at + 8 <= n;) {
+        unsigned char h[8];
+        if (std::fseek(f, at, SEEK_SET) != 0 || !read_exact(f, h, 8)) return nullptr;
+        const size_t size = le32(h + 4);
+        const long body = at + 8;
+        const size_t avail = std::min(size, size_t(n - body));
+        if (std::memcmp(h, "fmt ", 4) == 0 && avail >= 16) {
+            unsigned char fmt[16];
+            if (!read_exact(f, fmt, 16)) return nullptr;
+            format = le16(fmt);
+            channels = le16(fmt + 2);
+            rate = int(le32(fmt + 4));
+            bits = le16(fmt + 14);
+            have_fmt = true;
+        } else if (std::memcmp(h, "data", 4) == 0) {
+            const bool pcm = format == 1 || format == 0xFFFE;
+            if (!have_fmt || !pcm || bits != 16 || channels < 1 || channels > 2 || rate <= 0)
+                return nullptr;
+            s->rate = rate;
+            s->channels = channels;
+            s->data_at_ = body;
+            s->frames_ = int64_t(avail / 2 / size_t(channels));
+            return s;
+        }
+        at = body + long(size) + long(size & 1);
+    }
+    return nullptr;
+}
+
+WavStream::~WavStream() {
+    if (file_) std::fclose(file_);
+}
+
+const int16_t* WavStream::frame(int64_t i) {
+    if (block_first_ < 0 || i < block_first_ || i >= block_first_ + BLOCK_FRAMES) {
+        block_first_ = i - i % BLOCK_FRAMES;
+        const int64_t count = std::min(BLOCK_FRAMES, frames_ - block_first_);
+        block_.assign(size_t(BLOCK_FRAMES * channels), 0);
+        std::vector<unsigned char> raw(size_t(count * channels * 2));
+        size_t got = 0;
+        if (count > 0 &&
+            std::fseek(file_, data_at_ + long(block_first_ * channels * 2), SEEK_SET) == 0)
+            got = std::fread(raw.data(), 1, raw.size(), file_);
+        for (size_t k = 0; k < got / 2; ++k) block_[k] = int16_t(le16(raw.data() + 2 * k));
+    }
+    return block_.data() + (i - block_first_) * channels;
 }
 
 }  // namespace dl::audio

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +51,37 @@ Clip noise();   // "page", noise seeded with 11
 // A RIFF/WAVE file of 16-bit PCM, mono or stereo; nothing for anything else.
 std::optional<Clip> parse_wav(std::string_view bytes);
 
+// A RIFF/WAVE file of 16-bit PCM read from disk a block at a time, so a long
+// track costs a few kilobytes, not its length; loops like a Clip. Not thread
+// safe: the mixer reads it under its lock.
+class WavStream {
+  public:
+    static constexpr int64_t BLOCK_FRAMES = 4096;
+    // Nothing for a file that is missing or that parse_wav would refuse.
+    static std::unique_ptr<WavStream> open(const std::string& path);
+    ~WavStream();
+    WavStream(const WavStream&) = delete;
+    WavStream& operator=(const WavStream&) = delete;
+
+    int rate = SFX_RATE;
+    int channels = 1;
+    bool loop = false;
+    int64_t loop_begin = 0;
+    int64_t frames() const { return frames_; }
+    double seconds() const { return rate > 0 ? double(frames_) / rate : 0.0; }
+    // The interleaved samples of frame i (0 <= i < frames()); reads its block
+    // when needed. Valid until the next call. A failed read gives silence.
+    const int16_t* frame(int64_t i);
+
+  private:
+    WavStream() = default;
+    std::FILE* file_ = nullptr;
+    long data_at_ = 0;
+    int64_t frames_ = 0;
+    std::vector<int16_t> block_;
+    int64_t block_first_ = -1;
+};
+
 // Where a stream of `length` seconds loops when it loops from `loop_start`:
 // both ends rounded to whole frames, the start clamped into the stream; a
 // stream of one frame or none does not loop.
@@ -63,5 +97,7 @@ LoopRegion loop_region(double length, int rate, double loop_start);
 // clip frames; `playing` turns false when a clip that does not loop ends.
 void mix_voice(const Clip& clip, double& pos, bool& playing, float gain, float* out, int64_t frames,
                int out_rate);
+void mix_voice(WavStream& stream, double& pos, bool& playing, float gain, float* out,
+               int64_t frames, int out_rate);
 
 }  // namespace dl::audio

@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QMediaDevices>
 #include <algorithm>
+#include <utility>
 
 namespace dl {
 
@@ -123,8 +124,20 @@ void Mixer::start(int player, std::shared_ptr<const audio::Clip> clip) {
     if (player < 0 || player >= int(players_.size())) return;
     Player& p = players_[size_t(player)];
     p.clip = std::move(clip);
+    p.stream = nullptr;
     p.pos = 0;
     p.playing = p.clip != nullptr;
+}
+
+void Mixer::start(int player, std::shared_ptr<audio::WavStream> stream) {
+    std::shared_ptr<audio::WavStream> old;  // closed outside the lock
+    std::lock_guard lock(mu_);
+    if (player < 0 || player >= int(players_.size())) return;
+    Player& p = players_[size_t(player)];
+    p.clip = nullptr;
+    old = std::exchange(p.stream, std::move(stream));
+    p.pos = 0;
+    p.playing = p.stream != nullptr;
 }
 
 void Mixer::stop(int player) {
@@ -140,6 +153,12 @@ bool Mixer::is_playing(int player) const {
 const audio::Clip* Mixer::clip(int player) const {
     std::lock_guard lock(mu_);
     return player >= 0 && player < int(players_.size()) ? players_[size_t(player)].clip.get()
+                                                        : nullptr;
+}
+
+audio::WavStream* Mixer::stream(int player) const {
+    std::lock_guard lock(mu_);
+    return player >= 0 && player < int(players_.size()) ? players_[size_t(player)].stream.get()
                                                         : nullptr;
 }
 
@@ -167,12 +186,15 @@ void Mixer::render(float* out, int64_t frames, int out_rate) {
         const double master_gain = master.mute ? 0.0 : audio::db_to_gain(master.db);
         for (size_t i = 0; i < players_.size(); ++i) {
             Player& p = players_[i];
-            if (!p.playing || !p.clip) continue;
+            if (!p.playing || (!p.clip && !p.stream)) continue;
             const audio::BusLevel& bus = buses_[size_t(p.bus)].level;
             // A muted bus still runs its players on, so raising it resumes in place.
             double gain =
                 bus.mute ? 0.0 : master_gain * audio::db_to_gain(bus.db) * audio::db_to_gain(p.db);
-            audio::mix_voice(*p.clip, p.pos, p.playing, float(gain), out, frames, out_rate);
+            if (p.stream)
+                audio::mix_voice(*p.stream, p.pos, p.playing, float(gain), out, frames, out_rate);
+            else
+                audio::mix_voice(*p.clip, p.pos, p.playing, float(gain), out, frames, out_rate);
             if (!p.playing) ended.push_back(int(i));
         }
     }

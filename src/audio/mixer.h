@@ -39,11 +39,15 @@ class Mixer : public QObject {
 
     // Players. A player plays one clip at a time at its own volume (dB).
     int add_player(const std::string& bus);
-    // Starts a clip from its beginning, cutting off what the player still played.
+    // Starts a clip (or a stream from disk) from its beginning, cutting off what
+    // the player still played.
     void start(int player, std::shared_ptr<const audio::Clip> clip);
+    void start(int player, std::shared_ptr<audio::WavStream> stream);
     void stop(int player);
     bool is_playing(int player) const;
     const audio::Clip* clip(int player) const;
+    // The player's stream; read it only while nothing plays (tests).
+    audio::WavStream* stream(int player) const;
     double position(int player) const;  // in clip frames
     void set_volume_db(int player, double db);
     double volume_db(int player) const;
@@ -64,6 +68,7 @@ class Mixer : public QObject {
     struct Player {
         int bus = 0;
         std::shared_ptr<const audio::Clip> clip;
+        std::shared_ptr<audio::WavStream> stream;
         double pos = 0;
         bool playing = false;
         double db = 0;

@@ -56,17 +56,15 @@ bool Music::_exists(int i) {
     return false;
 }
 
-std::shared_ptr<const audio::Clip> Music::_prepare(int i) const {
-    QFile f(_path(i));
-    if (!f.open(QIODevice::ReadOnly)) return nullptr;
-    const QByteArray bytes = f.readAll();
-    auto clip = audio::parse_wav(std::string_view(bytes.constData(), size_t(bytes.size())));
-    if (!clip) return nullptr;
-    const auto region =
-        audio::loop_region(clip->seconds(), clip->rate, TRACKS[size_t(i)].loop_start);
-    clip->loop = region.loops;
-    clip->loop_begin = region.begin;
-    return std::make_shared<const audio::Clip>(std::move(*clip));
+std::shared_ptr<audio::WavStream> Music::_prepare(int i) const {
+    // Streamed from disk in blocks as the mixer asks: a track is minutes long.
+    std::shared_ptr<audio::WavStream> s =
+        audio::WavStream::open(QFile::encodeName(_path(i)).toStdString());
+    if (!s) return nullptr;
+    const auto region = audio::loop_region(s->seconds(), s->rate, TRACKS[size_t(i)].loop_start);
+    s->loop = region.loops;
+    s->loop_begin = region.begin;
+    return s;
 }
 
 void Music::play_index(int i, bool fade) {
@@ -97,11 +95,11 @@ void Music::play_index(int i, bool fade) {
     _start(clip, fade);
 }
 
-void Music::_start(std::shared_ptr<const audio::Clip> clip, bool fade) {
+void Music::_start(std::shared_ptr<audio::WavStream> stream, bool fade) {
     mixer_.stop(_player);
-    _clip = std::move(clip);
+    _stream = std::move(stream);
     mixer_.set_volume_db(_player, fade ? SILENT_DB : 0.0);
-    mixer_.start(_player, _clip);
+    mixer_.start(_player, _stream);
     _playing = true;
     Q_EMIT track_started(_current);
     if (fade) _fade_to(0.0, int(FADE_IN * 1000), QEasingCurve::OutSine);
@@ -168,7 +166,7 @@ double Music::track_length(int i) const {
 
 void Music::_on_finished(int player) {
     // Only a stream that does not loop ends: start it again from the top.
-    if (player == _player && _playing && _clip) mixer_.start(_player, _clip);
+    if (player == _player && _playing && _stream) mixer_.start(_player, _stream);
 }
 
 }  // namespace dl

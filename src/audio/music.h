@@ -61,8 +61,8 @@ class Music : public QObject {
   private:
     QString _path(int i) const;
     bool _exists(int i);  // warns when missing
-    std::shared_ptr<const audio::Clip> _prepare(int i) const;
-    void _start(std::shared_ptr<const audio::Clip> clip, bool fade);
+    std::shared_ptr<audio::WavStream> _prepare(int i) const;
+    void _start(std::shared_ptr<audio::WavStream> stream, bool fade);
     void _fade_to(double db, int ms, QEasingCurve::Type curve, std::function<void()> then = {});
     void _cancel_fade();
     void _on_finished(int player);
@@ -76,7 +76,7 @@ class Music : public QObject {
     int _token = 0;
     int _current = -1;  // the track the player holds
     double _volume = 0.7;
-    std::shared_ptr<const audio::Clip> _clip;
+    std::shared_ptr<audio::WavStream> _stream;
     QPointer<QVariantAnimation> _fade;
 };
 

@@ -4,13 +4,17 @@
 #include <QElapsedTimer>
 #include <QGraphicsWidget>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
 #include "app/dev_modes.h"
 #include "kit/card_host.h"
+#include "kit/clock.h"
 #include "kit/game_window.h"
 #include "kit/style.h"
 #include "ui/common/ctx.h"
@@ -76,38 +80,75 @@ int run_shot(GameWindow& w, const Ctx& ctx, const std::string& name, const QStri
     return 0;
 }
 
+namespace {
+
+// Counts what the window repaints: paint events on the viewport and the
+// area of their regions.
+class PaintCounter : public QObject {
+  public:
+    double area = 0;
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+                area += double(r.width()) * r.height();
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
+double percentile(const std::vector<double>& sorted, double q) {
+    const size_t i = size_t(std::ceil(q * double(sorted.size()))) - 1;
+    return sorted[std::min(i, sorted.size() - 1)];
+}
+
+}  // namespace
+
 int run_bench(GameWindow& w, const Ctx& ctx, const std::string& name, QSize size, int frames) {
+    // Frames are stepped by hand, one 60th of a second each, and painted as on
+    // screen: the view repaints what changed, through its item caches.
+    clock::set_stepped(true);
     if (!place(w, ctx, name, size)) return 2;
-    // Frames are painted as on screen: through the view, with its item caches.
     w.resize(size);
     w.show();
+    // On a real window system the window paints once it is mapped.
+    QElapsedTimer mapped;
+    mapped.start();
+    while (!(w.windowHandle() && w.windowHandle()->isExposed()) && mapped.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
     w.fit_to(size);
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    PaintCounter counter;
+    w.viewport()->installEventFilter(&counter);
+    const int warm = std::min(30, frames - 1);
     std::vector<double> times;
     times.reserve(size_t(frames));
-    QElapsedTimer pace;
     for (int i = 0; i < frames; ++i) {
-        pace.start();
+        if (i == warm) counter.area = 0, counter.paints = 0;
         QElapsedTimer t;
         t.start();
-        QCoreApplication::processEvents();  // animations step
-        w.viewport()->render(&img);
+        clock::step(1.0 / 60);
+        // The scene's changes reach the view, the view's regions the window.
+        for (int k = 0; k < 3; ++k) QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         times.push_back(double(t.nsecsElapsed()) / 1e6);
-        // Hold a 60 fps pace so the animations run as on screen.
-        while (pace.elapsed() < 16) QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
     }
-    std::vector<double> sorted = times;
-    std::sort(sorted.begin(), sorted.end());
-    const double median = sorted[sorted.size() / 2];
-    const double worst = sorted.back();
-    // The first half second builds the item caches and plays the entrances.
-    const size_t warm = std::min<size_t>(30, times.size() - 1);
-    const double settled = *std::max_element(times.begin() + long(warm), times.end());
+    w.viewport()->removeEventFilter(&counter);
+    // The first frames build the item caches and play the entrances: the
+    // figures are of the frames after them, the worst of all given apart.
+    std::vector<double> settled(times.begin() + warm, times.end());
+    std::sort(settled.begin(), settled.end());
+    const double window = double(size.width()) * size.height();
     std::printf(
-        "%s at %dx%d, %d frames: median %.2f ms, worst %.2f ms (%.2f ms after the "
-        "first %zu frames)\n",
-        name.c_str(), size.width(), size.height(), frames, median, worst, settled, warm);
+        "%s at %dx%d, %d frames: median %.2f ms, p95 %.2f ms, worst %.2f ms (%.2f ms after the "
+        "first %d frames); repainted %.0f%% of the window a frame, %.1f paints\n",
+        name.c_str(), size.width(), size.height(), frames, percentile(settled, 0.5),
+        percentile(settled, 0.95), *std::max_element(times.begin(), times.end()), settled.back(),
+        warm, 100.0 * counter.area / std::max(1.0, window * double(frames - warm)),
+        double(counter.paints) / std::max(1, frames - warm));
     return 0;
 }
 

@@ -31,7 +31,9 @@ QGraphicsWidget* make_shot(const std::string& name, const Ctx& ctx);
 // PNG of the window size. Returns a process exit code.
 int run_shot(GameWindow& w, const Ctx& ctx, const std::string& name, const QString& out,
              QSize size);
-// Renders frames with the view's animations running; prints median and worst.
+// Steps the view's animations frame by frame as the window repaints them;
+// prints the median, 95th percentile and worst frame after the first half
+// second (and the worst of all), and how much was repainted.
 int run_bench(GameWindow& w, const Ctx& ctx, const std::string& name, QSize size, int frames);
 
 }  // namespace dl

@@ -35,7 +35,10 @@ struct BoxStyle {
     void paint(QPainter* p, const QRectF& r) const;
 };
 
-// A blurred rounded rectangle, cached by its parameters.
+// A blurred rounded rectangle of this size, cached by its parameters.
 QPixmap shadow_pixmap(QSizeF size, qreal radius, qreal blur, const QColor& color);
+// The soft shadow of the rounded rectangle `r`: nine slices of one tile blurred
+// once per radius, blur and colour, so no size is ever blurred while drawing.
+void paint_shadow(QPainter* p, const QRectF& r, qreal radius, qreal blur, const QColor& color);
 
 }  // namespace dl

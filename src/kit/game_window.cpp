@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <algorithm>
 
@@ -39,7 +40,9 @@ GameWindow::GameWindow() {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                    QPainter::TextAntialiasing);
-    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // Only what changed is repainted: a screen where a few sprites drift
+    // redraws their rectangles, not the whole window.
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::StrongFocus);
     resize(1280, 720);
@@ -61,6 +64,13 @@ void GameWindow::apply_canvas(const CanvasSettings& c) {
 }
 
 void GameWindow::fit_to(QSize window) {
+    // Item caches are windowfuls (a backdrop, a dim, a full card each hold one
+    // at the window's resolution): room for the views that stack on screen, so
+    // no view misses its own caches from frame to frame.
+    const qreal dpr = devicePixelRatioF();
+    const qint64 windowful_kb =
+        qint64(window.width() * dpr) * qint64(window.height() * dpr) * 4 / 1024;
+    QPixmapCache::setCacheLimit(int(std::max<qint64>(40 * 1024, 6 * windowful_kb + 16 * 1024)));
     fit_ = fit_canvas(design_, QSizeF(window));
     scene_.setSceneRect(QRectF(QPointF(0, 0), fit_.canvas));
     setSceneRect(scene_.sceneRect());

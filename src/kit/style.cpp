@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QImageReader>
 #include <QPixmapCache>
 #include <QRadialGradient>
 #include <QScreen>
@@ -89,14 +90,9 @@ Style::Style(const Game* game, std::string res_dir) : game_(game), res_dir_(std:
     // Wrapped labels change height with their width: nested layouts must hear
     // of it at once, not a frame later.
     QGraphicsLayout::setInstantInvalidatePropagation(true);
-    // Item caches and shadows outgrow Qt's 10 MB default on big screens, and a
-    // thrashing cache re-blurs every shadow every frame; a bigger cache only
-    // fills with pictures of places already left. About four screenfuls.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize px = screen ? screen->size() * screen->devicePixelRatio() : QSize(1920, 1080);
-    const int screenful_kb = px.width() * px.height() * 4 / 1024;
-    QPixmapCache::setCacheLimit(
-        std::max({QPixmapCache::cacheLimit(), 40 * 1024, 4 * screenful_kb}));
+    // The pixmap cache holds the item caches of what is on screen; the window
+    // sizes it (GameWindow), pictures themselves are not kept there.
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 40 * 1024));
     choose_fonts();
     prev_ = g_style;
     g_style = this;
@@ -457,8 +453,12 @@ bool Style::asset_exists(const QString& rel) const {
 }
 
 QPixmap Style::picture(const QString& rel, QSize standin) const {
-    QPixmap pm(asset(rel));
-    if (!pm.isNull()) return pm;
+    // Read past the pixmap cache: a picture lives as long as the items that
+    // show it, and does not crowd out their caches once its place is left.
+    QImageReader reader(asset(rel));
+    reader.setAutoTransform(true);
+    QImage read = reader.read();
+    if (!read.isNull()) return QPixmap::fromImage(std::move(read));  // no second copy
     // A soft round blot: reads as a petal, a light spot or an icon placeholder.
     QImage img(standin, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);

@@ -265,6 +265,11 @@ void draw_sprite(QPainter* p, const QPixmap& sprite, QPointF pos, QSizeF s, qrea
     p->restore();
 }
 
+QRectF sprite_reach(QPointF pos, QSizeF s) {
+    const qreal half = std::hypot(s.width(), s.height()) / 2 + 2;  // the smoothing's fringe
+    return QRectF(pos - QPointF(half, half), QSizeF(2 * half, 2 * half));
+}
+
 void cache_subtree(QGraphicsItem* item) {
     if (auto* o = item ? item->toGraphicsObject() : nullptr) o->setGraphicsEffect(new SubtreeCache);
 }

@@ -275,6 +275,9 @@ class TapCatcher : public Widget {
 
 // A particle's sprite centred on pos at size s, turned by angle degrees.
 void draw_sprite(QPainter* p, const QPixmap& sprite, QPointF pos, QSizeF s, qreal angle = 0);
+// What draw_sprite may cover at any angle (a square on the diagonal), for
+// updating only where particles move.
+QRectF sprite_reach(QPointF pos, QSizeF s);
 // Paints item and everything under it from one picture that is drawn again
 // only when something under it changes: for big still cards over moving scenes.
 void cache_subtree(QGraphicsItem* item);

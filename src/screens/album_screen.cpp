@@ -1,8 +1,9 @@
 #include "screens/album_screen.h"
 
-#include <QGraphicsColorizeEffect>
 #include <QGraphicsGridLayout>
 #include <QKeyEvent>
+#include <QPainter>
+#include <cmath>
 
 #include "kit/card_host.h"
 #include "kit/style.h"
@@ -37,6 +38,51 @@ QGraphicsGridLayout* grid() {
     for (int c = 0; c < COLS; ++c) g->setColumnStretchFactor(c, 1);
     return g;
 }
+
+// A locked client's portrait, greyed once at the resolution it is shown: an
+// effect would grey it again on every frame painted above it (petals, fades).
+class GreyPortrait : public PortraitFrame {
+  public:
+    using PortraitFrame::PortraitFrame;
+    void paint(QPainter* p, const QStyleOptionGraphicsItem* o, QWidget* w) override {
+        const QRectF br = boundingRect();
+        const qreal scale = std::sqrt(std::abs(p->worldTransform().determinant()));
+        const QSize px = (br.size() * scale).toSize();
+        if (px.isEmpty()) return;
+        if (grey_.size() != px) {
+            grey_ = QImage(px, QImage::Format_ARGB32_Premultiplied);
+            grey_.fill(Qt::transparent);
+            QPainter q(&grey_);
+            q.scale(scale, scale);
+            q.translate(-br.topLeft());
+            PortraitFrame::paint(&q, o, w);
+            q.end();
+            greyed(grey_);
+        }
+        p->setRenderHint(QPainter::SmoothPixmapTransform);
+        p->drawImage(br, grey_);
+    }
+
+  private:
+    // A faint warm-grey silhouette: the grey kept to a narrow band, then
+    // screened with the tint, as the locked cards have always looked.
+    static void greyed(QImage& img) {
+        const QColor tint(0x8A, 0x84, 0x80);
+        const int tr = tint.red(), tg = tint.green(), tb = tint.blue();
+        for (int y = 0; y < img.height(); ++y) {
+            auto* px = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = px[x];
+                const int a = qAlpha(c);
+                if (a == 0) continue;
+                const int g = 132 + std::min(255, qGray(c) * 255 / a) * 15 / 100;
+                auto screen = [&](int t) { return (g + t - g * t / 255) * a / 255; };
+                px[x] = qRgba(screen(tr), screen(tg), screen(tb), a);
+            }
+        }
+    }
+    QImage grey_;
+};
 
 Button* small_button(const QString& text) {
     Style& st = Style::get();
@@ -181,16 +227,12 @@ Widget* AlbumScreen::gallery_card(const std::string& cid) {
     card->stack()->setSpacing(10);
 
     auto* row = hbox(14);
-    auto* face = new PortraitFrame(game);
+    auto* face = open ? new PortraitFrame(game) : new GreyPortrait(game);
     face->setup(qs(cid), qs(game.pick_expr(cid)), false);
     face->setMinimumSize(FACE);
     face->setMaximumSize(FACE);
     if (!open) {
-        auto* grey = new QGraphicsColorizeEffect;
-        grey->setColor(Style::LOCKED_GREY);
-        face->setGraphicsEffect(grey);
         face->setOpacity(0.45);
-        face->setCacheMode(QGraphicsItem::DeviceCoordinateCache);  // the grey pass is dear
     }
     row->addItem(face);
     auto* text = vbox(6);

@@ -1,6 +1,7 @@
 #include "screens/world_kit.h"
 
 #include <QCursor>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <cmath>
 
@@ -38,8 +39,15 @@ Drift::Drift(QGraphicsItem* parent, DriftSpec spec)
         spawn(parts_[i], -spec_.life * double(i) / double(std::max<size_t>(1, parts_.size())));
     advance(spec_.life);
     clock::every_frame(this, [this](double dt) {
+        // Only where the particles were and are now is repainted: one rectangle
+        // each, through the scene (an item's own updates merge into one).
+        std::vector<QRectF> was(parts_.size());
+        for (size_t i = 0; i < parts_.size(); ++i) was[i] = reach(parts_[i]);
         advance(dt);
-        update();
+        for (size_t i = 0; i < parts_.size(); ++i) {
+            const QRectF r = was[i].united(reach(parts_[i]));
+            if (!r.isEmpty() && scene()) scene()->update(mapRectToScene(r));
+        }
     });
 }
 
@@ -62,20 +70,33 @@ void Drift::advance(double dt) {
         while (now_ - q.born >= spec_.life) spawn(q, q.born + spec_.life);
 }
 
+double Drift::fade(const Part& q) const {
+    const double age = now_ - q.born;
+    if (age < 0) return 0;
+    const double k = age / spec_.life;
+    return std::min({1.0, k / 0.12, (1.0 - k) / 0.18});
+}
+
+QPointF Drift::pos(const Part& q) const {
+    const double age = now_ - q.born;
+    return {q.p0.x() * size().width() + q.v0.x() * age + spec_.sway * std::sin(q.phase + age * 0.9),
+            q.p0.y() * size().height() + q.v0.y() * age};
+}
+
+QRectF Drift::reach(const Part& q) const {
+    if (sprite_.isNull() || fade(q) <= 0) return {};
+    return sprite_reach(pos(q), QSizeF(sprite_.size()) * q.scale);
+}
+
 void Drift::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     if (sprite_.isNull() || size().isEmpty()) return;
     p->setRenderHint(QPainter::SmoothPixmapTransform);
     const QSizeF base = sprite_.size();
-    const qreal w = size().width(), h = size().height();
     for (const Part& q : parts_) {
         const double age = now_ - q.born;
-        if (age < 0) continue;
-        const double k = age / spec_.life;
-        const double fade = std::min({1.0, k / 0.12, (1.0 - k) / 0.18});
+        const double fade = this->fade(q);
         if (fade <= 0) continue;
-        const QPointF pos(
-            q.p0.x() * w + q.v0.x() * age + spec_.sway * std::sin(q.phase + age * 0.9),
-            q.p0.y() * h + q.v0.y() * age);
+        const QPointF pos = this->pos(q);
         p->setOpacity(fade * spec_.opacity);
         draw_sprite(p, sprite_, pos, base * q.scale, spec_.spin ? q.rot0 + q.spin * age : 0);
     }

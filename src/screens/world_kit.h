@@ -52,6 +52,9 @@ class Drift : public Widget {
     };
     void spawn(Part& q, double born);
     void advance(double dt);
+    double fade(const Part& q) const;  // 0 before its birth and at its end
+    QPointF pos(const Part& q) const;
+    QRectF reach(const Part& q) const;  // empty while unseen
     double uni(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }
 
     DriftSpec spec_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMediaDevices>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "audio/audio_dsp.h"
@@ -167,6 +168,94 @@ TEST(AudioWav, ParsesPcm16AndRefusesTheRest) {
     EXPECT_FALSE(dl::audio::parse_wav(std::string(64, '\0')));
     std::string six_ch = wav_bytes(8000, 6, {0, 0, 0, 0, 0, 0});
     EXPECT_FALSE(dl::audio::parse_wav(six_ch));
+}
+
+// The streamed reader gives the very samples of the whole-file reader, across
+// block edges and the loop point, resampled or not.
+TEST(AudioWavStream, MixesAsTheWholeFileAcrossTheLoop) {
+    QTemporaryDir dir;
+    struct Case {
+        int rate, channels;
+        int64_t frames;
+        double loop_start;
+        int out_rate;
+    };
+    const Case cases[] = {
+        {8000, 2, 3 * dl::audio::WavStream::BLOCK_FRAMES + 123, 0.7, 8000},
+        {8000, 1, 2 * dl::audio::WavStream::BLOCK_FRAMES + 7, 0.7, 44100},
+        {22050, 2, 5000, 0.0, 48000},
+        {8000, 1, 4000, 0.7, 11025},  // shorter than 0.7 s: loops its last frame
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(n);
+        std::vector<int16_t> s(size_t(c.frames * c.channels));
+        for (size_t i = 0; i < s.size(); ++i) s[i] = int16_t((i * 7919) % 60000 - 30000);
+        const std::string bytes = audio_test::wav_bytes(c.rate, c.channels, s);
+        const std::string path = (dir.path() + QStringLiteral("/t%1.wav").arg(n++)).toStdString();
+        audio_test::write_file(path, bytes);
+
+        auto whole = dl::audio::parse_wav(bytes);
+        auto stream = dl::audio::WavStream::open(path);
+        ASSERT_TRUE(whole);
+        ASSERT_TRUE(stream);
+        EXPECT_EQ(stream->frames(), whole->frames());
+        EXPECT_EQ(stream->rate, c.rate);
+        EXPECT_EQ(stream->channels, c.channels);
+        const auto region = dl::audio::loop_region(whole->seconds(), whole->rate, c.loop_start);
+        whole->loop = stream->loop = region.loops;
+        whole->loop_begin = stream->loop_begin = region.begin;
+
+        // Three times round the loop, in the mixer's uneven requests.
+        const int64_t total = 3 * c.frames * c.out_rate / c.rate;
+        std::vector<float> a(size_t(2 * total)), b(size_t(2 * total));
+        double pa = 0, pb = 0;
+        bool on_a = true, on_b = true;
+        for (int64_t at = 0, k = 0; at < total; ++k) {
+            const int64_t step = std::min<int64_t>(total - at, 700 + 311 * (k % 5));
+            dl::audio::mix_voice(*whole, pa, on_a, 0.8f, a.data() + 2 * at, step, c.out_rate);
+            dl::audio::mix_voice(*stream, pb, on_b, 0.8f, b.data() + 2 * at, step, c.out_rate);
+            at += step;
+        }
+        EXPECT_TRUE(on_a && on_b);
+        EXPECT_EQ(pa, pb);
+        EXPECT_EQ(a, b);
+    }
+}
+
+TEST(AudioWavStream, RefusesWhatTheWholeFileReaderRefuses) {
+    using audio_test::wav_bytes;
+    QTemporaryDir dir;
+    const std::string mono = wav_bytes(8000, 1, {1, -2, 3});
+    std::string eight_bit = mono;
+    eight_bit[34] = 8;
+    std::string extra = mono;
+    extra.insert(36, std::string("LIST\x03\0\0\0abc\0", 12));
+    struct Case {
+        std::string bytes;
+        int64_t frames;  // -1: refused
+    };
+    const Case cases[] = {
+        {mono, 3},
+        {extra, 3},                            // an odd chunk skipped with its pad byte
+        {mono.substr(0, mono.size() - 1), 2},  // a data chunk cut short
+        {eight_bit, -1},
+        {"RIFF", -1},
+        {std::string(64, '\0'), -1},
+        {wav_bytes(8000, 6, {0, 0, 0, 0, 0, 0}), -1},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(n);
+        const std::string path = (dir.path() + QStringLiteral("/b%1.wav").arg(n++)).toStdString();
+        audio_test::write_file(path, c.bytes);
+        auto s = dl::audio::WavStream::open(path);
+        EXPECT_EQ(s ? s->frames() : -1, c.frames);
+        if (s && c.frames == 3) {
+            EXPECT_EQ(s->frame(1)[0], -2);
+        }
+    }
+    EXPECT_FALSE(dl::audio::WavStream::open(dir.path().toStdString() + "/missing.wav"));
 }
 
 // With no output device nothing opens, and sounds and music still run their

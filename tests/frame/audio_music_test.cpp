@@ -16,7 +16,7 @@ namespace {
 
 constexpr int RATE = 8000;
 
-// Six short tracks, each a steady value of its own, so the player's clip
+// Six short tracks, each a steady value of its own, so the player's stream
 // tells which track it holds.
 struct Rig : audio_test::GameRig {
     dl::Mixer mixer{QAudioDevice()};
@@ -37,8 +37,8 @@ struct Rig : audio_test::GameRig {
                                audio_test::wav_bytes(RATE, 1, s));
     }
     int held() const {  // the track in the player, by its value; -1 for none
-        const auto* c = mixer.clip(music->player());
-        return c && !c->samples.empty() ? c->samples[0] / 1000 - 1 : -1;
+        auto* s = mixer.stream(music->player());
+        return s && s->frames() > 0 ? s->frame(0)[0] / 1000 - 1 : -1;
     }
     double db() const { return mixer.volume_db(music->player()); }
     // Runs the fade in progress to its end; false when there is none.
@@ -244,14 +244,14 @@ TEST(Music, VolumeIsTheBusAndTheTrackRunsOn) {
 TEST(Music, TracksLoopFromSevenTenths) {
     Rig r;
     r.music->play_index(2);
-    const auto* c = r.mixer.clip(r.music->player());
+    const auto* c = r.mixer.stream(r.music->player());
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->loop);
     EXPECT_EQ(c->loop_begin, 5600);
 
     Rig short_files(0.5);
     short_files.music->play_index(2);
-    c = short_files.mixer.clip(short_files.music->player());
+    c = short_files.mixer.stream(short_files.music->player());
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->loop_begin, 3999);  // the last frame
 }

@@ -2,6 +2,7 @@
 // are no bars and nothing that fits the design canvas is cut off.
 #include <gtest/gtest.h>
 
+#include <QGraphicsRectItem>
 #include <QKeyEvent>
 
 #include "kit/game_window.h"
@@ -105,4 +106,41 @@ TEST(KitCanvas, F11TogglesFullscreenAndBack) {
     f11(false);
     EXPECT_FALSE(w.isFullScreen());
     EXPECT_EQ(w.size(), QSize(1280, 720));  // whatever it was before
+}
+
+namespace {
+
+// A full-canvas layer cached at the window's resolution that counts its paints.
+class CountedLayer : public QGraphicsRectItem {
+  public:
+    explicit CountedLayer(QGraphicsItem* parent) : QGraphicsRectItem(parent) {
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    }
+    int paints = 0;
+    void paint(QPainter* p, const QStyleOptionGraphicsItem* o, QWidget* w) override {
+        ++paints;
+        QGraphicsRectItem::paint(p, o, w);
+    }
+};
+
+}  // namespace
+
+// A backdrop, a dim, a card and a veil each hold a windowful of cache: at 4K
+// they must all stay cached, or every frame draws them all again.
+TEST(KitCanvas, ItemCachesOfAScreenStayCachedAtAnySize) {
+    for (const QSize window : {QSize(1920, 1080), QSize(3840, 2160)}) {
+        SCOPED_TRACE(window.width());
+        GameWindow w;
+        w.resize(window);
+        w.fit_to(window);
+        std::vector<CountedLayer*> layers;
+        for (int i = 0; i < 4; ++i) {
+            layers.push_back(new CountedLayer(w.root()));
+            layers.back()->setRect(QRectF(QPointF(0, 0), w.canvas()));
+            layers.back()->setBrush(QColor(40 * i, 30, 20, 60));
+        }
+        QImage frame(window, QImage::Format_ARGB32_Premultiplied);
+        for (int f = 0; f < 3; ++f) w.viewport()->render(&frame);
+        for (const CountedLayer* l : layers) EXPECT_EQ(l->paints, 1);
+    }
 }

@@ -1,13 +1,16 @@
-// Scene effects: layer order, letterbox, fade-in, the vignette's shading and
-// the typewriter reveal by code points.
+// Scene effects: layer order, letterbox, fade-in, the vignette's shading, the
+// particles' repaints and the typewriter reveal by code points.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 #include <QVariantAnimation>
 
+#include "kit/clock.h"
 #include "kit/style.h"
 #include "kit_util.h"
+#include "screens/world_kit.h"
 #include "ui/common/cinema_fx.h"
 
 using namespace dl;
@@ -92,6 +95,45 @@ TEST(KitCinema, ParticleLayersIgnoreThePointer) {
         EXPECT_EQ(o->parentItem(), st.root);
     }
     EXPECT_EQ(finish_animations(&st.scene), 0);  // emitters run on and are not "finished"
+}
+
+// Particles repaint where they were and are, one small rectangle each, never
+// their whole layer: a screen where a few drift must not redraw the canvas.
+TEST(KitCinema, ParticlesRepaintOnlyWhereTheyMove) {
+    DriftSpec dust;
+    dust.sprite = QStringLiteral("assets/ui/particles/dust.png");
+    dust.count = 24;
+    const std::function<void(QGraphicsItem*)> layers[] = {
+        [](QGraphicsItem* root) { CinemaFx::petals(root, 14); },
+        [](QGraphicsItem* root) { CinemaFx::bokeh(root, 10); },
+        [&dust](QGraphicsItem* root) { new Drift(root, dust); },
+    };
+    const double canvas = 1440.0 * 810.0;
+    int n = 0;
+    for (const auto& make : layers) {
+        SCOPED_TRACE(n++);
+        clock::set_stepped(true);
+        {
+            Stage st;
+            make(st.root);
+            QList<QRectF> dirty;
+            QObject::connect(&st.scene, &QGraphicsScene::changed,
+                             [&dirty](const QList<QRectF>& rs) { dirty += rs; });
+            for (int i = 0; i < 4; ++i) {
+                if (i == 3) dirty.clear();  // the first frames add the layer itself
+                clock::step(1 / 60.0);
+                QCoreApplication::processEvents();
+            }
+            EXPECT_FALSE(dirty.isEmpty());
+            double area = 0;
+            for (const QRectF& r : dirty) {
+                EXPECT_LT(r.width() * r.height(), 0.02 * canvas);
+                area += r.width() * r.height();
+            }
+            EXPECT_LT(area, 0.3 * canvas);
+        }
+        clock::set_stepped(false);
+    }
 }
 
 TEST(KitCinema, TypewriterRevealsCodePoints) {

@@ -1,6 +1,7 @@
 #include "ui/common/cinema_fx.h"
 
 #include <QAbstractAnimation>
+#include <QGraphicsScene>
 #include <QGraphicsWidget>
 #include <QPainter>
 #include <QPointer>
@@ -123,8 +124,15 @@ class Emitter : public Layer {
         advance(spec_.preprocess);
         clock::every_frame(this, [this](double dt) {
             if (dt <= 0) return;
+            // Only where the particles were and are now is repainted: one rectangle
+            // each, through the scene (an item's own updates merge into one).
+            std::vector<QRectF> was(parts_.size());
+            for (size_t i = 0; i < parts_.size(); ++i) was[i] = reach(parts_[i]);
             advance(std::min(dt, 0.1));  // a stalled frame does not fling the particles
-            update();
+            for (size_t i = 0; i < parts_.size(); ++i) {
+                const QRectF r = was[i].united(reach(parts_[i]));
+                if (!r.isEmpty() && scene()) scene()->update(mapRectToScene(r));
+            }
         });
     }
 
@@ -133,12 +141,9 @@ class Emitter : public Layer {
         const QSizeF base = sprite_.size();
         for (const Part& q : parts_) {
             const double age = now_ - q.born;
-            if (age < 0) continue;
-            const double k = age / spec_.life;
-            // Soft births and deaths instead of popping.
-            const double fade = std::min({1.0, k / 0.12, (1.0 - k) / 0.15});
+            const double fade = this->fade(q);
             if (fade <= 0) continue;
-            const QPointF pos = q.p0 + q.v0 * age + 0.5 * spec_.accel * age * age;
+            const QPointF pos = this->pos(q);
             p->setOpacity(fade);
             draw_sprite(p, sprite_, pos, base * q.scale, spec_.spin ? q.rot0 + q.spin * age : 0);
         }
@@ -152,6 +157,22 @@ class Emitter : public Layer {
         QPointF p0, v0;
         double scale, rot0, spin;
     };
+
+    // Soft births and deaths instead of popping; 0 before birth.
+    double fade(const Part& q) const {
+        const double age = now_ - q.born;
+        if (age < 0) return 0;
+        const double k = age / spec_.life;
+        return std::min({1.0, k / 0.12, (1.0 - k) / 0.15});
+    }
+    QPointF pos(const Part& q) const {
+        const double age = now_ - q.born;
+        return q.p0 + q.v0 * age + 0.5 * spec_.accel * age * age;
+    }
+    QRectF reach(const Part& q) const {
+        if (fade(q) <= 0) return {};
+        return sprite_reach(pos(q), QSizeF(sprite_.size()) * q.scale);
+    }
 
     static QPixmap tint(const QPixmap& src, const QColor& c) {
         QImage img = src.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -280,6 +301,13 @@ QGraphicsObject* backdrop(QGraphicsItem* parent, const QString& path, double dim
 
 void slow_zoom(QGraphicsObject* cover) {
     if (!cover) return;
+    // Drawn once at the window's resolution and stretched as it grows: a
+    // device cache would scale the whole picture again on every frame.
+    const GameWindow* w = GameWindow::instance();
+    const qreal px = w ? w->canvas_scale() * w->devicePixelRatioF() : 1.0;
+    const QSizeF s = cover->boundingRect().size() * px;
+    cover->setCacheMode(QGraphicsItem::ItemCoordinateCache,
+                        QSize(int(std::ceil(s.width())), int(std::ceil(s.height()))));
     auto* zoom = new QPropertyAnimation(cover, "scale", cover);
     zoom->setStartValue(1.0);
     zoom->setEndValue(1.05);
