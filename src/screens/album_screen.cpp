@@ -67,7 +67,7 @@ class GreyPortrait : public PortraitFrame {
     // A faint warm-grey silhouette: the grey kept to a narrow band, then
     // screened with the tint, as the locked cards have always looked.
     static void greyed(QImage& img) {
-        const QColor tint(0x8A, 0x84, 0x80);
+        const QColor tint = Style::LOCKED_GREY;
         const int tr = tint.red(), tg = tint.green(), tb = tint.blue();
         for (int y = 0; y < img.height(); ++y) {
             auto* px = reinterpret_cast<QRgb*>(img.scanLine(y));

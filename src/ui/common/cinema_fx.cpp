@@ -13,7 +13,6 @@
 #include <random>
 #include <utility>
 
-#include "kit/clock.h"
 #include "kit/game_window.h"
 #include "kit/style.h"
 #include "kit/widgets.h"
@@ -93,6 +92,26 @@ class Bar : public Layer {
     bool bottom_;
 };
 
+// Drives a callback once per animation frame, with the seconds since the last:
+// an animation, so a shot that finishes the animations holds the particles still.
+class Ticker : public QAbstractAnimation {
+  public:
+    Ticker(QObject* parent, std::function<void(double)> fn)
+        : QAbstractAnimation(parent), fn_(std::move(fn)) {}
+    int duration() const override { return -1; }
+
+  protected:
+    void updateCurrentTime(int t) override {
+        const double dt = (t - last_) / 1000.0;
+        last_ = t;
+        if (dt > 0) fn_(std::min(dt, 0.1));
+    }
+
+  private:
+    std::function<void(double)> fn_;
+    int last_ = 0;
+};
+
 struct EmitterSpec {
     QString sprite;
     QSize standin;
@@ -122,18 +141,18 @@ class Emitter : public Layer {
             spawn(parts_[i], born);
         }
         advance(spec_.preprocess);
-        clock::every_frame(this, [this](double dt) {
-            if (dt <= 0) return;
+        auto* t = new Ticker(this, [this](double dt) {
             // Only where the particles were and are now is repainted: one rectangle
             // each, through the scene (an item's own updates merge into one).
             std::vector<QRectF> was(parts_.size());
             for (size_t i = 0; i < parts_.size(); ++i) was[i] = reach(parts_[i]);
-            advance(std::min(dt, 0.1));  // a stalled frame does not fling the particles
+            advance(dt);
             for (size_t i = 0; i < parts_.size(); ++i) {
                 const QRectF r = was[i].united(reach(parts_[i]));
                 if (!r.isEmpty() && scene()) scene()->update(mapRectToScene(r));
             }
         });
+        t->start(QAbstractAnimation::DeleteWhenStopped);
     }
 
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
