@@ -11,6 +11,7 @@ namespace {
 
 constexpr int STORY_STAGES = 4;
 constexpr int MAX_EVENTS = 3;
+constexpr int ECHO_MIN_AFF = 4;  // the lowest answer of a stage gives 1 to 3
 
 // Of the candidates the scan offers, the strictly highest affinity wins.
 template <class Due>
@@ -91,12 +92,23 @@ std::string Game::character_story_choice(const std::string& cid, int stage) cons
     return get_str(get_obj(s_.story_choices, cid), std::to_string(stage));
 }
 
+// The answer her scenes quote back: the warmest she was given, the later on a
+// tie. A cold answer (below ECHO_MIN_AFF, or one her stage no longer offers)
+// is never treasured; with none, nothing is quoted.
 std::string Game::character_story_echo(const std::string& cid) const {
-    for (int stage = STORY_STAGES; stage >= 1; --stage) {
-        std::string choice = character_story_choice(cid, stage);
-        if (!choice.empty()) return choice;
+    std::string best;
+    int best_aff = ECHO_MIN_AFF;
+    for (int stage = 1; stage <= STORY_STAGES; ++stage) {
+        const std::string choice = character_story_choice(cid, stage);
+        if (choice.empty()) continue;
+        const Record& options = get_list(get_obj(character_story_data(cid, stage), "choice"), "options");
+        for (const Record& o : options)
+            if (o.is_object() && get_str(o, "t") == choice && get_int(o, "aff", 0) >= best_aff) {
+                best = choice;
+                best_aff = get_int(o, "aff", 0);
+            }
     }
-    return "";
+    return best;
 }
 
 int Game::character_event_progress(const std::string& cid) const {

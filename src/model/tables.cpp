@@ -61,6 +61,7 @@ const TableFile kFiles[] = {
     {"dates_after.json", &Tables::dates_after, Kind::Object, nullptr, Kind::Object},
     {"dates_after_options.json", &Tables::dates_after_options, Kind::Object, nullptr, Kind::Object},
     {"dates_chain.json", &Tables::dates_chain, Kind::Object, nullptr, Kind::Object},
+    {"date_places.json", &Tables::date_places, Kind::Object, nullptr, Kind::Object},
     {"favorites.json", &Tables::favorites, Kind::Object, nullptr, Kind::Object},
     {"character_stories.json", &Tables::character_stories, Kind::Object, nullptr, Kind::Object},
     {"character_events.json", &Tables::character_events, Kind::Object, nullptr, Kind::Object},

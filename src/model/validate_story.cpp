@@ -51,6 +51,10 @@ class Checker {
         out.push_back(where + ": " + what);
     }
 
+    static bool is_place(const std::string& id) {
+        return std::find(kPlaceIds.begin(), kPlaceIds.end(), id) != kPlaceIds.end();
+    }
+
     bool is_char(const std::string& id) const { return id != "anon" && t.characters.contains(id); }
 
     bool face_ok(const std::string& cid, const std::string& face) const {
@@ -179,16 +183,26 @@ class Checker {
                      "holds 去哪儿 and is never shown");
         const Record& ch = get_list(d, "choices");
         if (ch.empty()) fail(where, "has no choice");
-        // The riverside drops choices naming the shop, the shop those naming the river.
-        size_t at_river = 0, at_shop = 0;
-        for (size_t i = 0; i < ch.size(); ++i) {
+        for (size_t i = 0; i < ch.size(); ++i)
             date_choice(ch[i], where + ": choices[" + std::to_string(i) + "]");
-            const std::string cap = get_str(ch[i].is_object() ? ch[i] : empty_record(), "t");
-            if (cap.find("便利店") == std::string::npos) ++at_river;
-            if (cap.find("河边") == std::string::npos) ++at_shop;
+        // A script that names its place is drawn there and asks for none.
+        opt_text(d, "where", where);
+        if (d.contains("bg") && !is_place(get_str(d, "bg")))
+            fail(where, "bg " + get_str(d, "bg") + " is no place");
+        if (d.contains("bg") != d.contains("where")) fail(where, "names only one of bg and where");
+        if (d.contains("face") && !face_ok(cur, get_str(d, "face")))
+            fail(where, "face " + get_str(d, "face") + " is not one of hers");
+        // A place drops her choices naming its word: one must stay at each place.
+        for (const auto& p : get_list(get_obj(t.date_places, cur), "places")) {
+            const std::string drop = get_str(p, "drop");
+            size_t kept = 0;
+            for (const auto& c : ch)
+                if (drop.empty() || get_str(c.is_object() ? c : empty_record(), "t").find(drop) ==
+                                        std::string::npos)
+                    ++kept;
+            if (!ch.empty() && kept == 0)
+                fail(where, "leaves no choice of hers at " + get_str(p, "t"));
         }
-        if (!ch.empty() && (at_river == 0 || at_shop == 0))
-            fail(where, "leaves no choice of hers at one of the places");
         if (d.contains("cold")) date_choice(d["cold"], where + ": cold");
         if (d.contains("invite")) invite_script(d["invite"], where + ": invite");
     }
@@ -440,6 +454,28 @@ void Checker::date_tables() {
              [&](const Record& c, const std::string& w) { reply_options(c, w); });
     per_char("dates_chain.json", t.dates_chain,
              [&](const Record& c, const std::string& w) { text_entry(c, w); });
+    per_char("date_places.json", t.date_places, [&](const Record& c, const std::string& w) {
+        if (!c.is_object()) return fail(w, "is not a record");
+        const Record& places = get_list(c, "places");
+        if (places.size() < 2 || places.size() > 4) fail(w, "has not two to four places");
+        need_int(c, "pref", w, 0, std::max(0, static_cast<int>(places.size()) - 1));
+        for (size_t i = 0; i < places.size(); ++i) {
+            const std::string pw = w + ": places[" + std::to_string(i) + "]";
+            const Record& p = places[i];
+            if (!p.is_object()) {
+                fail(pw, "is not a record");
+                continue;
+            }
+            need_text(p, "t", pw, kMaxCaption);
+            need_text(p, "line", pw);
+            opt_text(p, "drop", pw);
+            if (!is_place(get_str(p, "bg"))) fail(pw, "bg is no place");
+            if (p.contains("face") && !face_ok(cur, get_str(p, "face")))
+                fail(pw, "face " + get_str(p, "face") + " is not one of hers");
+            if (!p.contains("choice")) fail(pw, "missing choice");
+            else date_choice(p["choice"], pw + ": choice");
+        }
+    });
 }
 
 void Checker::arc(const std::string& file, const Record& scenes, const std::string& speaker) {
@@ -697,6 +733,7 @@ std::vector<std::pair<const char*, const Record*>> story_texts_of(const Tables& 
         {"dates_after.json", &t.dates_after},
         {"dates_after_options.json", &t.dates_after_options},
         {"dates_chain.json", &t.dates_chain},
+        {"date_places.json", &t.date_places},
         {"character_stories.json", &t.character_stories},
         {"character_events.json", &t.character_events},
         {"confess.json", &t.confess_lines},

@@ -11,12 +11,6 @@ Record list_json(const std::vector<std::string>& v) {
     return out;
 }
 
-Record date_pref_json() {
-    Record out = Record::object();
-    for (const auto& [id, place] : Game::DATE_PREF) out[id] = place;
-    return out;
-}
-
 // The five picks of a contest entry, in the editor's order.
 template <class F>
 Record contest_picks(Game& g, const Args& a, F op) {
@@ -26,9 +20,7 @@ Record contest_picks(Game& g, const Args& a, F op) {
 const OpRegistrar reg({
     {"DATE_COST", [](Game&, const Args&) { return Record(Game::DATE_COST); }},
     {"DATE_STAMINA", [](Game&, const Args&) { return Record(Game::DATE_STAMINA); }},
-    {"DATE_PLACES", [](Game&, const Args&) { return Game::DATE_PLACES; }},
-    {"DATE_PLACE_CHOICES", [](Game&, const Args&) { return Game::DATE_PLACE_CHOICES; }},
-    {"DATE_PREF", [](Game&, const Args&) { return date_pref_json(); }},
+    {"date_places", [](Game& g, const Args& a) { return g.date_places(a.str(0)); }},
     {"buy_gift", [](Game& g, const Args& a) { return Record(g.buy_gift(a.str(0))); }},
     {"give_gift", [](Game& g, const Args& a) { return g.give_gift(a.str(0), a.str(1)); }},
     {"gift_gain", [](Game& g, const Args& a) { return Record(g.gift_gain(a.str(0), a.str(1))); }},

@@ -248,7 +248,7 @@ TEST(StoryDriver, OperationsAreReachable) {
         {R"(["set","money",50])", R"({"ok":true,"result":null})"},
         {R"(["buy_gift","pen"])", R"({"ok":true,"result":true})"},
         {R"(["give_gift","yu","pen"])", R"({"ok":true,"result":{"aff":5,"loved":false}})"},
-        {R"(["date_pref_title","rin"])", R"({"ok":true,"result":"找家安静的店"})"},
+        {R"(["date_pref_title","rin"])", R"({"ok":true,"result":""})"},
         {R"(["check_invite"])", R"({"ok":true,"result":{}})"},
         {R"(["take_story_beat"])", R"({"ok":true,"result":{}})"},
         {R"(["save_contest_work","a","b","peach",1])",
