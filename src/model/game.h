@@ -289,6 +289,12 @@ class Game {
     void mark_character_story_seen(const std::string& cid, int stage);
     std::string character_story_choice(const std::string& cid, int stage) const;
     std::string character_story_echo(const std::string& cid) const;
+    // Whether a line of hers holds now: its "if_flags" all set and "if_none"
+    // none set in her arc's flags, its "if_rank" naming the contest's result.
+    bool line_holds(const std::string& cid, const Record& line) const;
+    // Her text for key ("confess", or an ending key) as her arc has gone: the
+    // first entry of arc_turns.json that holds, else "".
+    std::string arc_turn(const std::string& cid, const std::string& key) const;
     int character_event_progress(const std::string& cid) const;
     const Record& character_event_data(const std::string& cid, int index) const;
     Record pending_character_event() const;  // {cid, index} or {}

@@ -111,6 +111,30 @@ std::string Game::character_story_echo(const std::string& cid) const {
     return best;
 }
 
+bool Game::line_holds(const std::string& cid, const Record& line) const {
+    if (!line.is_object()) return true;
+    const Record& flags = cid == "rin" ? s_.rin_arc.flags
+                          : cid == "yu" ? s_.yu_arc.flags
+                                        : empty_record();
+    auto on = [&](const std::string& f) { return get_bool(flags, f, false); };
+    for (const auto& f : get_str_list(line, "if_flags"))
+        if (!on(f)) return false;
+    for (const auto& f : get_str_list(line, "if_none"))
+        if (on(f)) return false;
+    const auto ranks = get_str_list(line, "if_rank");
+    if (!ranks.empty()) {
+        const std::string rank = get_str(contest_result(), "rank", "none");
+        if (std::find(ranks.begin(), ranks.end(), rank) == ranks.end()) return false;
+    }
+    return true;
+}
+
+std::string Game::arc_turn(const std::string& cid, const std::string& key) const {
+    for (const Record& e : get_list(get_obj(t_.arc_turns, cid), key))
+        if (e.is_object() && line_holds(cid, e)) return get_str(e, "text");
+    return "";
+}
+
 int Game::character_event_progress(const std::string& cid) const {
     return std::clamp(s_.char_events_seen.get(cid, 0), 0, MAX_EVENTS);
 }

@@ -73,6 +73,7 @@ const TableFile kFiles[] = {
     {"confess.json", &Tables::confess_lines, Kind::Object, nullptr, Kind::Object},
     {"confess_scene.json", &Tables::confess_scene, Kind::Object, nullptr, Kind::Object},
     {"confess_after.json", &Tables::confess_after, Kind::Object, nullptr, Kind::Object},
+    {"arc_turns.json", &Tables::arc_turns, Kind::Object, nullptr, Kind::Object},
     {"expressions.json", &Tables::expressions, Kind::Object, nullptr, Kind::Object},
     {"expr_lines.json", &Tables::expr_lines, Kind::Object, nullptr, Kind::Object},
     {"idle.json", &Tables::idle_lines, Kind::Object, nullptr, Kind::Object},

@@ -24,7 +24,7 @@ constexpr size_t kMaxWrappedCaption = 30;
 // Keys whose values are ids or flag names, never shown as text.
 const std::set<std::string> kIdKeys = {"id",        "who",       "expr",       "bg",
                                        "scene_id",  "flags_all", "flags_none", "flags_any",
-                                       "flags_add", "if_flags",  "if_none",    "confession"};
+                                       "flags_add", "if_flags",  "if_none",    "confession", "if_rank", "face"};
 
 size_t count_of(const std::string& s, const std::string& mark) {
     size_t n = 0;
@@ -258,6 +258,7 @@ class Checker {
     void ending_tables();
     void arc(const std::string& file, const Record& scenes, const std::string& speaker);
     void arc_memory(const std::string& file, const Record& scenes);
+    void conditions(const std::string& cid, const Record& rec, const std::string& where);
     void scan_texts(const std::string& file, const Record& v, const std::string& where,
                     const std::set<std::string>& placeholders);
 };
@@ -664,6 +665,76 @@ void Checker::ending_tables() {
     });
     per_char("monologues.json", t.monologues,
              [&](const Record& c, const std::string& w) { text_entry(c, w); });
+
+    // Her arc's turns: texts told instead when her flags or the contest say so.
+    const Record& turns = t.arc_turns;
+    if (!turns.is_object()) return fail("arc_turns.json", "is not a record");
+    for (auto it = turns.begin(); it != turns.end(); ++it) {
+        const std::string cid = it.key(), w = "arc_turns.json: " + cid;
+        if (!is_char(cid)) {
+            fail(w, "is not a character");
+            continue;
+        }
+        const std::set<std::string> keys = {"confess",         cid,
+                                            cid + "_100",      cid + "_friend",
+                                            "love_" + cid,     "love_" + cid + "_100",
+                                            "friend_" + cid};
+        for (auto k = it->begin(); it->is_object() && k != it->end(); ++k) {
+            const std::string kw = w + ": " + k.key();
+            if (!keys.count(k.key())) fail(kw, "is no confession, ending or epilogue of hers");
+            if (!k->is_array() || k->empty()) {
+                fail(kw, "is not a list of turns");
+                continue;
+            }
+            for (size_t i = 0; i < k->size(); ++i) {
+                const std::string ew = kw + "[" + std::to_string(i) + "]";
+                if (!(*k)[i].is_object()) {
+                    fail(ew, "is not a record");
+                    continue;
+                }
+                need_text((*k)[i], "text", ew);
+                conditions(cid, (*k)[i], ew);
+            }
+        }
+    }
+    // Conditions on her story lines and answers read only flags her arc sets.
+    for (auto it = t.character_stories.begin(); t.character_stories.is_object() &&
+                                                it != t.character_stories.end();
+         ++it)
+        for (auto st = it->begin(); it->is_object() && st != it->end(); ++st) {
+            const std::string w = "character_stories.json: " + it.key() + ": " + st.key();
+            const Record& lines = get_list(*st, "lines");
+            for (size_t i = 0; i < lines.size(); ++i)
+                conditions(it.key(), lines[i], w + ": lines[" + std::to_string(i) + "]");
+            const Record& opts = get_list(get_obj(*st, "choice"), "options");
+            size_t open_always = 0;
+            for (size_t i = 0; i < opts.size(); ++i) {
+                conditions(it.key(), opts[i], w + ": options[" + std::to_string(i) + "]");
+                if (opts[i].is_object() && !opts[i].contains("if_flags") &&
+                    !opts[i].contains("if_none") && !opts[i].contains("if_rank"))
+                    ++open_always;
+            }
+            if (!opts.empty() && open_always < 2)
+                fail(w, "has fewer than two answers offered whatever her arc did");
+        }
+}
+
+// The flags a condition names must be ones her arc can set; ranks the contest's.
+void Checker::conditions(const std::string& cid, const Record& rec, const std::string& where) {
+    if (!rec.is_object()) return;
+    std::set<std::string> flags;
+    const Record& arc = cid == "rin" ? t.rin_arc_data : cid == "yu" ? t.yu_arc_data : empty_record();
+    for (const auto& sc : get_list(arc, "scenes"))
+        for (const auto& o : get_list(get_obj(sc, "choice"), "options"))
+            for (const auto& f : get_str_list(o, "flags_add")) flags.insert(f);
+    for (const char* key : {"if_flags", "if_none"}) {
+        if (rec.contains(key) && !rec[key].is_array()) fail(where, std::string(key) + " is not a list");
+        for (const auto& f : get_str_list(rec, key))
+            if (!flags.count(f)) fail(where, "flag " + f + " is never set by her arc");
+    }
+    for (const auto& r : get_str_list(rec, "if_rank"))
+        if (r != "gold" && r != "short" && r != "none")
+            fail(where, "rank " + r + " is no contest result");
 }
 
 // Every shown text: only the placeholders its rule replaces, and full-width punctuation.
@@ -739,6 +810,7 @@ std::vector<std::pair<const char*, const Record*>> story_texts_of(const Tables& 
         {"confess.json", &t.confess_lines},
         {"confess_scene.json", &t.confess_scene},
         {"confess_after.json", &t.confess_after},
+        {"arc_turns.json", &t.arc_turns},
         {"affinity.json", &t.affinity_lines},
         {"monologues.json", &t.monologues},
     };
