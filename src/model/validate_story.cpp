@@ -666,6 +666,54 @@ void Checker::ending_tables() {
     per_char("monologues.json", t.monologues,
              [&](const Record& c, const std::string& w) { text_entry(c, w); });
 
+    // An ending follows her reaction: it tells what came after, so it neither
+    // says again what she said in the scene and her reaction nor what its
+    // epilogue will say.
+    auto quotes = [](const std::string& text) {
+        std::set<std::string> out;
+        const std::string open = "「", close = "」";
+        for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+            const size_t end = text.find(close, at);
+            if (end == std::string::npos) break;
+            std::string q = text.substr(at + open.size(), end - at - open.size());
+            // Speech, not a name: 「留白工作室」 may stand anywhere.
+            bool speech = false;
+            for (const char* mark : {"。", "！", "？", "…", "，"})
+                speech = speech || q.find(mark) != std::string::npos;
+            if (speech)
+                out.insert(q);
+        }
+        return out;
+    };
+    for (const auto& cid : cast) {
+        const std::string name = get_str(get_obj(t.characters, cid), "name");
+        const Record& after = get_obj(t.confess_after, cid);
+        const std::pair<std::string, std::string> told[] = {
+            {cid, "love"}, {cid + "_100", "love"}, {cid + "_friend", "silent"}};
+        for (const auto& [key, answer] : told) {
+            std::vector<std::string> endings = {get_str(t.ending_data, key)};
+            for (const auto& e : get_list(get_obj(t.arc_turns, cid), key))
+                endings.push_back(get_str(e, "text"));
+            const std::string before =
+                get_str(t.confess_scene, cid) + get_str(after, answer.c_str());
+            const std::string epi = get_str(
+                t.epilogue_data, answer == "love" ? "love_" + cid : "friend_" + cid);
+            for (const auto& ending : endings) {
+                const std::string w = "endings.json: " + key;
+                if (ending.empty()) continue;
+                if ((!name.empty() && ending.starts_with(name + "听完")) ||
+                    ending.starts_with("你说出口") || ending.starts_with("你没有说出口"))
+                    fail(w, "opens on the confession instead of what came after it");
+                for (const auto& q : quotes(ending)) {
+                    if (before.find(q) != std::string::npos)
+                        fail(w, "says again 「" + q + "」 from her scene or reaction");
+                    if (epi.find(q) != std::string::npos)
+                        fail(w, "says 「" + q + "」 its epilogue says too");
+                }
+            }
+        }
+    }
+
     // Her arc's turns: texts told instead when her flags or the contest say so.
     const Record& turns = t.arc_turns;
     if (!turns.is_object()) return fail("arc_turns.json", "is not a record");
