@@ -120,6 +120,7 @@ void orders(ContentCheck& c) {
         if (has_key(e, "mod")) c.one_of(where, "mod", get_str(e, "mod"), kMods);
         c.int_range(where, e, "level", 1, 3);
         c.int_range(where, e, "aff_req", 0, 100);
+        c.int_range(where, e, "story_req", 0, 4);
         if (has_key(e, "wants")) {
             const Record& w = e["wants"];
             if (c.is_object(where + " wants", w)) {
