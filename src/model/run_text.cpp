@@ -61,9 +61,12 @@ std::vector<std::string> dialogue_lines(const Game& game, const Record& order) {
     std::string brief = get_str(order, "brief");
 
     if (get_bool(order, "exclusive", false)) {
-        std::string open = get_str(talk, "ex_open");
+        // An order with a talk of its own (the first commission is not her
+        // closing-time confidence) reads it; the others share her exclusive talk.
+        const Record& own = get_obj(talk, get_str(order, "id"));
+        std::string open = get_str(own, "open", get_str(talk, "ex_open"));
         if (open.empty()) open = get_str(talk, "open");
-        return {open, brief, get_str(talk, "ex_detail")};
+        return {open, brief, get_str(own, "detail", get_str(talk, "ex_detail"))};
     }
 
     std::string open = get_str(talk, "open");
