@@ -51,6 +51,9 @@ std::string memory_line(const Game& game, const std::string& cid, const Record& 
     if (prev.empty()) prev = "那种";
     std::string cur = dialogue_tone_name(wanted);
     if (cur.empty()) cur = "新的感觉";
+    const Record& voice = get_obj(game.tables().memory_voice, cid);
+    const std::string own = get_str(voice, last_tone == wanted ? "design_same" : "design_new");
+    if (!own.empty()) return replace_all(replace_all(own, "{prev}", prev), "{cur}", cur);
     if (last_tone == wanted) return "「上次那张" + prev + "的图，我到现在还留着。」";
     return "「上次那张" + prev + "的，我很喜欢。」她说，「这次想试试" + cur + "。」";
 }

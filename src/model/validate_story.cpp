@@ -335,6 +335,16 @@ void Checker::story_tables() {
             if (s.find(other) != std::string::npos)
                 fail(w + ": " + key, std::string(other) + " is never replaced here");
         }
+        // Her own words for a delivered design: where it went, and the next order's
+        // nod to it (the same colour again, or a new one).
+        const std::pair<const char*, std::vector<const char*>> designs[] = {
+            {"design", {"{title}"}}, {"design_same", {"{prev}"}}, {"design_new", {"{prev}", "{cur}"}}};
+        for (const auto& [key, marks] : designs) {
+            need_text(c, key, w);
+            for (const char* m : marks)
+                if (c.contains(key) && get_str(c, key).find(m) == std::string::npos)
+                    fail(w + ": " + key, std::string("never names ") + m);
+        }
     });
     per_char("romance.json", t.romance, [&](const Record& c, const std::string& w) {
         if (!c.is_object()) return fail(w, "is not a record");
@@ -874,7 +884,8 @@ std::vector<std::string> validate_story_tables(const Tables& t) {
 
     const std::set<std::string> none;
     for (const auto& [file, table] : story_texts_of(t)) c.scan_texts(file, *table, "", none);
-    c.scan_texts("memory_lines.json", t.memory_voice, "", {"{said}", "{choice}"});
+    c.scan_texts("memory_lines.json", t.memory_voice, "",
+                 {"{said}", "{choice}", "{title}", "{prev}", "{cur}"});
     // The game fills in the days left where it queues a message or offers a rin scene.
     const std::set<std::string> left = {"{left}"};
     c.scan_texts("contest_checkins.json", t.contest_checkin_data, "", left);
