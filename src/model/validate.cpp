@@ -29,7 +29,7 @@ const std::vector<StockPhrase> kStockPhrases = {
     {"她等了很久", 2}, {"约好的那天", 2}, {"大赛结束", 3},   {"我以前觉得", 3},
     {"第一次", 20},    {"十年来", 2},     {"这单不打折", 2}, {"放在你手心", 3},
     // Tics that are hers, worked no harder than this.
-    {"救命", 8}, {"说重点", 7}, {"那个……", 15}, {"我、我", 14}, {"宝", 40}, {"可以。", 40},
+    {"救命", 8}, {"说重点", 7}, {"那个……", 15}, {"我、我", 14}, {"宝", 40}, {"可以。", 32},
     {"听完", 6},
     // Templates: the shape one text opens with must not become every text's.
     {"截稿前一天", 2, true}, {"后来，", 3, true}, {"一年后", 12, true}, {"你没有说出口", 1, true},
