@@ -279,8 +279,8 @@ std::string Game::epilogue_for(const std::string& ach) const {
     const std::string cid = ach.starts_with("love_") ? ach.substr(5) : "";
     // With one candidate no target is picked: the love ending is hers all the same.
     if (!cid.empty() && s_.confession == "love" &&
-        (s_.confess_target == cid || s_.confess_target.empty()) &&
-        affinity_of(cid) == 100 && !get_str(t_.epilogue_data, ach + "_100").empty())
+        (s_.confess_target == cid || s_.confess_target.empty()) && affinity_of(cid) == 100 &&
+        !get_str(t_.epilogue_data, ach + "_100").empty())
         key = ach + "_100";
     const std::string who = ach.starts_with("love_")     ? ach.substr(5)
                             : ach.starts_with("friend_") ? ach.substr(7)

@@ -101,7 +101,8 @@ std::string Game::character_story_echo(const std::string& cid) const {
     for (int stage = 1; stage <= STORY_STAGES; ++stage) {
         const std::string choice = character_story_choice(cid, stage);
         if (choice.empty()) continue;
-        const Record& options = get_list(get_obj(character_story_data(cid, stage), "choice"), "options");
+        const Record& options =
+            get_list(get_obj(character_story_data(cid, stage), "choice"), "options");
         for (const Record& o : options)
             if (o.is_object() && get_str(o, "t") == choice && get_int(o, "aff", 0) >= best_aff) {
                 best = choice;
@@ -113,7 +114,7 @@ std::string Game::character_story_echo(const std::string& cid) const {
 
 bool Game::line_holds(const std::string& cid, const Record& line) const {
     if (!line.is_object()) return true;
-    const Record& flags = cid == "rin" ? s_.rin_arc.flags
+    const Record& flags = cid == "rin"  ? s_.rin_arc.flags
                           : cid == "yu" ? s_.yu_arc.flags
                                         : empty_record();
     auto on = [&](const std::string& f) { return get_bool(flags, f, false); };

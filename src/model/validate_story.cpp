@@ -22,9 +22,9 @@ constexpr size_t kMaxCaption = 20;
 constexpr size_t kMaxWrappedCaption = 30;
 
 // Keys whose values are ids or flag names, never shown as text.
-const std::set<std::string> kIdKeys = {"id",        "who",       "expr",       "bg",
-                                       "scene_id",  "flags_all", "flags_none", "flags_any",
-                                       "flags_add", "if_flags",  "if_none",    "confession", "if_rank", "face"};
+const std::set<std::string> kIdKeys = {
+    "id",        "who",       "expr",     "bg",      "scene_id",   "flags_all", "flags_none",
+    "flags_any", "flags_add", "if_flags", "if_none", "confession", "if_rank",   "face"};
 
 size_t count_of(const std::string& s, const std::string& mark) {
     size_t n = 0;
@@ -338,7 +338,9 @@ void Checker::story_tables() {
         // Her own words for a delivered design: where it went, and the next order's
         // nod to it (the same colour again, or a new one).
         const std::pair<const char*, std::vector<const char*>> designs[] = {
-            {"design", {"{title}"}}, {"design_same", {"{prev}"}}, {"design_new", {"{prev}", "{cur}"}}};
+            {"design", {"{title}"}},
+            {"design_same", {"{prev}"}},
+            {"design_new", {"{prev}", "{cur}"}}};
         for (const auto& [key, marks] : designs) {
             need_text(c, key, w);
             for (const char* m : marks)
@@ -483,8 +485,10 @@ void Checker::date_tables() {
             if (!is_place(get_str(p, "bg"))) fail(pw, "bg is no place");
             if (p.contains("face") && !face_ok(cur, get_str(p, "face")))
                 fail(pw, "face " + get_str(p, "face") + " is not one of hers");
-            if (!p.contains("choice")) fail(pw, "missing choice");
-            else date_choice(p["choice"], pw + ": choice");
+            if (!p.contains("choice"))
+                fail(pw, "missing choice");
+            else
+                date_choice(p["choice"], pw + ": choice");
         }
     });
 }
@@ -690,8 +694,7 @@ void Checker::ending_tables() {
             bool speech = false;
             for (const char* mark : {"。", "！", "？", "…", "，"})
                 speech = speech || q.find(mark) != std::string::npos;
-            if (speech)
-                out.insert(q);
+            if (speech) out.insert(q);
         }
         return out;
     };
@@ -706,8 +709,8 @@ void Checker::ending_tables() {
                 endings.push_back(get_str(e, "text"));
             const std::string before =
                 get_str(t.confess_scene, cid) + get_str(after, answer.c_str());
-            const std::string epi = get_str(
-                t.epilogue_data, answer == "love" ? "love_" + cid : "friend_" + cid);
+            const std::string epi =
+                get_str(t.epilogue_data, answer == "love" ? "love_" + cid : "friend_" + cid);
             for (const auto& ending : endings) {
                 const std::string w = "endings.json: " + key;
                 if (ending.empty()) continue;
@@ -733,9 +736,8 @@ void Checker::ending_tables() {
             fail(w, "is not a character");
             continue;
         }
-        const std::set<std::string> keys = {"confess",         cid,
-                                            cid + "_100",      cid + "_friend",
-                                            "love_" + cid,     "love_" + cid + "_100",
+        const std::set<std::string> keys = {"confess",       cid,           cid + "_100",
+                                            cid + "_friend", "love_" + cid, "love_" + cid + "_100",
                                             "friend_" + cid};
         for (auto k = it->begin(); it->is_object() && k != it->end(); ++k) {
             const std::string kw = w + ": " + k.key();
@@ -756,9 +758,8 @@ void Checker::ending_tables() {
         }
     }
     // Conditions on her story lines and answers read only flags her arc sets.
-    for (auto it = t.character_stories.begin(); t.character_stories.is_object() &&
-                                                it != t.character_stories.end();
-         ++it)
+    for (auto it = t.character_stories.begin();
+         t.character_stories.is_object() && it != t.character_stories.end(); ++it)
         for (auto st = it->begin(); it->is_object() && st != it->end(); ++st) {
             const std::string w = "character_stories.json: " + it.key() + ": " + st.key();
             const Record& lines = get_list(*st, "lines");
@@ -781,12 +782,15 @@ void Checker::ending_tables() {
 void Checker::conditions(const std::string& cid, const Record& rec, const std::string& where) {
     if (!rec.is_object()) return;
     std::set<std::string> flags;
-    const Record& arc = cid == "rin" ? t.rin_arc_data : cid == "yu" ? t.yu_arc_data : empty_record();
+    const Record& arc = cid == "rin"  ? t.rin_arc_data
+                        : cid == "yu" ? t.yu_arc_data
+                                      : empty_record();
     for (const auto& sc : get_list(arc, "scenes"))
         for (const auto& o : get_list(get_obj(sc, "choice"), "options"))
             for (const auto& f : get_str_list(o, "flags_add")) flags.insert(f);
     for (const char* key : {"if_flags", "if_none"}) {
-        if (rec.contains(key) && !rec[key].is_array()) fail(where, std::string(key) + " is not a list");
+        if (rec.contains(key) && !rec[key].is_array())
+            fail(where, std::string(key) + " is not a list");
         for (const auto& f : get_str_list(rec, key))
             if (!flags.count(f)) fail(where, "flag " + f + " is never set by her arc");
     }

@@ -165,8 +165,7 @@ void DateView::answer(int index) {
     set_face(qs(date_face(asked, before, face_book(g, cid))));
     // Remembered before the gain, as the chat does.
     g.set_date_memory(cid, get_str(a, "t"),
-                      named_ ? get_str(script_, "where")
-                             : get_str(g.date_place(cid, place_), "t"));
+                      named_ ? get_str(script_, "where") : get_str(g.date_place(cid, place_), "t"));
     g.add_affinity(cid, asked);
     const int gain = g.affinity_of(cid) - before;
     Style::get().float_text(this, QStringLiteral("+%1 好感").arg(gain), float_point());

@@ -60,8 +60,10 @@ TEST_F(DateTest, EachPlaceLeavesOutTheOtherPlacesAnswers) {
     for (const Case& c :
          {Case{0, {"去河边吹风", "说说今天", "「坐一会儿。」", "看手机"}, "江边。", "calm"},
           Case{1, {"便利店的关东煮", "说说今天", "「挑一个。」", "看手机"}, "便利店。", "thinking"},
-          Case{2, {"去河边吹风", "便利店的关东煮", "说说今天", "「最近怎么样？」", "看手机"},
-               "唱片店。", "smile"}}) {
+          Case{2,
+               {"去河边吹风", "便利店的关东煮", "说说今天", "「最近怎么样？」", "看手机"},
+               "唱片店。",
+               "smile"}}) {
         DateView* v = open("lin", script, false);
         EXPECT_EQ(captions(v), (QStringList{"江边", "便利店", "唱片店"}));
         EXPECT_EQ(v->current_face(), "smile") << "never the day's face before the place";

@@ -173,7 +173,8 @@ TEST(DateMemory, AColdAnswerIsNotKept) {
     w.g().set_date_memory("yu", "把外套借给她", "江边");
     w.s().day = 6;
     for (const char* cold : {"一直看手机", "催她回去"}) w.g().set_date_memory("yu", cold, "江边");
-    EXPECT_EQ(w.s().date_memory["yu"], (dl::Record{{"choice", "把外套借给她"}, {"day", 4}, {"place", "江边"}}));
+    EXPECT_EQ(w.s().date_memory["yu"],
+              (dl::Record{{"choice", "把外套借给她"}, {"day", 4}, {"place", "江边"}}));
     w.g().set_date_memory("yu", "陪她坐一会儿", "巷口");
     EXPECT_EQ(dl::get_str(w.s().date_memory["yu"], "choice"), "陪她坐一会儿");
 }

@@ -313,10 +313,12 @@ TEST(ArcTurns, HerLinesAndAnswersFollowHerFlags) {
     const Record& ch4 = w.g().character_story_data("rin", 4);
     using V = std::vector<std::string>;
     w.flags({});
-    EXPECT_EQ(texts_of(dl::story_scene_lines(w.g(), "rin", ch4, true)), (V{"速写本。", "电梯口。"}));
+    EXPECT_EQ(texts_of(dl::story_scene_lines(w.g(), "rin", ch4, true)),
+              (V{"速写本。", "电梯口。"}));
     EXPECT_EQ(dl::story_answers(w.g(), "rin", ch4).size(), 2u);
     w.flags({"took_stairs", "breakfast_promise"});
-    EXPECT_EQ(texts_of(dl::story_scene_lines(w.g(), "rin", ch4, true)), (V{"速写本。", "楼梯间。"}));
+    EXPECT_EQ(texts_of(dl::story_scene_lines(w.g(), "rin", ch4, true)),
+              (V{"速写本。", "楼梯间。"}));
     EXPECT_EQ(dl::story_answers(w.g(), "rin", ch4)[1].caption, "一起吃早饭");
     // Other characters have no arc flags: a conditioned line of theirs is left out.
     EXPECT_FALSE(w.g().line_holds("lin", Record{{"if_flags", {"took_stairs"}}}));
@@ -328,9 +330,10 @@ TEST(ArcTurns, ConfessionEndingAndEpilogueFollowHerArcAndTheContest) {
         std::initializer_list<const char*> flags;
         const char *scene, *epilogue;
     };
-    for (const Case& c : {Case{{}, "一杯冰美式。", "凛的后记"},
-                          Case{{"shared_coffee", "breakfast_promise"}, "两杯咖啡。", "早饭的后记"},
-                          Case{{"breakfast_promise", "after_deadline"}, "一杯冰美式。", "凛的后记"}}) {
+    for (const Case& c :
+         {Case{{}, "一杯冰美式。", "凛的后记"},
+          Case{{"shared_coffee", "breakfast_promise"}, "两杯咖啡。", "早饭的后记"},
+          Case{{"breakfast_promise", "after_deadline"}, "一杯冰美式。", "凛的后记"}}) {
         TurnWorld w;
         w.flags(c.flags);
         EXPECT_EQ(dl::confession_text(w.g(), "rin"), c.scene);

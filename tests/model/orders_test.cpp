@@ -62,7 +62,8 @@ TEST(OrderPool, AnOrderFollowingAChapterWaitsForIt) {
         int day, seen;
         bool offered;
     };
-    for (const Case& c : {Case{3, 0, false}, Case{4, 1, false}, Case{5, 2, true}, Case{6, 3, true}}) {
+    for (const Case& c :
+         {Case{3, 0, false}, Case{4, 1, false}, Case{5, 2, true}, Case{6, 3, true}}) {
         w.s().day = c.day;
         w.s().char_story_seen.set("lin", c.seen);
         const auto got = ids(w.g().pool_today());

@@ -173,10 +173,10 @@ TEST(StoryEcho, IsHerWarmestAnswerAndNeverACold) {
         const char* echo;
     } cases[] = {
         {{}, ""},
-        {{{1, "冷一"}, {2, "冷二"}, {4, "冷四"}}, ""},  // only cold answers: no echo
+        {{{1, "冷一"}, {2, "冷二"}, {4, "冷四"}}, ""},      // only cold answers: no echo
         {{{1, "冷一"}, {2, "暖二"}, {4, "冷四"}}, "暖二"},  // not the latest, the warm one
-        {{{1, "暖一"}, {2, "暖二"}}, "暖一"},            // the warmest
-        {{{1, "暖一"}, {3, "暖三"}}, "暖三"},            // a tie goes to the later
+        {{{1, "暖一"}, {2, "暖二"}}, "暖一"},               // the warmest
+        {{{1, "暖一"}, {3, "暖三"}}, "暖三"},               // a tie goes to the later
         {{{3, "平三"}}, "平三"},
         {{{1, "她改过的回答"}}, ""},  // no longer among the options
     };
