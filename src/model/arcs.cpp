@@ -277,10 +277,17 @@ Record Game::take_story_beat() {
 std::string Game::epilogue_for(const std::string& ach) const {
     std::string key = ach;
     const std::string cid = ach.starts_with("love_") ? ach.substr(5) : "";
-    if (!cid.empty() && s_.confession == "love" && s_.confess_target == cid &&
-        affinity_of(cid) == 100 && !get_str(t_.epilogue_data, ach + "_100").empty())
+    // With one candidate no target is picked: the love ending is hers all the same.
+    if (!cid.empty() && s_.confession == "love" &&
+        (s_.confess_target == cid || s_.confess_target.empty()) && affinity_of(cid) == 100 &&
+        !get_str(t_.epilogue_data, ach + "_100").empty())
         key = ach + "_100";
-    return replace_all(get_str(t_.epilogue_data, key), "{address}", yu_address());
+    const std::string who = ach.starts_with("love_")     ? ach.substr(5)
+                            : ach.starts_with("friend_") ? ach.substr(7)
+                                                         : "";
+    std::string text = who.empty() ? "" : arc_turn(who, key);
+    if (text.empty()) text = get_str(t_.epilogue_data, key);
+    return replace_all(text, "{address}", yu_address());
 }
 
 namespace {

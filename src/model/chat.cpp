@@ -134,6 +134,8 @@ std::string Game::offline_design_line(const std::string& cid) const {
     if (rec.empty() || !mem_fresh(rec, 6)) return "";
     std::string title = get_str(rec, "order_title");
     if (title.empty()) title = "给她的设计";
+    const std::string own = get_str(get_obj(t_.memory_voice, cid), "design");
+    if (!own.empty()) return replace_all(own, "{title}", title);
     return "她把你做的《" + title + "》留在了店里。";
 }
 

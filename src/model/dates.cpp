@@ -1,33 +1,8 @@
 // Paid dates, invitations from characters who like the player, and the invited date.
 #include "model/game.h"
+#include "model/load_checks.h"
 
 namespace dl {
-
-const Record Game::DATE_PLACES = Record::array({
-    {{"t", "去河边走走"}, {"line", "你们沿着河边慢慢走，风把她的头发吹起来。"}},
-    {{"t", "去便利店"}, {"line", "便利店的灯很亮，她在货架前挑了很久。"}},
-    {{"t", "找家安静的店"}, {"line", "店里没什么人，她说话的声音比平时轻。"}},
-});
-
-const Record Game::DATE_PLACE_CHOICES = Record::array({
-    {{"t", "「就在这儿坐一会儿吧。」"},
-     {"aff", 12},
-     {"reply", "她抱着膝盖坐下，过了一会儿才说：「很久没这么安静过了。」"},
-     {"after", "她把鞋尖伸进水里，笑了一下。"}},
-    {{"t", "「这个给你，挑你喜欢的。」"},
-     {"aff", 12},
-     {"reply", "她挑了半天，最后拿了你手里那盒：「这个，跟你的一样。」"},
-     {"after", "回去的路上，她一直拎着那个袋子。"}},
-    {{"t", "「最近怎么样？别只说还好。」"},
-     {"aff", 12},
-     {"reply", "她搅着杯子，停了一会儿才说：「有点累。不过今天还好。」"},
-     {"after", "她第一次在你面前，说了工作以外的事。"}},
-});
-
-const std::pair<const char*, int> Game::DATE_PREF[9] = {
-    {"yu", 0},  {"rin", 2}, {"boss", 1}, {"man", 2}, {"su", 0},
-    {"lin", 2}, {"lu", 1},  {"bai", 2},  {"zhi", 0},
-};
 
 namespace {
 bool is_day(const Dict<int>& marks, const std::string& cid, int day) {
@@ -89,16 +64,31 @@ bool Game::dated_yesterday(const std::string& cid) const {
     return is_day(s_.dated_day, cid, s_.day - 1);
 }
 
+const Record& Game::date_places(const std::string& cid) const {
+    return get_list(get_obj(t_.date_places, cid), "places");
+}
+
+const Record& Game::date_place(const std::string& cid, int i) const {
+    const Record& list = date_places(cid);
+    if (i < 0 || static_cast<size_t>(i) >= list.size() || !list[static_cast<size_t>(i)].is_object())
+        return empty_record();
+    return list[static_cast<size_t>(i)];
+}
+
 int Game::date_pref_index(const std::string& cid) const {
-    for (const auto& [id, place] : DATE_PREF)
-        if (cid == id) return place;
-    return 0;
+    const int i = get_int(get_obj(t_.date_places, cid), "pref", 0);
+    return date_place(cid, i).empty() ? 0 : i;
 }
 
 std::string Game::date_pref_title(const std::string& cid) const {
-    const int i = date_pref_index(cid);
-    if (i < 0 || i >= static_cast<int>(DATE_PLACES.size())) return "";
-    return get_str(DATE_PLACES[static_cast<size_t>(i)], "t");
+    return get_str(date_place(cid, date_pref_index(cid)), "t");
+}
+
+std::string Game::place_bg(const std::string& place) const {
+    static const char* suffix[] = {"am", "pm", "night"};
+    if (!is_plain_id(place)) return "";
+    const std::string rel = "assets/places/" + place + "_" + suffix[phase()] + ".jpg";
+    return port_.exists(asset_path(rel)) ? rel : "";
 }
 
 Record Game::check_invite() {
@@ -149,9 +139,13 @@ Record Game::take_surprise() const {
     return Record{{"cid", cid}, {"data", data}};
 }
 
+// A cold answer (one of her scripts' "cold") is not kept: the date before it
+// stays what she remembers.
 void Game::set_date_memory(const std::string& cid, const std::string& choice,
                            const std::string& place) {
     if (cid.empty()) return;
+    for (const Record* table : {&t_.date_data, &t_.date2_data, &t_.date3_data, &t_.surprise_data})
+        if (get_str(get_obj(script_of(*table, cid), "cold"), "t") == choice) return;
     if (!s_.date_memory.is_object()) s_.date_memory = Record::object();
     s_.date_memory[cid] = Record{{"choice", choice}, {"day", s_.day}, {"place", place}};
     save_game();

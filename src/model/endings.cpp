@@ -40,12 +40,16 @@ Record Game::ending_for() const {
     if (best.empty() || best_aff < 60)
         return Record{
             {"cid", ""}, {"text", text("single", "——这个月，你活下来了。")}, {"ach", "single"}};
+    // Her arc's turns (flags, the contest) may tell her ending its own way.
+    auto told = [&](const std::string& key) {
+        const std::string turn = arc_turn(best, key);
+        return turn.empty() ? text(key, "——完。") : turn;
+    };
     if (love && best_aff >= 80) {
         const std::string key = best_aff == 100 ? best + "_100" : best;
-        return Record{{"cid", best}, {"text", text(key, "——完。")}, {"ach", "love_" + best}};
+        return Record{{"cid", best}, {"text", told(key)}, {"ach", "love_" + best}};
     }
-    return Record{
-        {"cid", best}, {"text", text(best + "_friend", "——完。")}, {"ach", "friend_" + best}};
+    return Record{{"cid", best}, {"text", told(best + "_friend")}, {"ach", "friend_" + best}};
 }
 
 bool Game::unlock_ach(const std::string& id) {

@@ -314,6 +314,12 @@ class Game {
     void mark_character_story_seen(const std::string& cid, int stage);
     std::string character_story_choice(const std::string& cid, int stage) const;
     std::string character_story_echo(const std::string& cid) const;
+    // Whether a line of hers holds now: its "if_flags" all set and "if_none"
+    // none set in her arc's flags, its "if_rank" naming the contest's result.
+    bool line_holds(const std::string& cid, const Record& line) const;
+    // Her text for key ("confess", or an ending key) as her arc has gone: the
+    // first entry of arc_turns.json that holds, else "".
+    std::string arc_turn(const std::string& cid, const std::string& key) const;
     int character_event_progress(const std::string& cid) const;
     const Record& character_event_data(const std::string& cid, int index) const;
     Record pending_character_event() const;  // {cid, index} or {}
@@ -323,9 +329,6 @@ class Game {
     // ---- gifts, dates and invitations ----
     static constexpr int DATE_COST = 150;
     static constexpr int DATE_STAMINA = 30;
-    static const Record DATE_PLACES;         // DatePlace {t, line}, by place index
-    static const Record DATE_PLACE_CHOICES;  // one DateChoice per place, same order
-    static const std::pair<const char*, int> DATE_PREF[9];
     bool buy_gift(const std::string& id);
     Record give_gift(const std::string& cid, const std::string& id);  // GiftResult or {}
     // The gain give_gift asks for, before damping: what the gift picker shows.
@@ -336,8 +339,13 @@ class Game {
     Record start_date(const std::string& cid);  // DateScript or {}
     bool dated_today() const;
     bool dated_yesterday(const std::string& cid) const;
+    // Her places for a date that does not name one (date_places.json), each
+    // {t, line, bg, face, choice}; the preferred one gives a bonus.
+    const Record& date_places(const std::string& cid) const;
+    const Record& date_place(const std::string& cid, int i) const;  // {} out of range
     int date_pref_index(const std::string& cid) const;
     std::string date_pref_title(const std::string& cid) const;
+    std::string place_bg(const std::string& place) const;  // a place's picture now, or ""
     Record check_invite();  // InviteResult or {}
     const Record& invite_data(const std::string& cid) const;
     void decline_invite(const std::string& cid);

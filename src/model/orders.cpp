@@ -87,6 +87,8 @@ Record Game::pool_today() {
         if (get_bool(o, "exclusive", false) &&
             affinity_of(get_str(o, "client")) < get_int(o, "aff_req", 60))
             continue;
+        // An order that follows one of her chapters waits until it was seen.
+        if (get_int(o, "story_req", 0) > character_story_progress(get_str(o, "client"))) continue;
         if (order_locked(o)) continue;
         candidates.push_back(o);
     }

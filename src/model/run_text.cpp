@@ -51,6 +51,9 @@ std::string memory_line(const Game& game, const std::string& cid, const Record& 
     if (prev.empty()) prev = "那种";
     std::string cur = dialogue_tone_name(wanted);
     if (cur.empty()) cur = "新的感觉";
+    const Record& voice = get_obj(game.tables().memory_voice, cid);
+    const std::string own = get_str(voice, last_tone == wanted ? "design_same" : "design_new");
+    if (!own.empty()) return replace_all(replace_all(own, "{prev}", prev), "{cur}", cur);
     if (last_tone == wanted) return "「上次那张" + prev + "的图，我到现在还留着。」";
     return "「上次那张" + prev + "的，我很喜欢。」她说，「这次想试试" + cur + "。」";
 }
@@ -61,9 +64,12 @@ std::vector<std::string> dialogue_lines(const Game& game, const Record& order) {
     std::string brief = get_str(order, "brief");
 
     if (get_bool(order, "exclusive", false)) {
-        std::string open = get_str(talk, "ex_open");
+        // An order with a talk of its own (the first commission is not her
+        // closing-time confidence) reads it; the others share her exclusive talk.
+        const Record& own = get_obj(talk, get_str(order, "id"));
+        std::string open = get_str(own, "open", get_str(talk, "ex_open"));
         if (open.empty()) open = get_str(talk, "open");
-        return {open, brief, get_str(talk, "ex_detail")};
+        return {open, brief, get_str(own, "detail", get_str(talk, "ex_detail"))};
     }
 
     std::string open = get_str(talk, "open");

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int STORY_STAGES = 4;
 constexpr int MAX_EVENTS = 3;
+constexpr int ECHO_MIN_AFF = 4;  // the lowest answer of a stage gives 1 to 3
 
 // Of the candidates the scan offers, the strictly highest affinity wins.
 template <class Due>
@@ -91,11 +92,47 @@ std::string Game::character_story_choice(const std::string& cid, int stage) cons
     return get_str(get_obj(s_.story_choices, cid), std::to_string(stage));
 }
 
+// The answer her scenes quote back: the warmest she was given, the later on a
+// tie. A cold answer (below ECHO_MIN_AFF, or one her stage no longer offers)
+// is never treasured; with none, nothing is quoted.
 std::string Game::character_story_echo(const std::string& cid) const {
-    for (int stage = STORY_STAGES; stage >= 1; --stage) {
-        std::string choice = character_story_choice(cid, stage);
-        if (!choice.empty()) return choice;
+    std::string best;
+    int best_aff = ECHO_MIN_AFF;
+    for (int stage = 1; stage <= STORY_STAGES; ++stage) {
+        const std::string choice = character_story_choice(cid, stage);
+        if (choice.empty()) continue;
+        const Record& options =
+            get_list(get_obj(character_story_data(cid, stage), "choice"), "options");
+        for (const Record& o : options)
+            if (o.is_object() && get_str(o, "t") == choice && get_int(o, "aff", 0) >= best_aff) {
+                best = choice;
+                best_aff = get_int(o, "aff", 0);
+            }
     }
+    return best;
+}
+
+bool Game::line_holds(const std::string& cid, const Record& line) const {
+    if (!line.is_object()) return true;
+    const Record& flags = cid == "rin"  ? s_.rin_arc.flags
+                          : cid == "yu" ? s_.yu_arc.flags
+                                        : empty_record();
+    auto on = [&](const std::string& f) { return get_bool(flags, f, false); };
+    for (const auto& f : get_str_list(line, "if_flags"))
+        if (!on(f)) return false;
+    for (const auto& f : get_str_list(line, "if_none"))
+        if (on(f)) return false;
+    const auto ranks = get_str_list(line, "if_rank");
+    if (!ranks.empty()) {
+        const std::string rank = get_str(contest_result(), "rank", "none");
+        if (std::find(ranks.begin(), ranks.end(), rank) == ranks.end()) return false;
+    }
+    return true;
+}
+
+std::string Game::arc_turn(const std::string& cid, const std::string& key) const {
+    for (const Record& e : get_list(get_obj(t_.arc_turns, cid), key))
+        if (e.is_object() && line_holds(cid, e)) return get_str(e, "text");
     return "";
 }
 

@@ -46,7 +46,7 @@ std::vector<Record> story_scene_lines(const Game& game, const std::string& cid,
         if (!memory.empty()) lines.push_back(Record{{"who", "narrator"}, {"text", memory}});
     }
     for (const Record& l : get_list(content, "lines"))
-        if (l.is_object()) lines.push_back(l);
+        if (l.is_object() && game.line_holds(cid, l)) lines.push_back(l);
     return lines;
 }
 
@@ -58,6 +58,16 @@ std::vector<StoryAnswer> story_answers(const Record& content) {
     std::vector<StoryAnswer> out;
     for (const Record& o : get_list(get_obj(content, "choice"), "options")) {
         if (!o.is_object()) continue;
+        out.push_back({get_str(o, "t", "……"), get_int(o, "aff", 2), get_str(o, "reply")});
+    }
+    return out;
+}
+
+std::vector<StoryAnswer> story_answers(const Game& game, const std::string& cid,
+                                       const Record& content) {
+    std::vector<StoryAnswer> out;
+    for (const Record& o : get_list(get_obj(content, "choice"), "options")) {
+        if (!o.is_object() || !game.line_holds(cid, o)) continue;
         out.push_back({get_str(o, "t", "……"), get_int(o, "aff", 2), get_str(o, "reply")});
     }
     return out;
@@ -119,7 +129,8 @@ std::string confession_face(const Game& game, const std::string& cid) {
 }
 
 std::string confession_text(const Game& game, const std::string& cid) {
-    std::string text = get_str(game.tables().confess_scene, cid);
+    std::string text = game.arc_turn(cid, "confess");
+    if (text.empty()) text = get_str(game.tables().confess_scene, cid);
     if (text.empty())
         text = "她站在楼下，好像有话要说。\n\n风有点大，她把头发别到耳后。\n\n「……嗯。」";
     const std::string echo = story_echo_line(game, cid);

@@ -30,8 +30,8 @@ struct StorySpeaker {
 };
 StorySpeaker story_speaker(const Game& game, const std::string& who);
 
-// The lines a scene plays: the content's, with her memory line in front as a
-// narrated line, except in a replay.
+// The lines a scene plays: the content's that hold for her arc now, with her
+// memory line in front as a narrated line, except in a replay.
 std::vector<Record> story_scene_lines(const Game& game, const std::string& cid,
                                       const Record& content, bool replay);
 // The question and its answers (caption, affinity, reply), with defaults.
@@ -42,6 +42,9 @@ struct StoryAnswer {
 };
 std::string story_prompt(const Record& content);
 std::vector<StoryAnswer> story_answers(const Record& content);
+// The answers that hold for her now (an option may read her arc's flags).
+std::vector<StoryAnswer> story_answers(const Game& game, const std::string& cid,
+                                       const Record& content);
 
 // The archive's rows, stages 1 to 4: replayable up to her progress where the
 // stage exists, with the answer recorded for it.

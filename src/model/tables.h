@@ -52,6 +52,8 @@ struct Tables {
     Record dates_after = Record::object();
     Record dates_after_options = Record::object();
     Record dates_chain = Record::object();
+    Record date_places = Record::object();
+    Record arc_turns = Record::object();
     Record favorites = Record::object();
     Record character_stories = Record::object();
     Record character_events = Record::object();

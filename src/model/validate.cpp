@@ -25,9 +25,32 @@ const std::vector<std::string> kOffSeasonWords = {
     "九月",   "十月", "十一月", "十二月", "一月", "二月"};
 
 const std::vector<StockPhrase> kStockPhrases = {
-    {"她愣了一下", 4}, {"看了你一眼", 6}, {"你是第一个", 3}, {"她等了一会儿", 2},
-    {"她等了很久", 2}, {"约好的那天", 2}, {"大赛结束", 3},   {"我以前觉得", 3},
-    {"第一次", 20},    {"十年来", 2},     {"这单不打折", 2}, {"放在你手心", 3}};
+    {"她愣了一下", 4},
+    {"看了你一眼", 6},
+    {"你是第一个", 3},
+    {"她等了一会儿", 2},
+    {"她等了很久", 2},
+    {"约好的那天", 2},
+    {"大赛结束", 3},
+    {"我以前觉得", 3},
+    {"第一次", 20},
+    {"十年来", 2},
+    {"这单不打折", 2},
+    {"放在你手心", 3},
+    // Tics that are hers, worked no harder than this.
+    {"救命", 8},
+    {"说重点", 7},
+    {"那个……", 15},
+    {"我、我", 14},
+    {"宝", 40},
+    {"可以。", 32},
+    {"听完", 6},
+    // Templates: the shape one text opens with must not become every text's.
+    {"截稿前一天", 2, true},
+    {"后来，", 3, true},
+    {"一年后", 12, true},
+    {"你没有说出口", 1, true},
+    {"你说出口的时候", 1, true}};
 
 namespace {
 bool contains(const std::vector<std::string>& v, const std::string& s) {
@@ -116,8 +139,10 @@ void count_phrases(const Record& v, std::vector<int>& counts) {
     }
     if (!v.is_string()) return;
     const std::string& s = v.get_ref<const std::string&>();
-    for (size_t i = 0; i < kStockPhrases.size(); ++i)
-        if (s.find(kStockPhrases[i].text) != std::string::npos) ++counts[i];
+    for (size_t i = 0; i < kStockPhrases.size(); ++i) {
+        const StockPhrase& p = kStockPhrases[i];
+        if (p.opening ? s.starts_with(p.text) : s.find(p.text) != std::string::npos) ++counts[i];
+    }
 }
 }  // namespace
 
@@ -128,7 +153,8 @@ std::vector<std::string> overused_phrases(
     std::vector<std::string> out;
     for (size_t i = 0; i < kStockPhrases.size(); ++i)
         if (counts[i] > kStockPhrases[i].most)
-            out.push_back("\"" + std::string(kStockPhrases[i].text) + "\" stands in " +
+            out.push_back("\"" + std::string(kStockPhrases[i].text) +
+                          (kStockPhrases[i].opening ? "\" opens " : "\" stands in ") +
                           std::to_string(counts[i]) + " texts; at most " +
                           std::to_string(kStockPhrases[i].most));
     return out;

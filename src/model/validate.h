@@ -36,6 +36,7 @@ size_t nested_quote_at(std::string_view text);
 struct StockPhrase {
     std::string_view text;
     int most;
+    bool opening = false;  // counts only the texts that open with it (a template)
 };
 extern const std::vector<StockPhrase> kStockPhrases;
 // One finding for each stock phrase found in more texts than it may be.

@@ -22,9 +22,9 @@ constexpr size_t kMaxCaption = 20;
 constexpr size_t kMaxWrappedCaption = 30;
 
 // Keys whose values are ids or flag names, never shown as text.
-const std::set<std::string> kIdKeys = {"id",        "who",       "expr",       "bg",
-                                       "scene_id",  "flags_all", "flags_none", "flags_any",
-                                       "flags_add", "if_flags",  "if_none",    "confession"};
+const std::set<std::string> kIdKeys = {
+    "id",        "who",       "expr",     "bg",      "scene_id",   "flags_all", "flags_none",
+    "flags_any", "flags_add", "if_flags", "if_none", "confession", "if_rank",   "face"};
 
 size_t count_of(const std::string& s, const std::string& mark) {
     size_t n = 0;
@@ -49,6 +49,10 @@ class Checker {
 
     void fail(const std::string& where, const std::string& what) {
         out.push_back(where + ": " + what);
+    }
+
+    static bool is_place(const std::string& id) {
+        return std::find(kPlaceIds.begin(), kPlaceIds.end(), id) != kPlaceIds.end();
     }
 
     bool is_char(const std::string& id) const { return id != "anon" && t.characters.contains(id); }
@@ -179,16 +183,26 @@ class Checker {
                      "holds 去哪儿 and is never shown");
         const Record& ch = get_list(d, "choices");
         if (ch.empty()) fail(where, "has no choice");
-        // The riverside drops choices naming the shop, the shop those naming the river.
-        size_t at_river = 0, at_shop = 0;
-        for (size_t i = 0; i < ch.size(); ++i) {
+        for (size_t i = 0; i < ch.size(); ++i)
             date_choice(ch[i], where + ": choices[" + std::to_string(i) + "]");
-            const std::string cap = get_str(ch[i].is_object() ? ch[i] : empty_record(), "t");
-            if (cap.find("便利店") == std::string::npos) ++at_river;
-            if (cap.find("河边") == std::string::npos) ++at_shop;
+        // A script that names its place is drawn there and asks for none.
+        opt_text(d, "where", where);
+        if (d.contains("bg") && !is_place(get_str(d, "bg")))
+            fail(where, "bg " + get_str(d, "bg") + " is no place");
+        if (d.contains("bg") != d.contains("where")) fail(where, "names only one of bg and where");
+        if (d.contains("face") && !face_ok(cur, get_str(d, "face")))
+            fail(where, "face " + get_str(d, "face") + " is not one of hers");
+        // A place drops her choices naming its word: one must stay at each place.
+        for (const auto& p : get_list(get_obj(t.date_places, cur), "places")) {
+            const std::string drop = get_str(p, "drop");
+            size_t kept = 0;
+            for (const auto& c : ch)
+                if (drop.empty() || get_str(c.is_object() ? c : empty_record(), "t").find(drop) ==
+                                        std::string::npos)
+                    ++kept;
+            if (!ch.empty() && kept == 0)
+                fail(where, "leaves no choice of hers at " + get_str(p, "t"));
         }
-        if (!ch.empty() && (at_river == 0 || at_shop == 0))
-            fail(where, "leaves no choice of hers at one of the places");
         if (d.contains("cold")) date_choice(d["cold"], where + ": cold");
         if (d.contains("invite")) invite_script(d["invite"], where + ": invite");
     }
@@ -244,6 +258,7 @@ class Checker {
     void ending_tables();
     void arc(const std::string& file, const Record& scenes, const std::string& speaker);
     void arc_memory(const std::string& file, const Record& scenes);
+    void conditions(const std::string& cid, const Record& rec, const std::string& where);
     void scan_texts(const std::string& file, const Record& v, const std::string& where,
                     const std::set<std::string>& placeholders);
 };
@@ -319,6 +334,18 @@ void Checker::story_tables() {
             const char* other = std::string(ph) == "{said}" ? "{choice}" : "{said}";
             if (s.find(other) != std::string::npos)
                 fail(w + ": " + key, std::string(other) + " is never replaced here");
+        }
+        // Her own words for a delivered design: where it went, and the next order's
+        // nod to it (the same colour again, or a new one).
+        const std::pair<const char*, std::vector<const char*>> designs[] = {
+            {"design", {"{title}"}},
+            {"design_same", {"{prev}"}},
+            {"design_new", {"{prev}", "{cur}"}}};
+        for (const auto& [key, marks] : designs) {
+            need_text(c, key, w);
+            for (const char* m : marks)
+                if (c.contains(key) && get_str(c, key).find(m) == std::string::npos)
+                    fail(w + ": " + key, std::string("never names ") + m);
         }
     });
     per_char("romance.json", t.romance, [&](const Record& c, const std::string& w) {
@@ -440,6 +467,30 @@ void Checker::date_tables() {
              [&](const Record& c, const std::string& w) { reply_options(c, w); });
     per_char("dates_chain.json", t.dates_chain,
              [&](const Record& c, const std::string& w) { text_entry(c, w); });
+    per_char("date_places.json", t.date_places, [&](const Record& c, const std::string& w) {
+        if (!c.is_object()) return fail(w, "is not a record");
+        const Record& places = get_list(c, "places");
+        if (places.size() < 2 || places.size() > 4) fail(w, "has not two to four places");
+        need_int(c, "pref", w, 0, std::max(0, static_cast<int>(places.size()) - 1));
+        for (size_t i = 0; i < places.size(); ++i) {
+            const std::string pw = w + ": places[" + std::to_string(i) + "]";
+            const Record& p = places[i];
+            if (!p.is_object()) {
+                fail(pw, "is not a record");
+                continue;
+            }
+            need_text(p, "t", pw, kMaxCaption);
+            need_text(p, "line", pw);
+            opt_text(p, "drop", pw);
+            if (!is_place(get_str(p, "bg"))) fail(pw, "bg is no place");
+            if (p.contains("face") && !face_ok(cur, get_str(p, "face")))
+                fail(pw, "face " + get_str(p, "face") + " is not one of hers");
+            if (!p.contains("choice"))
+                fail(pw, "missing choice");
+            else
+                date_choice(p["choice"], pw + ": choice");
+        }
+    });
 }
 
 void Checker::arc(const std::string& file, const Record& scenes, const std::string& speaker) {
@@ -622,6 +673,123 @@ void Checker::ending_tables() {
         need_text(c, "love", w);
         need_text(c, "silent", w);
     });
+    // An ending follows her reaction: it tells what came after, so it neither
+    // says again what she said in the scene and her reaction nor what its
+    // epilogue will say.
+    auto quotes = [](const std::string& text) {
+        std::set<std::string> out;
+        const std::string open = "「", close = "」";
+        for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+            const size_t end = text.find(close, at);
+            if (end == std::string::npos) break;
+            std::string q = text.substr(at + open.size(), end - at - open.size());
+            // Speech, not a name: 「留白工作室」 may stand anywhere.
+            bool speech = false;
+            for (const char* mark : {"。", "！", "？", "…", "，"})
+                speech = speech || q.find(mark) != std::string::npos;
+            if (speech) out.insert(q);
+        }
+        return out;
+    };
+    for (const auto& cid : cast) {
+        const std::string name = get_str(get_obj(t.characters, cid), "name");
+        const Record& after = get_obj(t.confess_after, cid);
+        const std::pair<std::string, std::string> told[] = {
+            {cid, "love"}, {cid + "_100", "love"}, {cid + "_friend", "silent"}};
+        for (const auto& [key, answer] : told) {
+            std::vector<std::string> endings = {get_str(t.ending_data, key)};
+            for (const auto& e : get_list(get_obj(t.arc_turns, cid), key))
+                endings.push_back(get_str(e, "text"));
+            const std::string before =
+                get_str(t.confess_scene, cid) + get_str(after, answer.c_str());
+            const std::string epi =
+                get_str(t.epilogue_data, answer == "love" ? "love_" + cid : "friend_" + cid);
+            for (const auto& ending : endings) {
+                const std::string w = "endings.json: " + key;
+                if (ending.empty()) continue;
+                if ((!name.empty() && ending.starts_with(name + "听完")) ||
+                    ending.starts_with("你说出口") || ending.starts_with("你没有说出口"))
+                    fail(w, "opens on the confession instead of what came after it");
+                for (const auto& q : quotes(ending)) {
+                    if (before.find(q) != std::string::npos)
+                        fail(w, "says again 「" + q + "」 from her scene or reaction");
+                    if (epi.find(q) != std::string::npos)
+                        fail(w, "says 「" + q + "」 its epilogue says too");
+                }
+            }
+        }
+    }
+
+    // Her arc's turns: texts told instead when her flags or the contest say so.
+    const Record& turns = t.arc_turns;
+    if (!turns.is_object()) return fail("arc_turns.json", "is not a record");
+    for (auto it = turns.begin(); it != turns.end(); ++it) {
+        const std::string cid = it.key(), w = "arc_turns.json: " + cid;
+        if (!is_char(cid)) {
+            fail(w, "is not a character");
+            continue;
+        }
+        const std::set<std::string> keys = {"confess",       cid,           cid + "_100",
+                                            cid + "_friend", "love_" + cid, "love_" + cid + "_100",
+                                            "friend_" + cid};
+        for (auto k = it->begin(); it->is_object() && k != it->end(); ++k) {
+            const std::string kw = w + ": " + k.key();
+            if (!keys.count(k.key())) fail(kw, "is no confession, ending or epilogue of hers");
+            if (!k->is_array() || k->empty()) {
+                fail(kw, "is not a list of turns");
+                continue;
+            }
+            for (size_t i = 0; i < k->size(); ++i) {
+                const std::string ew = kw + "[" + std::to_string(i) + "]";
+                if (!(*k)[i].is_object()) {
+                    fail(ew, "is not a record");
+                    continue;
+                }
+                need_text((*k)[i], "text", ew);
+                conditions(cid, (*k)[i], ew);
+            }
+        }
+    }
+    // Conditions on her story lines and answers read only flags her arc sets.
+    for (auto it = t.character_stories.begin();
+         t.character_stories.is_object() && it != t.character_stories.end(); ++it)
+        for (auto st = it->begin(); it->is_object() && st != it->end(); ++st) {
+            const std::string w = "character_stories.json: " + it.key() + ": " + st.key();
+            const Record& lines = get_list(*st, "lines");
+            for (size_t i = 0; i < lines.size(); ++i)
+                conditions(it.key(), lines[i], w + ": lines[" + std::to_string(i) + "]");
+            const Record& opts = get_list(get_obj(*st, "choice"), "options");
+            size_t open_always = 0;
+            for (size_t i = 0; i < opts.size(); ++i) {
+                conditions(it.key(), opts[i], w + ": options[" + std::to_string(i) + "]");
+                if (opts[i].is_object() && !opts[i].contains("if_flags") &&
+                    !opts[i].contains("if_none") && !opts[i].contains("if_rank"))
+                    ++open_always;
+            }
+            if (!opts.empty() && open_always < 2)
+                fail(w, "has fewer than two answers offered whatever her arc did");
+        }
+}
+
+// The flags a condition names must be ones her arc can set; ranks the contest's.
+void Checker::conditions(const std::string& cid, const Record& rec, const std::string& where) {
+    if (!rec.is_object()) return;
+    std::set<std::string> flags;
+    const Record& arc = cid == "rin"  ? t.rin_arc_data
+                        : cid == "yu" ? t.yu_arc_data
+                                      : empty_record();
+    for (const auto& sc : get_list(arc, "scenes"))
+        for (const auto& o : get_list(get_obj(sc, "choice"), "options"))
+            for (const auto& f : get_str_list(o, "flags_add")) flags.insert(f);
+    for (const char* key : {"if_flags", "if_none"}) {
+        if (rec.contains(key) && !rec[key].is_array())
+            fail(where, std::string(key) + " is not a list");
+        for (const auto& f : get_str_list(rec, key))
+            if (!flags.count(f)) fail(where, "flag " + f + " is never set by her arc");
+    }
+    for (const auto& r : get_str_list(rec, "if_rank"))
+        if (r != "gold" && r != "short" && r != "none")
+            fail(where, "rank " + r + " is no contest result");
 }
 
 // Every shown text: only the placeholders its rule replaces, and full-width punctuation.
@@ -691,11 +859,13 @@ std::vector<std::pair<const char*, const Record*>> story_texts_of(const Tables& 
         {"dates_after.json", &t.dates_after},
         {"dates_after_options.json", &t.dates_after_options},
         {"dates_chain.json", &t.dates_chain},
+        {"date_places.json", &t.date_places},
         {"character_stories.json", &t.character_stories},
         {"character_events.json", &t.character_events},
         {"confess.json", &t.confess_lines},
         {"confess_scene.json", &t.confess_scene},
         {"confess_after.json", &t.confess_after},
+        {"arc_turns.json", &t.arc_turns},
     };
 }
 
@@ -709,7 +879,8 @@ std::vector<std::string> validate_story_tables(const Tables& t) {
 
     const std::set<std::string> none;
     for (const auto& [file, table] : story_texts_of(t)) c.scan_texts(file, *table, "", none);
-    c.scan_texts("memory_lines.json", t.memory_voice, "", {"{said}", "{choice}"});
+    c.scan_texts("memory_lines.json", t.memory_voice, "",
+                 {"{said}", "{choice}", "{title}", "{prev}", "{cur}"});
     // The game fills in the days left where it queues a message or offers a rin scene.
     const std::set<std::string> left = {"{left}"};
     c.scan_texts("contest_checkins.json", t.contest_checkin_data, "", left);

@@ -120,6 +120,7 @@ void orders(ContentCheck& c) {
         if (has_key(e, "mod")) c.one_of(where, "mod", get_str(e, "mod"), kMods);
         c.int_range(where, e, "level", 1, 3);
         c.int_range(where, e, "aff_req", 0, 100);
+        c.int_range(where, e, "story_req", 0, 4);
         if (has_key(e, "wants")) {
             const Record& w = e["wants"];
             if (c.is_object(where + " wants", w)) {
@@ -372,6 +373,18 @@ void order_talk(ContentCheck& c) {
     per_client_texts(
         c, "order_more.json", c.t.order_more,
         {"open", "detail", "ex_open", "ex_detail", "yes", "yes_reply", "no", "no_reply"});
+    // A talk of one order's own, under its id: an exclusive order of hers.
+    for (const auto& [cid, talk] : c.t.order_more.items())
+        for (const auto& [key, v] : talk.items()) {
+            if (!v.is_object()) continue;
+            const std::string where = "order_more.json: " + cid + "." + key;
+            bool hers = false;
+            for (const auto& o : c.t.orders)
+                hers = hers || (get_str(o, "id") == key && get_str(o, "client") == cid &&
+                                get_bool(o, "exclusive", false));
+            if (!hers) c.fail(where, "is no exclusive order of hers");
+            c.texts(where, v, {"open", "detail"});
+        }
 }
 
 void order_late(ContentCheck& c) {

@@ -5,18 +5,10 @@
 namespace dl::sim {
 namespace {
 
-Record date_pref_json() {
-    Record out = Record::object();
-    for (const auto& [id, place] : Game::DATE_PREF) out[id] = place;
-    return out;
-}
-
 const OpRegistrar reg({
     {"DATE_COST", constant(Game::DATE_COST)},
     {"DATE_STAMINA", constant(Game::DATE_STAMINA)},
-    {"DATE_PLACES", constant(Game::DATE_PLACES)},
-    {"DATE_PLACE_CHOICES", constant(Game::DATE_PLACE_CHOICES)},
-    {"DATE_PREF", [](Game&, const Args&) { return date_pref_json(); }},
+    {"date_places", bind(&Game::date_places)},
     {"buy_gift", bind(&Game::buy_gift)},
     {"give_gift", bind(&Game::give_gift)},
     {"gift_gain", bind(&Game::gift_gain)},

@@ -29,7 +29,7 @@ TEST_F(DateTest, FirstDateNumberAndPriceLinePaidOrInvited) {
     DateView* paid = open("yu", paid_script, true);
     EXPECT_TRUE(shown(paid).contains("第 1 次约会"));
     EXPECT_TRUE(shown(paid).contains(QStringLiteral("¥150 · %1 体力").arg(game_->action_cost(30))));
-    EXPECT_EQ(captions(paid), (QStringList{"去河边走走", "去便利店", "找家安静的店"}));
+    EXPECT_EQ(captions(paid), (QStringList{"去江边走走", "去夜市逛逛", "去巷口的梧桐树下坐坐"}));
     paid->free();
     settle();
     EXPECT_EQ(game_->state().date_count.get("yu", 0), 1);
@@ -40,6 +40,13 @@ TEST_F(DateTest, FirstDateNumberAndPriceLinePaidOrInvited) {
 }
 
 TEST_F(DateTest, EachPlaceLeavesOutTheOtherPlacesAnswers) {
+    set_table(&Tables::date_places, "lin", Record::parse(R"({"pref": 2, "places": [
+        {"t": "江边", "bg": "country", "face": "calm", "line": "江边。", "drop": "便利店",
+         "choice": {"t": "「坐一会儿。」", "aff": 12, "reply": "好。"}},
+        {"t": "便利店", "bg": "mall", "face": "thinking", "line": "便利店。", "drop": "河边",
+         "choice": {"t": "「挑一个。」", "aff": 12, "reply": "好。"}},
+        {"t": "唱片店", "bg": "studio", "line": "唱片店。",
+         "choice": {"t": "「最近怎么样？」", "aff": 12, "reply": "好。"}}]})"));
     const Record script = Record::parse(R"({"intro": "出门了。",
         "lines": ["「去哪儿？」她问。", "她看着你。"],
         "choices": [{"t": "去河边吹风", "aff": 8}, {"t": "便利店的关东煮", "aff": 8},
@@ -48,19 +55,25 @@ TEST_F(DateTest, EachPlaceLeavesOutTheOtherPlacesAnswers) {
     struct Case {
         int place;
         QStringList answers;
+        const char *line, *face;
     };
     for (const Case& c :
-         {Case{0, {"去河边吹风", "说说今天", "「就在这儿坐一会儿吧。」", "看手机"}},
-          Case{1, {"便利店的关东煮", "说说今天", "「这个给你，挑你喜欢的。」", "看手机"}},
+         {Case{0, {"去河边吹风", "说说今天", "「坐一会儿。」", "看手机"}, "江边。", "calm"},
+          Case{1, {"便利店的关东煮", "说说今天", "「挑一个。」", "看手机"}, "便利店。", "thinking"},
           Case{2,
-               {"去河边吹风", "便利店的关东煮", "说说今天", "「最近怎么样？别只说还好。」",
-                "看手机"}}}) {
+               {"去河边吹风", "便利店的关东煮", "说说今天", "「最近怎么样？」", "看手机"},
+               "唱片店。",
+               "smile"}}) {
         DateView* v = open("lin", script, false);
+        EXPECT_EQ(captions(v), (QStringList{"江边", "便利店", "唱片店"}));
+        EXPECT_EQ(v->current_face(), "smile") << "never the day's face before the place";
         v->choose_place(c.place);
         settle();
         EXPECT_EQ(captions(v), c.answers) << c.place;
+        EXPECT_EQ(v->current_face(), c.face) << "her face follows the place";
         const QStringList story = v->story_texts();
         EXPECT_EQ(story.front(), "出门了。");
+        EXPECT_TRUE(story.contains(c.line));
         EXPECT_FALSE(story.join("|").contains("去哪儿")) << "her 去哪儿 line is the place choice's";
         EXPECT_TRUE(story.contains("她看着你。"));
         v->choose_place((c.place + 1) % 3);  // no way back to the places
@@ -68,6 +81,25 @@ TEST_F(DateTest, EachPlaceLeavesOutTheOtherPlacesAnswers) {
         v->free();
         settle();
     }
+}
+
+// A date whose script says where it goes asks for no place and has no place answer.
+TEST_F(DateTest, AScriptThatNamesItsPlaceAsksForNone) {
+    const Record script = Record::parse(R"({"intro": "她带你去了城郊的柚子园。",
+        "where": "城郊的柚子园", "bg": "country", "face": "happy",
+        "lines": ["「我还没为自己关过店呢。」"],
+        "choices": [{"t": "听她讲", "aff": 12, "reply": "她讲得入了神。"}],
+        "cold": {"t": "看手机", "aff": 2, "reply": "她不说了。"}})");
+    game_->edit().affinity.set("yu", 62);
+    DateView* v = open("yu", script, false);
+    settle();
+    EXPECT_EQ(captions(v), (QStringList{"听她讲", "看手机"}));
+    EXPECT_FALSE(shown(v).contains("去哪儿"));
+    EXPECT_TRUE(v->story_texts().contains("「我还没为自己关过店呢。」"));
+    EXPECT_EQ(v->current_face(), "happy");
+    v->answer(0);
+    EXPECT_EQ(get_str(game_->state().date_memory["yu"], "place"), "城郊的柚子园");
+    EXPECT_TRUE(shown(v).contains("她喜欢这个地方 +4")) << "the place she chose is her favourite";
 }
 
 TEST_F(DateTest, AtEightyFiveHerPlaceAsksSixteenAndGainsEight) {
@@ -82,7 +114,7 @@ TEST_F(DateTest, AtEightyFiveHerPlaceAsksSixteenAndGainsEight) {
     EXPECT_TRUE(shown(v).contains("好感 +8（她喜欢这个地方 +4）｜ 现在 93"));
     EXPECT_EQ(v->current_face(), "happy");
     const Record& mem = game_->state().date_memory["lin"];
-    EXPECT_EQ(get_str(mem, "place"), get_str(Game::DATE_PLACES[size_t(pref)], "t"));
+    EXPECT_EQ(get_str(mem, "place"), game_->date_pref_title("lin"));
     EXPECT_EQ(get_int(mem, "day", 0), 12);
     EXPECT_EQ(captions(v), (QStringList{"回去"}));
     v->answer(0);  // one answer per date

@@ -173,17 +173,23 @@ TEST(RelRules, AnswersByPlace) {
         return out;
     };
     using V = std::vector<std::string>;
-    EXPECT_EQ(captions(date_answers(script, 0)),
-              (V{"去河边放风筝", "聊聊工作", "「就在这儿坐一会儿吧。」", "看手机"}));
-    EXPECT_EQ(captions(date_answers(script, 1)),
-              (V{"在便利店买关东煮", "聊聊工作", "「这个给你，挑你喜欢的。」", "看手机"}));
-    EXPECT_EQ(captions(date_answers(script, 2)), (V{"去河边放风筝", "在便利店买关东煮", "聊聊工作",
-                                                    "「最近怎么样？别只说还好。」", "看手机"}));
+    const Record river{{"drop", "便利店"}, {"choice", {{"t", "「坐一会儿。」"}, {"aff", 12}}}};
+    const Record shop{{"drop", "河边"}, {"choice", {{"t", "「挑一个。」"}}}};
+    const Record quiet{{"choice", {{"t", "「最近怎么样？」"}}}};
+    EXPECT_EQ(captions(date_answers(script, river)),
+              (V{"去河边放风筝", "聊聊工作", "「坐一会儿。」", "看手机"}));
+    EXPECT_EQ(captions(date_answers(script, shop)),
+              (V{"在便利店买关东煮", "聊聊工作", "「挑一个。」", "看手机"}));
+    EXPECT_EQ(captions(date_answers(script, quiet)),
+              (V{"去河边放风筝", "在便利店买关东煮", "聊聊工作", "「最近怎么样？」", "看手机"}));
+    // A script naming its own place: no place, no place answer.
+    EXPECT_EQ(captions(date_answers(script, Record::object())),
+              (V{"去河边放风筝", "在便利店买关东煮", "聊聊工作", "看手机"}));
     // No script: the place's own answer alone; an empty cold answer is left out.
-    EXPECT_EQ(captions(date_answers(Record::object(), 1)), (V{"「这个给你，挑你喜欢的。」"}));
-    EXPECT_EQ(captions(date_answers(Record{{"cold", Record::object()}}, 2)),
-              (V{"「最近怎么样？别只说还好。」"}));
-    EXPECT_EQ(get_int(date_answers(script, 0)[2], "aff", 0), 12);
+    EXPECT_EQ(captions(date_answers(Record::object(), shop)), (V{"「挑一个。」"}));
+    EXPECT_EQ(captions(date_answers(Record{{"cold", Record::object()}}, quiet)),
+              (V{"「最近怎么样？」"}));
+    EXPECT_EQ(get_int(date_answers(script, river)[2], "aff", 0), 12);
 }
 
 TEST(RelRules, DateGainLine) {

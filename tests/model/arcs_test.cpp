@@ -285,7 +285,8 @@ TEST(Epilogues, TheFullAffinityEndingHasItsOwn) {
         const char* text;
     } cases[] = {{"at eighty", "zhi", 80, "周末的泳池。"},
                  {"at full affinity", "zhi", 100, "她的游泳学校。"},
-                 {"full affinity with someone else confessed to", "rin", 100, "周末的泳池。"}};
+                 {"full affinity with someone else confessed to", "rin", 100, "周末的泳池。"},
+                 {"the only candidate: no target was picked", "", 100, "她的游泳学校。"}};
     for (const Case& c : cases) {
         w.s().confess_target = c.target;
         w.s().affinity.set("zhi", c.aff);

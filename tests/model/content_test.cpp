@@ -118,6 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"yu": ["她愣了一下。", "她愣了一下，笑了。", "她愣了一下，没说话。",
                              "她愣了一下，点头。", "她愣了一下，走了。"]})",
                   "\"她愣了一下\" stands in"},
+        // An opening template counts where a text starts, not where it stands inside one.
+        FaultCase{"OpeningTemplateEverywhere", &Tables::idle_lines,
+                  R"({"yu": ["后来，她笑了。", "后来，店关了。", "后来，雨停了。", "后来，猫睡了。",
+                             "她说，后来，就好了。"]})",
+                  "\"后来，\" opens 4 texts; at most 3"},
         FaultCase{"StammerBorrowedFromBai", &Tables::idle_lines,
                   R"({"bai": ["「我、我没事的！」"], "zhi": ["「你、你说什么呢！」"]})",
                   "idle.json/zhi[0]: zhi borrows bai's stammer"},

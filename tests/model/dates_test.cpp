@@ -166,21 +166,41 @@ TEST(DatedYesterday, ReadsOnlyPaidDates) {
     EXPECT_FALSE(w.g().dated_yesterday("man"));
 }
 
-TEST(DatePlaces, PreferencesAndTitles) {
-    DateWorld w;
-    ASSERT_EQ(dl::Game::DATE_PLACES.size(), 3u);
-    ASSERT_EQ(dl::Game::DATE_PLACE_CHOICES.size(), 3u);
-    for (const auto& c : dl::Game::DATE_PLACE_CHOICES) EXPECT_EQ(dl::get_int(c, "aff", 0), 12);
+TEST(DatePlaces, EachHasHerOwnPlacesAndPreference) {
+    World w(with_nine({{"date_places.json", R"({
+        "rin": {"pref": 2, "places": [{"t": "江边"}, {"t": "便利店"}, {"t": "天桥"}]},
+        "boss": {"pref": 7, "places": [{"t": "江边"}, {"t": "楼下"}]},
+        "yu": {"places": [{"t": "巷口"}, "not a place"]}
+    })"}}));
     struct Case {
         const char* cid;
         int index;
         const char* title;
+        size_t places;
     };
-    for (const Case& c : {Case{"rin", 2, "找家安静的店"}, Case{"boss", 1, "去便利店"},
-                          Case{"yu", 0, "去河边走走"}, Case{"stranger", 0, "去河边走走"}}) {
+    for (const Case& c : {Case{"rin", 2, "天桥", 3}, Case{"boss", 0, "江边", 2},
+                          Case{"yu", 0, "巷口", 2}, Case{"stranger", 0, "", 0}}) {
         EXPECT_EQ(w.g().date_pref_index(c.cid), c.index) << c.cid;
         EXPECT_EQ(w.g().date_pref_title(c.cid), c.title) << c.cid;
+        EXPECT_EQ(w.g().date_places(c.cid).size(), c.places) << c.cid;
     }
+    EXPECT_TRUE(w.g().date_place("yu", 1).empty());
+    EXPECT_TRUE(w.g().date_place("yu", -1).empty());
+    EXPECT_EQ(dl::get_str(w.g().date_place("rin", 1), "t"), "便利店");
+}
+
+// A cold answer is not what she remembers of a date: the warm one before stays.
+TEST(DateMemory, AColdAnswerIsNotKept) {
+    World w(with_nine({{"dates.json", R"({"yu": {"intro": "i", "cold": {"t": "一直看手机"}}})"},
+                       {"surprise.json", R"({"yu": {"intro": "s", "cold": {"t": "催她回去"}}})"}}));
+    w.s().day = 4;
+    w.g().set_date_memory("yu", "把外套借给她", "江边");
+    w.s().day = 6;
+    for (const char* cold : {"一直看手机", "催她回去"}) w.g().set_date_memory("yu", cold, "江边");
+    EXPECT_EQ(w.s().date_memory["yu"],
+              (dl::Record{{"choice", "把外套借给她"}, {"day", 4}, {"place", "江边"}}));
+    w.g().set_date_memory("yu", "陪她坐一会儿", "巷口");
+    EXPECT_EQ(dl::get_str(w.s().date_memory["yu"], "choice"), "陪她坐一会儿");
 }
 
 TEST(CheckInvite, TheDateDayFollowsToday) {

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "model/story_rules.h"
 #include "sim/driver.h"
 
 namespace {
@@ -277,7 +278,7 @@ TEST(StoryDriver, OperationsAreReachable) {
         {R"(["set","money",50])", R"({"ok":true,"result":null})"},
         {R"(["buy_gift","pen"])", R"({"ok":true,"result":true})"},
         {R"(["give_gift","yu","pen"])", R"({"ok":true,"result":{"aff":5,"loved":false}})"},
-        {R"(["date_pref_title","rin"])", R"({"ok":true,"result":"找家安静的店"})"},
+        {R"(["date_pref_title","rin"])", R"({"ok":true,"result":""})"},
         {R"(["check_invite"])", R"({"ok":true,"result":{}})"},
         {R"(["take_story_beat"])", R"({"ok":true,"result":{}})"},
         {R"(["save_contest_work","a","b","peach",1])",
@@ -294,3 +295,84 @@ TEST(StoryDriver, OperationsAreReachable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Her arc's flags and the contest's result choose how her confession, ending,
+// epilogue and chapter lines are told.
+const char* kTurns = R"({"rin": {
+    "confess": [{"if_flags": ["shared_coffee"], "text": "两杯咖啡。"}],
+    "rin": [{"if_rank": ["gold"], "text": "金奖的结局"}, {"if_rank": ["none"], "text": "落选的结局"}],
+    "love_rin": [{"if_flags": ["breakfast_promise"], "if_none": ["after_deadline"], "text": "早饭的后记"}]
+}})";
+
+struct TurnWorld : World {
+    TurnWorld()
+        : World(with_nine({{"endings.json", R"({"rin": "凛的结局", "rin_friend": "凛的朋友结局"})"},
+                           {"epilogues.json", R"({"love_rin": "凛的后记"})"},
+                           {"confess_scene.json", R"({"rin": "一杯冰美式。"})"},
+                           {"arc_turns.json", kTurns},
+                           {"character_stories.json", R"({"rin": {"4": {"lines": [
+                               {"text": "速写本。"},
+                               {"if_flags": ["took_stairs"], "text": "楼梯间。"},
+                               {"if_none": ["took_stairs"], "text": "电梯口。"}],
+                               "choice": {"options": [{"t": "好", "aff": 5},
+                                   {"t": "一起吃早饭", "aff": 5, "if_flags": ["breakfast_promise"]},
+                                   {"t": "嗯", "aff": 3}]}}}})"}})) {
+        s().day = 31;
+        meet({"rin"});
+        s().affinity.set("rin", 90);
+    }
+    void flags(std::initializer_list<const char*> on) {
+        s().rin_arc.flags = Record::object();
+        for (const char* f : on) s().rin_arc.flags[f] = true;
+    }
+};
+
+std::vector<std::string> texts_of(const std::vector<Record>& lines) {
+    std::vector<std::string> out;
+    for (const auto& l : lines) out.push_back(dl::get_str(l, "text"));
+    return out;
+}
+
+}  // namespace
+
+TEST(ArcTurns, HerLinesAndAnswersFollowHerFlags) {
+    TurnWorld w;
+    const Record& ch4 = w.g().character_story_data("rin", 4);
+    using V = std::vector<std::string>;
+    w.flags({});
+    EXPECT_EQ(texts_of(dl::story_scene_lines(w.g(), "rin", ch4, true)),
+              (V{"速写本。", "电梯口。"}));
+    EXPECT_EQ(dl::story_answers(w.g(), "rin", ch4).size(), 2u);
+    w.flags({"took_stairs", "breakfast_promise"});
+    EXPECT_EQ(texts_of(dl::story_scene_lines(w.g(), "rin", ch4, true)),
+              (V{"速写本。", "楼梯间。"}));
+    EXPECT_EQ(dl::story_answers(w.g(), "rin", ch4)[1].caption, "一起吃早饭");
+    // Other characters have no arc flags: a conditioned line of theirs is left out.
+    EXPECT_FALSE(w.g().line_holds("lin", Record{{"if_flags", {"took_stairs"}}}));
+    EXPECT_TRUE(w.g().line_holds("lin", Record{{"if_none", {"took_stairs"}}}));
+}
+
+TEST(ArcTurns, ConfessionEndingAndEpilogueFollowHerArcAndTheContest) {
+    struct Case {
+        std::initializer_list<const char*> flags;
+        const char *scene, *epilogue;
+    };
+    for (const Case& c :
+         {Case{{}, "一杯冰美式。", "凛的后记"},
+          Case{{"shared_coffee", "breakfast_promise"}, "两杯咖啡。", "早饭的后记"},
+          Case{{"breakfast_promise", "after_deadline"}, "一杯冰美式。", "凛的后记"}}) {
+        TurnWorld w;
+        w.flags(c.flags);
+        EXPECT_EQ(dl::confession_text(w.g(), "rin"), c.scene);
+        ASSERT_TRUE(w.g().pick_confess_target("rin"));
+        ASSERT_TRUE(w.g().record_confession("love"));
+        // No entry was handed in: the result is "none", so the gold turn never holds.
+        EXPECT_EQ(dl::get_str(w.g().ending_for(), "text"), "落选的结局");
+        EXPECT_EQ(w.g().epilogue_for("love_rin"), c.epilogue);
+    }
+    TurnWorld w;  // her friend ending has no turn: the table's text stands
+    ASSERT_TRUE(w.g().record_confession("silent"));
+    EXPECT_EQ(dl::get_str(w.g().ending_for(), "text"), "凛的朋友结局");
+}

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "fixture.h"
@@ -48,6 +49,26 @@ TEST(OrderPool, EmptyUntilSomeoneIsMetThenKeptForTheDay) {
     w.meet({"lin", "rin"});
     w.s().affinity.set("lin", 90);
     EXPECT_EQ(w.g().pool_today(), first);
+}
+
+// An order that follows one of her chapters is not offered before it was seen.
+TEST(OrderPool, AnOrderFollowingAChapterWaitsForIt) {
+    World w(Files{{"orders.json", R"({"characters": {"lin": {"name": "林"}}, "orders": [
+        {"id": "ex_after", "client": "lin", "title": "门牌", "pay": 800, "exclusive": true,
+         "aff_req": 60, "story_req": 2}]})"}});
+    w.meet({"lin"});
+    w.s().affinity.set("lin", 90);
+    struct Case {
+        int day, seen;
+        bool offered;
+    };
+    for (const Case& c :
+         {Case{3, 0, false}, Case{4, 1, false}, Case{5, 2, true}, Case{6, 3, true}}) {
+        w.s().day = c.day;
+        w.s().char_story_seen.set("lin", c.seen);
+        const auto got = ids(w.g().pool_today());
+        EXPECT_EQ(std::count(got.begin(), got.end(), "ex_after"), c.offered ? 1 : 0) << c.seen;
+    }
 }
 
 TEST(OrderPool, SameOnARebuiltScreenAndAfterARestart) {

@@ -19,7 +19,9 @@ TEST_F(RelationsDriver, AFirstMonthWithHerRunsThroughTheDriver) {
     data("meet.json", R"({"rin": {"line": "她递来一张名片。", "listen": "嗯。", "joke": "哈。"}})");
     data("chat.json", R"({"rin": {"topics": [{"q": "忙吗", "a": "还好", "aff": 4}]}})");
     data("bonds.json", R"({"rin": {"30": "谢谢你一直在。"}})");
-    data("character_stories.json", R"({"rin": {"1": {"title": "凛一"}}})");
+    data(
+        "character_stories.json",
+        R"({"rin": {"1": {"title": "凛一", "choice": {"options": [{"t": "留下来帮忙", "aff": 5}]}}}})");
     auto d = driver();
     struct Step {
         const char *cmd, *result;

@@ -123,11 +123,14 @@ TEST_F(RunTextTest, MemoryLineWithinTenDaysAndAtAffinityTwenty) {
         const char* line;  // "" when not due
     };
     const Case cases[] = {
-        {12, 2, 20, "mint", "mint", "「上次那张薄荷绿的图，我到现在还留着。」"},
+        // Her own words (memory_lines.json), the colours filled in.
+        {12, 2, 20, "mint", "mint", "「上次那张薄荷绿的图，我到现在还贴在门上呢。」"},
         {12, 1, 20, "mint", "mint", ""},
         {12, 2, 19, "mint", "mint", ""},
-        {5, 4, 40, "peach", "gold", "「上次那张粉色的，我很喜欢。」她说，「这次想试试金色。」"},
-        {5, 4, 40, "", "teal", "「上次那张那种的，我很喜欢。」她说，「这次想试试新的感觉。」"},
+        {5, 4, 40, "peach", "gold",
+         "「上次那张粉色的，客人都说好看呀。」柚子说，「这次想试试金色。」"},
+        {5, 4, 40, "", "teal",
+         "「上次那张那种的，客人都说好看呀。」柚子说，「这次想试试新的感觉。」"},
     };
     for (const Case& c : cases) {
         RunState& s = game_->edit();

@@ -161,14 +161,34 @@ TEST_F(Stories, AStoryAnswerIsRememberedAndGivesOnlyPositiveAffinity) {
     EXPECT_EQ(g().state().story_choices, (Record{{"yu", {{"1", "换个回答"}}}}));
 }
 
-TEST_F(Stories, TheEchoIsTheAnswerOfHerHighestAnsweredStage) {
-    EXPECT_EQ(g().character_story_echo("yu"), "");
-    g().resolve_character_story_choice("yu", 1, 0, "一");
-    g().resolve_character_story_choice("yu", 3, 0, "三");
-    EXPECT_EQ(g().character_story_echo("yu"), "三");
-    EXPECT_EQ(g().character_story_echo(""), "");
-    s().story_choices["man"] = "not a map";
-    EXPECT_EQ(g().character_story_echo("man"), "");
+// The confession and the ending quote her warmest answer, never a cold one.
+TEST(StoryEcho, IsHerWarmestAnswerAndNeverACold) {
+    World w(with_nine({{"character_stories.json", R"({"yu": {
+      "1": {"choice": {"options": [{"t": "暖一", "aff": 6}, {"t": "冷一", "aff": 1}]}},
+      "2": {"choice": {"options": [{"t": "暖二", "aff": 5}, {"t": "冷二", "aff": 2}]}},
+      "3": {"choice": {"options": [{"t": "暖三", "aff": 6}, {"t": "平三", "aff": 4}]}},
+      "4": {"choice": {"options": [{"t": "冷四", "aff": 3}]}}}})"}}));
+    struct Case {
+        std::vector<std::pair<int, const char*>> answers;
+        const char* echo;
+    } cases[] = {
+        {{}, ""},
+        {{{1, "冷一"}, {2, "冷二"}, {4, "冷四"}}, ""},      // only cold answers: no echo
+        {{{1, "冷一"}, {2, "暖二"}, {4, "冷四"}}, "暖二"},  // not the latest, the warm one
+        {{{1, "暖一"}, {2, "暖二"}}, "暖一"},               // the warmest
+        {{{1, "暖一"}, {3, "暖三"}}, "暖三"},               // a tie goes to the later
+        {{{3, "平三"}}, "平三"},
+        {{{1, "她改过的回答"}}, ""},  // no longer among the options
+    };
+    for (const Case& c : cases) {
+        w.s().story_choices = Record::object();
+        for (const auto& [stage, text] : c.answers)
+            w.g().resolve_character_story_choice("yu", stage, 0, text);
+        EXPECT_EQ(w.g().character_story_echo("yu"), c.echo) << c.answers.size();
+    }
+    EXPECT_EQ(w.g().character_story_echo(""), "");
+    w.s().story_choices["man"] = "not a map";
+    EXPECT_EQ(w.g().character_story_echo("man"), "");
 }
 
 TEST_F(Stories, SeenMarksOnlyGrowAndIgnoreAnEmptyId) {

@@ -20,6 +20,9 @@ struct StoryWorld : World {
               {"memory_lines.json", R"({"yu": {"echo": "她还记得你那句{choice}。"}})"},
               {"exclusive_after.json", R"({"yu": "那张海报一直贴在门上。"})"},
               {"achievements.json", R"({"items": [{"id": "love_yu"}, {"id": "single"}]})"},
+              {"character_stories.json", R"({
+                  "yu": {"2": {"choice": {"options": [{"t": "我会来的", "aff": 6}]}}},
+                  "lin": {"2": {"choice": {"options": [{"t": "慢慢来", "aff": 5}]}}}})"},
           })) {}
     void told(const char* cid, const char* choice) {
         s().story_choices[cid] = Record{{"2", choice}};

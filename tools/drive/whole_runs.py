@@ -288,6 +288,7 @@ def close_of_run(d, prefer):
     """From the night of day 30: the contest result, the ending and its epilogue, the title."""
     d.comment("the close of the run")
     seen = []
+    reaction = ""
     for _ in range(20):
         s = d.screen()
         d.lines.append("= " + json.dumps({"screen": s["screen"], "overlays": s["overlays"]},
@@ -300,6 +301,16 @@ def close_of_run(d, prefer):
                 d.comment("the contest result card")
             if s["screen"] == "ending_view":
                 d.comment("the ending card, then its epilogue")
+                # Her reaction was told on the confession card: the ending starts after it.
+                shown = d.send("texts")
+                d.lines.pop()
+                for t in shown:
+                    if reaction and reaction in t or "听完" in t[:8] or t.startswith("你说出口"):
+                        d.fail(f"the ending tells her reaction again: {t}")
+                body = [t for t in shown if "\n" in t and t.strip()]
+                if reaction and body:
+                    d.comment("her reaction is not told again: the ending starts after it")
+                    d.send("texts", expect={"$has": [body[0]]})
         bs = d.lead_on()
         if bs is None:
             continue
@@ -309,6 +320,14 @@ def close_of_run(d, prefer):
         if bare(pick) == "后来呢？":
             d.send("texts", expect={"$has": ["后 来 呢 ？"]})
         d.step("click", pick)
+        if bare(pick) == "把话说出口":
+            shown = d.send("texts")
+            d.lines.pop()
+            told = [t for t in shown if t.startswith("\n") and t.strip()]
+            if told:
+                reaction = told[0].strip()
+                d.comment("her reaction, once")
+                d.send("texts", expect={"$has": [told[0]]})
     if seen[:1] != ["contest_view"] or "ending_view" not in seen:
         d.fail(f"the close of the run passed {seen}, not the contest result and the ending")
     d.send("screen", expect={"screen": "title_main", "overlays": []})

@@ -40,9 +40,12 @@ void DateView::build() {
     Game& g = ctx_.game;
     const std::string cid = cid_.toStdString();
     pref_ = g.date_pref_index(cid);
+    // A script that says where it goes is drawn there and asks for no place.
+    const std::string bg = g.place_bg(get_str(script_, "bg"));
+    named_ = !get_str(script_, "where").empty();
 
     StageLook look;
-    look.picture = scene_picture(g, cid);
+    look.picture = bg.empty() ? scene_picture(g, cid) : qs(bg);
     look.dim = 0.46;
     look.vignette = 0.4;
     look.bokeh = 6;
@@ -51,7 +54,8 @@ void DateView::build() {
     look.portrait_from = 0.94;
     look.panel_delay = 0.04;
     look.panel_from = 0.97;
-    const QString face = g.affinity_of(cid) >= 80 ? QStringLiteral("happy") : qs(g.pick_expr(cid));
+    // She asked you out: never the day's sad or tired face.
+    const QString face = qs(get_str(script_, "face", g.affinity_of(cid) >= 80 ? "happy" : "smile"));
     build_stage(cid_, face, look);
 
     const QString name = qs(get_str(g.character(cid), "name", cid));
@@ -73,9 +77,15 @@ void DateView::build() {
 
     if (!get_str(script_, "intro").empty())
         add_line(qs(get_str(script_, "intro")), INTRO_FONT, Style::INK_SOFT);
+    if (named_) {
+        CinemaFx::fade_in(this);
+        choose_place(pref_);
+        return;
+    }
     add_line(QStringLiteral("「去哪儿？」她问。"), LINE_FONT, Style::INK);
-    for (int i = 0; i < static_cast<int>(Game::DATE_PLACES.size()); ++i) {
-        Button* b = add_choice(qs(get_str(Game::DATE_PLACES[static_cast<size_t>(i)], "t")));
+    const Record& places = g.date_places(cid);
+    for (int i = 0; i < static_cast<int>(places.size()); ++i) {
+        Button* b = add_choice(qs(get_str(places[static_cast<size_t>(i)], "t")));
         connect(b, &Button::clicked, this, [this, i] { choose_place(i); });
     }
     for (size_t i = 0; i < choice_items().size(); ++i)
@@ -84,17 +94,28 @@ void DateView::build() {
 }
 
 void DateView::choose_place(int place) {
-    if (place_ >= 0 || place < 0 || place >= static_cast<int>(Game::DATE_PLACES.size())) return;
     Game& g = ctx_.game;
     const std::string cid = cid_.toStdString();
-    ctx_.play("page");
+    const Record& at = named_ ? empty_record() : g.date_place(cid, place);
+    if (place_ >= 0 || place < 0 || (!named_ && at.empty())) return;
+    if (!named_) ctx_.play("page");
     place_ = place;
     clear_choices();
     clear_body();
     if (!get_str(script_, "intro").empty())
         add_line(qs(get_str(script_, "intro")), INTRO_FONT, Style::INK_SOFT);
-    add_line(qs(get_str(Game::DATE_PLACES[static_cast<size_t>(place)], "line")), LINE_FONT,
-             Style::INK);
+    if (!at.empty()) {
+        // The picture and her face follow the place chosen: the old backdrop
+        // (the first two children, cover and veil) gives way to the new one.
+        const std::string bg = g.place_bg(get_str(at, "bg"));
+        if (!bg.empty()) {
+            const QList<QGraphicsItem*> old = childItems();
+            CinemaFx::backdrop(this, qs(bg), 0.46, false);
+            for (int i = 0; i < 2 && i < old.size(); ++i) old[i]->setVisible(false);
+        }
+        if (!get_str(at, "face").empty()) set_face(qs(get_str(at, "face")));
+        add_line(qs(get_str(at, "line")), LINE_FONT, Style::INK);
+    }
 
     // One recall: the last date when it is fresh and not today, else a recent chat.
     std::string recall;
@@ -123,7 +144,7 @@ void DateView::choose_place(int place) {
         add_line(qs(t), LINE_FONT, Style::INK);
     }
 
-    answers_ = date_answers(script_, place);
+    answers_ = date_answers(script_, at);
     for (int i = 0; i < static_cast<int>(answers_.size()); ++i) {
         Button* b = add_choice(qs(get_str(answers_[static_cast<size_t>(i)], "t")));
         connect(b, &Button::clicked, this, [this, i] { answer(i); });
@@ -144,7 +165,7 @@ void DateView::answer(int index) {
     set_face(qs(date_face(asked, before, face_book(g, cid))));
     // Remembered before the gain, as the chat does.
     g.set_date_memory(cid, get_str(a, "t"),
-                      get_str(Game::DATE_PLACES[static_cast<size_t>(place_)], "t"));
+                      named_ ? get_str(script_, "where") : get_str(g.date_place(cid, place_), "t"));
     g.add_affinity(cid, asked);
     const int gain = g.affinity_of(cid) - before;
     Style::get().float_text(this, QStringLiteral("+%1 好感").arg(gain), float_point());

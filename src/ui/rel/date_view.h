@@ -32,6 +32,7 @@ class DateView : public StageView {
     bool paid_ = false;
     int place_ = -1;
     int pref_ = 0;
+    bool named_ = false;  // the script names its place: no question, the preferred bonus
     bool answered_ = false;
     bool reported_ = false;
     dl::Record answers_ = dl::Record::array();

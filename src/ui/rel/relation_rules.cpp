@@ -150,16 +150,16 @@ int date_number(int date_count, bool paid) {
     return paid ? std::max(1, date_count) : date_count + 1;
 }
 
-Record date_answers(const Record& script, int place) {
+Record date_answers(const Record& script, const Record& place) {
     Record out = Record::array();
-    const char* drop = place == 0 ? "便利店" : place == 1 ? "河边" : nullptr;
+    const std::string drop = get_str(place, "drop");
     for (const auto& c : get_list(script, "choices")) {
         if (!c.is_object()) continue;
-        if (drop && get_str(c, "t").find(drop) != std::string::npos) continue;
+        if (!drop.empty() && get_str(c, "t").find(drop) != std::string::npos) continue;
         out.push_back(c);
     }
-    if (place >= 0 && place < static_cast<int>(Game::DATE_PLACE_CHOICES.size()))
-        out.push_back(Game::DATE_PLACE_CHOICES[static_cast<size_t>(place)]);
+    const Record& own = get_obj(place, "choice");
+    if (!own.empty()) out.push_back(own);
     const Record& cold = get_obj(script, "cold");
     if (!cold.empty()) out.push_back(cold);
     return out;

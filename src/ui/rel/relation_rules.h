@@ -63,9 +63,10 @@ std::vector<int> draw_topics(int topic_count, Rng& rng);
 // The date being played: a paid one was counted when it was bought, an
 // invited one is counted when it ends.
 int date_number(int date_count, bool paid);
-// Her answers at a place: the script's (minus those naming the other
-// place), the place's own, then her cold answer.
-Record date_answers(const Record& script, int place);
+// Her answers at a place: the script's (minus those naming the word the place
+// drops), the place's own, then her cold answer. A script that names its own
+// place passes an empty place: no place answer.
+Record date_answers(const Record& script, const Record& place);
 // A memory shown in 「」 once, whether or not it carries its own.
 std::string recall_quote(const std::string& text);
 std::string date_gain_line(int gain, int bonus, int now);

@@ -139,7 +139,7 @@ void CharacterStoryView::build() {
         return;
     }
     lines_ = story_scene_lines(game, cid, content, replay_);
-    answers_ = story_answers(content);
+    answers_ = story_answers(game, cid, content);
     prompt_ = qs(story_prompt(content));
 
     Style& st = Style::get();
