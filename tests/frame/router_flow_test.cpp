@@ -176,8 +176,7 @@ TEST_F(FlowTest, SecondPlaythroughGrantsHalfTheCashOrHalfTheItems) {
         EXPECT_EQ(screen(), "title_main");  // the choice lies over the title
         EXPECT_TRUE(choice->cash_button()->text().contains(QStringLiteral("¥%1").arg(c.cash / 2)));
         EXPECT_EQ(choice->items_button()->is_disabled(), c.gifts == 0);
-        press_key(Qt::Key_Escape);  // no way back
-        ASSERT_TRUE(overlay("ng_plus_view"));
+        ASSERT_TRUE(choice->back_button());
 
         (std::string(c.button) == "cash" ? choice->cash_button() : choice->items_button())->click();
         settle();
