@@ -1,7 +1,6 @@
 // The run's front driven through the views' signals: the title, a new game
 // with and without progress, the backups, the opening, continue and the
 // second playthrough.
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -205,16 +204,17 @@ TEST_F(FlowTest, OpeningFinishesOnceWhateverEndsIt) {
 
 TEST_F(FlowTest, OpeningUnskippedFinishesAfterItsTimeline) {
     start_router();
+    SteppedClock frames;
     router_->show_opening();
     auto* o = qobject_cast<OpeningCutscene*>(router_->_current.data());
     ASSERT_TRUE(o);
     QSignalSpy spy(o, &OpeningCutscene::finished);
-    QElapsedTimer t;
-    t.start();
-    QTest::qWait(400);
+    double t = SteppedClock::run(0.4);
     EXPECT_EQ(o->line_label()->text(), QString::fromUtf8(OpeningCutscene::LINES[0]));
-    ASSERT_TRUE(spy.wait(4000));
-    EXPECT_NEAR(double(t.elapsed()), 2950.0, 250.0);
+    t += SteppedClock::run(4.0, [&] { return spy.count() > 0; });
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_NEAR(t, 2.95, 0.05);
+    SteppedClock::run(1.0);
     EXPECT_EQ(spy.count(), 1);
 }
 

@@ -1,7 +1,6 @@
 // The router's mechanism: kept overlays, the swap over open overlays, the
 // cancel action reaching the topmost view that takes it, toasts, the banner
 // and the wait before the contest notice.
-#include <QTest>
 
 #include <QSignalSpy>
 
@@ -197,12 +196,15 @@ TEST_F(OverlayTest, RouterFallsBackForKeptOverlaysThatLeaveTheKey) {
 }
 
 TEST_F(OverlayTest, ToastsOverlapAndGoAfterTheirAnimation) {
+    SteppedClock frames;
     Widget* a = router_->_toast("一");
     Widget* b = router_->_toast("二");
     QPointer<Widget> pa(a), pb(b);
     EXPECT_EQ(a->geometry(), b->geometry());
-    QTest::qWait(1400);
-    settle();
+    SteppedClock::run(0.5);
+    EXPECT_TRUE(pa && pb) << "still showing";
+    SteppedClock::run(0.9);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(pa);
     EXPECT_FALSE(pb);
 }
@@ -219,6 +221,7 @@ TEST_F(OverlayTest, AchievementBannerNamesTheTitleAndLeaves) {
 }
 
 TEST_F(OverlayTest, ContestNoticeWaitsForTheRoomsStoryOverlays) {
+    SteppedClock frames;
     for (bool leave : {false, true}) {
         RunState& s = game_->edit();
         s.day = 21;
@@ -230,7 +233,7 @@ TEST_F(OverlayTest, ContestNoticeWaitsForTheRoomsStoryOverlays) {
         s.contest_tutorial_seen = false;
         ASSERT_TRUE(game_->should_show_contest_tutorial());
         router_->_maybe_show_contest_tutorial();
-        QTest::qWait(300);
+        SteppedClock::run(0.3);
         EXPECT_FALSE(overlay("contest_tutorial_view")) << leave;
         EXPECT_TRUE(game_->should_show_contest_tutorial());
 
@@ -239,7 +242,7 @@ TEST_F(OverlayTest, ContestNoticeWaitsForTheRoomsStoryOverlays) {
         } else {
             router_->cards().close(story);
         }
-        QTest::qWait(300);
+        SteppedClock::run(0.3);
         settle();
         EXPECT_EQ(bool(overlay("contest_tutorial_view")), !leave) << leave;
         EXPECT_EQ(game_->should_show_contest_tutorial(), leave) << leave;
