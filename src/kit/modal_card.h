@@ -49,10 +49,10 @@ class ModalCard : public View {
 
   protected:
     struct Fit {
-        qreal width = 0;      // the card's width, cut to the canvas
-        bool grow = false;    // wider when its content asks for more
-        qreal margin = 40;    // kept free around the card
-        bool fade_in = false; // the entrance fades as well as grows
+        qreal width = 0;       // the card's width, cut to the canvas
+        bool grow = false;     // wider when its content asks for more
+        qreal margin = 40;     // kept free around the card
+        bool fade_in = false;  // the entrance fades as well as grows
     };
     enum class Tap { Holds, Dismisses };
     // Lays the dim just under card (above what the view laid down before),

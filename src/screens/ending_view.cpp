@@ -2,10 +2,10 @@
 
 #include <QGraphicsGridLayout>
 
+#include "kit/modal_card.h"
 #include "kit/style.h"
 #include "model/game.h"
 #include "model/story_rules.h"
-#include "kit/modal_card.h"
 #include "ui/card_place.h"
 #include "ui/cinema_fx.h"
 #include "ui/cover_picture.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "kit/modal_card.h"
 #include "kit/clock.h"
+#include "kit/modal_card.h"
 #include "kit/style.h"
 #include "model/game.h"
 #include "ui/cinema_fx.h"
@@ -134,7 +134,8 @@ void CharacterStoryView::build() {
     shade_ = new Shade(this);
     fill_parent(shade_);
     // The whole view's tap surface, clear; it can be told to let presses pass.
-    tap_area_ = new Backdrop(this, [this] { tap(); }, QColor(), 0);
+    tap_area_ = new Backdrop(
+        this, [this] { tap(); }, QColor(), 0);
     fill_parent(tap_area_);
 
     face_ = new PortraitFrame(game, this);

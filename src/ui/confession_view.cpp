@@ -1,6 +1,5 @@
 #include "ui/confession_view.h"
 
-
 #include "kit/style.h"
 #include "model/game.h"
 #include "model/story_rules.h"
@@ -80,7 +79,6 @@ void ConfessionView::build() {
     CinemaFx::letterbox(this, 40);
     CinemaFx::fade_in(this);
 }
-
 
 void ConfessionView::answer(bool love) {
     if (answered_) return;

@@ -13,8 +13,7 @@ constexpr qreal CARD_W = 780;
 constexpr qreal TEXT_H = 220;
 }  // namespace
 
-EventView::EventView(const Ctx& ctx, QGraphicsItem* parent)
-    : ModalCard(parent), ctx_(ctx) {
+EventView::EventView(const Ctx& ctx, QGraphicsItem* parent) : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("EventView"));
     set_stop_pointer(true);
 }
@@ -55,7 +54,6 @@ void EventView::build() {
     }
     open_card(card_, {.width = CARD_W});
 }
-
 
 void EventView::choose(size_t i) {
     const Record& choices = get_list(event_, "choices");

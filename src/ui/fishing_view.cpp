@@ -248,7 +248,6 @@ void FishingView::build() {
     ticker_ = clock::every_frame(this, [this](double dt) { step(dt); });
 }
 
-
 void FishingView::set_cursor(FishCursor c) {
     cursor_ = c;
     if (bar_) bar_->update();

@@ -1,6 +1,5 @@
 #include "ui/fragment_view.h"
 
-
 #include "kit/style.h"
 #include "model/game.h"
 #include "model/story_rules.h"
@@ -18,8 +17,7 @@ constexpr QSizeF PORTRAIT{300, 400};
 constexpr qreal PORTRAIT_LEFT = 40;
 }  // namespace
 
-FragmentView::FragmentView(const Ctx& ctx, QGraphicsItem* parent)
-    : ModalCard(parent), ctx_(ctx) {
+FragmentView::FragmentView(const Ctx& ctx, QGraphicsItem* parent) : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("FragmentView"));
     set_stop_pointer(true);
 }

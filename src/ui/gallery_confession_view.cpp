@@ -68,7 +68,6 @@ void GalleryConfessionView::build() {
     CinemaFx::fade_in(this);
 }
 
-
 void GalleryConfessionView::close() {
     if (!claim_report()) return;
     Q_EMIT closed();

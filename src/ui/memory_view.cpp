@@ -17,8 +17,7 @@ constexpr qreal CARD_MARGIN = 40;
 constexpr qreal LIST_GAP = 12;
 }  // namespace
 
-MemoryView::MemoryView(const Ctx& ctx, QGraphicsItem* parent)
-    : ModalCard(parent), ctx_(ctx) {
+MemoryView::MemoryView(const Ctx& ctx, QGraphicsItem* parent) : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("MemoryView"));
     set_stop_pointer(true);
 }

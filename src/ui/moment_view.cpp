@@ -19,8 +19,7 @@ constexpr qreal AVATAR = 84;
 
 }  // namespace
 
-MomentView::MomentView(const Ctx& ctx, QGraphicsItem* parent)
-    : ModalCard(parent), ctx_(ctx) {
+MomentView::MomentView(const Ctx& ctx, QGraphicsItem* parent) : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("MomentView"));
     set_stop_pointer(true);
 }
@@ -77,6 +76,5 @@ void MomentView::report() {
     if (!claim_report()) return;
     Q_EMIT done();
 }
-
 
 }  // namespace dl

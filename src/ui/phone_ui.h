@@ -6,8 +6,8 @@
 
 #include <QPointer>
 
-#include "kit/record_meta.h"
 #include "kit/modal_card.h"
+#include "kit/record_meta.h"
 #include "kit/view.h"
 #include "ui/ctx.h"
 

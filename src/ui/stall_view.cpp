@@ -63,7 +63,6 @@ void StallView::build() {
     base_ = g.fish_value();
     for (const auto& r : g.stall_offers()) rates_.push_back(to_real(r, 0.0));
 
-
     BoxStyle box = st.panel_style(Style::PAPER_2, 30);
     box.margins = QMarginsF(50, 40, 50, 40);
     card_ = new Panel(box, this);
@@ -109,7 +108,6 @@ void StallView::build() {
     open_card(card_, {.width = CARD_MIN_W, .grow = true, .margin = 20, .fade_in = true}, Tap::Holds,
               market_brown(1));
 }
-
 
 void StallView::show_offer() {
     if (rates_.empty()) {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "kit/record_meta.h"
 #include "kit/modal_card.h"
+#include "kit/record_meta.h"
 #include "ui/ctx.h"
 
 namespace dl {

@@ -86,7 +86,6 @@ void StoryArchiveView::build() {
     open_card(card_, {.width = CARD_W}, Tap::Dismisses);
 }
 
-
 void StoryArchiveView::replay(int stage) {
     if (replay_ || reported()) return;
     auto* v = new CharacterStoryView(ctx_);

@@ -15,8 +15,7 @@ constexpr qreal CARD_W = 820;
 constexpr qreal BODY_H = 300;
 }  // namespace
 
-StoryBeatView::StoryBeatView(const Ctx& ctx, QGraphicsItem* parent)
-    : ModalCard(parent), ctx_(ctx) {
+StoryBeatView::StoryBeatView(const Ctx& ctx, QGraphicsItem* parent) : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("StoryBeatView"));
     set_stop_pointer(true);
 }
@@ -61,6 +60,5 @@ void StoryBeatView::build() {
     open_card(card_, {.width = CARD_W});
     CinemaFx::fade_in(this);
 }
-
 
 }  // namespace dl

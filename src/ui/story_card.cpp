@@ -134,7 +134,7 @@ void StoryCard::show_story(const QString& cid, int, const QString& text,
 
     CinemaFx::typewrite(body_, text, g.speech_speed(id), 0.3, [this] { scroll_->refit(); });
     open_card(card_, {.width = CARD_W, .margin = 20, .fade_in = true}, Tap::Dismisses);
-    card_->set_ignore_pointer(true);  // the catcher under it takes presses on it
+    card_->set_ignore_pointer(true);    // the catcher under it takes presses on it
     backdrop()->stackBefore(catcher_);  // the catcher lies over the dim
     CinemaFx::fade_in(this);
 }

@@ -2,8 +2,8 @@
 // show_story once added). Two answers, her reply, "收好这段回忆"; reports closed.
 #pragma once
 
-#include "kit/record_meta.h"
 #include "kit/modal_card.h"
+#include "kit/record_meta.h"
 #include "ui/ctx.h"
 
 namespace dl {

@@ -40,7 +40,8 @@ class RandomPlayer : public RouterTest {
         if (kind < 6) {
             const std::vector<Button*> buttons = pressable();
             if (!buttons.empty()) {
-                Button* b = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(rng)];
+                Button* b =
+                    buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(rng)];
                 last_ = b->text();
                 kit_test::click(*window_->game_scene(), b->mapToScene(b->rect().center()));
                 settle();
@@ -99,9 +100,9 @@ TEST_F(RandomPlayer, NoCardTwiceNoCardLeftBehindNoFigureOutOfRange) {
             for (View* v : router_->cards().cards()) cards.insert(v);
             step(rng);
             const std::string f = fault(before, cards);
-            ASSERT_TRUE(f.empty()) << "seed " << seed << " step " << i << " after "
-                                   << last_.toStdString() << " on " << before.toStdString()
-                                   << ": " << f;
+            ASSERT_TRUE(f.empty())
+                << "seed " << seed << " step " << i << " after " << last_.toStdString() << " on "
+                << before.toStdString() << ": " << f;
         }
     }
 }

@@ -103,13 +103,14 @@ class RouterTest : public ::testing::Test {
 
     // The current screen's source name ("" when none).
     QString screen() const {
-        return router_ && router_->_current ? router_->_current->source_name() : QString();
+        return router_ && router_->current_screen() ? router_->current_screen()->source_name()
+                                                    : QString();
     }
 
     // Emits a signal of the current screen, as its view would, then settles.
     void on_screen(const char* signal, const QVariant& arg = {}) {
-        ASSERT_TRUE(router_->_current) << signal;
-        ASSERT_TRUE(emit_by_name(router_->_current, signal, arg)) << signal;
+        ASSERT_TRUE(router_->current_screen()) << signal;
+        ASSERT_TRUE(emit_by_name(router_->current_screen(), signal, arg)) << signal;
         settle();
     }
 

@@ -15,7 +15,7 @@ namespace {
 
 class FlowTest : public RouterTest {
   protected:
-    TitleScreen* title() const { return qobject_cast<TitleScreen*>(router_->_current.data()); }
+    TitleScreen* title() const { return qobject_cast<TitleScreen*>(router_->current_screen()); }
 
     // Some progress on disk: the day, cash and delivered orders shown by the question.
     void make_progress(int day, int money, int orders) {
@@ -47,7 +47,7 @@ class FlowTest : public RouterTest {
     }
 
     void finish_opening() {
-        auto* o = qobject_cast<OpeningCutscene*>(router_->_current.data());
+        auto* o = qobject_cast<OpeningCutscene*>(router_->current_screen());
         ASSERT_TRUE(o);
         QTest::mouseClick(window_->viewport(), Qt::LeftButton, {}, QPoint(400, 300));
         settle();
@@ -192,7 +192,7 @@ TEST_F(FlowTest, OpeningFinishesOnceWhateverEndsIt) {
     start_router();
     router_->show_opening();
     settle();
-    auto* o = qobject_cast<OpeningCutscene*>(router_->_current.data());
+    auto* o = qobject_cast<OpeningCutscene*>(router_->current_screen());
     ASSERT_TRUE(o);
     QSignalSpy spy(o, &OpeningCutscene::finished);
     // A tap and the cancel action together; the room replaces the opening at once.
@@ -206,7 +206,7 @@ TEST_F(FlowTest, OpeningUnskippedFinishesAfterItsTimeline) {
     start_router();
     SteppedClock frames;
     router_->show_opening();
-    auto* o = qobject_cast<OpeningCutscene*>(router_->_current.data());
+    auto* o = qobject_cast<OpeningCutscene*>(router_->current_screen());
     ASSERT_TRUE(o);
     QSignalSpy spy(o, &OpeningCutscene::finished);
     double t = SteppedClock::run(0.4);

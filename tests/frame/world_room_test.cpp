@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include "model/room_cards.h"
 #include "router_fixture.h"
 #include "screens/room_screen.h"
 #include "screens/world_kit.h"
-#include "model/room_cards.h"
 #include "ui/hud_bar.h"
 
 namespace dl::test {
@@ -222,7 +222,8 @@ struct DispatchCase {
 // the room opens each card the model answers, in its order.
 TEST_F(RoomTest, TheRoomOpensTheCardsTheModelAnswers) {
     static const std::map<std::string, std::string> view_of = {
-        {"message", "msg_overlay"}, {"story_beat", "story_beat_view"},
+        {"message", "msg_overlay"},
+        {"story_beat", "story_beat_view"},
         {"character_story", "character_story_view"}};
     quiet(*game_);
     game_->edit().affinity.set("yu", 100);

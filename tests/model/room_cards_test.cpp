@@ -114,11 +114,15 @@ TEST_F(RoomCards, AVisitOpensTheFirstDueCardAndWhatFollowsIt) {
          {"surprise_date"},
          [](const RunState& s) { EXPECT_EQ(s.money, 40) << "nothing is paid for it"; }},
         {"the day after a date: her line in the message slot",
-         [](Game& g) { g.edit().after_date_msg = Record{{"cid", "man"}, {"day", 4}}; },
+         [](Game& g) {
+             g.edit().after_date_msg = Record{{"cid", "man"}, {"day", 4}};
+         },
          {"after_date_message"},
          [](const RunState& s) { EXPECT_EQ(get_str(s.pending_msg, "cid"), "man"); }},
         {"an after-date marker of today waits for tomorrow",
-         [](Game& g) { g.edit().after_date_msg = Record{{"cid", "man"}, {"day", 5}}; },
+         [](Game& g) {
+             g.edit().after_date_msg = Record{{"cid", "man"}, {"day", 5}};
+         },
          {},
          [](const RunState& s) { EXPECT_FALSE(s.after_date_msg.empty()); }},
         {"an after-date marker without her line goes, and the checks go on",
@@ -150,7 +154,9 @@ TEST_F(RoomCards, AVisitOpensTheFirstDueCardAndWhatFollowsIt) {
          },
          {"invite"}},
         {"a moment",
-         [](Game& g) { g.edit().pending_moment = Record{{"cid", "yu"}, {"text", "朋友圈"}}; },
+         [](Game& g) {
+             g.edit().pending_moment = Record{{"cid", "yu"}, {"text", "朋友圈"}};
+         },
          {"moment"}},
         {"beats one after another, earliest first, then her story",
          [](Game& g) {
