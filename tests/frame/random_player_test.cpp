@@ -43,6 +43,9 @@ class RandomPlayer : public RouterTest {
                 Button* b =
                     buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(rng)];
                 last_ = b->text();
+                // A pressed button takes the keyboard focus, as in a window,
+                // and keeps it when the card it opens comes over it.
+                window_->game_scene()->setFocusItem(b);
                 kit_test::click(*window_->game_scene(), b->mapToScene(b->rect().center()));
                 settle();
                 return;
