@@ -24,8 +24,8 @@
 #include "kit/qt_port.h"
 #include "kit/style.h"
 #include "model/game.h"
-#include "ui/ad_manager.h"
-#include "ui/ctx.h"
+#include "ui/common/ad_manager.h"
+#include "ui/common/ctx.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "kit/toast.h"
 #include "model/game.h"
 #include "screens/location_screen.h"
-#include "ui/cover_picture.h"
-#include "ui/menu_overlay.h"
-#include "ui/pc_gigs_view.h"
-#include "ui/phone_ui.h"
+#include "ui/common/cover_picture.h"
+#include "ui/run/menu_overlay.h"
+#include "ui/work/pc_gigs_view.h"
+#include "ui/phone/phone_ui.h"
 
 namespace dl {
 

@@ -15,11 +15,11 @@
 #include "kit/record_meta.h"
 #include "kit/view.h"
 #include "model/signal.h"
-#include "ui/ctx.h"
-#include "ui/menu_overlay.h"
-#include "ui/pc_gigs_view.h"
-#include "ui/phone_ui.h"
-#include "ui/tutorial_manager.h"
+#include "ui/common/ctx.h"
+#include "ui/run/menu_overlay.h"
+#include "ui/work/pc_gigs_view.h"
+#include "ui/phone/phone_ui.h"
+#include "ui/run/tutorial_manager.h"
 
 namespace dl {
 

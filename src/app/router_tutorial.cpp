@@ -2,8 +2,8 @@
 #include "app/router.h"
 #include "app/tutorial_targets.h"
 #include "screens/location_screen.h"
-#include "ui/pc_gigs_view.h"
-#include "ui/phone_ui.h"
+#include "ui/work/pc_gigs_view.h"
+#include "ui/phone/phone_ui.h"
 
 namespace dl {
 

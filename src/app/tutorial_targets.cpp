@@ -8,8 +8,8 @@
 #include "model/game.h"
 #include "screens/location_screen.h"
 #include "screens/work_screen.h"
-#include "ui/msg_overlay.h"
-#include "ui/phone_ui.h"
+#include "ui/phone/msg_overlay.h"
+#include "ui/phone/phone_ui.h"
 
 namespace dl::tutorial {
 

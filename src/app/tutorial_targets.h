@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "ui/tutorial_manager.h"
+#include "ui/run/tutorial_manager.h"
 
 namespace dl {
 

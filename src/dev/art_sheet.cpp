@@ -6,7 +6,7 @@
 #include "kit/style.h"
 #include "kit/view.h"
 #include "model/game.h"
-#include "ui/ctx.h"
+#include "ui/common/ctx.h"
 
 namespace dl {
 namespace {

@@ -8,10 +8,10 @@
 #include "kit/style.h"
 #include "kit/view.h"
 #include "model/game.h"
-#include "ui/cinema_fx.h"
-#include "ui/confirm_view.h"
-#include "ui/ctx.h"
-#include "ui/portrait_frame.h"
+#include "ui/common/cinema_fx.h"
+#include "ui/common/confirm_view.h"
+#include "ui/common/ctx.h"
+#include "ui/common/portrait_frame.h"
 
 namespace dl {
 

@@ -9,7 +9,7 @@
 #include "kit/clock.h"
 #include "kit/game_window.h"
 #include "sim/driver.h"
-#include "ui/ctx.h"
+#include "ui/common/ctx.h"
 
 namespace dl {
 

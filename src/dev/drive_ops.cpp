@@ -11,7 +11,7 @@
 #include "kit/style.h"
 #include "model/game.h"
 #include "sim/driver.h"
-#include "ui/tutorial_manager.h"
+#include "ui/run/tutorial_manager.h"
 
 namespace dl {
 

@@ -6,10 +6,10 @@
 #include "kit/style.h"
 #include "kit/view.h"
 #include "model/game.h"
-#include "ui/ctx.h"
-#include "ui/portrait_frame.h"
-#include "ui/stat_bar.h"
-#include "ui/touch_scroll.h"
+#include "ui/common/ctx.h"
+#include "ui/common/portrait_frame.h"
+#include "ui/common/stat_bar.h"
+#include "ui/common/touch_scroll.h"
 
 namespace dl {
 

@@ -8,9 +8,9 @@
 #include "dev/shots.h"
 #include "kit/style.h"
 #include "model/game.h"
-#include "ui/cover_picture.h"
-#include "ui/hud_bar.h"
-#include "ui/opening_cutscene.h"
+#include "ui/common/cover_picture.h"
+#include "ui/hud/hud_bar.h"
+#include "ui/run/opening_cutscene.h"
 
 namespace dl {
 

@@ -13,7 +13,7 @@
 #include "kit/card_host.h"
 #include "kit/game_window.h"
 #include "kit/style.h"
-#include "ui/ctx.h"
+#include "ui/common/ctx.h"
 
 namespace dl {
 

@@ -6,10 +6,10 @@
 #include "dev/shots.h"
 #include "kit/style.h"
 #include "model/game.h"
-#include "ui/cover_picture.h"
-#include "ui/invite_view.h"
-#include "ui/msg_overlay.h"
-#include "ui/phone_ui.h"
+#include "ui/common/cover_picture.h"
+#include "ui/rel/invite_view.h"
+#include "ui/phone/msg_overlay.h"
+#include "ui/phone/phone_ui.h"
 
 namespace dl {
 

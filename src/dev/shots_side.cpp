@@ -8,14 +8,14 @@
 #include "kit/style.h"
 #include "model/game.h"
 #include "screens/location_panels.h"
-#include "ui/contest_tutorial_view.h"
-#include "ui/contest_view.h"
-#include "ui/contest_work_view.h"
-#include "ui/cover_picture.h"
-#include "ui/fishing_view.h"
-#include "ui/stall_view.h"
-#include "ui/stat_bar.h"
-#include "ui/touch_scroll.h"
+#include "ui/side/contest_tutorial_view.h"
+#include "ui/side/contest_view.h"
+#include "ui/side/contest_work_view.h"
+#include "ui/common/cover_picture.h"
+#include "ui/side/fishing_view.h"
+#include "ui/side/stall_view.h"
+#include "ui/common/stat_bar.h"
+#include "ui/common/touch_scroll.h"
 
 namespace dl {
 

@@ -8,7 +8,7 @@
 #include "app/router_test_access.h"
 #include "dev/shots.h"
 #include "model/game.h"
-#include "ui/tutorial_manager.h"
+#include "ui/run/tutorial_manager.h"
 
 namespace dl {
 

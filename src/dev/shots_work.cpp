@@ -12,9 +12,9 @@
 #include "screens/gameover_screen.h"
 #include "screens/result_screen.h"
 #include "screens/work_screen.h"
-#include "ui/cinema_fx.h"
-#include "ui/order_dialog.h"
-#include "ui/pc_gigs_view.h"
+#include "ui/common/cinema_fx.h"
+#include "ui/work/order_dialog.h"
+#include "ui/work/pc_gigs_view.h"
 
 namespace dl {
 

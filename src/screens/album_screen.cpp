@@ -8,12 +8,12 @@
 #include "kit/style.h"
 #include "model/album_rules.h"
 #include "model/game.h"
-#include "ui/cover_picture.h"
-#include "ui/gallery_confession_view.h"
-#include "ui/memory_view.h"
-#include "ui/portrait_frame.h"
-#include "ui/story_archive_view.h"
-#include "ui/touch_scroll.h"
+#include "ui/common/cover_picture.h"
+#include "ui/story/gallery_confession_view.h"
+#include "ui/story/memory_view.h"
+#include "ui/common/portrait_frame.h"
+#include "ui/story/story_archive_view.h"
+#include "ui/common/touch_scroll.h"
 
 namespace dl {
 

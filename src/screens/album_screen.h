@@ -10,7 +10,7 @@ class QGraphicsGridLayout;
 
 #include "kit/view.h"
 #include "model/json.h"
-#include "ui/ctx.h"
+#include "ui/common/ctx.h"
 
 namespace dl {
 

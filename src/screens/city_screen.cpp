@@ -11,9 +11,9 @@
 #include "kit/style.h"
 #include "model/game.h"
 #include "screens/world_kit.h"
-#include "ui/cinema_fx.h"
-#include "ui/cover_picture.h"
-#include "ui/hud_bar.h"
+#include "ui/common/cinema_fx.h"
+#include "ui/common/cover_picture.h"
+#include "ui/hud/hud_bar.h"
 
 namespace dl {
 

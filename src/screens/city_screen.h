@@ -11,7 +11,7 @@
 #include "kit/widgets.h"
 #include "model/json.h"
 #include "model/signal.h"
-#include "ui/ctx.h"
+#include "ui/common/ctx.h"
 
 namespace dl {
 

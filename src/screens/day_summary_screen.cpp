@@ -8,7 +8,7 @@
 
 #include "kit/style.h"
 #include "model/game.h"
-#include "ui/cover_picture.h"
+#include "ui/common/cover_picture.h"
 
 namespace dl {
 

@@ -6,10 +6,10 @@
 #include "kit/style.h"
 #include "model/game.h"
 #include "model/story_rules.h"
-#include "ui/card_place.h"
-#include "ui/cinema_fx.h"
-#include "ui/cover_picture.h"
-#include "ui/portrait_frame.h"
+#include "ui/common/card_place.h"
+#include "ui/common/cinema_fx.h"
+#include "ui/common/cover_picture.h"
+#include "ui/common/portrait_frame.h"
 
 namespace dl {
 

@@ -5,7 +5,7 @@
 #include <QGraphicsLinearLayout>
 
 #include "kit/view.h"
-#include "ui/ctx.h"
+#include "ui/common/ctx.h"
 
 namespace dl {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "kit/view.h"
-#include "ui/ctx.h"
+#include "ui/common/ctx.h"
 
 namespace dl {
 

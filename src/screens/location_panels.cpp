@@ -10,8 +10,8 @@
 #include "kit/toast.h"
 #include "kit/view.h"
 #include "model/game.h"
-#include "ui/fishing_view.h"
-#include "ui/stall_view.h"
+#include "ui/side/fishing_view.h"
+#include "ui/side/stall_view.h"
 
 namespace dl {
 

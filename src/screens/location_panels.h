@@ -10,9 +10,9 @@
 #include "kit/record_meta.h"
 #include "kit/widgets.h"
 #include "model/signal.h"
-#include "ui/ctx.h"
-#include "ui/fishing_view.h"
-#include "ui/stall_view.h"
+#include "ui/common/ctx.h"
+#include "ui/side/fishing_view.h"
+#include "ui/side/stall_view.h"
 
 namespace dl {
 

@@ -11,7 +11,7 @@
 #include "kit/record_meta.h"
 #include "kit/view.h"
 #include "model/signal.h"
-#include "ui/ctx.h"
+#include "ui/common/ctx.h"
 
 namespace dl {
 

@@ -14,9 +14,9 @@
 #include "kit/clock.h"
 #include "kit/style.h"
 #include "model/game.h"
-#include "ui/ad_manager.h"
-#include "ui/cover_picture.h"
-#include "ui/portrait_frame.h"
+#include "ui/common/ad_manager.h"
+#include "ui/common/cover_picture.h"
+#include "ui/common/portrait_frame.h"
 
 namespace dl {
 

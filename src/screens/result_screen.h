@@ -8,7 +8,7 @@
 
 #include "kit/record_meta.h"
 #include "kit/view.h"
-#include "ui/ctx.h"
+#include "ui/common/ctx.h"
 
 namespace dl {
 

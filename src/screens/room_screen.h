@@ -9,7 +9,7 @@
 #include "kit/view.h"
 #include "model/json.h"
 #include "model/room_cards.h"
-#include "ui/ctx.h"
+#include "ui/common/ctx.h"
 
 namespace dl {
 

@@ -6,9 +6,9 @@
 #include "kit/style.h"
 #include "model/game.h"
 #include "model/run_text.h"
-#include "ui/cinema_fx.h"
-#include "ui/confirm_view.h"
-#include "ui/cover_picture.h"
+#include "ui/common/cinema_fx.h"
+#include "ui/common/confirm_view.h"
+#include "ui/common/cover_picture.h"
 
 namespace dl {
 

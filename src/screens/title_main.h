@@ -4,8 +4,8 @@
 #pragma once
 
 #include "kit/view.h"
-#include "ui/confirm_view.h"
-#include "ui/ctx.h"
+#include "ui/common/confirm_view.h"
+#include "ui/common/ctx.h"
 
 namespace dl {
 

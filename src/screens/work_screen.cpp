@@ -9,11 +9,11 @@
 
 #include "kit/style.h"
 #include "model/game.h"
-#include "ui/ad_manager.h"
-#include "ui/confirm_view.h"
-#include "ui/portrait_frame.h"
-#include "ui/poster_element.h"
-#include "ui/touch_scroll.h"
+#include "ui/common/ad_manager.h"
+#include "ui/common/confirm_view.h"
+#include "ui/common/portrait_frame.h"
+#include "ui/work/poster_element.h"
+#include "ui/common/touch_scroll.h"
 
 namespace dl {
 

@@ -9,8 +9,8 @@
 #include "kit/record_meta.h"
 #include "kit/view.h"
 #include "model/signal.h"
-#include "ui/confirm_view.h"
-#include "ui/ctx.h"
+#include "ui/common/confirm_view.h"
+#include "ui/common/ctx.h"
 
 namespace dl {
 

@@ -6,7 +6,7 @@
 
 #include "kit/clock.h"
 #include "kit/style.h"
-#include "ui/cover_picture.h"
+#include "ui/common/cover_picture.h"
 
 namespace dl {
 

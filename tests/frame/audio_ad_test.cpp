@@ -8,7 +8,7 @@
 
 #include "audio_fixture.h"
 #include "kit/clock.h"
-#include "ui/ad_manager.h"
+#include "ui/common/ad_manager.h"
 
 using dl::AdManager;
 

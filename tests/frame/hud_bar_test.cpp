@@ -1,6 +1,6 @@
 // The HUD bar redrawn from Game: the date line, the time of day with an
 // agreed date, the stamina colours and bar, the mail dot and the wiggle.
-#include "ui/hud_bar.h"
+#include "ui/hud/hud_bar.h"
 #include "router_fixture.h"
 
 namespace dl::test {

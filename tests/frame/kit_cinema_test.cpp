@@ -8,7 +8,7 @@
 
 #include "kit/style.h"
 #include "kit_util.h"
-#include "ui/cinema_fx.h"
+#include "ui/common/cinema_fx.h"
 
 using namespace dl;
 

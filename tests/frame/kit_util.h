@@ -14,7 +14,7 @@
 #include "kit/widgets.h"
 #include "model/game.h"
 #include "model/plain_port.h"
-#include "ui/ctx.h"
+#include "ui/common/ctx.h"
 
 namespace kit_test {
 

@@ -8,10 +8,10 @@
 #include "kit/style.h"
 #include "kit/view.h"
 #include "kit_util.h"
-#include "ui/confirm_view.h"
-#include "ui/portrait_frame.h"
-#include "ui/stat_bar.h"
-#include "ui/touch_scroll.h"
+#include "ui/common/confirm_view.h"
+#include "ui/common/portrait_frame.h"
+#include "ui/common/stat_bar.h"
+#include "ui/common/touch_scroll.h"
 
 using namespace dl;
 

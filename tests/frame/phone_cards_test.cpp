@@ -6,8 +6,8 @@
 #include "kit_util.h"
 #include "phone_fixture.h"
 #include "screens/room_screen.h"
-#include "ui/invite_view.h"
-#include "ui/msg_overlay.h"
+#include "ui/rel/invite_view.h"
+#include "ui/phone/msg_overlay.h"
 
 namespace dl::test {
 namespace {

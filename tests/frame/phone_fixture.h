@@ -5,8 +5,8 @@
 #include <QGraphicsSceneMouseEvent>
 
 #include "router_fixture.h"
-#include "ui/phone_tile.h"
-#include "ui/phone_ui.h"
+#include "ui/phone/phone_tile.h"
+#include "ui/phone/phone_ui.h"
 
 namespace dl::test {
 

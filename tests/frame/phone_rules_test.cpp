@@ -11,7 +11,7 @@
 #include "kit_util.h"
 #include "model/game.h"
 #include "model/plain_port.h"
-#include "ui/phone_rules.h"
+#include "ui/phone/phone_rules.h"
 
 namespace dl {
 namespace {

@@ -5,7 +5,7 @@
 #include <QTouchEvent>
 
 #include "phone_fixture.h"
-#include "ui/touch_scroll.h"
+#include "ui/common/touch_scroll.h"
 
 namespace dl::test {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "kit_util.h"
 #include "rel_fixture.h"
-#include "ui/date_view.h"
-#include "ui/gift_picker.h"
-#include "ui/profile_view.h"
+#include "ui/rel/date_view.h"
+#include "ui/rel/gift_picker.h"
+#include "ui/rel/profile_view.h"
 
 namespace dl::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "model/game.h"
 #include "model/rng.h"
-#include "ui/relation_rules.h"
+#include "ui/rel/relation_rules.h"
 
 namespace dl {
 namespace {

@@ -3,11 +3,11 @@
 
 #include "kit_util.h"
 #include "rel_fixture.h"
-#include "ui/cinema_fx.h"
-#include "ui/rin_meet_view.h"
-#include "ui/story_card.h"
-#include "ui/trace_memory_view.h"
-#include "ui/yu_meet_view.h"
+#include "ui/common/cinema_fx.h"
+#include "ui/rel/rin_meet_view.h"
+#include "ui/story/story_card.h"
+#include "ui/story/trace_memory_view.h"
+#include "ui/rel/yu_meet_view.h"
 
 namespace dl::test {
 namespace {

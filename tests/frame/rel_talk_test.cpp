@@ -5,8 +5,8 @@
 #include "app/router_test_access.h"
 #include "kit_util.h"
 #include "rel_fixture.h"
-#include "ui/cinema_fx.h"
-#include "ui/offline_talk_view.h"
+#include "ui/common/cinema_fx.h"
+#include "ui/rel/offline_talk_view.h"
 
 namespace dl::test {
 namespace {

@@ -2,8 +2,8 @@
 // router's routes and the views' signals.
 #include "app/router_test_access.h"
 #include "router_fixture.h"
-#include "ui/confirm_view.h"
-#include "ui/order_dialog.h"
+#include "ui/common/confirm_view.h"
+#include "ui/work/order_dialog.h"
 
 namespace dl::test {
 namespace {

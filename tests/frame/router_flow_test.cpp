@@ -7,8 +7,8 @@
 
 #include "router_fixture.h"
 #include "screens/title_main.h"
-#include "ui/ng_plus_view.h"
-#include "ui/opening_cutscene.h"
+#include "ui/run/ng_plus_view.h"
+#include "ui/run/opening_cutscene.h"
 
 namespace dl::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include "router_fixture.h"
-#include "ui/menu_overlay.h"
-#include "ui/value_slider.h"
+#include "ui/run/menu_overlay.h"
+#include "ui/common/value_slider.h"
 
 namespace dl::test {
 namespace {

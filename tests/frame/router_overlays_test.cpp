@@ -7,9 +7,9 @@
 #include "app/router_test_access.h"
 #include "router_fixture.h"
 #include "screens/location_screen.h"
-#include "ui/contest_tutorial_view.h"
-#include "ui/hud_bar.h"
-#include "ui/story_beat_view.h"
+#include "ui/side/contest_tutorial_view.h"
+#include "ui/hud/hud_bar.h"
+#include "ui/story/story_beat_view.h"
 
 namespace dl::test {
 namespace {

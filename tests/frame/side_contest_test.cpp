@@ -3,9 +3,9 @@
 // card in both arrangements.
 #include "app/router_test_access.h"
 #include "router_fixture.h"
-#include "ui/contest_tutorial_view.h"
-#include "ui/contest_view.h"
-#include "ui/contest_work_view.h"
+#include "ui/side/contest_tutorial_view.h"
+#include "ui/side/contest_view.h"
+#include "ui/side/contest_work_view.h"
 
 namespace dl::test {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "model/rng.h"
 #include "screens/location_panels.h"
-#include "ui/contest_view.h"
-#include "ui/contest_work_view.h"
-#include "ui/fishing_view.h"
-#include "ui/stall_view.h"
+#include "ui/side/contest_view.h"
+#include "ui/side/contest_work_view.h"
+#include "ui/side/fishing_view.h"
+#include "ui/side/stall_view.h"
 
 namespace dl {
 namespace {

@@ -4,8 +4,8 @@
 #include "app/tutorial_targets.h"
 #include "router_fixture.h"
 #include "screens/location_panels.h"
-#include "ui/fishing_view.h"
-#include "ui/stall_view.h"
+#include "ui/side/fishing_view.h"
+#include "ui/side/stall_view.h"
 
 namespace dl::test {
 namespace {

@@ -8,12 +8,12 @@
 #include "kit_util.h"
 #include "model/game.h"
 #include "screens/ending_view.h"
-#include "ui/confess_chain.h"
-#include "ui/confession_view.h"
-#include "ui/event_view.h"
-#include "ui/fragment_view.h"
-#include "ui/moment_view.h"
-#include "ui/story_beat_view.h"
+#include "ui/story/confess_chain.h"
+#include "ui/story/confession_view.h"
+#include "ui/story/event_view.h"
+#include "ui/story/fragment_view.h"
+#include "ui/story/moment_view.h"
+#include "ui/story/story_beat_view.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "kit_util.h"
 #include "model/game.h"
 #include "screens/album_screen.h"
-#include "ui/character_story_view.h"
-#include "ui/gallery_confession_view.h"
-#include "ui/memory_view.h"
-#include "ui/story_archive_view.h"
+#include "ui/story/character_story_view.h"
+#include "ui/story/gallery_confession_view.h"
+#include "ui/story/memory_view.h"
+#include "ui/story/story_archive_view.h"
 
 namespace {
 

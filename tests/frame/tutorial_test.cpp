@@ -6,7 +6,7 @@
 #include "kit/style.h"
 #include "kit/view.h"
 #include "kit_util.h"
-#include "ui/tutorial_manager.h"
+#include "ui/run/tutorial_manager.h"
 
 namespace {
 

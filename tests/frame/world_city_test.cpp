@@ -7,7 +7,7 @@
 #include "kit_util.h"
 #include "router_fixture.h"
 #include "screens/city_screen.h"
-#include "ui/hud_bar.h"
+#include "ui/hud/hud_bar.h"
 
 namespace dl::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "router_fixture.h"
 #include "screens/location_screen.h"
 #include "screens/world_kit.h"
-#include "ui/stat_bar.h"
+#include "ui/common/stat_bar.h"
 
 namespace dl::test {
 namespace {

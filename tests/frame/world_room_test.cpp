@@ -8,7 +8,7 @@
 #include "router_fixture.h"
 #include "screens/room_screen.h"
 #include "screens/world_kit.h"
-#include "ui/hud_bar.h"
+#include "ui/hud/hud_bar.h"
 
 namespace dl::test {
 namespace {
