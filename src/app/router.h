@@ -60,30 +60,13 @@ class Router : public View, public TutorialHost {
     // The one owner of every card, in play, in the driver's open and in shots.
     CardHost& cards() { return *cards_; }
 
-    QPointer<View> _current;
-    QPointer<PcGigsView> _pc_gigs;
-    QPointer<PhoneOverlay> _phone;
-    QPointer<MenuOverlay> _menu;
-    QPointer<TutorialManager> _tutorial;
-    QPointer<Widget> _transition;
-
-    // ---- the mechanism ----
-    void _swap(View* next);
-    // Adds a view above everything open (null when one of its kind is open);
-    // the router frees it with _close.
-    View* _add_overlay(View* v);
-    // Frees an open overlay, deferred; safe to call more than once.
-    void _close(View* v);
     void show_phone(const QString& focus = {});
-    void _close_phone();
     void show_menu();
-    void _close_menu();
     void show_pc_gigs();
-    void _close_pc_gigs();
-    void _restore_screen_scale();
-    Widget* _toast(const QString& text);
-    Widget* _ach_toast(const QString& id);
-    void _maybe_show_contest_tutorial();
+    // Close the kept overlays (safe when none is open).
+    void close_phone() { _close_phone(); }
+    void close_menu() { _close_menu(); }
+    void close_pc_gigs() { _close_pc_gigs(); }
 
     // ---- the routes of the run ----
     void show_title();
@@ -101,6 +84,41 @@ class Router : public View, public TutorialHost {
     void show_ending(const QString& cid, const QString& text, const QString& ach);
     void show_contest_notice();
     void show_order_dialog(const Record& order, const std::vector<std::string>& lines);
+
+  signals:
+    // After every swap, with the new screen's source name.
+    void screen_shown(const QString& source);
+
+  protected:
+    void build() override;
+
+  private:
+    // Tests and the shots reach the mechanism through it.
+    friend struct RouterTestAccess;
+
+    QPointer<View> _current;
+    QPointer<PcGigsView> _pc_gigs;
+    QPointer<PhoneOverlay> _phone;
+    QPointer<MenuOverlay> _menu;
+    QPointer<TutorialManager> _tutorial;
+    QPointer<Widget> _transition;
+
+    // ---- the mechanism ----
+    void _swap(View* next);
+    // Adds a view above everything open (null when one of its kind is open);
+    // the router frees it with _close.
+    View* _add_overlay(View* v);
+    // Frees an open overlay, deferred; safe to call more than once.
+    void _close(View* v);
+    void _close_phone();
+    void _close_menu();
+    void _close_pc_gigs();
+    void _restore_screen_scale();
+    Widget* _toast(const QString& text);
+    Widget* _ach_toast(const QString& id);
+    void _maybe_show_contest_tutorial();
+
+    // ---- the steps of the run ----
     void _on_new_game();
     void _continue_game();
     void _start_order(const Record& order);
@@ -113,14 +131,6 @@ class Router : public View, public TutorialHost {
     void _show_ending();
     void _open_chat(const QString& cid);
 
-  signals:
-    // After every swap, with the new screen's source name.
-    void screen_shown(const QString& source);
-
-  protected:
-    void build() override;
-
-  private:
     template <class T>
     T* make() {
         return new T(ctx_);

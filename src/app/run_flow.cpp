@@ -65,6 +65,10 @@ void Router::show_ng_plus() {
     };
     connect(choice, &NgPlusView::cash_pressed, this, [start] { start("cash"); });
     connect(choice, &NgPlusView::items_pressed, this, [start] { start("items"); });
+    connect(choice, &NgPlusView::back_pressed, this, [this, guard] {
+        _close(guard);
+        if (!_current || _current->source_name() != QLatin1String("title_main")) show_title();
+    });
     _add_overlay(choice);
 }
 

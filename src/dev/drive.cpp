@@ -44,7 +44,8 @@ QGraphicsScene* UiDriver::scene() {
 }
 
 QString UiDriver::screen_name() const {
-    return router_ && router_->_current ? router_->_current->source_name() : QString();
+    View* shown = router_ ? router_->current_screen() : nullptr;
+    return shown ? shown->source_name() : QString();
 }
 
 void UiDriver::flush() {

@@ -100,13 +100,13 @@ Record screen(UiDriver& d) {
     std::vector<View*> views = views_top_first(d.scene());
     for (auto it = views.rbegin(); it != views.rend(); ++it) {
         View* v = *it;
-        if (v == &r || v == r._current.data() || !v->isVisible()) continue;
+        if (v == &r || v == r.current_screen() || !v->isVisible()) continue;
         overlays.push_back(u8(v->source_name()));
     }
     Record tutorial = nullptr;
     const Game& g = r.game();
-    if (g.tutorial_on() && r._tutorial) {
-        const TutorialManager::Status st = r._tutorial->status();
+    if (g.tutorial_on() && r.tutorial()) {
+        const TutorialManager::Status st = r.tutorial()->status();
         QString target;
         Record rect = nullptr;
         if (st.target) {
@@ -116,7 +116,7 @@ Record screen(UiDriver& d) {
                 if (Label* l = first_label_under(st.target)) target = l->text();
             if (auto* b = dynamic_cast<Button*>(st.target.data()); b && target.isEmpty())
                 target = b->toolTip();
-            const QRectF h = st.target->mapRectToItem(r._tutorial, st.target->rect());
+            const QRectF h = st.target->mapRectToItem(r.tutorial(), st.target->rect());
             rect = Record::array({h.x(), h.y(), h.width(), h.height()});
         }
         tutorial =
@@ -194,7 +194,7 @@ const std::map<std::string, UiDriver::Op>& table() {
         {"tap_spot",
          [](UiDriver& d, const sim::Args&) {
              Router& r = d.router();
-             QGraphicsWidget* t = r._tutorial ? r._tutorial->status().target.data() : nullptr;
+             QGraphicsWidget* t = r.tutorial() ? r.tutorial()->status().target.data() : nullptr;
              if (!t || !r.game().tutorial_on()) throw DriveError("the tutorial spotlights nothing");
              press_at(d.scene(), t->mapRectToScene(t->rect()).center(), Qt::LeftButton);
              d.flush();

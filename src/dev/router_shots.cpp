@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/router.h"
+#include "app/router_test_access.h"
 #include "dev/shots.h"
 #include "kit/style.h"
 #include "model/game.h"
@@ -82,13 +83,13 @@ const ShotRegistrar ngplus_shot("ngplus", [](const Ctx& c) {
     g.edit().ng_plus_ready = true;
     g.edit().ng_plus_cash = 4285;
     g.edit().ng_plus_items = Record{{"gifts", {{"flower", 2}, {"cake", 1}}}, {"seeds", 2}};
-    return new RouterStage(c, [](Router& r) { r._on_new_game(); });
+    return new RouterStage(c, [](Router& r) { RouterTestAccess::new_game(r); });
 });
 
 const ShotRegistrar opening_shot("opening", [](const Ctx& c) {
     return new RouterStage(c, [](Router& r) {
         r.show_opening();
-        if (auto* o = qobject_cast<OpeningCutscene*>(r._current.data())) o->pose_first_line();
+        if (auto* o = qobject_cast<OpeningCutscene*>(r.current_screen())) o->pose_first_line();
     });
 });
 

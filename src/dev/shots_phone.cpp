@@ -102,13 +102,13 @@ QGraphicsWidget* phone_on(const Ctx& c, const QString& page, bool mid_chat = fal
     return new PhoneStage(c, [page, mid_chat](Router& r) {
         if (page == QLatin1String("chat_one")) {
             r.show_phone(QStringLiteral("yu"));
-            if (mid_chat && r._phone) press_first_in(r._phone, QStringLiteral("TutorialTopics"));
+            if (mid_chat && r.phone()) press_first_in(r.phone(), QStringLiteral("TutorialTopics"));
             return;
         }
         r.show_phone();
-        if (!page.isEmpty() && r._phone) {
-            r._phone->set_view(page);
-            r._phone->_rebuild();
+        if (!page.isEmpty() && r.phone()) {
+            r.phone()->set_view(page);
+            r.phone()->_rebuild();
         }
     });
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/router.h"
+#include "app/router_test_access.h"
 #include "dev/shots.h"
 #include "model/game.h"
 #include "ui/run/tutorial_manager.h"
@@ -63,7 +64,7 @@ const Both workbench("tutorial_workbench", [](const Ctx& c) {
     g.edit().money = 67;
     const Record o = g.order_by_id("x1");
     g.begin_order(o);
-    return new TutorialStage(c, [o](Router& r) { r._enter_work(o); });
+    return new TutorialStage(c, [o](Router& r) { RouterTestAccess::enter_work(r, o); });
 });
 
 const Both city("tutorial_city", [](const Ctx& c) {

@@ -17,6 +17,7 @@
 #include "screens/world_kit.h"
 #include "ui/common/cinema_fx.h"
 #include "ui/common/cover_picture.h"
+#include "ui/rel/date_confirm.h"
 #include "ui/rel/date_view.h"
 #include "ui/rel/gift_picker.h"
 #include "ui/hud/hud_bar.h"
@@ -207,100 +208,6 @@ DriftSpec place_drift(const std::string& key, int phase) {
     if (phase == 2) d.opacity *= 0.7;
     return d;
 }
-
-// The date confirm: her portrait beside a light card; a tap outside closes it.
-class DateConfirm : public View {
-  public:
-    DateConfirm(const Ctx& ctx, std::string cid) : ctx_(ctx), cid_(std::move(cid)) {}
-    QString source_name() const override { return QStringLiteral("date_confirm"); }
-    Button* confirm_button() const { return ok_; }
-
-  protected:
-    void build() override {
-        Style& st = Style::get();
-        Game& g = ctx_.game;
-        set_stop_pointer(true);
-        auto* dim = new FillLayer(this, Style::with_alpha(Style::NIGHT, 0.58));
-        dim->set_stop_pointer(true);
-        dim_ = dim;
-        dim->installSceneEventFilter(this);
-
-        portrait_ = new PortraitFrame(g, this);
-        portrait_->setup(qs(cid_), qs(g.pick_expr(cid_)), true);
-        portrait_->resize(300, 400);
-
-        card_ = light_panel();
-        card_->setParentItem(this);
-        card_->stack()->setSpacing(12);
-        const std::string name = get_str(g.character(cid_), "name", cid_);
-        card_->add(st.label(u8("约 会 · 邀 请"), Style::TYPE_CAPTION, Style::ROSE, true));
-        card_->add(wrapped(u8("今晚，和%1出去走走？").arg(qs(name)), Style::TYPE_HEADING,
-                           Style::INK, true));
-        card_->add(st.hairline());
-        card_->add(
-            wrapped(u8("她看了你一眼，又低头笑了一下。"), Style::TYPE_NOTE, Style::INK_SOFT));
-        const RunState& s = g.state();
-        card_->add(wrapped(u8("需要 ¥%1，另消耗 %2 体力。\n当前现金 ¥%3，体力 %4/%5。")
-                               .arg(Game::DATE_COST)
-                               .arg(g.date_stamina_cost())
-                               .arg(s.money)
-                               .arg(s.stamina)
-                               .arg(g.stamina_max()),
-                           Style::TYPE_SMALL, Style::INK));
-        auto* row = hbox(14);
-        ok_ = st.button(u8("确认邀约 · ¥%1").arg(Game::DATE_COST), true, Style::TYPE_LEAD);
-        Button* no = st.button(u8("再想想"), false, Style::TYPE_LEAD);
-        ok_->setMinimumHeight(64);
-        no->setMinimumHeight(64);
-        row->addItem(ok_);
-        row->addItem(no);
-        card_->add(holder(row));
-        connect(ok_, &Button::clicked, this, [this] {
-            ctx_.play("click");
-            Q_EMIT done();
-        });
-        connect(no, &Button::clicked, this, [this] {
-            ctx_.play("click");
-            Q_EMIT closed();
-        });
-
-        setOpacity(0);
-        auto* a = new QPropertyAnimation(this, "opacity", this);
-        a->setEndValue(1.0);
-        a->setDuration(180);
-        a->start(QAbstractAnimation::DeleteWhenStopped);
-        Style::pop_card(portrait_, 0.96);
-        Style::pop_card(card_, 0.96);
-    }
-    void relayout() override {
-        if (!card_) return;
-        const QSizeF s = size();
-        const qreal card_w = std::min(560.0, s.width() * 0.5);
-        const qreal card_h = fit_height(card_, card_w);
-        const qreal ph = std::min(400.0, s.height() * 0.62), pw = ph * 0.75;
-        const qreal total = pw + 28 + card_w;
-        const qreal x0 = (s.width() - total) / 2;
-        portrait_->setGeometry(QRectF(x0, (s.height() - ph) / 2, pw, ph));
-        card_->setGeometry(QRectF(x0 + pw + 28, (s.height() - card_h) / 2, card_w, card_h));
-        Style::center_pivot(portrait_);
-        Style::center_pivot(card_);
-    }
-    bool sceneEventFilter(QGraphicsItem* watched, QEvent* e) override {
-        if (watched == dim_ && e->type() == QEvent::GraphicsSceneMousePress) {
-            Q_EMIT closed();
-            return true;
-        }
-        return false;
-    }
-
-  private:
-    Ctx ctx_;
-    std::string cid_;
-    Widget* dim_ = nullptr;
-    PortraitFrame* portrait_ = nullptr;
-    Panel* card_ = nullptr;
-    Button* ok_ = nullptr;
-};
 
 }  // namespace
 
@@ -963,7 +870,8 @@ void LocationScreen::press_date(const std::string& cid) {
 void LocationScreen::open_date_confirm(const std::string& cid) {
     if (confirm_) return;
     ctx_.play("page");
-    auto* v = new DateConfirm(ctx_, cid);
+    auto* v = new DateConfirm(ctx_);
+    v->setup(qs(cid));
     QPointer<LocationScreen> self(this);
     ctx_.cards->on_report(v, &View::done, [self, cid] {
         if (self) self->begin_date(cid);

@@ -91,7 +91,7 @@ TEST_F(PhoneChatTest, ATopicAReplyAFollowUpAndTheWayBack) {
     press(&p, "回到好友列表");
     EXPECT_EQ(p.view(), "chat");
     // Her page again today: the "again" line, no topics.
-    router_->_close_phone();
+    router_->close_phone();
     settle();
     PhoneOverlay& q = phone("yu");
     EXPECT_FALSE(named(&q, "TutorialTopics"));
@@ -130,7 +130,7 @@ TEST_F(PhoneChatTest, TheFollowUpShowsTheDampedGain) {
         game_->edit().chat_aff.set("yu", 0);
         first_in(p, "ChatFollowups");
         EXPECT_TRUE(shows(&p, c.line)) << c.aff << ": " << labels(&p).join("|").toStdString();
-        router_->_close_phone();
+        router_->close_phone();
         settle();
     }
 }
@@ -164,7 +164,7 @@ TEST_F(PhoneChatTest, RefusalsReplaceTheTopics) {
             if (b->text() == "聊") {
                 EXPECT_FALSE(b->is_disabled()) << c.name;
             }
-        router_->_close_phone();
+        router_->close_phone();
         settle();
     }
 }
@@ -182,7 +182,7 @@ TEST_F(PhoneChatTest, FromAPlaceDuringTheTutorialTheChatEndsOnTheStreet) {
     EXPECT_EQ(game_->state().tutorial_step, 4);
     EXPECT_FALSE(button(&p, "回到好友列表"));
     press(&p, "回到街上");
-    EXPECT_FALSE(router_->_phone);
+    EXPECT_FALSE(router_->phone());
 }
 
 TEST_F(PhoneChatTest, BackClosesThePhoneWhenOpenedFromAPlace) {
@@ -190,7 +190,7 @@ TEST_F(PhoneChatTest, BackClosesThePhoneWhenOpenedFromAPlace) {
     p.set_from_location(true);
     p.back_button()->click();
     settle();
-    EXPECT_FALSE(router_->_phone);
+    EXPECT_FALSE(router_->phone());
 }
 
 TEST_F(PhoneChatTest, MemosOfYesterdayShowAndOfTodayNot) {
@@ -219,7 +219,7 @@ TEST_F(PhoneChatTest, MemosOfYesterdayShowAndOfTodayNot) {
         PhoneOverlay& p = phone("man");
         EXPECT_EQ(shows_part(&p, "记得这句"), c.chat_memo) << c.name;
         EXPECT_EQ(shows_part(&p, "那家店"), c.date_memo) << c.name;
-        router_->_close_phone();
+        router_->close_phone();
         settle();
     }
 }

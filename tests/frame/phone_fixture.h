@@ -35,8 +35,8 @@ class PhoneTest : public RouterTest {
     PhoneOverlay& phone(const QString& focus = {}) {
         router_->show_phone(focus);
         settle();
-        EXPECT_TRUE(router_->_phone);
-        return *router_->_phone;
+        EXPECT_TRUE(router_->phone());
+        return *router_->phone();
     }
 
     template <class T>
@@ -89,7 +89,7 @@ class PhoneTest : public RouterTest {
     }
 
     AppTile* tile(const QString& app) const {
-        for (AppTile* t : under<AppTile>(router_->_phone))
+        for (AppTile* t : under<AppTile>(router_->phone()))
             if (t->app_id() == app) return t;
         return nullptr;
     }

@@ -40,7 +40,7 @@ TEST_F(PhoneTest, BackFromTheCalendarLeadsToTheGridOnce) {
     settle();
     EXPECT_EQ(p.view(), "apps");
     EXPECT_FALSE(p.back_button()->isVisible());
-    EXPECT_TRUE(router_->_phone);
+    EXPECT_TRUE(router_->phone());
 }
 
 TEST_F(PhoneTest, EveryWayOutClosesThePhoneFromAnyPage) {
@@ -71,7 +71,7 @@ TEST_F(PhoneTest, EveryWayOutClosesThePhoneFromAnyPage) {
             }
             w.take(p);
             settle();
-            EXPECT_FALSE(router_->_phone) << page << " / " << w.name;
+            EXPECT_FALSE(router_->phone()) << page << " / " << w.name;
             EXPECT_EQ(screen(), "room_screen") << page << " / " << w.name;
         }
     }
@@ -98,7 +98,7 @@ TEST_F(PhoneTest, TileDotsForUnreadChatsAndReadyParcels) {
         EXPECT_EQ(tile("chat")->has_dot(), c.chat_dot) << c.unread;
         EXPECT_EQ(tile("mail")->has_dot(), c.mail_dot) << c.parcel_day;
         EXPECT_FALSE(tile("shop")->has_dot());
-        router_->_close_phone();
+        router_->close_phone();
         settle();
     }
 }
@@ -173,7 +173,7 @@ TEST_F(PhoneTest, TilesOpenByMouseOnATouchScreenAndByTouchOnce) {
         EXPECT_EQ(opened, c.opened) << c.name;
         settle();
         EXPECT_EQ(p.view(), c.opened ? "shop" : "apps") << c.name;
-        router_->_close_phone();
+        router_->close_phone();
         settle();
     }
 }
@@ -182,7 +182,7 @@ TEST_F(PhoneTest, SettingsTileOpensTheMenu) {
     phone();
     Q_EMIT tile("menu")->opened();
     settle();
-    EXPECT_FALSE(router_->_phone);
+    EXPECT_FALSE(router_->phone());
     EXPECT_TRUE(overlay("menu_overlay"));
 }
 
@@ -257,11 +257,11 @@ TEST_F(PhoneTest, AParcelArrivesTheNextDayAndIsClaimedInMail) {
     EXPECT_FALSE(shows(&p, "包裹"));
 
     game_->edit().day += 1;
-    router_->_close_phone();
+    router_->close_phone();
     settle();
     phone();
     EXPECT_TRUE(tile("mail")->has_dot());
-    PhoneOverlay& q = *router_->_phone;
+    PhoneOverlay& q = *router_->phone();
     q.set_view("mail");
     q._rebuild();
     settle();

@@ -2,6 +2,7 @@
 // end lines, with the gains the chat rules allow; freed once by its opener.
 #include <QSignalSpy>
 
+#include "app/router_test_access.h"
 #include "kit_util.h"
 #include "rel_fixture.h"
 #include "ui/common/cinema_fx.h"
@@ -228,7 +229,7 @@ TEST_F(TalkTest, TheRouterFreesTheTalkOnceAndThePlaceStays) {
     start_router();
     router_->show_location("tea");
     settle();
-    router_->_open_chat("yu");
+    RouterTestAccess::open_chat(*router_, "yu");
     settle();
     QPointer<View> talk = overlay("offline_talk_view");
     ASSERT_TRUE(talk);

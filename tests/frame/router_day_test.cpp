@@ -1,5 +1,6 @@
 // The road of an order, the end of a day and the end of the run, through the
 // router's routes and the views' signals.
+#include "app/router_test_access.h"
 #include "router_fixture.h"
 #include "ui/common/confirm_view.h"
 #include "ui/work/order_dialog.h"
@@ -65,7 +66,7 @@ TEST_F(DayTest, OrderEntryRefusesWithItsToast) {
         const Record order = c.gig ? gig() : commission();
         ASSERT_FALSE(order.empty()) << c.name;
         c.set(game_->edit(), order);
-        router_->_start_order(order);
+        RouterTestAccess::start_order(*router_, order);
         EXPECT_TRUE(texts_under(router_).split('|').contains(c.toast)) << c.name;
         EXPECT_TRUE(game_->state().current_order.empty()) << c.name;
         EXPECT_EQ(screen(), "location_screen") << c.name;
@@ -76,7 +77,7 @@ TEST_F(DayTest, OrderEntryRefusesWithItsToast) {
 TEST_F(DayTest, CommissionTalksFirstAndLeavingReturnsToTheCity) {
     const Record order = commission();
     const int stamina = game_->state().stamina;
-    router_->_start_order(order);
+    RouterTestAccess::start_order(*router_, order);
     settle();
     auto* dialog = qobject_cast<OrderDialog*>(overlay("order_dialog"));
     ASSERT_TRUE(dialog);
@@ -95,7 +96,7 @@ TEST_F(DayTest, CommissionTalksFirstAndLeavingReturnsToTheCity) {
 TEST_F(DayTest, GigGoesStraightToWorkAndDeliveryLeadsToTheResult) {
     const Record order = gig();
     const int money = game_->state().money;
-    router_->_start_order(order);
+    RouterTestAccess::start_order(*router_, order);
     settle();
     EXPECT_FALSE(overlay("order_dialog"));
     ASSERT_EQ(screen(), "work_screen");
@@ -105,11 +106,11 @@ TEST_F(DayTest, GigGoesStraightToWorkAndDeliveryLeadsToTheResult) {
     EXPECT_TRUE(game_->state().current_order.empty());
     press("again_pressed");  // a gig: the room with the board over it
     EXPECT_EQ(screen(), "room_screen");
-    EXPECT_TRUE(router_->_pc_gigs);
+    EXPECT_TRUE(router_->pc_gigs());
 }
 
 TEST_F(DayTest, LeavingAGigsWorkbenchReturnsToTheRoom) {
-    router_->_start_order(gig());
+    RouterTestAccess::start_order(*router_, gig());
     settle();
     leave_work();
     EXPECT_EQ(screen(), "room_screen");
@@ -135,7 +136,7 @@ TEST_F(DayTest, TheBedAsksOrWarnsOrEndsTheDay) {
         game_->edit().ending_seen = true;
         router_->show_room();
         settle();
-        router_->_ask_end_day();
+        RouterTestAccess::ask_end_day(*router_);
         settle();
         auto* ask = qobject_cast<ConfirmView*>(overlay("confirm_view"));
         if (!c.title) {
@@ -152,7 +153,7 @@ TEST_F(DayTest, TheBedAsksOrWarnsOrEndsTheDay) {
         settle();
         EXPECT_EQ(screen(), "room_screen");
         EXPECT_EQ(game_->state().day, c.day);
-        router_->_ask_end_day();
+        RouterTestAccess::ask_end_day(*router_);
         settle();
         qobject_cast<ConfirmView*>(overlay("confirm_view"))->confirm_button()->click();
         settle();
@@ -182,7 +183,7 @@ TEST_F(DayTest, AfterTheSummary) {
         s.day = 4;
         s.broke_game = s.giveup_game = false;
         c.set(s);
-        router_->_after_summary();
+        RouterTestAccess::after_summary(*router_);
         settle();
         EXPECT_EQ(screen(), c.screen) << c.name;
         EXPECT_FALSE(game_->state().broke_game) << c.name;
@@ -197,7 +198,7 @@ TEST_F(DayTest, ContestPaysOnceThenTheEndingPreparesTheSecondRun) {
     const int money = s.money;
     const Record result = game_->contest_result();
     const int prize = Game::contest_prize_amount(get_str(result, "rank", "none"));
-    router_->_after_summary();
+    RouterTestAccess::after_summary(*router_);
     settle();
     ASSERT_EQ(screen(), "contest_view");
     EXPECT_TRUE(game_->state().contest_seen);
@@ -205,7 +206,7 @@ TEST_F(DayTest, ContestPaysOnceThenTheEndingPreparesTheSecondRun) {
     EXPECT_TRUE(
         game_->state().achievements.get("contest_" + get_str(result, "rank", "none"), false));
 
-    router_->_after_summary();  // a later summary shows it again, unpaid
+    RouterTestAccess::after_summary(*router_);  // a later summary shows it again, unpaid
     settle();
     EXPECT_EQ(game_->state().money, money + prize);
 
@@ -215,7 +216,7 @@ TEST_F(DayTest, ContestPaysOnceThenTheEndingPreparesTheSecondRun) {
     EXPECT_TRUE(game_->state().ng_plus_ready);
     press("title_pressed");
     EXPECT_EQ(screen(), "title_main");
-    router_->_continue_game();  // after the ending the run goes on in the room
+    RouterTestAccess::continue_game(*router_);  // after the ending the run goes on in the room
     settle();
     EXPECT_EQ(screen(), "room_screen");
 }

@@ -9,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include <QMetaMethod>
@@ -18,6 +19,7 @@
 #include "audio/music.h"
 #include "audio/sfx.h"
 #include "kit/card_host.h"
+#include "kit/clock.h"
 #include "kit/game_window.h"
 #include "kit/style.h"
 #include "model/game.h"
@@ -40,6 +42,24 @@ inline bool emit_by_name(QObject* obj, const char* signal, const QVariant& arg =
     }
     return false;
 }
+
+// The frame clock stepped by hand while it lives; the wall clock again after.
+struct SteppedClock {
+    SteppedClock() { clock::set_stepped(true); }
+    ~SteppedClock() { clock::set_stepped(false); }
+    SteppedClock(const SteppedClock&) = delete;
+    SteppedClock& operator=(const SteppedClock&) = delete;
+    // Frame time run on by frames of 1/60 s, until done() (when given) holds;
+    // answers the seconds run.
+    static double run(double seconds, const std::function<bool()>& done = {}) {
+        double t = 0;
+        while (t < seconds - 1e-9 && !(done && done())) {
+            clock::step(1.0 / 60);
+            t += 1.0 / 60;
+        }
+        return t;
+    }
+};
 
 class RouterTest : public ::testing::Test {
   protected:
@@ -83,13 +103,14 @@ class RouterTest : public ::testing::Test {
 
     // The current screen's source name ("" when none).
     QString screen() const {
-        return router_ && router_->_current ? router_->_current->source_name() : QString();
+        return router_ && router_->current_screen() ? router_->current_screen()->source_name()
+                                                    : QString();
     }
 
     // Emits a signal of the current screen, as its view would, then settles.
     void on_screen(const char* signal, const QVariant& arg = {}) {
-        ASSERT_TRUE(router_->_current) << signal;
-        ASSERT_TRUE(emit_by_name(router_->_current, signal, arg)) << signal;
+        ASSERT_TRUE(router_->current_screen()) << signal;
+        ASSERT_TRUE(emit_by_name(router_->current_screen(), signal, arg)) << signal;
         settle();
     }
 

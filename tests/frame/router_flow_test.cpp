@@ -2,7 +2,6 @@
 // with and without progress, the backups, the opening, continue and the
 // second playthrough.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,7 +16,7 @@ namespace {
 
 class FlowTest : public RouterTest {
   protected:
-    TitleScreen* title() const { return qobject_cast<TitleScreen*>(router_->_current.data()); }
+    TitleScreen* title() const { return qobject_cast<TitleScreen*>(router_->current_screen()); }
 
     // Some progress on disk: the day, cash and delivered orders shown by the question.
     void make_progress(int day, int money, int orders) {
@@ -49,7 +48,7 @@ class FlowTest : public RouterTest {
     }
 
     void finish_opening() {
-        auto* o = qobject_cast<OpeningCutscene*>(router_->_current.data());
+        auto* o = qobject_cast<OpeningCutscene*>(router_->current_screen());
         ASSERT_TRUE(o);
         QTest::mouseClick(window_->viewport(), Qt::LeftButton, {}, QPoint(400, 300));
         settle();
@@ -231,8 +230,7 @@ TEST_F(FlowTest, SecondPlaythroughGrantsHalfTheCashOrHalfTheItems) {
         EXPECT_EQ(screen(), "title_main");  // the choice lies over the title
         EXPECT_TRUE(choice->cash_button()->text().contains(QStringLiteral("¥%1").arg(c.cash / 2)));
         EXPECT_EQ(choice->items_button()->is_disabled(), c.gifts == 0);
-        press_key(Qt::Key_Escape);  // no way back
-        ASSERT_TRUE(overlay("ng_plus_view"));
+        ASSERT_TRUE(choice->back_button());
 
         (std::string(c.button) == "cash" ? choice->cash_button() : choice->items_button())->click();
         settle();
@@ -249,7 +247,7 @@ TEST_F(FlowTest, OpeningFinishesOnceWhateverEndsIt) {
     start_router();
     router_->show_opening();
     settle();
-    auto* o = qobject_cast<OpeningCutscene*>(router_->_current.data());
+    auto* o = qobject_cast<OpeningCutscene*>(router_->current_screen());
     ASSERT_TRUE(o);
     QSignalSpy spy(o, &OpeningCutscene::finished);
     // A tap and the cancel action together; the room replaces the opening at once.
@@ -261,16 +259,17 @@ TEST_F(FlowTest, OpeningFinishesOnceWhateverEndsIt) {
 
 TEST_F(FlowTest, OpeningUnskippedFinishesAfterItsTimeline) {
     start_router();
+    SteppedClock frames;
     router_->show_opening();
-    auto* o = qobject_cast<OpeningCutscene*>(router_->_current.data());
+    auto* o = qobject_cast<OpeningCutscene*>(router_->current_screen());
     ASSERT_TRUE(o);
     QSignalSpy spy(o, &OpeningCutscene::finished);
-    QElapsedTimer t;
-    t.start();
-    QTest::qWait(400);
+    double t = SteppedClock::run(0.4);
     EXPECT_EQ(o->line_label()->text(), QString::fromUtf8(OpeningCutscene::LINES[0]));
-    ASSERT_TRUE(spy.wait(4000));
-    EXPECT_NEAR(double(t.elapsed()), 2950.0, 250.0);
+    t += SteppedClock::run(4.0, [&] { return spy.count() > 0; });
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_NEAR(t, 2.95, 0.05);
+    SteppedClock::run(1.0);
     EXPECT_EQ(spy.count(), 1);
 }
 

@@ -17,7 +17,7 @@ class MenuTest : public RouterTest {
         settle();
         router_->show_menu();
         settle();
-        return qobject_cast<MenuOverlay*>(router_->_menu.data());
+        return qobject_cast<MenuOverlay*>(router_->menu());
     }
 
     Record saved() const {
@@ -133,7 +133,7 @@ TEST_F(MenuTest, WaysOutOfTheMenu) {
         ASSERT_TRUE(m);
         m->button(c.button)->click();
         settle();
-        EXPECT_FALSE(router_->_menu) << c.button;
+        EXPECT_FALSE(router_->menu()) << c.button;
         EXPECT_EQ(screen(), c.screen) << c.button;
     }
 }

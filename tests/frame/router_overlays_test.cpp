@@ -1,10 +1,10 @@
 // The router's mechanism: kept overlays, the swap over open overlays, the
 // cancel action reaching the topmost view that takes it, toasts, the banner
 // and the wait before the contest notice.
-#include <QTest>
 
 #include <QSignalSpy>
 
+#include "app/router_test_access.h"
 #include "router_fixture.h"
 #include "screens/location_screen.h"
 #include "ui/side/contest_tutorial_view.h"
@@ -56,12 +56,12 @@ TEST_F(OverlayTest, PhoneFocusPicksItsPage) {
     for (const Case& c : {Case{"", "apps", ""}, Case{"calendar", "calendar", ""},
                           Case{"mail", "mail", ""}, Case{"yu", "chat_one", "yu"}}) {
         router_->show_phone(c.focus);
-        ASSERT_TRUE(router_->_phone);
-        EXPECT_EQ(router_->_phone->view(), c.view) << c.focus;
-        EXPECT_EQ(router_->_phone->chat_char(), c.chat_char) << c.focus;
-        router_->_close_phone();
+        ASSERT_TRUE(router_->phone());
+        EXPECT_EQ(router_->phone()->view(), c.view) << c.focus;
+        EXPECT_EQ(router_->phone()->chat_char(), c.chat_char) << c.focus;
+        router_->close_phone();
         settle();
-        EXPECT_FALSE(router_->_phone);
+        EXPECT_FALSE(router_->phone());
     }
 }
 
@@ -84,7 +84,7 @@ TEST_F(OverlayTest, ARoomCardOpensAndGoesTheSameWayThroughOpenAsInPlay) {
         QPointer<View> beat = overlay("story_beat_view");
         ASSERT_TRUE(beat) << play;
         EXPECT_EQ(beat->parentItem(), router_) << play;
-        EXPECT_GT(beat->zValue(), router_->_current->zValue()) << play;
+        EXPECT_GT(beat->zValue(), router_->current_screen()->zValue()) << play;
         EXPECT_EQ(router_->overlays().back(), beat.data()) << play;
         Q_EMIT static_cast<StoryBeatView*>(beat.data())->done();
         Q_EMIT static_cast<StoryBeatView*>(beat.data())->done();
@@ -97,7 +97,7 @@ TEST_F(OverlayTest, ARoomCardOpensAndGoesTheSameWayThroughOpenAsInPlay) {
 TEST_F(OverlayTest, ASwapClosesTheCardsOfTheScreenThatLeaves) {
     router_->show_pc_gigs();
     settle();
-    QPointer<PcGigsView> board = router_->_pc_gigs;
+    QPointer<PcGigsView> board = router_->pc_gigs();
     router_->show_city();
     settle();
     EXPECT_FALSE(board);
@@ -107,14 +107,14 @@ TEST_F(OverlayTest, ASwapClosesTheCardsOfTheScreenThatLeaves) {
 TEST_F(OverlayTest, ClosingThePhoneOnAPlaceBuildsThePlaceAgain) {
     router_->show_location("tea");
     settle();
-    QPointer<View> before = router_->_current;
+    QPointer<View> before = router_->current_screen();
     router_->show_phone();
     settle();
-    Q_EMIT router_->_phone->close_pressed();
+    Q_EMIT router_->phone()->close_pressed();
     settle();
-    EXPECT_FALSE(router_->_phone);
+    EXPECT_FALSE(router_->phone());
     EXPECT_FALSE(before);  // freed: a new screen
-    auto* place = qobject_cast<LocationScreen*>(router_->_current.data());
+    auto* place = qobject_cast<LocationScreen*>(router_->current_screen());
     ASSERT_TRUE(place);
     EXPECT_EQ(place->loc_id(), "tea");
 }
@@ -138,39 +138,39 @@ TEST_F(OverlayTest, PhoneRoutesFromAPlaceSwapOnce) {
         router_->show_phone();
         settle();
         QSignalSpy swaps(router_, &Router::screen_shown);
-        c.press(*router_->_phone);
+        c.press(*router_->phone());
         settle();
         EXPECT_EQ(screen(), c.screen) << c.name;
         EXPECT_EQ(swaps.count(), QString(c.screen) == "location_screen" ? 0 : 1) << c.name;
-        EXPECT_FALSE(router_->_phone) << c.name;
-        router_->_close_menu();
+        EXPECT_FALSE(router_->phone()) << c.name;
+        router_->close_menu();
     }
 }
 
 TEST_F(OverlayTest, CancelGoesToTheTopmostViewThatTakesIt) {
     // The room takes it and opens the menu; the menu takes the next one.
     press_key(Qt::Key_Escape);
-    ASSERT_TRUE(router_->_menu);
+    ASSERT_TRUE(router_->menu());
     press_key(Qt::Key_Escape);
-    EXPECT_FALSE(router_->_menu);  // closed, and the room did not open it again
+    EXPECT_FALSE(router_->menu());  // closed, and the room did not open it again
 
     // The phone over the room: the phone closes, nothing else happens.
     router_->show_phone();
     settle();
     press_key(Qt::Key_Escape);
-    EXPECT_FALSE(router_->_phone);
-    EXPECT_FALSE(router_->_menu);
+    EXPECT_FALSE(router_->phone());
+    EXPECT_FALSE(router_->menu());
     EXPECT_EQ(screen(), "room_screen");
 
     // The later of two overlays first: the talk over the gig board.
     router_->show_pc_gigs();
-    router_->_open_chat("yu");
+    RouterTestAccess::open_chat(*router_, "yu");
     settle();
     press_key(Qt::Key_Escape);
     EXPECT_FALSE(overlay("offline_talk_view"));
-    EXPECT_TRUE(router_->_pc_gigs);
+    EXPECT_TRUE(router_->pc_gigs());
     press_key(Qt::Key_Escape);
-    EXPECT_FALSE(router_->_pc_gigs);
+    EXPECT_FALSE(router_->pc_gigs());
     EXPECT_EQ(screen(), "room_screen");
 }
 
@@ -182,7 +182,7 @@ TEST_F(OverlayTest, CancelOnScreensThatIgnoreIt) {
         const QString before = screen();
         press_key(Qt::Key_Escape);
         EXPECT_EQ(screen(), before);
-        EXPECT_FALSE(router_->_menu);
+        EXPECT_FALSE(router_->menu());
     }
 }
 
@@ -192,23 +192,26 @@ TEST_F(OverlayTest, RouterFallsBackForKeptOverlaysThatLeaveTheKey) {
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     EXPECT_TRUE(router_->unhandled_key(&esc));
     settle();
-    EXPECT_FALSE(router_->_menu);
+    EXPECT_FALSE(router_->menu());
     EXPECT_FALSE(router_->unhandled_key(&esc));  // nothing open: not consumed
 }
 
 TEST_F(OverlayTest, ToastsOverlapAndGoAfterTheirAnimation) {
-    Widget* a = router_->_toast("一");
-    Widget* b = router_->_toast("二");
+    SteppedClock frames;
+    Widget* a = RouterTestAccess::toast(*router_, "一");
+    Widget* b = RouterTestAccess::toast(*router_, "二");
     QPointer<Widget> pa(a), pb(b);
     EXPECT_EQ(a->geometry(), b->geometry());
-    QTest::qWait(1400);
-    settle();
+    SteppedClock::run(0.5);
+    EXPECT_TRUE(pa && pb) << "still showing";
+    SteppedClock::run(0.9);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(pa);
     EXPECT_FALSE(pb);
 }
 
 TEST_F(OverlayTest, AchievementBannerNamesTheTitleAndLeaves) {
-    QPointer<Widget> banner = router_->_ach_toast("single");
+    QPointer<Widget> banner = RouterTestAccess::ach_toast(*router_, "single");
     ASSERT_TRUE(banner);
     const QString shown = texts_under(banner);
     EXPECT_TRUE(shown.contains("★ 成就解锁"));
@@ -219,6 +222,7 @@ TEST_F(OverlayTest, AchievementBannerNamesTheTitleAndLeaves) {
 }
 
 TEST_F(OverlayTest, ContestNoticeWaitsForTheRoomsStoryOverlays) {
+    SteppedClock frames;
     for (bool leave : {false, true}) {
         RunState& s = game_->edit();
         s.day = 21;
@@ -229,8 +233,8 @@ TEST_F(OverlayTest, ContestNoticeWaitsForTheRoomsStoryOverlays) {
         QPointer<StoryBeatView> story = router_->cards().open(new StoryBeatView(ctx()));
         s.contest_tutorial_seen = false;
         ASSERT_TRUE(game_->should_show_contest_tutorial());
-        router_->_maybe_show_contest_tutorial();
-        QTest::qWait(300);
+        RouterTestAccess::maybe_show_contest_tutorial(*router_);
+        SteppedClock::run(0.3);
         EXPECT_FALSE(overlay("contest_tutorial_view")) << leave;
         EXPECT_TRUE(game_->should_show_contest_tutorial());
 
@@ -239,7 +243,7 @@ TEST_F(OverlayTest, ContestNoticeWaitsForTheRoomsStoryOverlays) {
         } else {
             router_->cards().close(story);
         }
-        QTest::qWait(300);
+        SteppedClock::run(0.3);
         settle();
         EXPECT_EQ(bool(overlay("contest_tutorial_view")), !leave) << leave;
         EXPECT_EQ(game_->should_show_contest_tutorial(), leave) << leave;

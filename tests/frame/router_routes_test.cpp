@@ -1,5 +1,6 @@
 // Every route of the table: a view's signal leads to the next screen or
 // overlay. The views are the router's own, real or placeholder.
+#include "app/router_test_access.h"
 #include "router_fixture.h"
 
 namespace dl::test {
@@ -50,8 +51,8 @@ TEST_F(RoutesTest, EachSignalLeadsWhereItShould) {
         r.show_location("tea");
         r.show_order_dialog(commission, {"line"});
     };
-    auto bench_gig = [gig](Router& r) { r._enter_work(gig); };
-    auto bench_client = [commission](Router& r) { r._enter_work(commission); };
+    auto bench_gig = [gig](Router& r) { RouterTestAccess::enter_work(r, gig); };
+    auto bench_client = [commission](Router& r) { RouterTestAccess::enter_work(r, commission); };
     auto result_gig = [gig](Router& r) { r.show_result(gig, Record{{"stars", 2}}); };
     auto result_client = [commission](Router& r) {
         r.show_result(commission, Record{{"stars", 2}});
@@ -62,7 +63,7 @@ TEST_F(RoutesTest, EachSignalLeadsWhereItShould) {
     };
     auto editor = [](Router& r) {
         r.show_room();
-        r._show_contest_work();
+        RouterTestAccess::show_contest_work(r);
     };
     auto ng_plus = [](Router& r) {
         r.show_title();
@@ -161,15 +162,15 @@ TEST_F(RoutesTest, EachSignalLeadsWhereItShould) {
          nullptr},
         {"second run", ng_plus, "ng_plus_view", "cash_pressed", {}, "opening_cutscene", nullptr},
         {"second run", ng_plus, "ng_plus_view", "items_pressed", {}, "opening_cutscene", nullptr},
+        {"second run", ng_plus, "ng_plus_view", "back_pressed", {}, "title_main", nullptr},
     };
     for (const Route& r : routes) {
         // Each case starts on the title with nothing open.
         router_->show_title();
         for (QGraphicsItem* c : router_->childItems())
-            if (auto* v = dynamic_cast<View*>(c); v && v != router_->_current) free_later(v);
-        router_->_phone = nullptr;
-        router_->_menu = nullptr;
-        router_->_pc_gigs = nullptr;
+            if (auto* v = dynamic_cast<View*>(c); v && v != router_->current_screen())
+                free_later(v);
+        RouterTestAccess::forget_kept_overlays(*router_);
         game_->edit().day = 5;
         game_->edit().stamina = 80;
         settle();
@@ -195,8 +196,8 @@ TEST_F(RoutesTest, DateBlockOpensThePhoneOnItsCalendar) {
     router_->show_room();
     settle();
     on_screen("date_pressed");
-    ASSERT_TRUE(router_->_phone);
-    EXPECT_EQ(router_->_phone->view(), "calendar");
+    ASSERT_TRUE(router_->phone());
+    EXPECT_EQ(router_->phone()->view(), "calendar");
 }
 
 TEST_F(RoutesTest, ChatAtAPlaceDuringTheTutorialOpensHerChatInThePhone) {
@@ -205,10 +206,10 @@ TEST_F(RoutesTest, ChatAtAPlaceDuringTheTutorialOpensHerChatInThePhone) {
     router_->show_location("tea");
     settle();
     on_screen("chat_pressed", QString("yu"));
-    ASSERT_TRUE(router_->_phone);
-    EXPECT_EQ(router_->_phone->view(), "chat_one");
-    EXPECT_EQ(router_->_phone->chat_char(), "yu");
-    EXPECT_TRUE(router_->_phone->from_location());
+    ASSERT_TRUE(router_->phone());
+    EXPECT_EQ(router_->phone()->view(), "chat_one");
+    EXPECT_EQ(router_->phone()->chat_char(), "yu");
+    EXPECT_TRUE(router_->phone()->from_location());
     EXPECT_FALSE(overlay("offline_talk_view"));
 }
 

@@ -1,6 +1,7 @@
 // The contest on screen: the notice, the editor through a run's last ten
 // days (finish, revisions, the all-nighter), its freeing, and the judging
 // card in both arrangements.
+#include "app/router_test_access.h"
 #include "router_fixture.h"
 #include "ui/side/contest_tutorial_view.h"
 #include "ui/side/contest_view.h"
@@ -105,7 +106,7 @@ TEST_F(ContestUiTest, TheEditorIsFreedOnceWhoeverAsksFirst) {
         {"the key", [this](ContestWorkView*) { press_key(Qt::Key_Escape); }},
         {"the router first",
          [this](ContestWorkView* e) {
-             router_->_close(e);
+             RouterTestAccess::close(*router_, e);
              Q_EMIT e->closed();
          }},
     };
@@ -237,7 +238,7 @@ TEST_F(ContestUiTest, TheJudgingCardInBothArrangements) {
         ASSERT_EQ(get_str(r, "rank"), "gold");
         router_->show_contest_result(r);
         settle();
-        auto* v = qobject_cast<ContestView*>(router_->_current);
+        auto* v = qobject_cast<ContestView*>(router_->current_screen());
         ASSERT_TRUE(v);
         EXPECT_EQ(v->phone(), phone);
         EXPECT_EQ(bool(v->scroll()), phone) << "the lines scroll on phones";
@@ -269,7 +270,7 @@ TEST_F(ContestUiTest, NoEntryIsJudgedAsNotEntered) {
     s().contest_work = Record::object();
     router_->show_contest_result(game_->contest_result());
     settle();
-    const QString all = texts_under(router_->_current);
+    const QString all = texts_under(router_->current_screen());
     EXPECT_TRUE(all.contains("城市设计大赛 · 未提交"));
     EXPECT_TRUE(all.contains("原创单元：未提交作品"));
     EXPECT_FALSE(all.contains("总分"));

@@ -37,7 +37,7 @@ TEST_F(StoryClose, ASilentAnswerEndsWithTheOneSheLikesMost) {
         on_screen("confession_done");
         ASSERT_EQ(screen(), QStringLiteral("ending_view"));
         EXPECT_TRUE(
-            texts_under(router_->_current)
+            texts_under(router_->current_screen())
                 .contains(QStringLiteral("你选择了：%1").arg(QString::fromStdString(c.chosen))));
     }
 }

@@ -4,6 +4,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <fstream>
 
+#include "app/router_test_access.h"
 #include "kit/clock.h"
 #include "router_fixture.h"
 #include "screens/day_summary_screen.h"
@@ -50,9 +51,9 @@ class WorkViews : public RouterTest {
     WorkScreen* open_work(const Record& order, int stamina = 100) {
         game_->edit().stamina = stamina;
         EXPECT_TRUE(game_->begin_order(order));
-        router_->_enter_work(order);
+        RouterTestAccess::enter_work(*router_, order);
         settle();
-        return qobject_cast<WorkScreen*>(router_->_current);
+        return qobject_cast<WorkScreen*>(router_->current_screen());
     }
     OrderDialog* open_dialog(const std::vector<std::string>& lines, const char* cid = "yu") {
         router_->show_location("tea");
@@ -320,7 +321,7 @@ TEST_F(WorkViews, BoardChipsTakeButtonsAndContestPanelByDay) {
             c.ready ? Record{{"complete", true}, {"concept", "city"}} : Record::object();
         router_->show_pc_gigs();
         settle();
-        PcGigsView* b = router_->_pc_gigs;
+        PcGigsView* b = router_->pc_gigs();
         ASSERT_TRUE(b) << c.name;
         const QStringList texts = texts_under(b).split('|');
         EXPECT_TRUE(texts.contains(c.line)) << c.name << ": " << texts.join(" / ").toStdString();
@@ -343,7 +344,7 @@ TEST_F(WorkViews, BoardChipsTakeButtonsAndContestPanelByDay) {
             EXPECT_EQ(b->take_buttons()[i]->isEnabled(), ok) << c.name << i;
             EXPECT_EQ(b->take_buttons()[i]->property("primary").toBool(), ok) << c.name << i;
         }
-        router_->_close_pc_gigs();
+        router_->close_pc_gigs();
         settle();
     }
     EXPECT_EQ(gig_chip_color(), Style::effect_color("cost_cut"));
@@ -356,7 +357,7 @@ TEST_F(WorkViews, AnEmptyBoardSaysSo) {
     ASSERT_TRUE(game_->gigs_today().empty());
     router_->show_pc_gigs();
     settle();
-    EXPECT_TRUE(texts_under(router_->_pc_gigs)
+    EXPECT_TRUE(texts_under(router_->pc_gigs())
                     .contains("今天没有新单了。\n明天再来看看，或者去城里接正式委托。"));
 }
 
@@ -389,7 +390,7 @@ TEST_F(WorkViews, ResultCardShowsTheVerdictAndLeadsOn) {
                                                      {{"text", "e"}, {"delta", 0}}})}};
         router_->show_result(c.order, result);
         settle();
-        auto* r = qobject_cast<ResultScreen*>(router_->_current);
+        auto* r = qobject_cast<ResultScreen*>(router_->current_screen());
         ASSERT_TRUE(r) << c.name;
         const QStringList texts = texts_under(r).split('|');
         EXPECT_TRUE(texts.contains(c.expect)) << c.name;
@@ -410,7 +411,7 @@ TEST_F(WorkViews, ResultCardShowsTheVerdictAndLeadsOn) {
     // even before the card has faded in.
     router_->show_result(gig(), Record{{"stars", 2}, {"pay", 10}});
     wait(0.1);
-    auto* r = qobject_cast<ResultScreen*>(router_->_current);
+    auto* r = qobject_cast<ResultScreen*>(router_->current_screen());
     ASSERT_TRUE(r);
     {
         const QPointF on_card = r->card()->mapToScene(QPointF(r->card()->size().width() / 2, 12));
@@ -436,7 +437,7 @@ TEST_F(WorkViews, ResultCardShowsTheVerdictAndLeadsOn) {
 TEST_F(WorkViews, ACardTallerThanTheWindowStopsShrinkingAtItsFloor) {
     router_->show_result(commission(), Record{{"stars", 3}, {"pay", 10}});
     settle();
-    auto* r = qobject_cast<ResultScreen*>(router_->_current);
+    auto* r = qobject_cast<ResultScreen*>(router_->current_screen());
     ASSERT_TRUE(r);
     window_->fit_to(QSize(800, 300));
     r->resize(800, 300);
@@ -452,7 +453,7 @@ TEST_F(WorkViews, ACardTallerThanTheWindowStopsShrinkingAtItsFloor) {
 TEST_F(WorkViews, SummaryCountsUpAndLeadsIntoTheNextDay) {
     router_->show_summary(
         Record{{"day", 29}, {"done", 2}, {"earned", -35}, {"income", 120}, {"money", 1200}});
-    auto* d = qobject_cast<DaySummaryScreen*>(router_->_current);
+    auto* d = qobject_cast<DaySummaryScreen*>(router_->current_screen());
     ASSERT_TRUE(d);
     wait(0.1);
     EXPECT_EQ(d->values()[1]->text(), "¥ 0") << "waits 0.2 s";
@@ -465,7 +466,7 @@ TEST_F(WorkViews, SummaryCountsUpAndLeadsIntoTheNextDay) {
 
     router_->show_summary(Record::object());  // no keys: day 1 and zeros
     settle();
-    d = qobject_cast<DaySummaryScreen*>(router_->_current);
+    d = qobject_cast<DaySummaryScreen*>(router_->current_screen());
     EXPECT_TRUE(texts_under(d).contains("第 1 天 · 周一 · 收工"));
     EXPECT_EQ(d->values()[2]->text(), "¥ 0");
 }
@@ -475,7 +476,7 @@ TEST_F(WorkViews, GameOverShowsItsKindAndLeadsToTheTitle) {
     game_->edit().money = 6;
     router_->show_gameover(QStringLiteral("broke"));
     settle();
-    auto* g = qobject_cast<GameOverScreen*>(router_->_current);
+    auto* g = qobject_cast<GameOverScreen*>(router_->current_screen());
     ASSERT_TRUE(g);
     const QString all = texts_under(g);
     EXPECT_TRUE(all.contains("撑 不 下 去 了"));

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include "model/room_cards.h"
 #include "router_fixture.h"
 #include "screens/room_screen.h"
 #include "screens/world_kit.h"
@@ -217,30 +218,34 @@ struct DispatchCase {
     const char* pick = "";
 };
 
-TEST_F(RoomTest, DispatchOpensTheFirstDueCardAndItsChains) {
+// The order of the cards is the model's (tests/model/room_cards_test.cpp):
+// the room opens each card the model answers, in its order.
+TEST_F(RoomTest, TheRoomOpensTheCardsTheModelAnswers) {
+    static const std::map<std::string, std::string> view_of = {
+        {"message", "msg_overlay"},
+        {"story_beat", "story_beat_view"},
+        {"character_story", "character_story_view"}};
+    quiet(*game_);
+    game_->edit().affinity.set("yu", 100);
+    game_->edit().bond_seen.set("yu_30", false);
+    game_->edit().story_seen.erase("3");
+    game_->edit().char_story_seen.set("yu", 0);
+    const RunState before = game_->state();
+    std::vector<std::string> answered;
+    RoomVisit visit;
+    for (RoomStep s = next_room_card(*game_, visit); s.card != RoomCard::None;
+         s = next_room_card(*game_, visit))
+        answered.push_back(view_of.at(room_card_name(s.card)));
+    ASSERT_GE(answered.size(), 2u) << "a card and what follows it";
+    game_->edit() = before;
+    build_room();
+    EXPECT_EQ(play_through(), answered);
+}
+
+// What the room does with a card's report: the pick, the answer to an
+// invitation, the invited date's bookkeeping, the contest notice's way on.
+TEST_F(RoomTest, ACardsReportLeadsOnAsItSays) {
     const DispatchCase cases[] = {
-        {"nothing waiting", [](Game&) {}, {}, [](const RunState&) {}, false},
-        {"an incident, then a due beat above it",
-         [](Game& g) {
-             quiet(g, 10);
-             g.edit().story_seen.erase("10");
-             g.maybe_mid_event();
-         },
-         {"story_beat_view", "event_view"},
-         [](const RunState& s) { EXPECT_TRUE(s.story_seen.has("10")); },
-         true},
-        {"a fragment, alone, whatever else waits",
-         [](Game& g) {
-             g.edit().pending_fragment = Record{{"cid", "yu"}, {"text", "她后来说"}};
-             g.edit().pending_moment = Record{{"cid", "yu"}, {"text", "朋友圈"}};
-             g.edit().pending_msg = Record{{"cid", "yu"}, {"text", "在吗"}};
-         },
-         {"fragment_view"},
-         [](const RunState& s) {
-             EXPECT_TRUE(s.pending_fragment.empty());
-             EXPECT_FALSE(s.pending_moment.empty()) << "waits for a later visit";
-         },
-         true},
         {"a confession with two candidates picks nobody",
          [](Game& g) {
              quiet(g, 31);
@@ -266,16 +271,6 @@ TEST_F(RoomTest, DispatchOpensTheFirstDueCardAndItsChains) {
          true,
          true,
          "man"},
-        {"a confession with a target goes straight to her scene",
-         [](Game& g) {
-             quiet(g, 31);
-             g.edit().affinity.set("yu", 90);
-             g.edit().affinity.set("man", 85);
-             g.edit().confess_target = "yu";
-         },
-         {"confession_view"},
-         [](const RunState& s) { EXPECT_EQ(s.confess_target, "yu"); },
-         false},
         {"the invited date has come: no charge, then the bookkeeping",
          [](Game& g) {
              g.edit().money = 40;
@@ -288,56 +283,6 @@ TEST_F(RoomTest, DispatchOpensTheFirstDueCardAndItsChains) {
              EXPECT_EQ(s.date_count.get("yu", 0), 1);
              EXPECT_EQ(s.after_date_msg, (Record{{"cid", "yu"}, {"day", 5}}));
          },
-         true},
-        {"the day after a date: her after-date line",
-         [](Game& g) {
-             g.edit().after_date_msg = Record{{"cid", "man"}, {"day", 4}};
-         },
-         {"msg_overlay"},
-         [](const RunState& s) {
-             EXPECT_TRUE(s.after_date_msg.empty());
-             EXPECT_TRUE(s.pending_msg.empty());
-         },
-         false},
-        {"an after-date marker of today waits for tomorrow",
-         [](Game& g) {
-             g.edit().after_date_msg = Record{{"cid", "man"}, {"day", 5}};
-         },
-         {},
-         [](const RunState& s) { EXPECT_FALSE(s.after_date_msg.empty()); },
-         false},
-        {"an after-date marker without her line goes, and the checks go on",
-         [](Game& g) {
-             g.edit().after_date_msg = Record{{"cid", "nobody"}, {"day", 4}};
-             g.edit().pending_moment = Record{{"cid", "yu"}, {"text", "朋友圈"}};
-         },
-         {"moment_view"},
-         [](const RunState& s) {
-             EXPECT_TRUE(s.after_date_msg.empty())
-                 << "else every later message of hers offers after-date replies";
-         },
-         false},
-        {"a phone message is marked read, then chain A finds nothing",
-         [](Game& g) {
-             g.edit().pending_msg = Record{{"cid", "yu"}, {"text", "在吗"}};
-             g.edit().unread.set("yu", 1);
-             g.edit().pending_moment = Record{{"cid", "yu"}, {"text", "朋友圈"}};
-         },
-         {"msg_overlay"},
-         [](const RunState& s) {
-             EXPECT_EQ(s.unread.get("yu", 0), 0);
-             EXPECT_TRUE(s.pending_msg.empty());
-             EXPECT_FALSE(s.pending_moment.empty()) << "a moment waits for a later visit";
-         },
-         true},
-        {"a bond message fills the slot, then a beat through chain A",
-         [](Game& g) {
-             g.edit().affinity.set("yu", 35);
-             g.edit().bond_seen.set("yu_30", false);
-             g.edit().story_seen.erase("3");
-         },
-         {"msg_overlay", "story_beat_view"},
-         [](const RunState& s) { EXPECT_TRUE(s.bond_seen.get("yu_30", false)); },
          true},
         {"an invitation scheduled now, accepted",
          [](Game& g) {
@@ -361,43 +306,6 @@ TEST_F(RoomTest, DispatchOpensTheFirstDueCardAndItsChains) {
              EXPECT_TRUE(s.invites_done.get("yu", false)) << "the invitation counts as used";
          },
          true,
-         false},
-        {"a moment",
-         [](Game& g) {
-             g.edit().pending_moment = Record{{"cid", "yu"}, {"text", "朋友圈"}};
-         },
-         {"moment_view"},
-         [](const RunState& s) { EXPECT_TRUE(s.pending_moment.empty()); },
-         false},
-        {"beats one after another, earliest first, then her story",
-         [](Game& g) {
-             for (const char* d : {"3", "1"}) g.edit().story_seen.erase(d);
-             g.edit().char_story_seen.set("yu", 0);
-             g.edit().affinity.set("yu", 100);
-             g.edit().bond_seen.set("yu_30", true);
-         },
-         {"story_beat_view", "story_beat_view", "character_story_view"},
-         [](const RunState& s) {
-             EXPECT_TRUE(s.story_seen.has("1"));
-             EXPECT_TRUE(s.story_seen.has("3"));
-         },
-         true},
-        {"her story",
-         [](Game& g) {
-             g.edit().char_story_seen.set("yu", 0);
-             g.edit().affinity.set("yu", 100);
-         },
-         {"character_story_view"},
-         [](const RunState&) {},
-         false},
-        {"an everyday event",
-         [](Game& g) {
-             quiet(g, 20);
-             g.edit().char_events_seen.set("yu", 0);
-             g.edit().affinity.set("yu", 100);
-         },
-         {"character_story_view"},
-         [](const RunState&) {},
          false},
         {"the contest notice from day 21",
          [](Game& g) {

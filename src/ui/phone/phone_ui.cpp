@@ -54,24 +54,6 @@ const std::pair<const char*, const char*> TITLES[] = {
     {"mail", "邮 件"}, {"storage", "仓 库"}, {"calendar", "日 历"}, {"gigs", "接 单"},
 };
 
-// The dim behind the card: a tap on it asks to close the phone.
-class TapDim : public DimLayer {
-  public:
-    TapDim(QGraphicsItem* parent, std::function<void()> tapped)
-        : DimLayer(parent, 0.6), tapped_(std::move(tapped)) {
-        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-    }
-
-  protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* e) override {
-        e->accept();
-        if (tapped_) tapped_();
-    }
-
-  private:
-    std::function<void()> tapped_;
-};
-
 // The city of the time of day in a strip across the top of the app grid.
 class CityStrip : public Widget {
   public:
@@ -127,7 +109,7 @@ bool PhoneOverlay::unhandled_key(QKeyEvent* e) {
 
 void PhoneOverlay::build() {
     Style& st = Style::get();
-    dim_ = new TapDim(this, [this] { Q_EMIT close_pressed(); });
+    dim_ = new Backdrop(this, [this] { Q_EMIT close_pressed(); });  // a tap asks to close
 
     BoxStyle box = st.flat_style(Style::PAPER_2, CARD_RADIUS, CARD_FRAME, Style::INK);
     box.margins = QMarginsF(CARD_SIDE_MARGIN, 8 + CARD_FRAME, CARD_SIDE_MARGIN, 28);

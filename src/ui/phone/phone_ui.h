@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+#include "kit/modal_card.h"
 #include "kit/record_meta.h"
 #include "kit/view.h"
 #include "ui/common/ctx.h"
@@ -98,7 +99,7 @@ class PhoneOverlay : public View {
     bool from_location_ = false;
     bool keep_still_ = false;  // a rebuild after a purchase: nothing fades
 
-    DimLayer* dim_ = nullptr;
+    Backdrop* dim_ = nullptr;
     Button* dim_button_ = nullptr;
     Panel* card_ = nullptr;
     Label* status_left_ = nullptr;

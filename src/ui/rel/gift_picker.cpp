@@ -1,7 +1,5 @@
 #include "ui/rel/gift_picker.h"
 
-#include <QPropertyAnimation>
-
 #include "kit/style.h"
 #include "model/game.h"
 #include "ui/rel/relation_rules.h"
@@ -11,18 +9,9 @@ namespace dl {
 namespace {
 constexpr qreal CARD_W = 620;
 constexpr int BUTTON_FONT = Style::TYPE_BODY;
-
-Button* dim_button(QGraphicsItem* parent, double alpha) {
-    auto* b = new Button(QString(), parent);
-    b->setFocusPolicy(Qt::NoFocus);
-    const BoxStyle veil = Style::get().flat_style(Style::with_alpha(Style::SHADE, alpha), 0, 0);
-    for (auto s : {Button::Normal, Button::Hover, Button::Pressed, Button::Disabled})
-        b->set_box(s, veil);
-    return b;
-}
 }  // namespace
 
-GiftPicker::GiftPicker(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
+GiftPicker::GiftPicker(const Ctx& ctx, QGraphicsItem* parent) : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("GiftPicker"));
 }
 
@@ -34,18 +23,7 @@ void GiftPicker::build() {
     Style& st = Style::get();
     Game& g = ctx_.game;
     const std::string cid = cid_.toStdString();
-    set_stop_pointer(true);
-    dim_ = dim_button(this, 0.56);
-    dim_->setOpacity(0);
-    auto* fade = new QPropertyAnimation(dim_, "opacity", dim_);
-    fade->setEndValue(1.0);
-    fade->setDuration(180);
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
-    connect(dim_, &Button::clicked, this, [this] { report(); });
-
-    card_ = st.panel(Style::with_alpha(Style::PAPER_2, 0.99), 26);
-    card_->setParentItem(this);
-    card_->set_stop_pointer(true);
+    card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 26);
     card_->stack()->setSpacing(12);
     card_->add(
         st.label(QStringLiteral("送点什么给 %1").arg(qs(get_str(g.character(cid), "name", cid))),
@@ -79,8 +57,7 @@ void GiftPicker::build() {
     st.juice_button(cancel);
     connect(cancel, &Button::clicked, this, [this] { report(); });
     card_->add(cancel);
-    relayout();
-    Style::pop_card(card_);
+    open_card(card_, {.width = CARD_W, .margin = 20}, Tap::Dismisses);
 }
 
 void GiftPicker::clear_card() {
@@ -93,7 +70,7 @@ void GiftPicker::clear_card() {
 }
 
 bool GiftPicker::give(const QString& gift_id) {
-    if (reported_) return false;
+    if (reported()) return false;
     const Record res = ctx_.game.give_gift(cid_.toStdString(), gift_id.toStdString());
     if (res.empty()) return false;
     Style& st = Style::get();
@@ -111,17 +88,7 @@ bool GiftPicker::give(const QString& gift_id) {
 }
 
 void GiftPicker::report() {
-    if (reported_) return;
-    reported_ = true;
-    Q_EMIT done();
-}
-
-void GiftPicker::relayout() {
-    if (!card_) return;
-    dim_->setGeometry(QRectF(QPointF(0, 0), size()));
-    const qreal w = std::min(CARD_W, size().width() - 40);
-    const qreal h = fit_height(card_, w);
-    card_->setPos((size().width() - w) / 2, (size().height() - h) / 2);
+    if (claim_report()) Q_EMIT done();
 }
 
 }  // namespace dl

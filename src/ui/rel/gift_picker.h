@@ -2,12 +2,12 @@
 // gave. Reports done; its opener frees it.
 #pragma once
 
-#include "kit/view.h"
+#include "kit/modal_card.h"
 #include "ui/common/ctx.h"
 
 namespace dl {
 
-class GiftPicker : public View {
+class GiftPicker : public ModalCard {
     Q_OBJECT
   public:
     explicit GiftPicker(const Ctx& ctx, QGraphicsItem* parent = nullptr);
@@ -19,7 +19,10 @@ class GiftPicker : public View {
 
   protected:
     void build() override;
-    void relayout() override;
+    bool dismiss() override {
+        report();
+        return true;
+    }
 
   private:
     void report();
@@ -27,9 +30,7 @@ class GiftPicker : public View {
 
     Ctx ctx_;
     QString cid_;
-    Button* dim_ = nullptr;
     Panel* card_ = nullptr;
-    bool reported_ = false;
 };
 
 }  // namespace dl

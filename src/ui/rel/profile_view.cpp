@@ -13,7 +13,7 @@ constexpr qreal PORTRAIT_W = 270, PORTRAIT_H = 360;
 const QColor& ACCENT_RED = Style::ALERT_RED;
 }  // namespace
 
-ProfileView::ProfileView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
+ProfileView::ProfileView(const Ctx& ctx, QGraphicsItem* parent) : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("ProfileView"));
 }
 
@@ -25,17 +25,7 @@ void ProfileView::build() {
     Style& st = Style::get();
     Game& g = ctx_.game;
     const std::string cid = cid_.toStdString();
-    set_stop_pointer(true);
-    dim_ = new Button(QString(), this);
-    dim_->setFocusPolicy(Qt::NoFocus);
-    const BoxStyle veil = st.flat_style(Style::with_alpha(Style::SHADE, 0.56), 0, 0);
-    for (auto s : {Button::Normal, Button::Hover, Button::Pressed, Button::Disabled})
-        dim_->set_box(s, veil);
-    connect(dim_, &Button::clicked, this, [this] { report(); });
-
-    card_ = st.panel(Style::with_alpha(Style::PAPER_2, 0.99), 26);
-    card_->setParentItem(this);
-    card_->set_stop_pointer(true);
+    card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 26);
     auto* row = hbox(28);
     auto* portrait = new PortraitFrame(g);
     portrait->setup(cid_, qs(g.pick_expr(cid)), true);
@@ -84,22 +74,11 @@ void ProfileView::build() {
     row->addItem(colw);
     row->setStretchFactor(colw, 1);
     card_->stack()->addItem(row);
-    relayout();
-    Style::pop_card(card_);
+    open_card(card_, {.width = CARD_W, .margin = 20}, Tap::Dismisses);
 }
 
 void ProfileView::report() {
-    if (reported_) return;
-    reported_ = true;
-    Q_EMIT closed();
-}
-
-void ProfileView::relayout() {
-    if (!card_) return;
-    dim_->setGeometry(QRectF(QPointF(0, 0), size()));
-    const qreal w = std::min(CARD_W, size().width() - 40);
-    const qreal h = fit_height(card_, w);
-    card_->setPos((size().width() - w) / 2, (size().height() - h) / 2);
+    if (claim_report()) Q_EMIT closed();
 }
 
 }  // namespace dl

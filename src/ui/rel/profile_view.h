@@ -2,12 +2,12 @@
 // date place she likes and her line of the day. Reports closed.
 #pragma once
 
-#include "kit/view.h"
+#include "kit/modal_card.h"
 #include "ui/common/ctx.h"
 
 namespace dl {
 
-class ProfileView : public View {
+class ProfileView : public ModalCard {
     Q_OBJECT
   public:
     explicit ProfileView(const Ctx& ctx, QGraphicsItem* parent = nullptr);
@@ -16,16 +16,17 @@ class ProfileView : public View {
 
   protected:
     void build() override;
-    void relayout() override;
+    bool dismiss() override {
+        report();
+        return true;
+    }
 
   private:
     void report();
 
     Ctx ctx_;
     QString cid_;
-    Button* dim_ = nullptr;
     Panel* card_ = nullptr;
-    bool reported_ = false;
 };
 
 }  // namespace dl

@@ -3,7 +3,6 @@
 #include "kit/style.h"
 #include "model/game.h"
 #include "model/run_text.h"
-#include "ui/common/dim_layer.h"
 
 namespace dl {
 
@@ -12,9 +11,7 @@ constexpr qreal CARD_W = 640;
 constexpr qreal BUTTON_H = 72;
 }  // namespace
 
-NgPlusView::NgPlusView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
-    set_stop_pointer(true);
-}
+NgPlusView::NgPlusView(const Ctx& ctx, QGraphicsItem* parent) : ModalCard(parent), ctx_(ctx) {}
 
 void NgPlusView::build() {
     Style& st = Style::get();
@@ -22,11 +19,9 @@ void NgPlusView::build() {
     const int cash = game.state().ng_plus_cash;
     const int items = game.ng_plus_item_count();
 
-    new DimLayer(this, 0.5);
     BoxStyle box = st.panel_style(Style::PAPER_2, 28);
     box.margins = QMarginsF(40, 34, 40, 34);
-    card_ = new Panel(box, this);
-    card_->set_stop_pointer(true);
+    card_ = new Panel(box);
     card_->stack()->setSpacing(14);
 
     card_->add(st.micro_label(QStringLiteral("二 周 目 继 承"), Style::ROSE), Qt::AlignHCenter);
@@ -58,20 +53,25 @@ void NgPlusView::build() {
     items_->set_disabled(items <= 0);
     connect(cash_, &Button::clicked, this, [this] { choose(true); });
     connect(items_, &Button::clicked, this, [this] { choose(false); });
-    Style::enter_pop(card_, 0.0, 0.97);
+    back_ = st.button(QStringLiteral("返 回 标 题"), false, 22);
+    back_->setPreferredSize(240, 60);
+    back_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    st.juice_button(back_);
+    connect(back_, &Button::clicked, this, [this] { dismiss(); });
+    card_->add(back_, Qt::AlignHCenter);
+    open_card(card_, {.width = CARD_W, .grow = true, .margin = 20, .fade_in = true});
 }
 
-void NgPlusView::relayout() {
-    if (!card_) return;
-    const QSizeF c = card_->effectiveSizeHint(Qt::PreferredSize).expandedTo({CARD_W, 0});
-    card_->setGeometry(
-        QRectF(QPointF((size().width() - c.width()) / 2, (size().height() - c.height()) / 2), c));
-    card_->setTransformOriginPoint(c.width() / 2, c.height() / 2);
+// A new game pressed by mistake: back to the title, nothing started.
+bool NgPlusView::dismiss() {
+    if (!claim_report()) return true;
+    ctx_.play("click");
+    Q_EMIT back_pressed();
+    return true;
 }
 
 void NgPlusView::choose(bool cash) {
-    if (chosen_) return;
-    chosen_ = true;
+    if (!claim_report()) return;
     ctx_.play("click");
     if (cash)
         Q_EMIT cash_pressed();

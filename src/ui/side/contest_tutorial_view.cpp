@@ -13,16 +13,13 @@ constexpr qreal BUTTON_H = 76;
 }  // namespace
 
 ContestTutorialView::ContestTutorialView(const Ctx& ctx, QGraphicsItem* parent)
-    : View(parent), ctx_(ctx) {
+    : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("ContestTutorialView"));
 }
 
 void ContestTutorialView::build() {
     Style& st = Style::get();
     const qreal text_w = TEXT_W * std::min(1.25, st.text_scale());
-    set_stop_pointer(true);
-    auto* dim = new FillLayer(this, Style::with_alpha(Style::SHADE, 0.62));
-    dim->set_stop_pointer(true);  // takes clicks, does nothing with them
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 30);
     box.margins = QMarginsF(50, 40, 50, 40);
@@ -62,21 +59,11 @@ void ContestTutorialView::build() {
     card_->stack()->addItem(holder(row));
     connect(go_, &Button::clicked, this, [this] { answer(true); });
     connect(skip_, &Button::clicked, this, [this] { answer(false); });
-    Style::enter_pop(card_, 0.0, 0.97);
-}
-
-void ContestTutorialView::relayout() {
-    if (!card_) return;
-    QSizeF s = card_->effectiveSizeHint(Qt::PreferredSize).expandedTo({CARD_MIN_W, 0});
-    s.setWidth(std::min(s.width(), std::max(CARD_MIN_W, size().width() - 40)));
-    s.setHeight(fit_height(card_, s.width()));
-    card_->setPos((size().width() - s.width()) / 2, (size().height() - s.height()) / 2);
-    card_->setTransformOriginPoint(s.width() / 2, s.height() / 2);
+    open_card(card_, {.width = CARD_MIN_W, .grow = true, .margin = 20, .fade_in = true});
 }
 
 void ContestTutorialView::answer(bool go) {
-    if (answered_) return;
-    answered_ = true;
+    if (!claim_report()) return;
     ctx_.play(go ? "page" : "click");
     if (go)
         Q_EMIT go_pressed();

@@ -2,7 +2,7 @@
 // either signal; an opener that frees it as well does no harm.
 #pragma once
 
-#include "kit/view.h"
+#include "kit/modal_card.h"
 #include "ui/common/ctx.h"
 
 namespace dl {
@@ -10,7 +10,7 @@ namespace dl {
 class Button;
 class Panel;
 
-class ContestTutorialView : public View {
+class ContestTutorialView : public ModalCard {
     Q_OBJECT
   public:
     explicit ContestTutorialView(const Ctx& ctx, QGraphicsItem* parent = nullptr);
@@ -24,7 +24,6 @@ class ContestTutorialView : public View {
 
   protected:
     void build() override;
-    void relayout() override;
 
   private:
     void answer(bool go);
@@ -32,7 +31,6 @@ class ContestTutorialView : public View {
     Panel* card_ = nullptr;
     Button* go_ = nullptr;
     Button* skip_ = nullptr;
-    bool answered_ = false;
 };
 
 }  // namespace dl

@@ -205,7 +205,7 @@ class FishBar : public Widget {
 
 // ---- the view ----
 
-FishingView::FishingView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
+FishingView::FishingView(const Ctx& ctx, QGraphicsItem* parent) : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("FishingView"));
     zone_ = draw_fish_zone(ctx_.game.rng());
     cursor_ = draw_fish_cursor(ctx_.game.rng());
@@ -213,9 +213,6 @@ FishingView::FishingView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), 
 
 void FishingView::build() {
     Style& st = Style::get();
-    set_stop_pointer(true);
-    auto* veil = new FillLayer(this, blend(water_deep(), Style::SKY, 0.1, 0.62));
-    veil->set_stop_pointer(true);
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 30);
     box.margins = QMarginsF(50, 40, 50, 40);
@@ -247,18 +244,10 @@ void FishingView::build() {
     quit_->setPreferredHeight(64);
     connect(reel_, &Button::clicked, this, [this] { running_ ? cast() : close(); });
     connect(quit_, &Button::clicked, this, [this] { close(); });
-    Style::enter_pop(card_, 0.0, 0.96);
+    open_card(card_, {.width = CARD_MIN_W, .grow = true, .margin = 20, .fade_in = true}, Tap::Holds,
+              blend(water_deep(), Style::SKY, 0.1, 1));
 
     ticker_ = clock::every_frame(this, [this](double dt) { step(dt); });
-}
-
-void FishingView::relayout() {
-    if (!card_) return;
-    QSizeF s = card_->effectiveSizeHint(Qt::PreferredSize).expandedTo({CARD_MIN_W, 0});
-    s.setWidth(std::min(s.width(), std::max(CARD_MIN_W, size().width() - 40)));
-    s.setHeight(fit_height(card_, s.width()));
-    card_->setPos((size().width() - s.width()) / 2, (size().height() - s.height()) / 2);
-    card_->setTransformOriginPoint(s.width() / 2, s.height() / 2);
 }
 
 void FishingView::set_cursor(FishCursor c) {
@@ -270,12 +259,6 @@ void FishingView::step(double dt) {
     if (!running_) return;
     cursor_ = step_fish_cursor(cursor_, dt);
     if (bar_) bar_->update();
-}
-
-bool FishingView::unhandled_key(QKeyEvent* e) {
-    if (!is_cancel(e)) return false;
-    close();
-    return true;
 }
 
 void FishingView::cast() {
@@ -311,8 +294,7 @@ void FishingView::cast() {
 }
 
 void FishingView::close() {
-    if (closed_) return;
-    closed_ = true;
+    if (!claim_report()) return;
     Q_EMIT finished(result_);
     free();
 }

@@ -4,8 +4,8 @@
 
 #include <QRectF>
 
+#include "kit/modal_card.h"
 #include "kit/record_meta.h"
-#include "kit/view.h"
 #include "ui/common/ctx.h"
 
 namespace dl {
@@ -64,12 +64,11 @@ QString cast_status_text(CastKind k, const QString& fish_name);
 
 class FishBar;
 
-class FishingView : public View {
+class FishingView : public ModalCard {
     Q_OBJECT
   public:
     explicit FishingView(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("fishing_view"); }
-    bool unhandled_key(QKeyEvent* e) override;
 
     // State, for tests and the screenshot mode.
     const FishZone& zone() const { return zone_; }
@@ -88,7 +87,10 @@ class FishingView : public View {
 
   protected:
     void build() override;
-    void relayout() override;
+    bool dismiss() override {
+        close();
+        return true;
+    }
 
   private:
     void cast();
@@ -98,7 +100,6 @@ class FishingView : public View {
     FishZone zone_;
     FishCursor cursor_;
     bool running_ = true;
-    bool closed_ = false;
     Record result_ = Record::object();
     Panel* card_ = nullptr;
     FishBar* bar_ = nullptr;

@@ -53,7 +53,7 @@ QString money_float_text(int amount) {
 
 // ---- the view ----
 
-StallView::StallView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
+StallView::StallView(const Ctx& ctx, QGraphicsItem* parent) : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("StallView"));
 }
 
@@ -62,10 +62,6 @@ void StallView::build() {
     Game& g = ctx_.game;
     base_ = g.fish_value();
     for (const auto& r : g.stall_offers()) rates_.push_back(to_real(r, 0.0));
-
-    set_stop_pointer(true);
-    auto* veil = new FillLayer(this, market_brown(0.62));
-    veil->set_stop_pointer(true);
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 30);
     box.margins = QMarginsF(50, 40, 50, 40);
@@ -109,22 +105,8 @@ void StallView::build() {
     connect(wait_, &Button::clicked, this, [this] { wait_or_settle(); });
     connect(quit_, &Button::clicked, this, [this] { close(); });
     show_offer();
-    Style::enter_pop(card_, 0.0, 0.96);
-}
-
-void StallView::relayout() {
-    if (!card_) return;
-    QSizeF s = card_->effectiveSizeHint(Qt::PreferredSize).expandedTo({CARD_MIN_W, 0});
-    s.setWidth(std::min(s.width(), std::max(CARD_MIN_W, size().width() - 40)));
-    s.setHeight(fit_height(card_, s.width()));
-    card_->setPos((size().width() - s.width()) / 2, (size().height() - s.height()) / 2);
-    card_->setTransformOriginPoint(s.width() / 2, s.height() / 2);
-}
-
-bool StallView::unhandled_key(QKeyEvent* e) {
-    if (!is_cancel(e)) return false;
-    close();
-    return true;
+    open_card(card_, {.width = CARD_MIN_W, .grow = true, .margin = 20, .fade_in = true}, Tap::Holds,
+              market_brown(1));
 }
 
 void StallView::show_offer() {
@@ -210,8 +192,7 @@ void StallView::pop_status(double from) {
 }
 
 void StallView::close() {
-    if (closed_) return;
-    closed_ = true;
+    if (!claim_report()) return;
     Q_EMIT finished(result_);
     free();
 }

@@ -4,9 +4,8 @@
 
 #include <vector>
 
+#include "kit/modal_card.h"
 #include "kit/record_meta.h"
-#include "kit/view.h"
-#include "model/game.h"
 #include "ui/common/ctx.h"
 
 namespace dl {
@@ -35,12 +34,11 @@ QString stall_sale_status(const QString& prefix, int sales, int profit);
 // The floating amount: "+¥%d", or "-¥%d" with the loss's magnitude.
 QString money_float_text(int amount);
 
-class StallView : public View {
+class StallView : public ModalCard {
     Q_OBJECT
   public:
     explicit StallView(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("stall_view"); }
-    bool unhandled_key(QKeyEvent* e) override;
 
     // State, for tests.
     int base() const { return base_; }
@@ -54,7 +52,10 @@ class StallView : public View {
 
   protected:
     void build() override;
-    void relayout() override;
+    bool dismiss() override {
+        close();
+        return true;
+    }
 
   private:
     void show_offer();
@@ -68,7 +69,6 @@ class StallView : public View {
     std::vector<double> rates_;
     int index_ = 0;
     bool sold_ = false;
-    bool closed_ = false;
     Record result_ = Record::object();
     Panel* card_ = nullptr;
     Label* customer_ = nullptr;

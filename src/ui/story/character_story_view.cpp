@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "kit/clock.h"
+#include "kit/modal_card.h"
 #include "kit/style.h"
 #include "model/game.h"
 #include "ui/common/cinema_fx.h"
@@ -53,24 +54,6 @@ class Shade : public Widget {
         bottom.setColorAt(1, c);
         p->fillRect(QRectF(0, r.height() - band, r.width(), band), bottom);
     }
-};
-
-// The whole view's tap surface; it can be told to let presses pass.
-class TapArea : public Widget {
-  public:
-    TapArea(QGraphicsItem* parent, std::function<void()> tap)
-        : Widget(parent), tap_(std::move(tap)) {
-        set_stop_pointer(true);
-    }
-    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
-
-  protected:
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent*) override {
-        if (tap_) tap_();
-    }
-
-  private:
-    std::function<void()> tap_;
 };
 
 // Four marks at the upper right: the stages reached long and rose.
@@ -150,7 +133,9 @@ void CharacterStoryView::build() {
     CinemaFx::bokeh(this, 5);
     shade_ = new Shade(this);
     fill_parent(shade_);
-    tap_area_ = new TapArea(this, [this] { tap(); });
+    // The whole view's tap surface, clear; it can be told to let presses pass.
+    tap_area_ = new Backdrop(
+        this, [this] { tap(); }, QColor(), 0);
     fill_parent(tap_area_);
 
     face_ = new PortraitFrame(game, this);

@@ -2,6 +2,7 @@
 
 #include <QGraphicsGridLayout>
 
+#include "kit/modal_card.h"
 #include "kit/style.h"
 #include "model/game.h"
 #include "model/story_rules.h"

@@ -1,6 +1,5 @@
 #include "ui/story/confession_view.h"
 
-
 #include "kit/style.h"
 #include "model/game.h"
 #include "model/story_rules.h"
@@ -17,7 +16,8 @@ constexpr QSizeF FACE{260, 340};
 constexpr qreal TEXT_H = 330;
 }  // namespace
 
-ConfessionView::ConfessionView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
+ConfessionView::ConfessionView(const Ctx& ctx, QGraphicsItem* parent)
+    : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("ConfessionView"));
     set_stop_pointer(true);
 }
@@ -34,7 +34,6 @@ void ConfessionView::build() {
     if (!bg.empty() && st.asset_exists(qs(bg))) {
         CinemaFx::slow_zoom(CinemaFx::backdrop(this, qs(bg), 0.45, true));
     }
-    new DimLayer(this, 0.68);
 
     BoxStyle box = st.panel_style(Style::PAPER, 28);
     box.margins = QMarginsF(40, 34, 40, 32);
@@ -75,15 +74,11 @@ void ConfessionView::build() {
     row->addItem(holder(right));
     row->setStretchFactor(row->itemAt(1), 1);
     card_->stack()->addItem(row);
-    Style::pop_card(card_);
+    open_card(card_, {.width = CARD_W});
 
     CinemaFx::petals(this, 12);
     CinemaFx::letterbox(this, 40);
     CinemaFx::fade_in(this);
-}
-
-void ConfessionView::relayout() {
-    place_card(card_, rect(), CARD_W);
 }
 
 void ConfessionView::answer(bool love) {
@@ -112,8 +107,7 @@ void ConfessionView::answer(bool love) {
 }
 
 void ConfessionView::go_home() {
-    if (left_) return;
-    left_ = true;
+    if (!claim_report()) return;
     ctx_.game.save_game();
     Q_EMIT done();
 }

@@ -5,7 +5,7 @@
 #include <QGraphicsLinearLayout>
 #include <vector>
 
-#include "kit/view.h"
+#include "kit/modal_card.h"
 #include "ui/common/ctx.h"
 
 namespace dl {
@@ -15,7 +15,7 @@ class Button;
 class ScrollArea;
 class Label;
 
-class ConfessionView : public View {
+class ConfessionView : public ModalCard {
     Q_OBJECT
   public:
     explicit ConfessionView(const Ctx& ctx, QGraphicsItem* parent = nullptr);
@@ -24,7 +24,6 @@ class ConfessionView : public View {
 
   protected:
     void build() override;
-    void relayout() override;
 
   private:
     void answer(bool love);
@@ -38,7 +37,6 @@ class ConfessionView : public View {
     Button* home_ = nullptr;
     QGraphicsLinearLayout* buttons_ = nullptr;
     bool answered_ = false;
-    bool left_ = false;
 };
 
 }  // namespace dl

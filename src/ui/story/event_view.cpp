@@ -13,7 +13,7 @@ constexpr qreal CARD_W = 780;
 constexpr qreal TEXT_H = 220;
 }  // namespace
 
-EventView::EventView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
+EventView::EventView(const Ctx& ctx, QGraphicsItem* parent) : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("EventView"));
     set_stop_pointer(true);
 }
@@ -25,7 +25,6 @@ void EventView::setup(const dl::Record& event) {
 void EventView::build() {
     Style& st = Style::get();
     const Game& game = ctx_.game;
-    new DimLayer(this, 0.62, false);
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 28);
     box.margins = QMarginsF(48, 38, 48, 34);
@@ -54,18 +53,12 @@ void EventView::build() {
         connect(b, &Button::clicked, this, [this, i] { choose(i); });
         choices_.push_back(b);
     }
-    Style::pop_card(card_);
-}
-
-void EventView::relayout() {
-    place_card(card_, rect(), CARD_W);
+    open_card(card_, {.width = CARD_W});
 }
 
 void EventView::choose(size_t i) {
-    if (chosen_) return;
     const Record& choices = get_list(event_, "choices");
-    if (i >= choices.size()) return;
-    chosen_ = true;
+    if (reported() || i >= choices.size() || !claim_report()) return;
     // A copy: applying the choice clears the waiting incident it may come from.
     ctx_.game.apply_event_choice(Record(choices[i]));
     ctx_.play("page");

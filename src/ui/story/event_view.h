@@ -5,7 +5,7 @@
 #include <vector>
 #include "kit/record_meta.h"
 
-#include "kit/view.h"
+#include "kit/modal_card.h"
 #include "ui/common/ctx.h"
 
 namespace dl {
@@ -14,7 +14,7 @@ class Panel;
 class Button;
 class Label;
 
-class EventView : public View {
+class EventView : public ModalCard {
     Q_OBJECT
   public:
     explicit EventView(const Ctx& ctx, QGraphicsItem* parent = nullptr);
@@ -23,7 +23,6 @@ class EventView : public View {
 
   protected:
     void build() override;
-    void relayout() override;
 
   private:
     void choose(size_t i);
@@ -32,7 +31,6 @@ class EventView : public View {
     Panel* card_ = nullptr;
     Label* text_ = nullptr;
     std::vector<Button*> choices_;
-    bool chosen_ = false;
 };
 
 }  // namespace dl

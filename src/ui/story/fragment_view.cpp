@@ -1,6 +1,5 @@
 #include "ui/story/fragment_view.h"
 
-
 #include "kit/style.h"
 #include "model/game.h"
 #include "model/story_rules.h"
@@ -15,9 +14,10 @@ namespace {
 constexpr qreal CARD_W = 640;
 constexpr qreal TEXT_H = 280;
 constexpr QSizeF PORTRAIT{300, 400};
+constexpr qreal PORTRAIT_LEFT = 40;
 }  // namespace
 
-FragmentView::FragmentView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
+FragmentView::FragmentView(const Ctx& ctx, QGraphicsItem* parent) : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("FragmentView"));
     set_stop_pointer(true);
 }
@@ -35,7 +35,6 @@ void FragmentView::build() {
     if (!bg.empty() && st.asset_exists(qs(bg))) {
         CinemaFx::slow_zoom(CinemaFx::backdrop(this, qs(bg), 0.0, true));
     }
-    new DimLayer(this, 0.66, false);
 
     auto* face = new PortraitFrame(game, this);
     face->setup(cid_, qs(game.pick_expr(cid)), false);
@@ -58,7 +57,7 @@ void FragmentView::build() {
     st.juice_button(keep);
     card_->add(keep, Qt::AlignRight);
     connect(keep, &Button::clicked, this, [this] { report(); });
-    Style::pop_card(card_);
+    open_card(card_, {.width = CARD_W});
 
     CinemaFx::petals(this, 10);
     CinemaFx::fade_in(this);
@@ -66,17 +65,20 @@ void FragmentView::build() {
 
 // A second tap before the room removes the card changes nothing.
 void FragmentView::report() {
-    if (reported_) return;
-    reported_ = true;
+    if (!claim_report()) return;
     Q_EMIT done();
 }
 
 void FragmentView::relayout() {
-    if (!card_) return;
-    const qreal left = 40;
-    portrait_->setPos(left, size().height() - PORTRAIT.height() - 30);
-    const qreal rest = left + PORTRAIT.width();
-    place_card(card_, QRectF(rest, 0, size().width() - rest, size().height()), CARD_W);
+    if (!portrait_) return;
+    portrait_->setPos(PORTRAIT_LEFT, size().height() - PORTRAIT.height() - 30);
+    ModalCard::relayout();
+}
+
+// Beside the portrait.
+QRectF FragmentView::card_area() const {
+    const qreal rest = PORTRAIT_LEFT + PORTRAIT.width();
+    return QRectF(rest, 0, size().width() - rest, size().height());
 }
 
 }  // namespace dl

@@ -1,14 +1,14 @@
 // Her later text after an exclusive order, "收 好" to put it away.
 #pragma once
 
-#include "kit/view.h"
+#include "kit/modal_card.h"
 #include "ui/common/ctx.h"
 
 namespace dl {
 
 class Panel;
 
-class FragmentView : public View {
+class FragmentView : public ModalCard {
     Q_OBJECT
   public:
     explicit FragmentView(const Ctx& ctx, QGraphicsItem* parent = nullptr);
@@ -18,10 +18,14 @@ class FragmentView : public View {
   protected:
     void build() override;
     void relayout() override;
+    QRectF card_area() const override;
+    bool dismiss() override {
+        report();
+        return true;
+    }
 
   private:
     void report();
-    bool reported_ = false;
     Ctx ctx_;
     QString cid_;
     QString text_;

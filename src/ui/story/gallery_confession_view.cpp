@@ -6,7 +6,6 @@
 #include "ui/common/card_place.h"
 #include "ui/common/cinema_fx.h"
 #include "ui/common/portrait_frame.h"
-#include "ui/common/tap_dim.h"
 
 namespace dl {
 
@@ -18,7 +17,7 @@ constexpr qreal TEXT_H = 270;
 }  // namespace
 
 GalleryConfessionView::GalleryConfessionView(const Ctx& ctx, QGraphicsItem* parent)
-    : View(parent), ctx_(ctx) {
+    : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("GalleryConfessionView"));
     set_stop_pointer(true);
 }
@@ -34,7 +33,6 @@ void GalleryConfessionView::build() {
     std::string bg = game.scene_bg(cid);
     if (bg.empty() || !st.asset_exists(qs(bg))) bg = game.room_tex();
     CinemaFx::backdrop(this, qs(bg), 0.5, false);
-    new TapDim(this, 0.68, [this] { close(); });
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 28);
     box.margins = QMarginsF(40, 34, 40, 32);
@@ -65,19 +63,14 @@ void GalleryConfessionView::build() {
     row->addItem(holder(right));
     row->setStretchFactor(row->itemAt(1), 1);
     card_->stack()->addItem(row);
-    Style::pop_card(card_);
+    open_card(card_, {.width = CARD_W}, Tap::Dismisses);
 
     CinemaFx::petals(this, 10);
     CinemaFx::fade_in(this);
 }
 
-void GalleryConfessionView::relayout() {
-    place_card(card_, rect(), CARD_W);
-}
-
 void GalleryConfessionView::close() {
-    if (closed_) return;
-    closed_ = true;
+    if (!claim_report()) return;
     Q_EMIT closed();
 }
 

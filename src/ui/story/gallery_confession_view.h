@@ -3,14 +3,14 @@
 // the album frees it.
 #pragma once
 
-#include "kit/view.h"
+#include "kit/modal_card.h"
 #include "ui/common/ctx.h"
 
 namespace dl {
 
 class Panel;
 
-class GalleryConfessionView : public View {
+class GalleryConfessionView : public ModalCard {
     Q_OBJECT
   public:
     explicit GalleryConfessionView(const Ctx& ctx, QGraphicsItem* parent = nullptr);
@@ -19,7 +19,10 @@ class GalleryConfessionView : public View {
 
   protected:
     void build() override;
-    void relayout() override;
+    bool dismiss() override {
+        close();
+        return true;
+    }
 
   private:
     void close();
@@ -27,7 +30,6 @@ class GalleryConfessionView : public View {
     Ctx ctx_;
     QString cid_;
     Panel* card_ = nullptr;
-    bool closed_ = false;
 };
 
 }  // namespace dl

@@ -7,7 +7,6 @@
 #include "model/album_rules.h"
 #include "model/game.h"
 #include "ui/common/card_place.h"
-#include "ui/common/tap_dim.h"
 #include "ui/common/touch_scroll.h"
 
 namespace dl {
@@ -18,20 +17,13 @@ constexpr qreal CARD_MARGIN = 40;
 constexpr qreal LIST_GAP = 12;
 }  // namespace
 
-MemoryView::MemoryView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
+MemoryView::MemoryView(const Ctx& ctx, QGraphicsItem* parent) : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("MemoryView"));
     set_stop_pointer(true);
 }
 
-bool MemoryView::unhandled_key(QKeyEvent* e) {
-    if (!is_cancel(e)) return false;
-    close();
-    return true;
-}
-
 void MemoryView::close() {
-    if (closed_) return;
-    closed_ = true;
+    if (!claim_report()) return;
     Q_EMIT closed();
 }
 
@@ -72,7 +64,6 @@ Widget* MemoryView::list() const {
 
 void MemoryView::build() {
     Style& st = Style::get();
-    new TapDim(this, 0.62, [this] { close(); });
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 28);
     box.margins = QMarginsF(36, 30, 36, 30);
@@ -97,11 +88,11 @@ void MemoryView::build() {
     page_ = list();
     scroll_->set_content(page_);
     card_->add(scroll_);
-    Style::pop_card(card_);
+    open_card(card_, {.width = CARD_W, .margin = CARD_MARGIN}, Tap::Dismisses);
 }
 
 void MemoryView::relayout() {
-    if (!card_) return;
+    if (!scroll_) return;
     const QSizeF sz = size();
     const qreal w = std::min(CARD_W, sz.width() - 2 * CARD_MARGIN);
     const qreal inner = w - card_->box().margins.left() - card_->box().margins.right();
@@ -115,7 +106,7 @@ void MemoryView::relayout() {
     set_list_h(list_h);
     const qreal over = fit_height(card_, w) - (sz.height() - 2 * CARD_MARGIN);
     if (over > 0) set_list_h(std::max<qreal>(80, list_h - over));
-    place_card(card_, rect(), w, CARD_MARGIN);
+    ModalCard::relayout();
     scroll_->refit();
 }
 

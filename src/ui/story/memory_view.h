@@ -3,7 +3,7 @@
 // ("收 起", the dark layer or the cancel key); the album frees it.
 #pragma once
 
-#include "kit/view.h"
+#include "kit/modal_card.h"
 #include "ui/common/ctx.h"
 
 namespace dl {
@@ -11,16 +11,19 @@ namespace dl {
 class Panel;
 class TouchScroll;
 
-class MemoryView : public View {
+class MemoryView : public ModalCard {
     Q_OBJECT
   public:
     explicit MemoryView(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("memory_view"); }
-    bool unhandled_key(QKeyEvent* e) override;
 
   protected:
     void build() override;
     void relayout() override;
+    bool dismiss() override {
+        close();
+        return true;
+    }
 
   private:
     void close();
@@ -30,7 +33,6 @@ class MemoryView : public View {
     Panel* card_ = nullptr;
     TouchScroll* scroll_ = nullptr;
     Widget* page_ = nullptr;
-    bool closed_ = false;
 };
 
 }  // namespace dl

@@ -17,31 +17,9 @@ constexpr qreal CARD_W = 700;
 constexpr qreal POST_H = 220;
 constexpr qreal AVATAR = 84;
 
-// The light layer around the card: a tap on it counts as a like.
-class TapLayer : public Widget {
-  public:
-    explicit TapLayer(QGraphicsItem* parent, std::function<void()> tap)
-        : Widget(parent), tap_(std::move(tap)) {
-        set_stop_pointer(true);
-    }
-    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
-        QColor c = Style::INK;
-        c.setAlphaF(0.30f);
-        p->fillRect(rect(), c);
-    }
-
-  protected:
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent*) override {
-        if (tap_) tap_();
-    }
-
-  private:
-    std::function<void()> tap_;
-};
-
 }  // namespace
 
-MomentView::MomentView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
+MomentView::MomentView(const Ctx& ctx, QGraphicsItem* parent) : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("MomentView"));
     set_stop_pointer(true);
 }
@@ -57,8 +35,6 @@ void MomentView::build() {
     CinemaFx::backdrop(this, qs(game.room_tex()), 0.48, false);
     CinemaFx::vignette(this, 0.34);
     CinemaFx::bokeh(this, 4);
-    auto* tap = new TapLayer(this, [this] { report(); });
-    fill_parent(tap);
 
     BoxStyle box = st.panel_style(Style::WHITE, 26);
     box.margins = QMarginsF(36, 30, 36, 30);
@@ -91,19 +67,14 @@ void MomentView::build() {
     st.juice_button(like);
     card_->add(like, Qt::AlignRight);
     connect(like, &Button::clicked, this, [this] { report(); });
-    Style::pop_card(card_);
+    open_card(card_, {.width = CARD_W}, Tap::Dismisses);
     CinemaFx::fade_in(this);
 }
 
 // A second tap before the room removes the card changes nothing.
 void MomentView::report() {
-    if (reported_) return;
-    reported_ = true;
+    if (!claim_report()) return;
     Q_EMIT done();
-}
-
-void MomentView::relayout() {
-    place_card(card_, rect(), CARD_W);
 }
 
 }  // namespace dl

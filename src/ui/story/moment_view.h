@@ -1,27 +1,32 @@
 // A client's social-feed post after an order, liked or tapped away.
 #pragma once
 
-#include "kit/view.h"
+#include "kit/modal_card.h"
 #include "ui/common/ctx.h"
 
 namespace dl {
 
 class Panel;
 
-class MomentView : public View {
+class MomentView : public ModalCard {
     Q_OBJECT
   public:
     explicit MomentView(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("moment_view"); }
     void setup(const QString& cid, const QString& text);
+    // The cancel key goes on to the router (its menu opens over the card).
+    bool unhandled_key(QKeyEvent*) override { return false; }
 
   protected:
     void build() override;
-    void relayout() override;
+    // A tap around the card counts as a like.
+    bool dismiss() override {
+        report();
+        return true;
+    }
 
   private:
     void report();
-    bool reported_ = false;
     Ctx ctx_;
     QString cid_;
     QString text_;

@@ -6,7 +6,6 @@
 #include "ui/common/card_place.h"
 #include "ui/story/character_story_view.h"
 #include "ui/common/portrait_frame.h"
-#include "ui/common/tap_dim.h"
 
 namespace dl {
 
@@ -17,7 +16,7 @@ constexpr qreal FACE = 104;
 }  // namespace
 
 StoryArchiveView::StoryArchiveView(const Ctx& ctx, QGraphicsItem* parent)
-    : View(parent), ctx_(ctx) {
+    : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("StoryArchiveView"));
     set_stop_pointer(true);
 }
@@ -30,7 +29,6 @@ void StoryArchiveView::build() {
     Style& st = Style::get();
     const Game& game = ctx_.game;
     const std::string cid = cid_.toStdString();
-    new TapDim(this, 0.65, [this] { close(); });
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 28);
     box.margins = QMarginsF(40, 32, 40, 30);
@@ -86,15 +84,11 @@ void StoryArchiveView::build() {
     st.juice_button(keep);
     connect(keep, &Button::clicked, this, [this] { close(); });
     card_->add(keep, Qt::AlignHCenter);
-    Style::pop_card(card_);
-}
-
-void StoryArchiveView::relayout() {
-    place_card(card_, rect(), CARD_W);
+    open_card(card_, {.width = CARD_W}, Tap::Dismisses);
 }
 
 void StoryArchiveView::replay(int stage) {
-    if (replay_ || closed_) return;
+    if (replay_ || reported()) return;
     auto* v = new CharacterStoryView(ctx_);
     v->setup(cid_, stage, true);
     replay_ = v;
@@ -108,8 +102,7 @@ void StoryArchiveView::replay(int stage) {
 }
 
 void StoryArchiveView::close() {
-    if (closed_) return;
-    closed_ = true;
+    if (!claim_report()) return;
     Q_EMIT closed();
 }
 

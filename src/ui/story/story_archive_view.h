@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-#include "kit/view.h"
+#include "kit/modal_card.h"
 #include "ui/story/character_story_view.h"
 #include "ui/common/ctx.h"
 
@@ -13,7 +13,7 @@ namespace dl {
 
 class Panel;
 
-class StoryArchiveView : public View {
+class StoryArchiveView : public ModalCard {
     Q_OBJECT
   public:
     explicit StoryArchiveView(const Ctx& ctx, QGraphicsItem* parent = nullptr);
@@ -25,7 +25,10 @@ class StoryArchiveView : public View {
 
   protected:
     void build() override;
-    void relayout() override;
+    bool dismiss() override {
+        close();
+        return true;
+    }
 
   private:
     void close();
@@ -34,7 +37,6 @@ class StoryArchiveView : public View {
     QString cid_;
     Panel* card_ = nullptr;
     QPointer<CharacterStoryView> replay_;
-    bool closed_ = false;
 };
 
 }  // namespace dl

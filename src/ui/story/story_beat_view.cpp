@@ -15,7 +15,7 @@ constexpr qreal CARD_W = 820;
 constexpr qreal BODY_H = 300;
 }  // namespace
 
-StoryBeatView::StoryBeatView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
+StoryBeatView::StoryBeatView(const Ctx& ctx, QGraphicsItem* parent) : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("StoryBeatView"));
     set_stop_pointer(true);
 }
@@ -26,15 +26,8 @@ void StoryBeatView::setup(int day, const QString& title, const QString& body) {
     body_ = body;
 }
 
-bool StoryBeatView::unhandled_key(QKeyEvent* e) {
-    if (!is_cancel(e)) return false;
-    close();
-    return true;
-}
-
 void StoryBeatView::close() {
-    if (closed_) return;
-    closed_ = true;
+    if (!claim_report()) return;
     Q_EMIT done();
 }
 
@@ -43,7 +36,6 @@ void StoryBeatView::build() {
     CinemaFx::backdrop(this, qs(ctx_.game.city_tex()), 0.46, false);
     CinemaFx::vignette(this, 0.4);
     CinemaFx::bokeh(this);
-    new DimLayer(this, 0.66);
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 28);
     box.margins = QMarginsF(48, 38, 48, 34);
@@ -66,12 +58,8 @@ void StoryBeatView::build() {
     st.juice_button(go_);
     card_->add(go_, Qt::AlignHCenter);
     connect(go_, &Button::clicked, this, [this] { close(); });
-    Style::pop_card(card_);
+    open_card(card_, {.width = CARD_W});
     CinemaFx::fade_in(this);
-}
-
-void StoryBeatView::relayout() {
-    place_card(card_, rect(), CARD_W);
 }
 
 }  // namespace dl

@@ -1,7 +1,7 @@
 // The day's main-line story beat; "继 续" or the cancel action closes it.
 #pragma once
 
-#include "kit/view.h"
+#include "kit/modal_card.h"
 #include "ui/common/ctx.h"
 
 namespace dl {
@@ -9,17 +9,19 @@ namespace dl {
 class Panel;
 class Button;
 
-class StoryBeatView : public View {
+class StoryBeatView : public ModalCard {
     Q_OBJECT
   public:
     explicit StoryBeatView(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("story_beat_view"); }
     void setup(int day, const QString& title, const QString& body);
-    bool unhandled_key(QKeyEvent* e) override;
 
   protected:
     void build() override;
-    void relayout() override;
+    bool dismiss() override {
+        close();
+        return true;
+    }
 
   private:
     void close();
@@ -30,7 +32,6 @@ class StoryBeatView : public View {
     QString body_;
     Panel* card_ = nullptr;
     Button* go_ = nullptr;
-    bool closed_ = false;
 };
 
 }  // namespace dl

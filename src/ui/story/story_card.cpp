@@ -1,9 +1,9 @@
 #include "ui/story/story_card.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
 #include <functional>
 
 #include "kit/style.h"
@@ -65,7 +65,7 @@ Button* answer_button(const QString& text) {
 }
 }  // namespace
 
-StoryCard::StoryCard(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
+StoryCard::StoryCard(const Ctx& ctx, QGraphicsItem* parent) : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("StoryCard"));
     set_stop_pointer(true);
 }
@@ -87,18 +87,9 @@ void StoryCard::show_story(const QString& cid, int, const QString& text,
     CinemaFx::backdrop(this, pic, 0.46, false);
     CinemaFx::vignette(this, 0.38);
 
-    dim_ = new Button(QString(), this);
-    dim_->setFocusPolicy(Qt::NoFocus);
-    const BoxStyle veil = st.flat_style(Style::with_alpha(Style::SHADE_WARM, 0.62), 0, 0);
-    for (auto s : {Button::Normal, Button::Hover, Button::Pressed, Button::Disabled})
-        dim_->set_box(s, veil);
-    connect(dim_, &Button::clicked, this, [this] { report(); });
-
     catcher_ = new TapCatcher(
         this, [this](QPointF) { CinemaFx::finish_typewrite(body_); }, Qt::AllButtons);
-    card_ = st.panel(Style::with_alpha(Style::PAPER_2, 0.99), 22);
-    card_->setParentItem(this);
-    card_->set_ignore_pointer(true);
+    card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 22);
     card_->stack()->setSpacing(16);
     card_->add(new Strip(st.picture(pic, {1440, 810})));
 
@@ -143,12 +134,9 @@ void StoryCard::show_story(const QString& cid, int, const QString& text,
     card_->stack()->addItem(row);
 
     CinemaFx::typewrite(body_, text, g.speech_speed(id), 0.3, [this] { scroll_->refit(); });
-    relayout();
-    card_->setOpacity(0);
-    auto* fade = new QPropertyAnimation(card_, "opacity", card_);
-    fade->setEndValue(1.0);
-    fade->setDuration(250);
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    open_card(card_, {.width = CARD_W, .margin = 20, .fade_in = true}, Tap::Dismisses);
+    card_->set_ignore_pointer(true);    // the catcher under it takes presses on it
+    backdrop()->stackBefore(catcher_);  // the catcher lies over the dim
     CinemaFx::fade_in(this);
 }
 
@@ -182,17 +170,23 @@ void StoryCard::answer(int which) {
 }
 
 void StoryCard::report() {
-    if (reported_) return;
-    reported_ = true;
-    Q_EMIT closed();
+    if (claim_report()) Q_EMIT closed();
+}
+
+bool StoryCard::dismiss() {
+    report();
+    return true;
+}
+
+bool StoryCard::unhandled_key(QKeyEvent* e) {
+    // The cancel key never leaves a meeting unanswered (it would not come again).
+    if (is_cancel(e) && !answered_) return true;
+    return ModalCard::unhandled_key(e);
 }
 
 void StoryCard::relayout() {
+    ModalCard::relayout();
     if (!card_) return;
-    dim_->setGeometry(QRectF(QPointF(0, 0), size()));
-    const qreal w = std::min(CARD_W, size().width() - 40);
-    const qreal h = fit_height(card_, w);
-    card_->setPos((size().width() - w) / 2, (size().height() - h) / 2);
     catcher_->setGeometry(card_->geometry());
     scroll_->refit();
 }

@@ -2,13 +2,13 @@
 // show_story once added). Two answers, her reply, "收好这段回忆"; reports closed.
 #pragma once
 
+#include "kit/modal_card.h"
 #include "kit/record_meta.h"
-#include "kit/view.h"
 #include "ui/common/ctx.h"
 
 namespace dl {
 
-class StoryCard : public View {
+class StoryCard : public ModalCard {
     Q_OBJECT
   public:
     explicit StoryCard(const Ctx& ctx, QGraphicsItem* parent = nullptr);
@@ -26,12 +26,15 @@ class StoryCard : public View {
     void answer(int which);
     bool answered() const { return answered_; }
     QString text_shown() const;
+    bool unhandled_key(QKeyEvent* e) override;
 
   protected:
     void build() override {
         if (!cid_.isEmpty()) show_story(cid_, 0, text_, replies_);
     }
     void relayout() override;
+    // A tap beside the card leaves it (with no gain before an answer).
+    bool dismiss() override;
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
 
   private:
@@ -40,14 +43,13 @@ class StoryCard : public View {
     Ctx ctx_;
     QString cid_, text_;
     dl::Record replies_;
-    Button* dim_ = nullptr;
     Widget* catcher_ = nullptr;
     Panel* card_ = nullptr;
     Label* body_ = nullptr;
     ScrollArea* scroll_ = nullptr;
     Widget* answers_ = nullptr;
     QGraphicsLinearLayout* answer_col_ = nullptr;
-    bool answered_ = false, reported_ = false;
+    bool answered_ = false;
 };
 
 }  // namespace dl

@@ -1,8 +1,5 @@
 #include "ui/story/trace_memory_view.h"
 
-#include <QKeyEvent>
-#include <QPropertyAnimation>
-
 #include "kit/style.h"
 #include "model/game.h"
 #include "ui/common/portrait_frame.h"
@@ -15,7 +12,8 @@ constexpr qreal PORTRAIT_W = 210, PORTRAIT_H = 280;
 constexpr qreal BODY_H = 200;
 }  // namespace
 
-TraceMemoryView::TraceMemoryView(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
+TraceMemoryView::TraceMemoryView(const Ctx& ctx, QGraphicsItem* parent)
+    : ModalCard(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("TraceMemoryView"));
 }
 
@@ -27,17 +25,7 @@ void TraceMemoryView::setup(const QString& title, const QString& body, const QSt
 
 void TraceMemoryView::build() {
     Style& st = Style::get();
-    set_stop_pointer(true);
-    dim_ = new Button(QString(), this);
-    dim_->setFocusPolicy(Qt::NoFocus);
-    const BoxStyle veil = st.flat_style(Style::with_alpha(Style::SHADE, 0.5), 0, 0);
-    for (auto s : {Button::Normal, Button::Hover, Button::Pressed, Button::Disabled})
-        dim_->set_box(s, veil);
-    connect(dim_, &Button::clicked, this, [this] { close_card(); });
-
-    card_ = st.panel(Style::with_alpha(Style::PAPER_2, 0.99), 24);
-    card_->setParentItem(this);
-    card_->set_stop_pointer(true);
+    card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 24);
     auto* row = hbox(24);
     auto* portrait = new PortraitFrame(ctx_.game);
     portrait->setup(QStringLiteral("yu"), expr_, false);
@@ -60,33 +48,13 @@ void TraceMemoryView::build() {
     row->addItem(colw);
     row->setStretchFactor(colw, 1);
     card_->stack()->addItem(row);
-    relayout();
-    card_->setOpacity(0);
-    auto* fade = new QPropertyAnimation(card_, "opacity", card_);
-    fade->setEndValue(1.0);
-    fade->setDuration(250);
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    open_card(card_, {.width = CARD_W, .margin = 20, .fade_in = true}, Tap::Dismisses);
 }
 
 void TraceMemoryView::close_card() {
-    if (closed_) return;
-    closed_ = true;
+    if (!claim_report()) return;
     Q_EMIT closed();
     free();  // safe alongside an opener's own free
-}
-
-bool TraceMemoryView::unhandled_key(QKeyEvent* e) {
-    if (!is_cancel(e)) return false;
-    close_card();
-    return true;
-}
-
-void TraceMemoryView::relayout() {
-    if (!card_) return;
-    dim_->setGeometry(QRectF(QPointF(0, 0), size()));
-    const qreal w = std::min(CARD_W, size().width() - 40);
-    const qreal h = fit_height(card_, w);
-    card_->setPos((size().width() - w) / 2, (size().height() - h) / 2);
 }
 
 }  // namespace dl
