@@ -23,7 +23,7 @@ void GiftPicker::build() {
     Style& st = Style::get();
     Game& g = ctx_.game;
     const std::string cid = cid_.toStdString();
-    card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 26);
+    card_ = st.panel(Style::with_alpha(Style::PAPER_2, 0.99), 26);
     card_->stack()->setSpacing(12);
     card_->add(
         st.label(QStringLiteral("送点什么给 %1").arg(qs(get_str(g.character(cid), "name", cid))),

@@ -25,7 +25,7 @@ void ProfileView::build() {
     Style& st = Style::get();
     Game& g = ctx_.game;
     const std::string cid = cid_.toStdString();
-    card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 26);
+    card_ = st.panel(Style::with_alpha(Style::PAPER_2, 0.99), 26);
     auto* row = hbox(28);
     auto* portrait = new PortraitFrame(g);
     portrait->setup(cid_, qs(g.pick_expr(cid)), true);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kit/modal_card.h"
+#include "model/game.h"
 #include "kit/record_meta.h"
 #include "ui/common/ctx.h"
 

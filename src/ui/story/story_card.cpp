@@ -89,7 +89,7 @@ void StoryCard::show_story(const QString& cid, int, const QString& text,
 
     catcher_ = new TapCatcher(
         this, [this](QPointF) { CinemaFx::finish_typewrite(body_); }, Qt::AllButtons);
-    card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 22);
+    card_ = st.panel(Style::with_alpha(Style::PAPER_2, 0.99), 22);
     card_->stack()->setSpacing(16);
     card_->add(new Strip(st.picture(pic, {1440, 810})));
 

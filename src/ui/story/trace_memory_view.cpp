@@ -25,7 +25,7 @@ void TraceMemoryView::setup(const QString& title, const QString& body, const QSt
 
 void TraceMemoryView::build() {
     Style& st = Style::get();
-    card_ = st.panel(QColor::fromRgbF(1, 0.99f, 0.975f, 0.99f), 24);
+    card_ = st.panel(Style::with_alpha(Style::PAPER_2, 0.99), 24);
     auto* row = hbox(24);
     auto* portrait = new PortraitFrame(ctx_.game);
     portrait->setup(QStringLiteral("yu"), expr_, false);
