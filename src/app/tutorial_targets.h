@@ -10,6 +10,8 @@
 
 #include "ui/run/tutorial_manager.h"
 
+#include "kit/captions.h"
+
 namespace dl {
 
 class Button;
@@ -20,27 +22,14 @@ namespace tutorial {
 
 // What the rules look for in the views.
 namespace contract {
-inline const QString ORDER_START = QStringLiteral("开始改稿");
-inline const QString TAKE_GIG = QStringLiteral("接单");
-inline const QString ROW_TONE = QStringLiteral("主色");
-inline const QString ROW_LOGO = QStringLiteral("logo");
-inline const QString ROW_LAYOUT = QStringLiteral("版面");
-inline const QString DELIVER = QStringLiteral("甲方");
-inline const QString PC = QStringLiteral("电脑");
-inline const QString DOOR = QStringLiteral("门");
-inline const QString RESULT_HOME = QStringLiteral("收工");
+// The captions the views write (kit/captions.h), and the tutorial's own keys.
+using namespace ::dl::captions;
 inline const QString TEA_PIN = QStringLiteral("柚子奶茶");
 inline const QString MALL_PIN = QStringLiteral("商业区");
 inline const QString CHAT = QStringLiteral("聊天");
-inline const QString BACK_TO_STREET = QStringLiteral("回到街上");
-inline const QString CLOSE_PHONE_TIP = QStringLiteral("收起手机");
-inline const QString BACK_TIP = QStringLiteral("返回");
-inline const QString BUY = QStringLiteral("买");
 inline const QString MSG_NIGHT = QStringLiteral("晚 安");
 inline const QString MSG_DAY = QStringLiteral("好 的");
 inline const QString MSG_CHOICES = QStringLiteral("TutorialMsgChoices");
-inline const QString KEEP = QStringLiteral("收好");
-inline const QString LIKE = QStringLiteral("点赞");
 inline const QString TOPIC_MARK = QStringLiteral("「");
 inline const char* const FIRST_ORDER = "x1";
 inline const char* const TEA = "tea";

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "kit/captions.h"
 #include "kit/card_host.h"
 #include "kit/style.h"
 #include "model/album_rules.h"
@@ -123,7 +124,7 @@ void AlbumScreen::build() {
     // Header: back, trophy, title, the memory list, the count.
     auto* head = hbox(16);
     Button* back =
-        st.icon_button(QStringLiteral("icon_back"), QStringLiteral("返回"), 64, 36, true);
+        st.icon_button(QStringLiteral("icon_back"), captions::BACK_TIP, 64, 36, true);
     connect(back, &Button::clicked, this, [this] { Q_EMIT back_pressed(); });
     head->addItem(back);
     head->setAlignment(back, Qt::AlignVCenter);

@@ -6,6 +6,7 @@
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 
+#include "kit/captions.h"
 #include "kit/style.h"
 #include "kit/toast.h"
 #include "kit/view.h"
@@ -235,7 +236,7 @@ Widget* LocationPanels::build_store() {
         desc->set_text(elided(qs(get_str(item, "desc")), desc->text_font(), DESC_W));
         c.box->add(desc);
         const int price = Game::convenience_price(item);
-        Button* buy = buy_button(bought ? QStringLiteral("今天买过") : QStringLiteral("买"));
+        Button* buy = buy_button(bought ? QStringLiteral("今天买过") : captions::BUY);
         buy->set_disabled(bought || g.state().money < price);
         price_row(c.box, price, buy);
         connect(buy, &Button::clicked, this, [this, item] { buy_store(item); });
@@ -277,7 +278,7 @@ Widget* LocationPanels::build_gifts() {
         c.box->add(wrapped(qs(get_str(gift, "desc")), Style::TYPE_SMALL, Style::INK_SOFT));
         c.box->stack()->addStretch(1);
         const int price = get_int(gift, "price", 0);
-        Button* buy = buy_button(QStringLiteral("买"));
+        Button* buy = buy_button(captions::BUY);
         buy->set_disabled(g.state().money < price);
         price_row(c.box, price, buy);
         connect(buy, &Button::clicked, this, [this, gift, buy] { buy_gift(gift, buy); });

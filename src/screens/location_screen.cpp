@@ -8,6 +8,7 @@
 #include <QPropertyAnimation>
 #include <algorithm>
 
+#include "kit/captions.h"
 #include "kit/card_host.h"
 #include "kit/clock.h"
 #include "kit/style.h"
@@ -152,7 +153,7 @@ bool order_takeable(const Game& g, const Record& o) {
 
 QString take_caption(const Game& g, const Record& o) {
     if (g.order_locked(o)) return u8("Lv.%1").arg(g.order_level(o));
-    return g.can_take(o) ? u8("接单") : u8("缺体力");
+    return g.can_take(o) ? captions::TAKE_GIG : u8("缺体力");
 }
 
 void set_threshold(Label* l, int aff) {
@@ -298,7 +299,7 @@ Widget* LocationScreen::build_top_bar() {
         return b;
     }());
     auto* row = hbox(16);
-    Button* back = st.icon_button(QStringLiteral("icon_back"), u8("返回"), 64, 40, true);
+    Button* back = st.icon_button(QStringLiteral("icon_back"), captions::BACK_TIP, 64, 40, true);
     connect(back, &Button::clicked, this, [this] {
         ctx_.play("click");
         Q_EMIT back_pressed();

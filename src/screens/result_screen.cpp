@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/captions.h"
 #include "kit/clock.h"
 #include "kit/style.h"
 #include "model/game.h"
@@ -221,7 +222,7 @@ void ResultScreen::build() {
     }
     auto* ways = hbox(16);
     again_ = st.button(q("再去接一单"), false, Style::TYPE_LEAD);
-    home_ = st.button(q("收工回房间"), true, Style::TYPE_LEAD);
+    home_ = st.button(captions::RESULT_HOME, true, Style::TYPE_LEAD);
     for (Button* b : {again_, home_}) {
         b->setPreferredWidth(200);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

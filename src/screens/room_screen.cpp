@@ -4,6 +4,7 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 
+#include "kit/captions.h"
 #include "kit/card_host.h"
 #include "kit/style.h"
 #include "model/game.h"
@@ -36,16 +37,16 @@ constexpr int BOUNCE_MS = 160;
 const QColor& CAPTION_INK = Style::INK_BROWN;
 
 struct Spot {
-    const char* caption;
+    const QString* caption;
     qreal icon;
     QPointF centre;
     QSizeF box;
 };
 // Computer, bed, door: in this order, so nothing before them holds 电脑 or 门.
 const Spot SPOTS[3] = {
-    {"电脑 · 接活", 52, {0.22, 0.74}, {220, 74}},
-    {"床 · 收工", 52, {0.72, 0.82}, {200, 70}},
-    {"门 · 出门", 38, {0.86, 0.63}, {190, 74}},
+    {&captions::PC, 52, {0.22, 0.74}, {220, 74}},
+    {&captions::BED, 52, {0.72, 0.82}, {200, 70}},
+    {&captions::DOOR, 38, {0.86, 0.63}, {190, 74}},
 };
 
 BoxStyle plate(qreal alpha, bool rim) {
@@ -143,7 +144,7 @@ void RoomScreen::build_hotspots() {
     void (RoomScreen::*const signals_[3])() = {
         &RoomScreen::work_pressed, &RoomScreen::sleep_pressed, &RoomScreen::door_pressed};
     for (int i = 0; i < 3; ++i) {
-        const QString caption = QString::fromUtf8(SPOTS[i].caption);
+        const QString caption = *SPOTS[i].caption;
         auto* b = new CaptionButton(
             QStringLiteral("assets/ui/icons_v2/%1.png").arg(hotspot_icon(caption)), caption, false,
             CAPTION_SIZE, SPOTS[i].icon, this);

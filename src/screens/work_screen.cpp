@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/captions.h"
 #include "kit/style.h"
 #include "model/game.h"
 #include "ui/common/ad_manager.h"
@@ -31,7 +32,8 @@ constexpr double SPRING_FROM = 0.94;
 const char* const TONE_NAMES[] = {"粉色", "薄荷绿", "天蓝", "金色"};
 const char* const LOGO_NAMES[] = {"小", "中", "大"};
 const char* const LAYOUT_NAMES[] = {"留白", "适中", "满版"};
-const char* const ROW_CAPTIONS[] = {"主色", "logo", "版面"};
+const QString* const ROW_CAPTIONS[] = {&captions::ROW_TONE, &captions::ROW_LOGO,
+                                       &captions::ROW_LAYOUT};
 
 // Where each element sits on the canvas, by its centre, as a share of the canvas.
 struct Placement {
@@ -228,7 +230,7 @@ void WorkScreen::build() {
     foot->addItem(counter_);
     foot->setAlignment(counter_, Qt::AlignVCenter);
     foot->addStretch();
-    deliver_ = st.button(q("交 付 给 甲 方"), true, Style::TYPE_HEADING);
+    deliver_ = st.button(captions::DELIVER, true, Style::TYPE_HEADING);
     deliver_->setPreferredWidth(360);
     deliver_->setMinimumHeight(76);
     st.juice_button(deliver_);
@@ -254,7 +256,7 @@ Widget* WorkScreen::build_top() {
     const Record& ch = g.character(cid);
     auto* row = hbox(18);
 
-    Button* back = st.icon_button(QStringLiteral("icon_back"), q("返回"), 72, 40, true);
+    Button* back = st.icon_button(QStringLiteral("icon_back"), captions::BACK_TIP, 72, 40, true);
     connect(back, &Button::clicked, this, [this] { leave(); });
     row->addItem(back);
     row->setAlignment(back, Qt::AlignVCenter);
@@ -384,7 +386,7 @@ Widget* WorkScreen::build_side() {
 Widget* WorkScreen::build_row(int r) {
     Style& st = Style::get();
     auto* row = hbox(10);
-    Label* cap = st.label(q(ROW_CAPTIONS[r]), Style::TYPE_BODY, Style::INK, true);
+    Label* cap = st.label(*ROW_CAPTIONS[r], Style::TYPE_BODY, Style::INK, true);
     cap->setMinimumWidth(CAPTION_W);
     cap->setMaximumWidth(CAPTION_W);
     cap->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

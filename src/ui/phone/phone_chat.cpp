@@ -3,6 +3,7 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 
+#include "kit/captions.h"
 #include "kit/style.h"
 #include "model/game.h"
 #include "ui/phone/phone_rules.h"
@@ -331,7 +332,7 @@ void PhoneOverlay::_followup(const std::string& tone) {
         add_row(wrapped(QStringLiteral("（%1）").arg(qs(flutter)), Style::TYPE_SMALL,
                         Style::ROSE_DARK));
     Button* end = tall_button(
-        from_location_ ? QStringLiteral("回到街上") : QStringLiteral("回到好友列表"), true);
+        from_location_ ? captions::BACK_TO_STREET : QStringLiteral("回到好友列表"), true);
     add_row(end);
     connect(end, &Button::clicked, this, [this] {
         if (from_location_) {

@@ -7,6 +7,7 @@
 #include <QPropertyAnimation>
 #include <functional>
 
+#include "kit/captions.h"
 #include "kit/clock.h"
 #include "kit/style.h"
 #include "kit/toast.h"
@@ -152,7 +153,7 @@ void PhoneOverlay::build_status(QGraphicsLinearLayout* col) {
 void PhoneOverlay::build_head(QGraphicsLinearLayout* col) {
     Style& st = Style::get();
     auto* row = hbox(12);
-    back_ = st.icon_button(QStringLiteral("icon_back"), QStringLiteral("返回"), int(HEAD_ICON), 38);
+    back_ = st.icon_button(QStringLiteral("icon_back"), captions::BACK_TIP, int(HEAD_ICON), 38);
     connect(back_, &Button::clicked, this, &PhoneOverlay::go_back);
     row->addItem(icon_slot(back_));
     title_ = st.label(QStringLiteral("手 机"), Style::TYPE_TITLE, Style::INK, true);
@@ -160,7 +161,7 @@ void PhoneOverlay::build_head(QGraphicsLinearLayout* col) {
     title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addItem(title_);
     row->setAlignment(title_, Qt::AlignVCenter);
-    close_ = st.icon_button(QStringLiteral("icon_close"), QStringLiteral("收起手机"),
+    close_ = st.icon_button(QStringLiteral("icon_close"), captions::CLOSE_PHONE_TIP,
                             int(HEAD_ICON), 30, true);
     connect(close_, &Button::clicked, this, [this] { Q_EMIT close_pressed(); });
     row->addItem(icon_slot(close_));

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "kit/captions.h"
 #include "kit/style.h"
 #include "model/game.h"
 #include "ui/common/cinema_fx.h"
@@ -281,7 +282,7 @@ void OfflineTalkView::pick_followup(const QString& tone) {
         l->set_ignore_pointer(true);
         add_choice_item(l);
     }
-    Button* b = add_choice(QStringLiteral("回到街上"), true);
+    Button* b = add_choice(captions::BACK_TO_STREET, true);
     connect(b, &Button::clicked, this, [this] { end_talk(); });
 }
 

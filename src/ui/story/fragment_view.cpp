@@ -1,5 +1,6 @@
 #include "ui/story/fragment_view.h"
 
+#include "kit/captions.h"
 #include "kit/style.h"
 #include "model/game.h"
 #include "model/story_rules.h"
@@ -51,7 +52,7 @@ void FragmentView::build() {
                                          Style::TYPE_LEAD, Style::INK, TEXT_H);
     whole_lines(text, TEXT_H);
     card_->add(text.scroll);
-    Button* keep = st.button(QStringLiteral("收 好"), true, Style::TYPE_LEAD);
+    Button* keep = st.button(captions::KEEP, true, Style::TYPE_LEAD);
     keep->setPreferredSize(200, 60);
     keep->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     st.juice_button(keep);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <functional>
 
+#include "kit/captions.h"
 #include "kit/style.h"
 #include "model/game.h"
 #include "ui/common/card_place.h"
@@ -61,7 +62,7 @@ void MomentView::build() {
     TextScrollPair post = st.text_scroll(text_, Style::TYPE_LEAD, Style::INK, POST_H);
     whole_lines(post, POST_H);
     card_->add(post.scroll);
-    Button* like = st.button(QStringLiteral("点 赞"), true, Style::TYPE_LEAD);
+    Button* like = st.button(captions::LIKE, true, Style::TYPE_LEAD);
     like->setPreferredSize(200, 60);
     like->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     st.juice_button(like);

@@ -3,6 +3,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 
+#include "kit/captions.h"
 #include "kit/clock.h"
 #include "kit/style.h"
 #include "model/game.h"
@@ -221,7 +222,7 @@ void OrderDialog::answer(int which) {
     stage_ = Stage::Start;
     const Record& talk = get_obj(g.tables().order_more, cid);
     const std::string reply = get_str(talk, warm ? "yes_reply" : "no_reply");
-    start_ = st.button(q("开始改稿"), true, Style::TYPE_LEAD);
+    start_ = st.button(captions::ORDER_START, true, Style::TYPE_LEAD);
     start_->setMinimumHeight(64);
     start_->setPreferredHeight(64);
     start_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
