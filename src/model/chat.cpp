@@ -131,7 +131,7 @@ std::string Game::design_summary(const std::string& cid) const {
 
 std::string Game::offline_design_line(const std::string& cid) const {
     const Record& rec = design_record(cid);
-    if (rec.empty() || !mem_fresh(rec, 6)) return "";
+    if (rec.empty() || memory_told(rec) || !mem_fresh(rec, 6)) return "";
     std::string title = get_str(rec, "order_title");
     if (title.empty()) title = "给她的设计";
     const std::string own = get_str(get_obj(t_.memory_voice, cid), "design");
@@ -157,23 +157,68 @@ std::string Game::memory_voice_line(const std::string& cid, const std::string& k
     return replace_all(tmpl, "{choice}", quote_once(text));
 }
 
+bool Game::memory_told(const Record& record) {
+    return record.is_object() && get_bool(record, "told", false);
+}
+
+namespace {
+
+enum class MemorySource { None, Chat, Date, Design };
+
+MemorySource memory_source(const Game& g, const std::string& cid, int days) {
+    const Record& chat = get_obj(g.state().memory, cid);
+    if (!get_str(chat, "say").empty() && !Game::memory_told(chat) && g.mem_fresh(chat, days))
+        return MemorySource::Chat;
+    const Record& date = get_obj(g.state().date_memory, cid);
+    if (!get_str(date, "choice").empty() && !Game::memory_told(date) &&
+        g.mem_fresh(date, days > INT_MAX - 2 ? INT_MAX : days + 2))
+        return MemorySource::Date;
+    if (!g.offline_design_line(cid).empty()) return MemorySource::Design;
+    return MemorySource::None;
+}
+
+}  // namespace
+
 std::string Game::offline_memory_line(const std::string& cid, int days) const {
-    const Record& chat = get_obj(s_.memory, cid);
-    const std::string say = get_str(chat, "say");
-    if (!say.empty() && mem_fresh(chat, days)) {
+    switch (memory_source(*this, cid, days)) {
+    case MemorySource::Chat: {
+        const std::string say = get_str(get_obj(s_.memory, cid), "say");
         std::string line = memory_voice_line(cid, "chat", say);
         if (!line.empty()) return line;
         if (starts_with(say, "（") || starts_with(say, "(")) return "她记得上次：" + say;
         return "她记得上次你说过：「" + say + "」";
     }
-    const Record& date = get_obj(s_.date_memory, cid);
-    const std::string choice = get_str(date, "choice");
-    if (!choice.empty() && mem_fresh(date, days > INT_MAX - 2 ? INT_MAX : days + 2)) {
+    case MemorySource::Date: {
+        const std::string choice = get_str(get_obj(s_.date_memory, cid), "choice");
         std::string line = memory_voice_line(cid, "date", choice);
         if (!line.empty()) return line;
         return "她记得上次约会，你选了" + quote_once(choice);
     }
-    return offline_design_line(cid);
+    case MemorySource::Design: return offline_design_line(cid);
+    case MemorySource::None: break;
+    }
+    return "";
+}
+
+void Game::mark_memory_told(const std::string& cid, int days) {
+    switch (memory_source(*this, cid, days)) {
+    case MemorySource::Chat: mark_memory_told(cid, "memory"); break;
+    case MemorySource::Date: mark_memory_told(cid, "date_memory"); break;
+    case MemorySource::Design: mark_memory_told(cid, "last_style"); break;
+    case MemorySource::None: break;
+    }
+}
+
+void Game::mark_memory_told(const std::string& cid, const std::string& field) {
+    Record* table = field == "memory"        ? &s_.memory
+                    : field == "date_memory" ? &s_.date_memory
+                    : field == "last_style"  ? &s_.last_style
+                                             : nullptr;
+    if (!table || !table->is_object() || !table->contains(cid)) return;
+    Record& rec = (*table)[cid];
+    if (!rec.is_object() || memory_told(rec)) return;
+    rec["told"] = true;
+    save_game();
 }
 
 void Game::set_chat_memory(const std::string& cid, const std::string& say) {

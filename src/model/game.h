@@ -286,6 +286,12 @@ class Game {
     std::string memory_voice_line(const std::string& cid, const std::string& kind,
                                   const std::string& detail) const;
     std::string offline_memory_line(const std::string& cid, int days = 3) const;
+    // A memory is recalled once: the scene that shows offline_memory_line(cid, days) marks the
+    // record it came from, and later scenes fall through to the next one (or to none).
+    void mark_memory_told(const std::string& cid, int days = 3);
+    // The same for a view that reads one record itself ("memory", "date_memory").
+    void mark_memory_told(const std::string& cid, const std::string& field);
+    static bool memory_told(const Record& record);
     // The chat views' follow-up: remembers the line as said today, saves, no notice.
     void set_chat_memory(const std::string& cid, const std::string& say);
 

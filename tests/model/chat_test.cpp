@@ -317,6 +317,28 @@ TEST_F(Chat, SheRecallsTheChatThenTheDateThenTheDesign) {
     }
 }
 
+TEST_F(Chat, EachMemoryIsRecalledOnceAndTheMarkIsSaved) {
+    s().day = 10;
+    s().memory["yu"] = Record{{"say", "下次请你喝茶"}, {"day", 9}};
+    s().date_memory["yu"] = Record{{"choice", "去河边"}, {"day", 8}, {"place", "河边"}};
+    s().last_style["yu"] = Record{{"day", 9}, {"order_title", "茶单"}};
+    const char* const expected[] = {"她记得上次你说过：「下次请你喝茶」", "她记得上次约会，你选了「去河边」",
+                                    "她把你做的《茶单》留在了店里。", ""};
+    for (const char* line : expected) {
+        EXPECT_EQ(g().offline_memory_line("yu", 3), line);
+        g().mark_memory_told("yu", 3);
+    }
+    EXPECT_EQ(reloaded()->offline_memory_line("yu", 3), "") << "the marks survive a reload";
+
+    g().set_chat_memory("yu", "明天见");
+    EXPECT_EQ(g().offline_memory_line("yu", 3), "她记得上次你说过：「明天见」") << "a new memory is untold";
+    g().mark_memory_told("yu", "date_memory");
+    g().mark_memory_told("lulu", "memory");
+    g().mark_memory_told("yu", "no_such_table");
+    EXPECT_FALSE(dl::Game::memory_told(s().memory["yu"])) << "a mark names one table";
+    EXPECT_FALSE(s().memory.contains("lulu")) << "no record is made for her";
+}
+
 TEST_F(Chat, SheRecallsInHerOwnVoiceWhenSheHasOne) {
     data("memory_lines.json", R"({"yu": {"chat": "她笑着重复{said}", "date": "她说起{choice}"}})");
     s().memory["yu"] = Record{{"say", "好"}, {"day", 1}};

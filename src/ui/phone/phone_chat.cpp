@@ -174,17 +174,21 @@ void PhoneOverlay::build_chat_one() {
 
     const Record& dm = get_obj(g.state().date_memory, cid);
     const std::string choice = get_str(dm, "choice");
-    if (!choice.empty() && g.mem_fresh(dm, 7) && get_int(dm, "day", today) < today) {
+    if (!choice.empty() && !Game::memory_told(dm) && g.mem_fresh(dm, 7) &&
+        get_int(dm, "day", today) < today) {
         std::string line = g.memory_voice_line(cid, "date", choice);
         if (line.empty()) line = "「上次约会你说『" + choice + "』，我记着呢。」";
         bubble->add(wrapped(qs(line), Style::TYPE_SMALL, Style::ROSE_DARK));
+        g.mark_memory_told(cid, "date_memory");
     }
     const Record& cm = get_obj(g.state().memory, cid);
     const std::string say = get_str(cm, "say");
-    if (!say.empty() && g.mem_fresh(cm, 5) && get_int(cm, "day", today) < today) {
+    if (!say.empty() && !Game::memory_told(cm) && g.mem_fresh(cm, 5) &&
+        get_int(cm, "day", today) < today) {
         std::string line = g.memory_voice_line(cid, "chat", say);
         if (line.empty()) line = "「上次你说『" + say + "』，我想了很久。」";
         bubble->add(wrapped(qs(line), Style::TYPE_SMALL, Style::ROSE_DARK));
+        g.mark_memory_told(cid, "memory");
     }
     const Record& script = g.chat_for(cid);
     const std::vector<std::string> greetings = get_str_list(script, "greetings");

@@ -119,14 +119,18 @@ void DateView::choose_place(int place) {
 
     // One recall: the last date when it is fresh and not today, else a recent chat.
     std::string recall;
+    std::string told;
     const Record& dm = get_obj(g.state().date_memory, cid);
     const Record& cm = get_obj(g.state().memory, cid);
     const std::string choice = get_str(dm, "choice");
     const std::string say = get_str(cm, "say");
-    if (!choice.empty() && g.mem_fresh(dm, 7) && get_int(dm, "day", 0) < g.state().day) {
+    if (!choice.empty() && !Game::memory_told(dm) && g.mem_fresh(dm, 7) &&
+        get_int(dm, "day", 0) < g.state().day) {
+        told = "date_memory";
         recall = g.memory_voice_line(cid, "date", choice);
         if (recall.empty()) recall = "（她还记得上次你说的" + recall_quote(choice) + "。）";
-    } else if (!say.empty() && g.mem_fresh(cm, 4)) {
+    } else if (!say.empty() && !Game::memory_told(cm) && g.mem_fresh(cm, 4)) {
+        told = "memory";
         recall = g.memory_voice_line(cid, "chat", say);
         if (recall.empty())
             recall = say.rfind("（", 0) == 0 || say.rfind("(", 0) == 0
@@ -134,6 +138,7 @@ void DateView::choose_place(int place) {
                          : "（上次聊天你说" + recall_quote(say) + "，她一直记着。）";
     }
     if (!recall.empty()) add_line(qs(recall), INTRO_FONT, ACCENT_RED);
+    if (!told.empty()) g.mark_memory_told(cid, told);
     if (g.dated_yesterday(cid)) {
         const std::string chain = get_str(g.tables().dates_chain, cid);
         if (!chain.empty()) add_line(qs(chain), INTRO_FONT, ACCENT_RED);

@@ -141,6 +141,7 @@ void InviteView::fill_body(QGraphicsLinearLayout* col) {
         g.mem_fresh(get_obj(g.state().date_memory, cid), 7)) {
         const std::string mem = g.offline_memory_line(cid, 5);
         if (!mem.empty()) add(mem, 18, MUTED_ROSE);
+        g.mark_memory_told(cid, 5);
     }
 }
 

@@ -158,6 +158,7 @@ void OfflineTalkView::build() {
 
     const std::string memory = g.offline_memory_line(cid, 3);
     if (!memory.empty()) set_note(st.label(qs(memory), Style::TYPE_CAPTION, MUTED_ROSE, true));
+    g.mark_memory_told(cid, 3);
 
     line_ = add_line({}, LINE_FONT, Style::INK);
     offer_topics();

@@ -122,6 +122,7 @@ void CharacterStoryView::build() {
         return;
     }
     lines_ = story_scene_lines(game, cid, content, replay_);
+    if (!replay_) ctx_.game.mark_memory_told(cid, 4);
     answers_ = story_answers(game, cid, content);
     prompt_ = qs(story_prompt(content));
 
