@@ -221,6 +221,17 @@ void Game::mark_memory_told(const std::string& cid, const std::string& field) {
     save_game();
 }
 
+std::string Game::after_line(const std::string& cid) const {
+    if (affinity_of(cid) < 100 || s_.after_seen.get(cid, false)) return "";
+    return get_str(t_.after_data, cid);
+}
+
+void Game::mark_after_seen(const std::string& cid) {
+    if (after_line(cid).empty()) return;
+    s_.after_seen.set(cid, true);
+    save_game();
+}
+
 void Game::set_chat_memory(const std::string& cid, const std::string& say) {
     if (!s_.memory.is_object()) s_.memory = Record::object();
     s_.memory[cid] = Record{{"say", say}, {"day", s_.day}};

@@ -292,6 +292,9 @@ class Game {
     // The same for a view that reads one record itself ("memory", "date_memory").
     void mark_memory_told(const std::string& cid, const std::string& field);
     static bool memory_told(const Record& record);
+    // Her line in the phone chat at affinity 100, once a run: "" before 100 and once told.
+    std::string after_line(const std::string& cid) const;
+    void mark_after_seen(const std::string& cid);
     // The chat views' follow-up: remembers the line as said today, saves, no notice.
     void set_chat_memory(const std::string& cid, const std::string& say);
 

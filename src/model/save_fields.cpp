@@ -332,6 +332,7 @@ std::vector<SaveField> build() {
         obj_field("scheduled_date", &S::scheduled_date),
         count_dict_field("unread", &S::unread),
         flag_dict_field("bond_seen", &S::bond_seen),
+        flag_dict_field("after_seen", &S::after_seen),
         flag_dict_field("contest_checkin_seen", &S::contest_checkin_seen),
         flag_dict_field("story_seen", &S::story_seen),
         obj_field("opening_choices", &S::opening_choices),

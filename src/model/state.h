@@ -110,6 +110,7 @@ struct RunState {
     Record last_style = Record::object();  // cid -> LastStyle
     Dict<int> unread;
     Dict<bool> bond_seen;
+    Dict<bool> after_seen;  // her line in the chat at 100, said once
     Dict<bool> contest_checkin_seen;
     Record pending_msg = Record::object();
     Record pending_moment = Record::object();

@@ -339,6 +339,24 @@ TEST_F(Chat, EachMemoryIsRecalledOnceAndTheMarkIsSaved) {
     EXPECT_FALSE(s().memory.contains("lulu")) << "no record is made for her";
 }
 
+TEST_F(Chat, HerLineAtAHundredIsSaidOnceARun) {
+    data("after.json", R"({"yu": "「第二杯只给你。」", "lin": ""})");
+    s().affinity.set("yu", 99);
+    EXPECT_EQ(g().after_line("yu"), "");
+    g().mark_after_seen("yu");
+    EXPECT_FALSE(s().after_seen.get("yu", false)) << "nothing to mark below 100";
+
+    s().affinity.set("yu", 100);
+    EXPECT_EQ(g().after_line("yu"), "「第二杯只给你。」");
+    g().mark_after_seen("yu");
+    EXPECT_EQ(g().after_line("yu"), "");
+    EXPECT_EQ(reloaded()->after_line("yu"), "") << "the mark is saved";
+
+    s().affinity.set("lin", 100);
+    g().mark_after_seen("lin");
+    EXPECT_FALSE(s().after_seen.get("lin", false)) << "she has no line";
+}
+
 TEST_F(Chat, SheRecallsInHerOwnVoiceWhenSheHasOne) {
     data("memory_lines.json", R"({"yu": {"chat": "她笑着重复{said}", "date": "她说起{choice}"}})");
     s().memory["yu"] = Record{{"say", "好"}, {"day", 1}};

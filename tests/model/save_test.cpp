@@ -42,6 +42,7 @@ const std::set<std::string> kSaveKeys = {"money",
                                          "scheduled_date",
                                          "unread",
                                          "bond_seen",
+                                         "after_seen",
                                          "contest_checkin_seen",
                                          "story_seen",
                                          "opening_choices",
@@ -138,7 +139,7 @@ TEST(Save, WritesExactlyTheSaveKeys) {
     std::set<std::string> keys;
     for (const auto& [k, v] : saved.items()) keys.insert(k);
     EXPECT_EQ(keys, kSaveKeys);
-    EXPECT_EQ(keys.size(), 90u) << "89 keys and the order begun";
+    EXPECT_EQ(keys.size(), 91u) << "90 keys and the order begun";
     EXPECT_EQ(w.save_text().find('\n'), std::string::npos) << "compact";
 }
 

@@ -204,9 +204,10 @@ void PhoneOverlay::build_chat_one() {
         add_row(
             wrapped(QStringLiteral("她发来消息：%1").arg(qs(waiting)), 20, Style::ROSE_DARK, true));
 
-    if (g.affinity_of(cid) >= 100) {
-        const std::string after = get_str(g.tables().after_data, cid);
-        if (!after.empty()) add_row(wrapped(qs(after), Style::TYPE_NOTE, ACCENT_RED, true));
+    const std::string after = g.after_line(cid);
+    if (!after.empty()) {
+        add_row(wrapped(qs(after), Style::TYPE_NOTE, ACCENT_RED, true));
+        g.mark_after_seen(cid);
     }
 
     const std::string refusal = chat_refusal(g, cid);
