@@ -281,6 +281,14 @@ void Checker::story_tables() {
             need_text(topics[i], "q", tw, kMaxWrappedCaption);
             need_text(topics[i], "a", tw);
             opt_int(topics[i], "aff", tw, 0, 10);
+            // Topics are offered from the first meeting on, before the others may be met.
+            for (const auto& other : cast) {
+                const std::string name = get_str(get_obj(t.characters, other), "name");
+                if (other == cur || name.empty()) continue;
+                for (const char* key : {"q", "a"})
+                    if (get_str(topics[i], key).find(name) != std::string::npos)
+                        fail(tw, std::string(key) + " names " + name + ", whom she may not have met");
+            }
         }
     });
     per_char("chat_again.json", t.chat_again_data, [&](const Record& c, const std::string& w) {
