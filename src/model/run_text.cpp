@@ -122,4 +122,40 @@ int ng_plus_item_offer(int items) {
     return round_half_away(items / 2.0);
 }
 
+std::string summary_flavour(int done, int earned, int day) {
+    static const std::vector<std::string> idle = {
+        "今天一单没接。你坐在窗边，听了会儿楼下的车声。",
+        "一单也没做。你把软件开了又关，给绿萝浇了点水。",
+        "今天没有接单。速写本倒是多画了两页。",
+        "空着手过了一天。你对自己说，明天早点出门。",
+        "没开张的一天。泡面的热气散了，屏幕还亮着。",
+    };
+    static const std::vector<std::string> thin = {
+        "今天赚得不多。你把外卖盒摞好，关灯。",
+        "钱包只鼓了一点点。你算了算房租，又把计算器合上了。",
+        "收入不多，好在稿子都交了。你伸了个懒腰。",
+        "进账薄薄一笔。你把收据夹进文件夹，明天再说。",
+        "赚得少，累得倒不少。你把台灯调暗了一格。",
+    };
+    static const std::vector<std::string> busy = {
+        "做了三单以上，手指有点僵。窗外还是别人的灯。",
+        "连着交了好几张图，眼睛有点花。你滴了两滴眼药水。",
+        "忙到现在才想起没吃晚饭。冰箱里还剩半盒饺子。",
+        "一天接了好几单，鼠标都快烫手了。今晚早点睡。",
+    };
+    static const std::vector<std::string> even = {
+        "不多不少的一天。收工，关灯。",
+        "稿子交了，钱也到了。你关掉电脑，听见楼下有人在笑。",
+        "平平稳稳的一天。你把明天要用的色卡摆在桌角。",
+        "该做的都做完了。你泡了杯茶，坐了一会儿才去睡。",
+    };
+    const std::vector<std::string>& lines = done == 0 ? idle
+                                            : earned < 500 ? thin
+                                            : done >= 3    ? busy
+                                                           : even;
+    const long long n = static_cast<long long>(lines.size());
+    const long long at = ((static_cast<long long>(day) - 1) % n + n) % n;
+    return lines[static_cast<size_t>(at)];
+}
+
 }  // namespace dl

@@ -21,6 +21,10 @@ std::vector<std::string> dialogue_lines(const Game& game, const Record& order);
 std::string _late_line(const Game& game, const std::string& cid, const Record& order,
                        const std::string& key, const std::string& fallback);
 
+// The day summary's closing line: by how the day went (nothing done, little earned, three or
+// more orders, else an ordinary day), and within that by the day, so no two days running share one.
+std::string summary_flavour(int done, int earned, int day);
+
 // The memory line of a commission, or empty when it is not due.
 std::string memory_line(const Game& game, const std::string& cid, const Record& order);
 

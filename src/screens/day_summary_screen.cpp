@@ -8,6 +8,7 @@
 
 #include "kit/style.h"
 #include "model/game.h"
+#include "model/run_text.h"
 #include "ui/common/cover_picture.h"
 
 namespace dl {
@@ -45,13 +46,6 @@ constexpr CountRow ROWS[] = {{"完成委托", "done", "", " 单", "done"},
 std::string weekday_char(int day) {
     static const char* const names[] = {"一", "二", "三", "四", "五", "六", "日"};
     return names[((day - 1) % 7 + 7) % 7];
-}
-
-std::string summary_flavour(int done, int earned) {
-    if (done == 0) return "今天一单没接。你坐在窗边，听了会儿楼下的车声。";
-    if (earned < 500) return "今天赚得不多。你把外卖盒摞好，关灯。";
-    if (done >= 3) return "做了三单以上，手指有点僵。窗外还是别人的灯。";
-    return "不多不少的一天。收工，关灯。";
 }
 
 namespace {
@@ -143,7 +137,7 @@ void DaySummaryScreen::build() {
         p->add(l);
         card_->add(p);
     }
-    Label* flavour = st.label(qs(summary_flavour(done, earned)), Style::TYPE_NOTE, Style::INK_SOFT);
+    Label* flavour = st.label(qs(summary_flavour(done, earned, day)), Style::TYPE_NOTE, Style::INK_SOFT);
     flavour->set_wrap(Label::Wrap::Anywhere);
     card_->add(flavour);
     card_->add(st.hairline());

@@ -19,7 +19,6 @@ class Panel;
 
 // "一" for day 1 (a Monday) through "日", cycling on past day 30.
 std::string weekday_char(int day);
-std::string summary_flavour(int done, int earned);
 // The lines under the counted rows, read from the game after the day has
 // moved on; closed is the day the card closes. The deadline's own night
 // speaks of the contest, not of tomorrow.

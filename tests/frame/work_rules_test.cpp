@@ -199,18 +199,6 @@ TEST_F(WorkRules, SummaryLinesByDayAndFigures) {
                           Week{30, "二"}, Week{31, "三"}, Week{0, "日"}})
         EXPECT_EQ(weekday_char(w.day), w.wd) << w.day;
 
-    struct Flavour {
-        int done, earned;
-        const char* line;
-    };
-    const Flavour flavours[] = {
-        {0, 2000, "今天一单没接。你坐在窗边，听了会儿楼下的车声。"},
-        {1, -35, "今天赚得不多。你把外卖盒摞好，关灯。"},
-        {4, 499, "今天赚得不多。你把外卖盒摞好，关灯。"},
-        {3, 900, "做了三单以上，手指有点僵。窗外还是别人的灯。"},
-        {2, 500, "不多不少的一天。收工，关灯。"},
-    };
-    for (const Flavour& f : flavours) EXPECT_EQ(summary_flavour(f.done, f.earned), f.line);
 
     // The last night speaks of the contest and leads to its result; later
     // nights, once it was shown, go on as ordinary days.

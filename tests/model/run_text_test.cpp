@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "fixture.h"
 #include "model/run_text.h"
@@ -202,3 +203,29 @@ TEST_F(RunTextTest, NewGameAsksOnlyOverProgress) {
 
 }  // namespace
 }  // namespace dl::test
+
+TEST(SummaryFlavour, ByHowTheDayWentAndNeverTheSameTwoDaysRunning) {
+    struct Band {
+        int done, earned;
+        const char* first;  // its line on day 1
+    };
+    const Band bands[] = {
+        {0, 2000, "今天一单没接。你坐在窗边，听了会儿楼下的车声。"},
+        {1, -35, "今天赚得不多。你把外卖盒摞好，关灯。"},
+        {4, 499, "今天赚得不多。你把外卖盒摞好，关灯。"},
+        {3, 900, "做了三单以上，手指有点僵。窗外还是别人的灯。"},
+        {2, 500, "不多不少的一天。收工，关灯。"},
+    };
+    for (const Band& b : bands) {
+        EXPECT_EQ(dl::summary_flavour(b.done, b.earned, 1), b.first) << b.done << " " << b.earned;
+        std::set<std::string> seen;
+        for (int day = 1; day <= 30; ++day) {
+            const std::string line = dl::summary_flavour(b.done, b.earned, day);
+            seen.insert(line);
+            EXPECT_NE(line, dl::summary_flavour(b.done, b.earned, day + 1)) << "day " << day;
+        }
+        EXPECT_GE(seen.size(), 4u) << b.done << " " << b.earned;
+    }
+    EXPECT_EQ(dl::summary_flavour(1, 0, 0), dl::summary_flavour(1, 0, 5)) << "day 0 wraps";
+    EXPECT_FALSE(dl::summary_flavour(1, 0, -7).empty());
+}
