@@ -85,11 +85,11 @@ std::string album_badge(const std::string& ach) {
 }
 
 std::string album_hint(const std::string& ach) {
-    if (starts(ach, "love_")) return "和某位女孩走到第 30 天，让她选择你";
+    if (starts(ach, "love_")) return "和某位女孩走到第 30 天，把话说出口";
     if (starts(ach, "friend_")) return "和某位女孩关系很好，但停在了朋友";
     static const char* const fixed[][2] = {
         {"single", "第 30 天结束时，谁也没有留下"},
-        {"harem", "让九位女孩的好感都满，却谁也没有选"},
+        {"harem", "有人的好感过了八十，你却谁也没有选"},
         {"evict", "第 30 天大赛落选，被赶出出租屋"},
         {"giveup", "连续七天没有收入，混不下去了"},
         {"contest_gold", "用原创作品拿到大赛金奖"},

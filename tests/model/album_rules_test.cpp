@@ -39,10 +39,10 @@ TEST(AlbumRules, BadgeAndHintPerAchievement) {
         const char *id, *badge, *hint;
     };
     const Case cases[] = {
-        {"love_rin", "love", "和某位女孩走到第 30 天，让她选择你"},
+        {"love_rin", "love", "和某位女孩走到第 30 天，把话说出口"},
         {"friend_su", "friend", "和某位女孩关系很好，但停在了朋友"},
         {"single", "single", "第 30 天结束时，谁也没有留下"},
-        {"harem", "harem", "让九位女孩的好感都满，却谁也没有选"},
+        {"harem", "harem", "有人的好感过了八十，你却谁也没有选"},
         {"evict", "evict", "第 30 天大赛落选，被赶出出租屋"},
         {"giveup", "giveup", "连续七天没有收入，混不下去了"},
         {"contest_gold", "single", "用原创作品拿到大赛金奖"},
