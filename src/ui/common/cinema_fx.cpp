@@ -256,21 +256,7 @@ class Vignette : public Layer {
     }
 
   private:
-    QImage render(QSize s) const {
-        // Computed at half size and smoothed up: the shading has no edges.
-        const QSize half((s.width() + 1) / 2, (s.height() + 1) / 2);
-        QImage img(half, QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < half.height(); ++y) {
-            auto* px = reinterpret_cast<QRgb*>(img.scanLine(y));
-            const double v = (y + 0.5) / half.height();
-            for (int x = 0; x < half.width(); ++x) {
-                const VignetteSample c = vignette_at((x + 0.5) / half.width(), v, strength_);
-                px[x] = qRgba(int(c.r * 255 + 0.5), int(c.g * 255 + 0.5), int(c.b * 255 + 0.5),
-                              int(c.a * 255 + 0.5));
-            }
-        }
-        return img.scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    QImage render(QSize s) const { return vignette_picture(s, strength_); }
     double strength_;
     QImage cache_;
 };
@@ -396,6 +382,22 @@ QGraphicsObject* fade_in(QGraphicsItem* parent) {
     a->setDuration(350);
     a->start(QAbstractAnimation::DeleteWhenStopped);
     return cover;
+}
+
+QImage vignette_picture(QSize s, double strength) {
+    // Computed at half size and smoothed up: the shading has no edges.
+    const QSize half((s.width() + 1) / 2, (s.height() + 1) / 2);
+    QImage img(half, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < half.height(); ++y) {
+        auto* px = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const double v = (y + 0.5) / half.height();
+        for (int x = 0; x < half.width(); ++x) {
+            const VignetteSample c = vignette_at((x + 0.5) / half.width(), v, strength);
+            px[x] = qRgba(int(c.r * 255 + 0.5), int(c.g * 255 + 0.5), int(c.b * 255 + 0.5),
+                          int(c.a * 255 + 0.5));
+        }
+    }
+    return img.scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QGraphicsObject* vignette(QGraphicsItem* parent, double strength) {
