@@ -3,6 +3,7 @@
 #include <QAbstractAnimation>
 #include <QGraphicsScene>
 #include <QGraphicsWidget>
+#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -292,7 +293,10 @@ VignetteSample vignette_at(double u, double v, double strength) {
 QGraphicsObject* backdrop(QGraphicsItem* parent, const QString& path, double dim, bool zoom) {
     if (!parent) return nullptr;
     const QList<QGraphicsItem*> before = parent->childItems();
-    QPixmap pm(path.startsWith('/') ? path : Style::get().asset(path));
+    // Read past the pixmap cache: the cover keeps the one copy it needs.
+    QImageReader reader(path.startsWith('/') ? path : Style::get().asset(path));
+    reader.setAutoTransform(true);
+    const QPixmap pm = QPixmap::fromImage(reader.read());
     auto* cover = new Cover(parent, pm);
     auto* veil = new Fill(parent, Style::with_alpha(Style::NIGHT, dim));
     put_first(parent, before, {cover, veil});

@@ -1,9 +1,21 @@
 #include "ui/common/cover_picture.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <cmath>
 
 namespace dl {
+
+namespace {
+
+// Read past the pixmap cache, which would keep the full picture alive.
+QPixmap read(const QString& file) {
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    return QPixmap::fromImage(reader.read());
+}
+
+}  // namespace
 
 void fill_parent(QGraphicsWidget* w) {
     auto* p = w->parentWidget();
@@ -49,7 +61,7 @@ void CoverPicture::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     // As a device cache would: drawn once at the device's pixels, then blitted.
     const QTransform t = p->worldTransform();
     if (t.type() > QTransform::TxScale) {
-        draw_cover(p, QPixmap(file_));
+        draw_cover(p, read(file_));
         return;
     }
     const QRectF dev = t.mapRect(boundingRect());
@@ -62,7 +74,7 @@ void CoverPicture::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
         QPainter c(&shown_);
         c.setRenderHints(p->renderHints());
         c.setWorldTransform(t * QTransform::fromTranslate(-at.x(), -at.y()));
-        draw_cover(&c, QPixmap(file_));  // the full picture lives only for this
+        draw_cover(&c, read(file_));  // the full picture lives only for this
         if (overlay_) {
             c.setWorldTransform(QTransform());
             c.drawImage(QPointF(std::floor(dev.left()) - at.x(), std::floor(dev.top()) - at.y()),
