@@ -308,6 +308,8 @@ QGraphicsObject* backdrop(QGraphicsItem* parent, const QString& path, double dim
     return cover;
 }
 
+constexpr qreal ZOOM_TO = 1.05;
+
 void slow_zoom(QGraphicsObject* cover) {
     if (!cover) return;
     // Drawn once at the window's resolution and stretched as it grows: a
@@ -317,11 +319,18 @@ void slow_zoom(QGraphicsObject* cover) {
     const QSizeF s = cover->boundingRect().size() * px;
     cover->setCacheMode(QGraphicsItem::ItemCoordinateCache,
                         QSize(int(std::ceil(s.width())), int(std::ceil(s.height()))));
-    auto* zoom = new QPropertyAnimation(cover, "scale", cover);
+    // A whole-window repaint only when the picture has grown by a device pixel,
+    // a few times a second, not on every frame of the push in.
+    const qreal step = 1.0 / std::max<qreal>(1.0, s.width());
+    auto* zoom = new QVariantAnimation(cover);
     zoom->setStartValue(1.0);
-    zoom->setEndValue(1.05);
+    zoom->setEndValue(ZOOM_TO);
     zoom->setDuration(35000);
     zoom->setEasingCurve(QEasingCurve::OutSine);
+    QObject::connect(zoom, &QVariantAnimation::valueChanged, cover, [cover, step](const QVariant& v) {
+        const qreal k = v.toReal();
+        if (std::abs(k - cover->scale()) >= step || k >= ZOOM_TO) cover->setScale(k);
+    });
     zoom->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
