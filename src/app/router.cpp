@@ -70,11 +70,8 @@ void Router::build() {
     }
     paper_ = new FillLayer(this, QColor::fromRgbF(1, 0.965f, 0.914f), 8);
     paper_->setZValue(Z_PAPER);
-    Style& st = Style::get();
-    const QString cover = st.asset_exists(QStringLiteral("assets/bg_soft.png"))
-                              ? QStringLiteral("assets/bg_soft.png")
-                              : QStringLiteral("assets/bg_room.png");
-    cover_ = new CoverPicture(this, st.picture(cover, {1440, 810}));
+    // The cover picture is read when a screen first leaves gaps (not under the title).
+    cover_ = new CoverPicture(this);
     cover_->setZValue(Z_COVER);
 
     _tutorial = new TutorialManager(ctx_, *this, this);
@@ -112,7 +109,19 @@ void Router::_swap(View* next) {
     // The paper and the cover picture only show around screens that leave gaps.
     const bool covered = next->covers_canvas();
     if (paper_) paper_->setVisible(!covered);
-    if (cover_) cover_->setVisible(!covered);
+    if (cover_) {
+        if (!covered && !cover_->has_picture()) {
+            Style& st = Style::get();
+            const QString cover = st.asset_exists(QStringLiteral("assets/bg_soft.png"))
+                                      ? QStringLiteral("assets/bg_soft.png")
+                                      : QStringLiteral("assets/bg_room.png");
+            if (st.asset_exists(cover))
+                cover_->set_file(st.asset(cover));  // kept at the window's size only
+            else
+                cover_->set_pixmap(st.picture(cover, {1440, 810}));
+        }
+        cover_->setVisible(!covered);
+    }
     if (old) free_later(old);
     Q_EMIT screen_shown(next->source_name());
 }

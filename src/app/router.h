@@ -24,6 +24,7 @@
 namespace dl {
 
 class Game;
+class CoverPicture;
 
 class Router : public View, public TutorialHost {
     Q_OBJECT
@@ -144,7 +145,7 @@ class Router : public View, public TutorialHost {
     Connection save_failed_;
     CardHost* cards_;
     Widget* paper_ = nullptr;
-    Widget* cover_ = nullptr;
+    CoverPicture* cover_ = nullptr;
 };
 
 }  // namespace dl

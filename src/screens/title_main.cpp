@@ -19,6 +19,7 @@ constexpr qreal BUTTON_W = 470, NEW_H = 86, CONTINUE_H = 70;
 constexpr qreal COLUMN_BOTTOM = 64;  // from the lower edge
 constexpr qreal SHADE_SHARE = 0.5;   // of the height, from the bottom
 constexpr qreal EDGE = 28;
+constexpr double VIGNETTE = 0.3;
 const char* const TAGLINE = "稿子会改，截稿不会。三十天，看她会不会留下。";
 const char* const BACKUP_FAILED = "旧存档无法备份，新游戏没有开始，旧档保持原样";
 
@@ -69,9 +70,15 @@ void TitleScreen::build() {
     Style& st = Style::get();
     Game& game = ctx_.game;
 
-    if (st.asset_exists(QStringLiteral("assets/title_base.jpg")))
-        new CoverPicture(this, QPixmap(st.asset(QStringLiteral("assets/title_base.jpg"))));
-    CinemaFx::vignette(this, 0.3);
+    if (st.asset_exists(QStringLiteral("assets/title_base.jpg"))) {
+        // The vignette is drawn into the backdrop's one picture.
+        auto* cover = new CoverPicture(this);
+        cover->set_file(st.asset(QStringLiteral("assets/title_base.jpg")),
+                        [](QSize s) { return CinemaFx::vignette_picture(s, VIGNETTE); });
+        backdrop_ = true;
+    } else {
+        CinemaFx::vignette(this, VIGNETTE);
+    }
     CinemaFx::petals(this, 14);
     CinemaFx::bokeh(this, 10);  // the rising sparkles
 

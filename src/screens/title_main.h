@@ -19,6 +19,8 @@ class TitleScreen : public View {
   public:
     explicit TitleScreen(const Ctx& ctx, QGraphicsItem* parent = nullptr);
     QString source_name() const override { return QStringLiteral("title_main"); }
+    // Its own picture fills the canvas (when it was found).
+    bool covers_canvas() const override { return backdrop_; }
 
     Button* new_button() const { return new_; }
     Button* continue_button() const { return continue_; }
@@ -40,6 +42,7 @@ class TitleScreen : public View {
     void ask_new_game();
     void show_note(const QString& text);
 
+    bool backdrop_ = false;
     Widget* logo_ = nullptr;
     Widget* shade_ = nullptr;
     Widget* column_ = nullptr;

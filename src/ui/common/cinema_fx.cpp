@@ -3,6 +3,7 @@
 #include <QAbstractAnimation>
 #include <QGraphicsScene>
 #include <QGraphicsWidget>
+#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -256,21 +257,7 @@ class Vignette : public Layer {
     }
 
   private:
-    QImage render(QSize s) const {
-        // Computed at half size and smoothed up: the shading has no edges.
-        const QSize half((s.width() + 1) / 2, (s.height() + 1) / 2);
-        QImage img(half, QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < half.height(); ++y) {
-            auto* px = reinterpret_cast<QRgb*>(img.scanLine(y));
-            const double v = (y + 0.5) / half.height();
-            for (int x = 0; x < half.width(); ++x) {
-                const VignetteSample c = vignette_at((x + 0.5) / half.width(), v, strength_);
-                px[x] = qRgba(int(c.r * 255 + 0.5), int(c.g * 255 + 0.5), int(c.b * 255 + 0.5),
-                              int(c.a * 255 + 0.5));
-            }
-        }
-        return img.scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    QImage render(QSize s) const { return vignette_picture(s, strength_); }
     double strength_;
     QImage cache_;
 };
@@ -306,7 +293,10 @@ VignetteSample vignette_at(double u, double v, double strength) {
 QGraphicsObject* backdrop(QGraphicsItem* parent, const QString& path, double dim, bool zoom) {
     if (!parent) return nullptr;
     const QList<QGraphicsItem*> before = parent->childItems();
-    QPixmap pm(path.startsWith('/') ? path : Style::get().asset(path));
+    // Read past the pixmap cache: the cover keeps the one copy it needs.
+    QImageReader reader(path.startsWith('/') ? path : Style::get().asset(path));
+    reader.setAutoTransform(true);
+    const QPixmap pm = QPixmap::fromImage(reader.read());
     auto* cover = new Cover(parent, pm);
     auto* veil = new Fill(parent, Style::with_alpha(Style::NIGHT, dim));
     put_first(parent, before, {cover, veil});
@@ -318,6 +308,8 @@ QGraphicsObject* backdrop(QGraphicsItem* parent, const QString& path, double dim
     return cover;
 }
 
+constexpr qreal ZOOM_TO = 1.05;
+
 void slow_zoom(QGraphicsObject* cover) {
     if (!cover) return;
     // Drawn once at the window's resolution and stretched as it grows: a
@@ -327,11 +319,18 @@ void slow_zoom(QGraphicsObject* cover) {
     const QSizeF s = cover->boundingRect().size() * px;
     cover->setCacheMode(QGraphicsItem::ItemCoordinateCache,
                         QSize(int(std::ceil(s.width())), int(std::ceil(s.height()))));
-    auto* zoom = new QPropertyAnimation(cover, "scale", cover);
+    // A whole-window repaint only when the picture has grown by a device pixel,
+    // a few times a second, not on every frame of the push in.
+    const qreal step = 1.0 / std::max<qreal>(1.0, s.width());
+    auto* zoom = new QVariantAnimation(cover);
     zoom->setStartValue(1.0);
-    zoom->setEndValue(1.05);
+    zoom->setEndValue(ZOOM_TO);
     zoom->setDuration(35000);
     zoom->setEasingCurve(QEasingCurve::OutSine);
+    QObject::connect(zoom, &QVariantAnimation::valueChanged, cover, [cover, step](const QVariant& v) {
+        const qreal k = v.toReal();
+        if (std::abs(k - cover->scale()) >= step || k >= ZOOM_TO) cover->setScale(k);
+    });
     zoom->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
@@ -396,6 +395,22 @@ QGraphicsObject* fade_in(QGraphicsItem* parent) {
     a->setDuration(350);
     a->start(QAbstractAnimation::DeleteWhenStopped);
     return cover;
+}
+
+QImage vignette_picture(QSize s, double strength) {
+    // Computed at half size and smoothed up: the shading has no edges.
+    const QSize half((s.width() + 1) / 2, (s.height() + 1) / 2);
+    QImage img(half, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < half.height(); ++y) {
+        auto* px = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const double v = (y + 0.5) / half.height();
+        for (int x = 0; x < half.width(); ++x) {
+            const VignetteSample c = vignette_at((x + 0.5) / half.width(), v, strength);
+            px[x] = qRgba(int(c.r * 255 + 0.5), int(c.g * 255 + 0.5), int(c.b * 255 + 0.5),
+                          int(c.a * 255 + 0.5));
+        }
+    }
+    return img.scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QGraphicsObject* vignette(QGraphicsItem* parent, double strength) {

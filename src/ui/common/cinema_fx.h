@@ -22,6 +22,8 @@ QGraphicsObject* bokeh(QGraphicsItem* parent, int amount = 16);
 void letterbox(QGraphicsItem* parent, qreal height = 42);
 QGraphicsObject* fade_in(QGraphicsItem* parent);
 QGraphicsObject* vignette(QGraphicsItem* parent, double strength = 0.55);
+// The vignette as one picture of the device size given (what the layer draws).
+QImage vignette_picture(QSize device, double strength);
 // Lays out the whole text at once and reveals it on the frame clock; then
 // (or when it is finished early) runs then.
 void typewrite(Label* label, const QString& text, double chars_per_second = 55, double delay = 0.15,

@@ -2,7 +2,9 @@
 // excess cut off; it follows its parent's size and never takes the pointer.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
+#include <functional>
 
 #include "kit/widgets.h"
 
@@ -13,11 +15,22 @@ class CoverPicture : public Widget {
   public:
     explicit CoverPicture(QGraphicsItem* parent, const QPixmap& pm = {});
     void set_pixmap(const QPixmap& pm);
-    bool has_picture() const { return !pm_.isNull(); }
+    bool has_picture() const { return !pm_.isNull() || !file_.isEmpty(); }
+    // Only the picture at the window's resolution is kept: the file is read
+    // again when that size changes. An overlay of the device size given (a
+    // vignette) may be drawn into that same picture.
+    void set_file(const QString& file, std::function<QImage(QSize)> overlay = {});
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
+  protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
   private:
+    void draw_cover(QPainter* p, const QPixmap& pm) const;
     QPixmap pm_;
+    QString file_;
+    std::function<QImage(QSize)> overlay_;
+    QImage shown_;  // the file's mode: the picture as drawn, device pixel for pixel
 };
 
 // A plain fill of one colour over its parent, reaching `bleed` px beyond each edge.
