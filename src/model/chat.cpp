@@ -181,31 +181,40 @@ MemorySource memory_source(const Game& g, const std::string& cid, int days) {
 
 std::string Game::offline_memory_line(const std::string& cid, int days) const {
     switch (memory_source(*this, cid, days)) {
-    case MemorySource::Chat: {
-        const std::string say = get_str(get_obj(s_.memory, cid), "say");
-        std::string line = memory_voice_line(cid, "chat", say);
-        if (!line.empty()) return line;
-        if (starts_with(say, "（") || starts_with(say, "(")) return "她记得上次：" + say;
-        return "她记得上次你说过：「" + say + "」";
-    }
-    case MemorySource::Date: {
-        const std::string choice = get_str(get_obj(s_.date_memory, cid), "choice");
-        std::string line = memory_voice_line(cid, "date", choice);
-        if (!line.empty()) return line;
-        return "她记得上次约会，你选了" + quote_once(choice);
-    }
-    case MemorySource::Design: return offline_design_line(cid);
-    case MemorySource::None: break;
+        case MemorySource::Chat: {
+            const std::string say = get_str(get_obj(s_.memory, cid), "say");
+            std::string line = memory_voice_line(cid, "chat", say);
+            if (!line.empty()) return line;
+            if (starts_with(say, "（") || starts_with(say, "(")) return "她记得上次：" + say;
+            return "她记得上次你说过：「" + say + "」";
+        }
+        case MemorySource::Date: {
+            const std::string choice = get_str(get_obj(s_.date_memory, cid), "choice");
+            std::string line = memory_voice_line(cid, "date", choice);
+            if (!line.empty()) return line;
+            return "她记得上次约会，你选了" + quote_once(choice);
+        }
+        case MemorySource::Design:
+            return offline_design_line(cid);
+        case MemorySource::None:
+            break;
     }
     return "";
 }
 
 void Game::mark_memory_told(const std::string& cid, int days) {
     switch (memory_source(*this, cid, days)) {
-    case MemorySource::Chat: mark_memory_told(cid, "memory"); break;
-    case MemorySource::Date: mark_memory_told(cid, "date_memory"); break;
-    case MemorySource::Design: mark_memory_told(cid, "last_style"); break;
-    case MemorySource::None: break;
+        case MemorySource::Chat:
+            mark_memory_told(cid, "memory");
+            break;
+        case MemorySource::Date:
+            mark_memory_told(cid, "date_memory");
+            break;
+        case MemorySource::Design:
+            mark_memory_told(cid, "last_style");
+            break;
+        case MemorySource::None:
+            break;
     }
 }
 

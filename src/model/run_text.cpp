@@ -149,7 +149,7 @@ std::string summary_flavour(int done, int earned, int day) {
         "平平稳稳的一天。你把明天要用的色卡摆在桌角。",
         "该做的都做完了。你泡了杯茶，坐了一会儿才去睡。",
     };
-    const std::vector<std::string>& lines = done == 0 ? idle
+    const std::vector<std::string>& lines = done == 0      ? idle
                                             : earned < 500 ? thin
                                             : done >= 3    ? busy
                                                            : even;

@@ -287,7 +287,8 @@ void Checker::story_tables() {
                 if (other == cur || name.empty()) continue;
                 for (const char* key : {"q", "a"})
                     if (get_str(topics[i], key).find(name) != std::string::npos)
-                        fail(tw, std::string(key) + " names " + name + ", whom she may not have met");
+                        fail(tw,
+                             std::string(key) + " names " + name + ", whom she may not have met");
             }
         }
     });

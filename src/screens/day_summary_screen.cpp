@@ -137,7 +137,8 @@ void DaySummaryScreen::build() {
         p->add(l);
         card_->add(p);
     }
-    Label* flavour = st.label(qs(summary_flavour(done, earned, day)), Style::TYPE_NOTE, Style::INK_SOFT);
+    Label* flavour =
+        st.label(qs(summary_flavour(done, earned, day)), Style::TYPE_NOTE, Style::INK_SOFT);
     flavour->set_wrap(Label::Wrap::Anywhere);
     card_->add(flavour);
     card_->add(st.hairline());

@@ -199,7 +199,6 @@ TEST_F(WorkRules, SummaryLinesByDayAndFigures) {
                           Week{30, "二"}, Week{31, "三"}, Week{0, "日"}})
         EXPECT_EQ(weekday_char(w.day), w.wd) << w.day;
 
-
     // The last night speaks of the contest and leads to its result; later
     // nights, once it was shown, go on as ordinary days.
     struct Day {

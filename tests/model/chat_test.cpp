@@ -322,7 +322,8 @@ TEST_F(Chat, EachMemoryIsRecalledOnceAndTheMarkIsSaved) {
     s().memory["yu"] = Record{{"say", "下次请你喝茶"}, {"day", 9}};
     s().date_memory["yu"] = Record{{"choice", "去河边"}, {"day", 8}, {"place", "河边"}};
     s().last_style["yu"] = Record{{"day", 9}, {"order_title", "茶单"}};
-    const char* const expected[] = {"她记得上次你说过：「下次请你喝茶」", "她记得上次约会，你选了「去河边」",
+    const char* const expected[] = {"她记得上次你说过：「下次请你喝茶」",
+                                    "她记得上次约会，你选了「去河边」",
                                     "她把你做的《茶单》留在了店里。", ""};
     for (const char* line : expected) {
         EXPECT_EQ(g().offline_memory_line("yu", 3), line);
@@ -331,7 +332,8 @@ TEST_F(Chat, EachMemoryIsRecalledOnceAndTheMarkIsSaved) {
     EXPECT_EQ(reloaded()->offline_memory_line("yu", 3), "") << "the marks survive a reload";
 
     g().set_chat_memory("yu", "明天见");
-    EXPECT_EQ(g().offline_memory_line("yu", 3), "她记得上次你说过：「明天见」") << "a new memory is untold";
+    EXPECT_EQ(g().offline_memory_line("yu", 3), "她记得上次你说过：「明天见」")
+        << "a new memory is untold";
     g().mark_memory_told("yu", "date_memory");
     g().mark_memory_told("lulu", "memory");
     g().mark_memory_told("yu", "no_such_table");

@@ -38,9 +38,11 @@ struct Fault {
 const Fault kFaults[] = {
     {"topic_without_question", &Tables::chats, "/yu/topics/0", R"({"a": "嗯。"})",
      "chat.json: yu: topics[0]: missing q"},
-    {"topic_naming_another", &Tables::chats, "/boss/topics/0", R"({"q": "凛是你招进来的吗", "a": "是。"})",
+    {"topic_naming_another", &Tables::chats, "/boss/topics/0",
+     R"({"q": "凛是你招进来的吗", "a": "是。"})",
      "chat.json: boss: topics[0]: q names 凛, whom she may not have met"},
-    {"answer_naming_another", &Tables::chats, "/rin/topics/0", R"({"q": "你有朋友吗", "a": "小棠算半个。"})",
+    {"answer_naming_another", &Tables::chats, "/rin/topics/0",
+     R"({"q": "你有朋友吗", "a": "小棠算半个。"})",
      "chat.json: rin: topics[0]: a names 小棠, whom she may not have met"},
     {"character_left_out", &Tables::chats, "/man", nullptr, "chat.json: man: missing her entry"},
     {"entry_for_nobody", &Tables::romance, "/nobody", R"({"flutter": "……"})",
