@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 #include <QVariantAnimation>
@@ -12,6 +15,7 @@
 #include "kit_util.h"
 #include "screens/world_kit.h"
 #include "ui/common/cinema_fx.h"
+#include "ui/common/cover_picture.h"
 
 using namespace dl;
 
@@ -181,4 +185,32 @@ TEST(KitCinema, TypewriterPaceAndRestart) {
     Label plain("全部显示");
     CinemaFx::finish_typewrite(&plain);  // never revealed: all shown
     EXPECT_EQ(plain.shown_text(), "全部显示");
+}
+
+// The backdrop read from its file keeps one window-sized picture with the
+// vignette drawn in: the frame must match the picture and the vignette layer
+// drawn apart, at the window sizes that scale the canvas unevenly too.
+TEST(KitCinema, CoverFromFileDrawsAsPictureAndVignette) {
+    QImage src(160, 90, QImage::Format_RGB32);
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x) src.setPixel(x, y, qRgb(x * 37 % 256, y * 11, 90));
+    const QString file = QDir::temp().filePath(QStringLiteral("cover_from_file_test.png"));
+    ASSERT_TRUE(src.save(file));
+    auto frame = [](Stage& st, QSize window) {
+        QImage img(window, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        st.scene.render(&p, QRectF(QPointF(), QSizeF(window)), QRectF(0, 0, 1440, 810));
+        return img;
+    };
+    for (QSize window : {QSize(640, 360), QSize(1000, 563), QSize(1920, 1080)}) {
+        Stage apart, joined;
+        new CoverPicture(apart.root, QPixmap::fromImage(src));
+        CinemaFx::vignette(apart.root, 0.3);
+        auto* cover = new CoverPicture(joined.root);
+        cover->set_file(file, [](QSize s) { return CinemaFx::vignette_picture(s, 0.3); });
+        EXPECT_TRUE(cover->has_picture());
+        EXPECT_EQ(frame(joined, window), frame(apart, window)) << window.width();
+    }
+    QFile::remove(file);
 }
