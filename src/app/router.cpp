@@ -17,7 +17,7 @@
 #include "screens/location_screen.h"
 #include "ui/common/cover_picture.h"
 #include "ui/run/menu_overlay.h"
-#include "ui/work/pc_gigs_view.h"
+#include "ui/order/pc_gigs_view.h"
 #include "ui/phone/phone_ui.h"
 
 namespace dl {

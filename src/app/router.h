@@ -17,7 +17,7 @@
 #include "model/signal.h"
 #include "ui/common/ctx.h"
 #include "ui/run/menu_overlay.h"
-#include "ui/work/pc_gigs_view.h"
+#include "ui/order/pc_gigs_view.h"
 #include "ui/phone/phone_ui.h"
 #include "ui/run/tutorial_manager.h"
 

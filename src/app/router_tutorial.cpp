@@ -2,7 +2,7 @@
 #include "app/router.h"
 #include "app/tutorial_targets.h"
 #include "screens/location_screen.h"
-#include "ui/work/pc_gigs_view.h"
+#include "ui/order/pc_gigs_view.h"
 #include "ui/phone/phone_ui.h"
 
 namespace dl {

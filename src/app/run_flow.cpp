@@ -24,7 +24,7 @@
 #include "ui/run/ng_plus_view.h"
 #include "ui/rel/offline_talk_view.h"
 #include "ui/run/opening_cutscene.h"
-#include "ui/work/order_dialog.h"
+#include "ui/order/order_dialog.h"
 #include "ui/phone/phone_ui.h"
 
 namespace dl {

@@ -13,8 +13,8 @@
 #include "screens/result_screen.h"
 #include "screens/work_screen.h"
 #include "ui/common/cinema_fx.h"
-#include "ui/work/order_dialog.h"
-#include "ui/work/pc_gigs_view.h"
+#include "ui/order/order_dialog.h"
+#include "ui/order/pc_gigs_view.h"
 
 namespace dl {
 

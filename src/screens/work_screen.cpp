@@ -13,7 +13,7 @@
 #include "ui/common/ad_manager.h"
 #include "ui/common/confirm_view.h"
 #include "ui/common/portrait_frame.h"
-#include "ui/work/poster_element.h"
+#include "ui/order/poster_element.h"
 #include "ui/common/touch_scroll.h"
 
 namespace dl {

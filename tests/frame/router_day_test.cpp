@@ -3,7 +3,7 @@
 #include "app/router_test_access.h"
 #include "router_fixture.h"
 #include "ui/common/confirm_view.h"
-#include "ui/work/order_dialog.h"
+#include "ui/order/order_dialog.h"
 
 namespace dl::test {
 namespace {

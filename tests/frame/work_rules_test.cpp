@@ -6,7 +6,7 @@
 #include "screens/gameover_screen.h"
 #include "screens/result_screen.h"
 #include "screens/work_screen.h"
-#include "ui/work/poster_element.h"
+#include "ui/order/poster_element.h"
 
 namespace dl::test {
 namespace {

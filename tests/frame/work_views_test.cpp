@@ -11,10 +11,10 @@
 #include "screens/gameover_screen.h"
 #include "screens/result_screen.h"
 #include "screens/work_screen.h"
-#include "ui/work/order_dialog.h"
-#include "ui/work/pc_gigs_view.h"
+#include "ui/order/order_dialog.h"
+#include "ui/order/pc_gigs_view.h"
 #include "ui/common/portrait_frame.h"
-#include "ui/work/poster_element.h"
+#include "ui/order/poster_element.h"
 
 namespace dl::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/work/pc_gigs_view.h"
+#include "ui/order/pc_gigs_view.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "ui/work/poster_element.h"
+#include "ui/order/poster_element.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

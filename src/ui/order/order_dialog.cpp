@@ -1,4 +1,4 @@
-#include "ui/work/order_dialog.h"
+#include "ui/order/order_dialog.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
