@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include "model/room_cards.h"
+#include "model/quiet_run.h"
 #include "router_fixture.h"
 #include "screens/room_screen.h"
 #include "screens/world_kit.h"
@@ -69,28 +70,6 @@ TEST(HotspotIcon, FollowsTheCaptionsFirstWord) {
     EXPECT_EQ(hotspot_icon(QStringLiteral("床 · 收工")), "icon_bed");
     EXPECT_EQ(hotspot_icon(QStringLiteral("门 · 出门")), "icon_door");
     EXPECT_EQ(hotspot_icon(QStringLiteral("电脑桌")), "icon_door") << "a word, not a prefix";
-}
-
-// A run with nothing waiting: every beat, story, event, bond message and
-// check-in behind us; yu and man met.
-void quiet(Game& g, int day = 5) {
-    RunState& s = g.edit();
-    s.day = day;
-    s.guide_done = true;
-    s.contest_tutorial_seen = true;
-    for (const auto& el : g.tables().story_beats.items()) s.story_seen.set(el.key(), true);
-    for (const auto& el : g.tables().contest_checkin_data.items())
-        s.contest_checkin_seen.set(el.key(), true);
-    for (const auto& [cid, ch] : g.tables().characters.items()) {
-        s.char_story_seen.set(cid, 4);
-        s.char_events_seen.set(cid, 3);
-        for (int th : {30, 60, 80}) s.bond_seen.set(cid + "_" + std::to_string(th), true);
-        s.invites_done.set(cid, true);
-    }
-    for (const char* c : {"yu", "man"}) {
-        s.met_flags.set(c, true);
-        s.meet_seen.set(c, true);
-    }
 }
 
 class RoomTest : public RouterTest {

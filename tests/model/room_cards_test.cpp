@@ -8,31 +8,10 @@
 #include "model/game.h"
 #include "model/plain_port.h"
 #include "model/room_cards.h"
+#include "model/quiet_run.h"
 
 namespace dl::test {
 namespace {
-
-// A run with nothing waiting: every beat, story, event, bond message and
-// check-in behind us; yu and man met.
-void quiet(Game& g, int day = 5) {
-    RunState& s = g.edit();
-    s.day = day;
-    s.guide_done = true;
-    s.contest_tutorial_seen = true;
-    for (const auto& el : g.tables().story_beats.items()) s.story_seen.set(el.key(), true);
-    for (const auto& el : g.tables().contest_checkin_data.items())
-        s.contest_checkin_seen.set(el.key(), true);
-    for (const auto& [cid, ch] : g.tables().characters.items()) {
-        s.char_story_seen.set(cid, 4);
-        s.char_events_seen.set(cid, 3);
-        for (int th : {30, 60, 80}) s.bond_seen.set(cid + "_" + std::to_string(th), true);
-        s.invites_done.set(cid, true);
-    }
-    for (const char* c : {"yu", "man"}) {
-        s.met_flags.set(c, true);
-        s.meet_seen.set(c, true);
-    }
-}
 
 class RoomCards : public ::testing::Test {
   protected:
