@@ -2,6 +2,7 @@
 // the player said, chose on a date or delivered.
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "model/game.h"
 #include "model/relations.h"
@@ -75,6 +76,7 @@ Record Game::do_chat(const std::string& id, int topic_index) {
     const int last = static_cast<int>(topics.size()) - 1;
     const Record topic = topics[static_cast<size_t>(std::clamp(topic_index, 0, last))];
     s_.chat_day.set(id, s_.day);
+    s_._chat_topic.set(id, std::clamp(topic_index, 0, last));
     const int gain = add_chat_affinity(id, get_int(topic, "aff", 5));
 
     // The tutorial's chat step: meeting her over the phone opens her own order.
@@ -85,6 +87,26 @@ Record Game::do_chat(const std::string& id, int topic_index) {
     }
     commit();
     return Record{{"reply", get_str(topic, "a")}, {"aff", gain}};
+}
+
+Record Game::chat_followups(const std::string& cid) const {
+    static const char* const kTones[] = {"warm", "joke", "quiet"};
+    const Record& more = get_obj(t_.chat_more, cid);
+    const long long day = std::max(0, s_.day);
+    const long long topic = s_.chat_day.get(cid, -1) == s_.day ? std::max(0, s_._chat_topic.get(cid, 0)) : 0;
+    Record out = Record::object();
+    for (long long j = 0; j < 3; ++j) {
+        std::vector<const Record*> entries;
+        for (const auto& e : get_list(more, kTones[j]))
+            if (e.is_object() && !e.empty()) entries.push_back(&e);
+        if (entries.empty()) continue;
+        // The first day offers each tone's first entry (the tutorial teaches on
+        // them). Later the warm line moves with the day alone, so two days
+        // running never offer the same three; the others move with her answer too.
+        const long long at = day <= 1 ? 0 : day - 1 + j * (topic + 1);
+        out[kTones[j]] = *entries[static_cast<size_t>(at % static_cast<long long>(entries.size()))];
+    }
+    return out;
 }
 
 int Game::add_chat_affinity(const std::string& id, int n) {

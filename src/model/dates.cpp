@@ -162,7 +162,14 @@ bool Game::finish_surprise_date() {
 }
 
 void Game::clear_after_date_msg() {
+    // The message has been shown: her next one is the next of her list.
+    const std::string cid = get_str(s_.after_date_msg, "cid");
+    if (!cid.empty()) take_turn(get_list(t_.dates_after, cid), "after_" + cid);
     s_.after_date_msg = Record::object();
+}
+
+std::string Game::after_date_text(const std::string& cid) const {
+    return turn_text(get_list(t_.dates_after, cid), "after_" + cid);
 }
 
 }  // namespace dl

@@ -277,6 +277,9 @@ class Game {
     int chats_left() const;
     // One topic: {reply, aff} or {} when refused.
     Record do_chat(const std::string& id, int topic_index);
+    // Today's follow-ups after her answer, tone -> ChatFollowup: each tone turns
+    // through its list by the day and by the topic she answered.
+    Record chat_followups(const std::string& cid) const;
     // Within her daily chat cap; returns the gain really applied.
     int add_chat_affinity(const std::string& id, int n);
     bool mem_fresh(const Record& record, int days) const;
@@ -365,6 +368,8 @@ class Game {
                          const std::string& place);
     bool finish_surprise_date();  // the invited date was played: clear it, count it
     void clear_after_date_msg();  // not saved: the next save writes it
+    // Her message after the marked date: the next of her list not yet said, "" when none.
+    std::string after_date_text(const std::string& cid) const;
 
     // ---- arcs and story beats ----
     Record take_rin_arc_scene() const;  // ArcScene copy with scene_id, or {}
@@ -492,6 +497,10 @@ class Game {
     bool _own_save_dir(const std::string& dir);
     void _remove_stale_temporaries(const std::string& dir);
     void _find_backup_offer(const std::string& save);
+
+    // The next text of a turning list under its key in line_turns; take_turn moves on.
+    std::string turn_text(const Record& list, const std::string& key) const;
+    void take_turn(const Record& list, const std::string& key);
 
     // Every saving operation ends here: save, then tell the listeners.
     void commit();

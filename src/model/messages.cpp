@@ -1,5 +1,7 @@
 // Phone messages: the one waiting slot, unread counts and reply options.
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "model/game.h"
 #include "model/relations.h"
@@ -147,6 +149,35 @@ int Game::unread_count() const {
 void Game::mark_read(const std::string& cid) {
     s_.unread.set(cid, 0);
     save_game();
+}
+
+namespace {
+// The texts of a turning list: a list's entries that are texts, in order.
+std::vector<const std::string*> turn_texts(const Record& list) {
+    std::vector<const std::string*> out;
+    if (!list.is_array()) return out;
+    for (const auto& v : list)
+        if (v.is_string() && !v.get_ref<const std::string&>().empty())
+            out.push_back(&v.get_ref<const std::string&>());
+    return out;
+}
+}  // namespace
+
+// A list is said in its order and then again from the start, so nothing comes
+// back before the whole list has been said and never twice running.
+std::string Game::turn_text(const Record& list, const std::string& key) const {
+    const auto texts = turn_texts(list);
+    if (texts.empty()) return "";
+    const auto turns = static_cast<size_t>(std::max(0, s_.line_turns.get(key, 0)));
+    return *texts[turns % texts.size()];
+}
+
+void Game::take_turn(const Record& list, const std::string& key) {
+    const auto n = static_cast<int>(turn_texts(list).size());
+    if (n == 0) return;
+    const int turns = std::max(0, s_.line_turns.get(key, 0));
+    // At the top of the range the count wraps to the same place in the list.
+    s_.line_turns.set(key, turns < kCountMax ? turns + 1 : turns % n + 1);
 }
 
 void Game::set_pending_msg(const std::string& cid, const std::string& text) {

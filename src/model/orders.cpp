@@ -338,8 +338,12 @@ void Game::finish_order(const Record& order, Record& result) {
 
     queue_msg(client);
     const char* tier = stars >= 3 ? "high" : stars == 2 ? "mid" : "low";
-    const std::string line = get_str(get_obj(t_.order_msgs, client), tier);
-    if (!line.empty()) s_.pending_msg = Record{{"cid", client}, {"text", line}};
+    const Record& thanks = get_list(get_obj(t_.order_msgs, client), tier);
+    const std::string key = "thanks_" + client + "_" + tier;
+    if (const std::string line = turn_text(thanks, key); !line.empty()) {
+        s_.pending_msg = Record{{"cid", client}, {"text", line}};
+        take_turn(thanks, key);
+    }
 
     result["leveled"] = leveled;
     result["level_now"] = design_level();

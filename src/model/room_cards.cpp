@@ -97,7 +97,7 @@ RoomStep visit_checks(Game& g, RoomVisit& v) {
     // 5. The day after a date, her line.
     if (!s.after_date_msg.empty() && get_int(s.after_date_msg, "day", s.day) < s.day) {
         const std::string cid = get_str(s.after_date_msg, "cid");
-        const std::string line = get_str(g.tables().dates_after, cid);
+        const std::string line = g.after_date_text(cid);
         if (!line.empty()) {
             g.set_pending_msg(cid, line);
             return step(RoomCard::AfterDateMessage, Record{{"cid", cid}, {"text", line}});

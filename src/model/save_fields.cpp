@@ -342,6 +342,7 @@ std::vector<SaveField> build() {
         obj_field("date_memory", &S::date_memory),
         obj_field("pending_fragment", &S::pending_fragment),
         count_dict_field("moment_idx", &S::moment_idx),
+        count_dict_field("line_turns", &S::line_turns),
         bool_field("guide_done", &S::guide_done),
         bool_field("tutorial_active", &S::tutorial_active),
         int_field("tutorial_step", &S::tutorial_step, 0, 6),

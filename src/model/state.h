@@ -106,6 +106,7 @@ struct RunState {
     Dict<int> chat_day;
     int chat_aff_day = -1;
     Dict<int> chat_aff;
+    Dict<int> _chat_topic;  // the topic of today's chat with her, not saved
     Record memory = Record::object();      // cid -> ChatMemory
     Record last_style = Record::object();  // cid -> LastStyle
     Dict<int> unread;
@@ -115,6 +116,7 @@ struct RunState {
     Record pending_msg = Record::object();
     Record pending_moment = Record::object();
     Dict<int> moment_idx;
+    Dict<int> line_turns;  // texts said so far from each turning list
     Dict<int> char_story_seen, char_events_seen;
     Record story_choices = Record::object();  // cid -> stage -> text
 

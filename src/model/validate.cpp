@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "model/game.h"
@@ -207,6 +208,32 @@ std::vector<std::string> borrowed_stammers(
     const std::vector<std::pair<const char*, const Record*>>& tables) {
     std::vector<std::string> out;
     for (const auto& [file, table] : tables) stammer_walk(*table, "", file, out);
+    return out;
+}
+
+namespace {
+void collect_texts(const Record& v, const std::string& where,
+                   std::vector<std::pair<std::string, std::string>>& out) {
+    if (v.is_object()) {
+        for (const auto& [k, x] : v.items()) collect_texts(x, where + "/" + k, out);
+    } else if (v.is_array()) {
+        for (size_t i = 0; i < v.size(); ++i)
+            collect_texts(v[i], where + "[" + std::to_string(i) + "]", out);
+    } else if (v.is_string() && !v.get_ref<const std::string&>().empty()) {
+        out.emplace_back(v.get<std::string>(), where);
+    }
+}
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> repeated_texts(const Record& table) {
+    std::vector<std::pair<std::string, std::string>> all;
+    collect_texts(table, "", all);
+    std::map<std::string, std::string> first;
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [text, where] : all) {
+        const auto [it, fresh] = first.emplace(text, where);
+        if (!fresh) out.emplace_back(where.substr(1), "says again what " + it->second.substr(1) + " says");
+    }
     return out;
 }
 

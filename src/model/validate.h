@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/tables.h"
@@ -27,6 +28,14 @@ inline constexpr std::string_view kBossFace = "daily5";  // her own daily pictur
 extern const std::vector<std::string> kOffSeasonWords;
 inline constexpr std::string_view kRunYear = "2026";
 inline constexpr int kDeadlineDay = 30;
+// Texts said in turn (Game::turn_text): enough of each that none comes back in a run.
+// A date is possible every night from the second day; her own orders number six,
+// each delivered at any stars; a follow-up list needs two to change from day to day.
+inline constexpr size_t kAfterDateTexts = kDeadlineDay - 1;
+inline constexpr size_t kThanksPerStars = 6;
+inline constexpr size_t kFollowupsPerTone = 4;
+// Each text of the table found again further on, in any entry: {where, what}.
+std::vector<std::pair<std::string, std::string>> repeated_texts(const Record& table);
 // The first listed word, or a year other than kRunYear, found in the text; "" for none.
 std::string off_season(std::string_view text);
 // Where a 「 opens inside another 「」 (a quote inside a quote takes 『』); npos for none.

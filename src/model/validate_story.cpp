@@ -309,16 +309,27 @@ void Checker::story_tables() {
                 fail(tw, "is not a tone");
                 continue;
             }
-            if (!it->is_object()) {
-                fail(tw, "is not a record");
+            if (!it->is_array()) {
+                fail(tw, "is not a list");
                 continue;
             }
-            need_text(*it, "say", tw, kMaxWrappedCaption);
-            need_text(*it, "reply", tw);
-            opt_int(*it, "aff", tw, 0, 10);
-            opt_text(*it, "after", tw);
+            if (it->size() < kFollowupsPerTone)
+                fail(tw, "has fewer than " + std::to_string(kFollowupsPerTone) + " entries");
+            for (size_t i = 0; i < it->size(); ++i) {
+                const std::string ew = tw + "[" + std::to_string(i) + "]";
+                const Record& f = (*it)[i];
+                if (!f.is_object()) {
+                    fail(ew, "is not a record");
+                    continue;
+                }
+                need_text(f, "say", ew, kMaxWrappedCaption);
+                need_text(f, "reply", ew);
+                opt_int(f, "aff", ew, 0, 10);
+                opt_text(f, "after", ew);
+            }
         }
     });
+    for (const auto& [where, what] : repeated_texts(t.chat_more)) fail("chat_more.json: " + where, what);
     per_char("memory_lines.json", t.memory_voice, [&](const Record& c, const std::string& w) {
         if (!c.is_object()) return fail(w, "is not a record");
         const std::pair<const char*, const char*> kinds[] = {{"chat", "{said}"},
@@ -471,7 +482,9 @@ void Checker::date_tables() {
     per_char("proactive_invites.json", t.proactive_invite_data,
              [&](const Record& c, const std::string& w) { invite_script(c, w); });
     per_char("dates_after.json", t.dates_after,
-             [&](const Record& c, const std::string& w) { text_entry(c, w); });
+             [&](const Record& c, const std::string& w) { text_list(c, w, kAfterDateTexts); });
+    for (const auto& [where, what] : repeated_texts(t.dates_after))
+        fail("dates_after.json: " + where, what);
     per_char("dates_after_options.json", t.dates_after_options,
              [&](const Record& c, const std::string& w) { reply_options(c, w); });
     per_char("dates_chain.json", t.dates_chain,

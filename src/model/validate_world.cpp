@@ -397,7 +397,23 @@ void order_late(ContentCheck& c) {
 }
 
 void order_msgs(ContentCheck& c) {
-    per_client_texts(c, "order_msgs.json", c.t.order_msgs, {"high", "mid", "low"});
+    c.per_client("order_msgs.json", c.t.order_msgs,
+                 [&](const std::string& where, const std::string&, const Record& e) {
+                     if (!c.is_object(where, e)) return;
+                     for (const char* stars : {"high", "mid", "low"}) {
+                         const std::string w = where + "." + stars;
+                         if (!e.contains(stars)) {
+                             c.fail(where, std::string("missing \"") + stars + "\"");
+                             continue;
+                         }
+                         c.text_list(w, raw(e, stars));
+                         if (raw(e, stars).is_array() && raw(e, stars).size() < kThanksPerStars)
+                             c.fail(w, "has fewer than " + std::to_string(kThanksPerStars) +
+                                           " texts");
+                     }
+                 });
+    for (const auto& [where, what] : repeated_texts(c.t.order_msgs))
+        c.fail("order_msgs.json: " + where, what);
 }
 
 void result_lines(ContentCheck& c) {

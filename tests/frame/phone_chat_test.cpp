@@ -73,7 +73,7 @@ TEST_F(PhoneChatTest, ATopicAReplyAFollowUpAndTheWayBack) {
     ASSERT_TRUE(follow);
     ASSERT_EQ(under<Button>(follow).size(), 3u);
     const QString line = under<Button>(follow).front()->text();  // warm comes first
-    const Record warm = get_obj(get_obj(game_->tables().chat_more, "yu"), "warm");
+    const Record warm = get_obj(game_->chat_followups("yu"), "warm");
     EXPECT_EQ(line, "「" + qs(get_str(warm, "say")) + "」");
 
     const int mid = game_->affinity_of("yu");

@@ -47,9 +47,9 @@ TEST_F(TalkTest, GreetingByAffinityBand) {
 
 TEST_F(TalkTest, ATopicThenAFollowUpRemembersTheLineBeforeItsGain) {
     script_yu(Record::parse(R"([{"q": "猫叫什么", "a": "茶叶蛋。", "aff": 5}])"),
-              Record::parse(R"({"warm": {"say": "它很可爱", "reply": "是吧。", "aff": 4,
-                                          "after": "（她笑了。）"},
-                                "quiet": {"say": "（点点头）", "reply": "嗯。"}})"));
+              Record::parse(R"({"warm": [{"say": "它很可爱", "reply": "是吧。", "aff": 4,
+                                           "after": "（她笑了。）"}],
+                                "quiet": [{"say": "（点点头）", "reply": "嗯。"}]})"));
     game_->edit().affinity.set("yu", 20);
     OfflineTalkView* v = open("yu");
     EXPECT_EQ(captions(v), (QStringList{"离开", "「猫叫什么」"}));
@@ -74,7 +74,7 @@ TEST_F(TalkTest, ATopicThenAFollowUpRemembersTheLineBeforeItsGain) {
 
 TEST_F(TalkTest, AFollowUpPastTheDailyCapGainsNothingAndFloatsNothing) {
     script_yu(Record::parse(R"([{"q": "q", "a": "a", "aff": 10}])"),
-              Record::parse(R"({"joke": {"say": "逗你的", "reply": "哼。", "aff": 6}})"));
+              Record::parse(R"({"joke": [{"say": "逗你的", "reply": "哼。", "aff": 6}]})"));
     game_->edit().affinity.set("yu", 50);
     OfflineTalkView* v = open("yu");
     ASSERT_TRUE(press_quoted(v));
@@ -179,7 +179,7 @@ TEST_F(TalkTest, AClickFinishesTheLineAndSetsItsHint) {
 
 TEST_F(TalkTest, TheFlutterLineShowsOnceSheReachesSixty) {
     script_yu(Record::parse(R"([{"q": "q", "a": "a", "aff": 1}])"),
-              Record::parse(R"({"warm": {"say": "s", "reply": "r", "aff": 1}})"));
+              Record::parse(R"({"warm": [{"say": "s", "reply": "r", "aff": 1}]})"));
     game_->edit().affinity.set("yu", 58);
     OfflineTalkView* v = open("yu");
     ASSERT_TRUE(press_quoted(v));

@@ -190,7 +190,7 @@ inline Files order_tables() {
 ]})"},
         {"lines.json", R"({"yu": {"msgs": ["今天辛苦啦。"], "order": "不急，慢慢来。"}})"},
         {"order_msgs.json",
-         R"({"yu": {"high": "海报我太喜欢了！", "mid": "", "low": "嗯……再聊。"}})"},
+         R"({"yu": {"high": ["海报我太喜欢了！"], "mid": [], "low": ["嗯……再聊。"]}})"},
         {"moments.json", R"({"yu": ["新品上架啦", "今天店里好忙"]})"},
         {"exclusive_after.json", R"({"yu": "她后来常提起那张海报。", "lin": "画册印了五百本。"})"},
         {"exclusive_after2.json", R"({})"},

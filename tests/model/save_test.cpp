@@ -52,6 +52,7 @@ const std::set<std::string> kSaveKeys = {"money",
                                          "date_memory",
                                          "pending_fragment",
                                          "moment_idx",
+                                         "line_turns",
                                          "guide_done",
                                          "tutorial_active",
                                          "tutorial_step",
@@ -139,7 +140,7 @@ TEST(Save, WritesExactlyTheSaveKeys) {
     std::set<std::string> keys;
     for (const auto& [k, v] : saved.items()) keys.insert(k);
     EXPECT_EQ(keys, kSaveKeys);
-    EXPECT_EQ(keys.size(), 91u) << "90 keys and the order begun";
+    EXPECT_EQ(keys.size(), 92u) << "91 keys and the order begun";
     EXPECT_EQ(w.save_text().find('\n'), std::string::npos) << "compact";
 }
 

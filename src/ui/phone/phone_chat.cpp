@@ -288,7 +288,7 @@ void PhoneOverlay::pick_topic(int index) {
     add_row(st.label(QStringLiteral("接着聊下去……（体力 -%1）").arg(g.chat_cost()), Style::TYPE_SMALL,
                      Style::INK_SOFT));
     add_row(st.label(QStringLiteral("你怎么接？"), Style::TYPE_BODY, Style::INK, true));
-    const Record& more = get_obj(g.tables().chat_more, cid);
+    const Record more = g.chat_followups(cid);
     auto* box = vbox(10);
     for (const char* tone : TONES) {
         const Record& f = get_obj(more, tone);
@@ -316,7 +316,7 @@ void PhoneOverlay::_followup(const std::string& tone) {
     Style& st = Style::get();
     Game& g = ctx_.game;
     const std::string cid = chat_char_.toStdString();
-    const Record f = get_obj(get_obj(g.tables().chat_more, cid), tone);
+    const Record f = get_obj(g.chat_followups(cid), tone);
     if (f.empty()) return;
     const std::string say = get_str(f, "say");
     g.set_chat_memory(cid, say);

@@ -237,7 +237,7 @@ void OfflineTalkView::pick_topic(int index) {
         Style::get().float_text(this, QStringLiteral("+%1 好感").arg(gain), float_point());
     type_line(qs(talk_quote(get_str(res, "reply"))), QStringLiteral("她说完，等你接话。"));
 
-    const Record& more = get_obj(g.tables().chat_more, cid);
+    const Record more = g.chat_followups(cid);
     bool any = false;
     for (const char* tone : {"warm", "joke", "quiet"}) {
         const Record& f = get_obj(more, tone);
@@ -259,7 +259,7 @@ void OfflineTalkView::pick_followup(const QString& tone) {
     finish_line();
     Game& g = ctx_.game;
     const std::string cid = cid_.toStdString();
-    const Record& f = get_obj(get_obj(g.tables().chat_more, cid), tone.toStdString());
+    const Record f = get_obj(g.chat_followups(cid), tone.toStdString());
     if (f.empty()) return;
     // Remembered before the gain, so the line survives a save taken in between.
     g.set_chat_memory(cid, get_str(f, "say"));
