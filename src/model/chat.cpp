@@ -93,7 +93,8 @@ Record Game::chat_followups(const std::string& cid) const {
     static const char* const kTones[] = {"warm", "joke", "quiet"};
     const Record& more = get_obj(t_.chat_more, cid);
     const long long day = std::max(0, s_.day);
-    const long long topic = s_.chat_day.get(cid, -1) == s_.day ? std::max(0, s_._chat_topic.get(cid, 0)) : 0;
+    const long long topic =
+        s_.chat_day.get(cid, -1) == s_.day ? std::max(0, s_._chat_topic.get(cid, 0)) : 0;
     Record out = Record::object();
     for (long long j = 0; j < 3; ++j) {
         std::vector<const Record*> entries;

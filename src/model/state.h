@@ -106,7 +106,7 @@ struct RunState {
     Dict<int> chat_day;
     int chat_aff_day = -1;
     Dict<int> chat_aff;
-    Dict<int> _chat_topic;  // the topic of today's chat with her, not saved
+    Dict<int> _chat_topic;                 // the topic of today's chat with her, not saved
     Record memory = Record::object();      // cid -> ChatMemory
     Record last_style = Record::object();  // cid -> LastStyle
     Dict<int> unread;

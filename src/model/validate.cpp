@@ -232,7 +232,8 @@ std::vector<std::pair<std::string, std::string>> repeated_texts(const Record& ta
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& [text, where] : all) {
         const auto [it, fresh] = first.emplace(text, where);
-        if (!fresh) out.emplace_back(where.substr(1), "says again what " + it->second.substr(1) + " says");
+        if (!fresh)
+            out.emplace_back(where.substr(1), "says again what " + it->second.substr(1) + " says");
     }
     return out;
 }

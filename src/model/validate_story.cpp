@@ -329,7 +329,8 @@ void Checker::story_tables() {
             }
         }
     });
-    for (const auto& [where, what] : repeated_texts(t.chat_more)) fail("chat_more.json: " + where, what);
+    for (const auto& [where, what] : repeated_texts(t.chat_more))
+        fail("chat_more.json: " + where, what);
     per_char("memory_lines.json", t.memory_voice, [&](const Record& c, const std::string& w) {
         if (!c.is_object()) return fail(w, "is not a record");
         const std::pair<const char*, const char*> kinds[] = {{"chat", "{said}"},

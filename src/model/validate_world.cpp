@@ -408,8 +408,8 @@ void order_msgs(ContentCheck& c) {
                          }
                          c.text_list(w, raw(e, stars));
                          if (raw(e, stars).is_array() && raw(e, stars).size() < kThanksPerStars)
-                             c.fail(w, "has fewer than " + std::to_string(kThanksPerStars) +
-                                           " texts");
+                             c.fail(w,
+                                    "has fewer than " + std::to_string(kThanksPerStars) + " texts");
                      }
                  });
     for (const auto& [where, what] : repeated_texts(c.t.order_msgs))
