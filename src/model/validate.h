@@ -30,7 +30,7 @@ inline constexpr std::string_view kRunYear = "2026";
 inline constexpr int kDeadlineDay = 30;
 // Texts said in turn (Game::turn_text): enough of each that none comes back in a run.
 // A date is possible every night from the second day; her own orders number six,
-// each delivered at any stars; a follow-up list needs two to change from day to day.
+// each delivered at any stars. Follow-ups turn by the day, four of each tone.
 inline constexpr size_t kAfterDateTexts = kDeadlineDay - 1;
 inline constexpr size_t kThanksPerStars = 6;
 inline constexpr size_t kFollowupsPerTone = 4;

@@ -164,6 +164,9 @@ TEST_F(TurningTexts, AfterADeliveryHerMessageTurnsByTheStarsGiven) {
     EXPECT_EQ(delivery("zhi", 3), high[0]);
     delivery("zhi", 1);
     EXPECT_EQ(delivery("zhi", 3), high[1]);
+    // A delivery saves: a new Game over the save goes on from there.
+    start();
+    EXPECT_EQ(delivery("zhi", 3), high[2]);
 }
 
 // The follow-ups on a day when she answered the given topic.
