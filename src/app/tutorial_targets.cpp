@@ -144,13 +144,14 @@ std::optional<Target> cards(const Game& game, const Views& v, int step) {
             if (Button* b = find_story_choice(dialog))
                 return make(box_of(b), "step4_order_choice", tag, "接下她的单",
                             QStringLiteral("两个回答都可以，接完再开始改稿。"));
-            // The whole dialogue is pressed: the card leaves her lines, and
-            // the answers to come below them, uncovered.
+            // Her lines' panel takes the press (a press anywhere would do):
+            // lit, it leaves the card room, and the card keeps off the heading.
             auto* talk = qobject_cast<OrderDialog*>(dialog);
-            QGraphicsWidget* lines = talk && talk->body() ? panel_of(talk->body()) : nullptr;
-            return keeping(make(dialog, "step4_order_listen", tag, "先听她说完",
+            QGraphicsWidget* lines = talk && talk->body() ? panel_of(talk->body()) : dialog;
+            Label* heading = find_label_starting(dialog, contract::ORDER_HEADING);
+            return keeping(make(lines, "step4_order_listen", tag, "先听她说完",
                                 QStringLiteral("点一下对话框，听她把委托讲完。")),
-                           lines);
+                           heading ? heading->parentWidget() : nullptr);
         }
     }
     if (auto* msg = qobject_cast<MsgOverlay*>(find_view(v.router, QStringLiteral("msg_overlay")))) {

@@ -32,9 +32,11 @@ inline const QString MSG_NIGHT = QStringLiteral("晚 安");
 inline const QString MSG_DAY = QStringLiteral("好 的");
 inline const QString MSG_CHOICES = QStringLiteral("TutorialMsgChoices");
 inline const QString TOPIC_MARK = QStringLiteral("「");
-// What the hint card keeps clear of: the result's title, the brief's focus
-// line (its panel), the client's words and a stamina figure ("体力 86/100").
+// What the hint card keeps clear of: the result's title, the order talk's
+// heading, the brief's focus line (its panel), the client's words and a
+// stamina figure ("体力 86/100").
 inline const QString RESULT_TITLE = QStringLiteral("交 付 完 成");
+inline const QString ORDER_HEADING = QStringLiteral("接 单");
 inline const QString BRIEF_FOCUS = QStringLiteral("甲方最在意");
 inline const QString QUOTES = QStringLiteral("甲方原话");
 inline const QString STAMINA = QStringLiteral("体力 ");

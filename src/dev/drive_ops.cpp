@@ -3,6 +3,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QKeyEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "app/router.h"
@@ -124,10 +125,13 @@ Record screen(UiDriver& d) {
             rect = box(h);
             spot = box(st.hole);
             hint = box(st.hint);
-            // On screen the target lies in the hole; the hint card covers neither.
+            // On screen the target lies in the hole; the hint card covers neither it
+            // nor what the step keeps clear.
             const QRectF shown = h.intersected(QRectF(QPointF(0, 0), r.tutorial()->size()));
             lit = st.hole.contains(shown);
-            clear = !st.hint.intersects(st.hole);
+            clear = !st.hint.intersects(st.hole) &&
+                    std::none_of(st.keep.begin(), st.keep.end(),
+                                 [&](const QRectF& k) { return st.hint.intersects(k); });
         }
         tutorial = Record{{"step", g.state().tutorial_step},
                           {"card", st.card},

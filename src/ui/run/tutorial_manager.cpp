@@ -103,7 +103,7 @@ qreal overlap(const QRectF& a, const QRectF& b) {
 
 }  // namespace
 
-SpotLayout spot_layout(const QRectF& target, QSizeF viewport, qreal card_height,
+SpotLayout spot_layout(const QRectF& target, QSizeF viewport, QSizeF card_size,
                        const std::vector<QRectF>& keep) {
     const qreal vw = viewport.width(), vh = viewport.height();
     const qreal x0 = std::floor(std::clamp(target.left() - 10, 0.0, vw));
@@ -122,7 +122,7 @@ SpotLayout spot_layout(const QRectF& target, QSizeF viewport, qreal card_height,
 
     // The hint card: the first place in the canvas that covers neither the
     // hole with its arrow nor what the step keeps clear.
-    const qreal w = TutorialManager::CARD_W, h = card_height, m = TutorialManager::CARD_MARGIN;
+    const qreal w = card_size.width(), h = card_size.height(), m = TutorialManager::CARD_MARGIN;
     const qreal left = m, right = std::max(m, vw - w - m);
     const qreal top = m, bottom = std::max(m, vh - h - m);
     auto at = [&](qreal x, qreal y) {
@@ -431,6 +431,19 @@ void TutorialManager::give_back() {
     locked_ = nullptr;
 }
 
+std::vector<QRectF> TutorialManager::keep_rects() const {
+    std::vector<QRectF> out;
+    for (const QPointer<QGraphicsWidget>& k : keep_)
+        if (k && k->isVisible()) out.push_back(k->mapRectToItem(this, k->rect()));
+    return out;
+}
+
+// CARD_W, or wider when the body's least width and the margins need it.
+QSizeF TutorialManager::hint_size() const {
+    const qreal w = std::max(CARD_W, hint_->effectiveSizeHint(Qt::MinimumSize).width());
+    return {w, fit_height(hint_, w)};
+}
+
 // The phone's skip is a finger's width high; the desktop's a small caption button.
 void TutorialManager::size_skip() {
     const Game& g = ctx_.game;
@@ -483,11 +496,8 @@ void TutorialManager::spotlight(QGraphicsWidget* w) {
     hint_->show();
     reveal(w);
     const QRectF r = w->mapRectToItem(this, w->rect());
-    const qreal card_h = fit_height(hint_, CARD_W);
-    std::vector<QRectF> keep;
-    for (const QPointer<QGraphicsWidget>& k : keep_)
-        if (k && k->isVisible()) keep.push_back(k->mapRectToItem(this, k->rect()));
-    const SpotLayout s = spot_layout(r, size(), card_h, keep);
+    const QSizeF card = hint_size();
+    const SpotLayout s = spot_layout(r, size(), card, keep_rects());
     dims_[0]->setGeometry(s.top);
     dims_[1]->setGeometry(s.bottom);
     dims_[2]->setGeometry(s.left);
@@ -502,7 +512,7 @@ void TutorialManager::spotlight(QGraphicsWidget* w) {
     arrow_->setPos(arrow_x,
                    s.arrow_down ? s.hole.top() - std::max(40.0, arrow_size.height()) : s.arrow.y());
     arrow_->show();
-    hint_->setGeometry(QRectF(s.card, QSizeF(CARD_W, card_h)));
+    hint_->setGeometry(QRectF(s.card, card));
     hole_ = s.hole;
     follow(w);
     placing_ = false;
@@ -515,9 +525,10 @@ void TutorialManager::spotlight_none() {
     halo_->hide();
     arrow_->hide();
     hole_ = QRectF();
-    const qreal card_h = fit_height(hint_, CARD_W);
-    hint_->setGeometry(QRectF(QPointF((size().width() - CARD_W) / 2, size().height() - card_h - 16),
-                              QSizeF(CARD_W, card_h)));
+    const QSizeF card = hint_size();
+    hint_->setGeometry(QRectF(
+        QPointF((size().width() - card.width()) / 2, size().height() - card.height() - CARD_MARGIN),
+        card));
 }
 
 void TutorialManager::hide_coach_overlay() {
@@ -555,6 +566,7 @@ TutorialManager::Status TutorialManager::status() const {
         s.target = target_;
         s.hole = target_ ? hole_ : QRectF();
         s.hint = hint_->mapRectToItem(this, hint_->rect());
+        if (target_) s.keep = keep_rects();
     }
     return s;
 }

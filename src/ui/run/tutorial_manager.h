@@ -52,7 +52,7 @@ struct SpotLayout {
     QPointF arrow;
     QPointF card;  // the hint card's top left
 };
-SpotLayout spot_layout(const QRectF& target, QSizeF viewport, qreal card_height,
+SpotLayout spot_layout(const QRectF& target, QSizeF viewport, QSizeF card_size,
                        const std::vector<QRectF>& keep = {});
 
 // The intro and closing cards' texts by step. The intro states the run's
@@ -85,8 +85,9 @@ class TutorialManager : public Widget {
         bool coach = false;  // the coach's dims and hint show
         QString key, tag, title;
         QPointer<QGraphicsWidget> target;
-        QRectF hole;  // the spotlight, canvas coordinates; empty without a target
-        QRectF hint;  // the hint card, canvas coordinates; empty when it is hidden
+        QRectF hole;               // the spotlight, canvas coordinates; empty without a target
+        QRectF hint;               // the hint card, canvas coordinates; empty when it is hidden
+        std::vector<QRectF> keep;  // what the hint card keeps clear of, canvas coordinates
     };
     Status status() const;
     // One poll now (tests step it instead of waiting for the frame clock).
@@ -105,6 +106,8 @@ class TutorialManager : public Widget {
     void unfollow();
     void respot();
     void size_skip();
+    QSizeF hint_size() const;
+    std::vector<QRectF> keep_rects() const;
     void spotlight_none();
     void hide_coach_overlay();
     void hide_all();
