@@ -87,10 +87,6 @@ void reveal(QGraphicsWidget* w) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // What the hint card keeps clear of, grown by this much.
 constexpr qreal CLEAR_GAP = 8;
 // The arrow's room beside the hole, generous for the phone's larger arrow.
@@ -482,19 +478,19 @@ void TutorialManager::unfollow() {
     follows_.clear();
 }
 
-// At once, so a frame drawn right after a relayout shows the hole in place;
-// the moves that placing itself causes (a list scrolled to the target) are
-// already in the rect it reads.
+// At once, so a frame drawn right after a relayout shows the hole in place.
+// It scrolls no list: a move may come from inside a list's own scroll, and
+// the next poll brings the target back into view.
 void TutorialManager::respot() {
     if (placing_ || !target_ || !hint_->isVisible() || !coach_root_->isVisible()) return;
-    spotlight(target_);
+    spotlight(target_, false);
 }
 
-void TutorialManager::spotlight(QGraphicsWidget* w) {
+void TutorialManager::spotlight(QGraphicsWidget* w, bool scroll) {
     placing_ = true;
     for (Widget* d : dims_) d->show();
     hint_->show();
-    reveal(w);
+    if (scroll) reveal(w);
     const QRectF r = w->mapRectToItem(this, w->rect());
     const QSizeF card = hint_size();
     const SpotLayout s = spot_layout(r, size(), card, keep_rects());

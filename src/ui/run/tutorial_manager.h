@@ -101,7 +101,7 @@ class TutorialManager : public Widget {
     void show_card(int step);
     void start_coach();
     void update_coach(bool forced);
-    void spotlight(QGraphicsWidget* w);
+    void spotlight(QGraphicsWidget* w, bool scroll = true);
     void follow(QGraphicsWidget* w);
     void unfollow();
     void respot();
