@@ -1,5 +1,6 @@
 #include "app/tutorial_targets.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 
@@ -7,8 +8,13 @@
 #include "kit/view.h"
 #include "kit/widgets.h"
 #include "model/game.h"
+#include "screens/city_screen.h"
 #include "screens/location_screen.h"
+#include "screens/result_screen.h"
+#include "screens/room_screen.h"
 #include "screens/work_screen.h"
+#include "ui/hud/hud_bar.h"
+#include "ui/order/order_dialog.h"
 #include "ui/phone/msg_overlay.h"
 #include "ui/phone/phone_ui.h"
 
@@ -73,7 +79,31 @@ Target make(QGraphicsWidget* node, const char* key, const QString& tag, const ch
 }
 
 // Rows 10-13 and 24-27: the workbench's rows in order, then delivery.
+// Whether node is root or lies under it.
+bool under(const QGraphicsItem* node, const QGraphicsItem* root) {
+    for (const QGraphicsItem* it = node; it; it = it->parentItem())
+        if (it == root) return true;
+    return false;
+}
+
+template <typename... W>
+Target keeping(Target t, W*... widgets) {
+    for (QGraphicsWidget* w : {static_cast<QGraphicsWidget*>(widgets)...})
+        if (w) t.keep.emplace_back(w);
+    return t;
+}
+
+// The panel that holds a widget, or the widget itself.
+QGraphicsWidget* panel_of(QGraphicsWidget* w) {
+    for (QGraphicsItem* up = w; up; up = up->parentItem())
+        if (auto* p = dynamic_cast<Panel*>(up)) return p;
+    return w;
+}
+
 std::optional<Target> workbench(const Game& game, WorkScreen* w, const QString& tag, bool own) {
+    // The brief and her words say which option the row wants.
+    QGraphicsWidget* brief = find_label_target(w, contract::BRIEF_FOCUS);
+    auto with_brief = [&](Target t) { return keeping(std::move(t), brief, w->quotes()); };
     const WorkScreen::TutorialMarks& m = w->tutorial_marks();
     const WorkNames n = work_names(game);
     struct Row {
@@ -93,7 +123,8 @@ std::optional<Target> workbench(const Game& game, WorkScreen* w, const QString& 
     for (const Row& r : rows) {
         if (r.done) continue;
         if (Button* b = find_option_button(w, r.title, r.option))
-            return make(b, r.key, tag, r.heading, QString::fromUtf8(r.body).arg(r.option));
+            return with_brief(
+                make(b, r.key, tag, r.heading, QString::fromUtf8(r.body).arg(r.option)));
     }
     if (!(m.tone && m.logo && m.title)) return std::nullopt;
     if (Button* b = find_button(w, contract::DELIVER))
@@ -113,8 +144,14 @@ std::optional<Target> cards(const Game& game, const Views& v, int step) {
             if (Button* b = find_story_choice(dialog))
                 return make(box_of(b), "step4_order_choice", tag, "接下她的单",
                             QStringLiteral("两个回答都可以，接完再开始改稿。"));
-            return make(dialog, "step4_order_listen", tag, "先听她说完",
-                        QStringLiteral("点一下对话框，听她把委托讲完。"));
+            // Her lines' panel takes the press (a press anywhere would do):
+            // lit, it leaves the card room, and the card keeps off the heading.
+            auto* talk = qobject_cast<OrderDialog*>(dialog);
+            QGraphicsWidget* lines = talk && talk->body() ? panel_of(talk->body()) : dialog;
+            Label* heading = find_label_starting(dialog, contract::ORDER_HEADING);
+            return keeping(make(lines, "step4_order_listen", tag, "先听她说完",
+                                QStringLiteral("点一下对话框，听她把委托讲完。")),
+                           heading ? heading->parentWidget() : nullptr);
         }
     }
     if (auto* msg = qobject_cast<MsgOverlay*>(find_view(v.router, QStringLiteral("msg_overlay")))) {
@@ -162,10 +199,14 @@ std::optional<Target> step1(const Game& game, const Views& v) {
 
 std::optional<Target> going_out(const Views& v, const QString& tag, bool last) {
     if (is(v.current, "result_screen"))
-        if (Button* b = find_button(v.current, contract::RESULT_HOME))
-            return make(b, last ? "step5_result" : "step2_result", tag, "先回房间",
-                        last ? QStringLiteral("点「收工回房间」，然后出门去商业区。")
-                             : QStringLiteral("点「收工回房间」，然后出门去找柚子。"));
+        if (Button* b = find_button(v.current, contract::RESULT_HOME)) {
+            auto* result = qobject_cast<ResultScreen*>(v.current);
+            return keeping(make(b, last ? "step5_result" : "step2_result", tag, "先回房间",
+                                last ? QStringLiteral("点「收工回房间」，然后出门去商业区。")
+                                     : QStringLiteral("点「收工回房间」，然后出门去找柚子。")),
+                           find_label_starting(v.current, contract::RESULT_TITLE),
+                           result ? result->balance_line() : nullptr);
+        }
     if (is(v.current, "room_screen"))
         if (QGraphicsWidget* t = find_label_target(v.current, contract::DOOR))
             return make(t, last ? "step5_door" : "step2_door", tag, "出门去城市",
@@ -243,8 +284,8 @@ Button* find_button(QGraphicsItem* root, const QString& text) {
 }
 
 Button* find_story_choice(QGraphicsItem* root) {
-    return first_button(
-        root, [](Button* b) { return usable(b) && !caption_key(b->text()).isEmpty(); });
+    return first_button(root,
+                        [](Button* b) { return usable(b) && !caption_key(b->text()).isEmpty(); });
 }
 
 Button* find_option_button(QGraphicsItem* root, const QString& row, const QString& option) {
@@ -292,6 +333,26 @@ QGraphicsWidget* find_label_target(QGraphicsItem* root, const QString& text) {
     return found;
 }
 
+Label* find_label_starting(QGraphicsItem* root, const QString& text) {
+    return dynamic_cast<Label*>(walk(root, [&](QGraphicsItem* it) {
+        auto* l = dynamic_cast<Label*>(it);
+        return l && l->text().startsWith(text);
+    }));
+}
+
+QGraphicsWidget* find_stamina_figure(View* screen) {
+    HudBar* hud = nullptr;
+    if (auto* room = qobject_cast<RoomScreen*>(screen)) hud = room->hud();
+    if (auto* city = qobject_cast<CityScreen*>(screen)) hud = city->hud();
+    if (hud && hud->isVisible()) return hud->stamina_value();
+    if (auto* place = qobject_cast<LocationScreen*>(screen)) return place->stamina_label();
+    static const QRegularExpression figure(QStringLiteral("^%1\\d+/\\d+$").arg(contract::STAMINA));
+    return dynamic_cast<Label*>(walk(screen, [&](QGraphicsItem* it) {
+        auto* l = dynamic_cast<Label*>(it);
+        return l && figure.match(l->text()).hasMatch();
+    }));
+}
+
 QGraphicsWidget* find_named(QGraphicsItem* root, const QString& name) {
     return dynamic_cast<QGraphicsWidget*>(walk(root, [&](QGraphicsItem* it) {
         auto* w = dynamic_cast<QGraphicsWidget*>(it);
@@ -310,9 +371,9 @@ WorkNames work_names(const Game& game) {
     return n;
 }
 
-std::optional<Target> find_target(const Game& game, const Views& v) {
-    const int step = game.state().tutorial_step;
-    if (step < 1 || step > 5) return std::nullopt;
+namespace {
+
+std::optional<Target> by_step(const Game& game, const Views& v, int step) {
     if (auto t = cards(game, v, step)) return t;
     switch (step) {
         case 1:
@@ -326,6 +387,18 @@ std::optional<Target> find_target(const Game& game, const Views& v) {
         default:
             return step5(v);
     }
+}
+
+}  // namespace
+
+std::optional<Target> find_target(const Game& game, const Views& v) {
+    const int step = game.state().tutorial_step;
+    if (step < 1 || step > 5) return std::nullopt;
+    std::optional<Target> t = by_step(game, v, step);
+    // A target on the screen itself leaves its stamina figure in sight.
+    if (t && t->node && v.current && under(t->node, v.current))
+        *t = keeping(std::move(*t), find_stamina_figure(v.current));
+    return t;
 }
 
 }  // namespace dl::tutorial

@@ -16,6 +16,7 @@ namespace dl {
 
 class Button;
 class Game;
+class Label;
 class View;
 
 namespace tutorial {
@@ -31,6 +32,14 @@ inline const QString MSG_NIGHT = QStringLiteral("晚 安");
 inline const QString MSG_DAY = QStringLiteral("好 的");
 inline const QString MSG_CHOICES = QStringLiteral("TutorialMsgChoices");
 inline const QString TOPIC_MARK = QStringLiteral("「");
+// What the hint card keeps clear of: the result's title, the order talk's
+// heading, the brief's focus line (its panel), the client's words and a
+// stamina figure ("体力 86/100").
+inline const QString RESULT_TITLE = QStringLiteral("交 付 完 成");
+inline const QString ORDER_HEADING = QStringLiteral("接 单");
+inline const QString BRIEF_FOCUS = QStringLiteral("甲方最在意");
+inline const QString QUOTES = QStringLiteral("甲方原话");
+inline const QString STAMINA = QStringLiteral("体力 ");
 inline const char* const FIRST_ORDER = "x1";
 inline const char* const TEA = "tea";
 // A buy button whose press would be refused without a word carries this
@@ -59,6 +68,11 @@ Button* find_tooltip_button(QGraphicsItem* root, const QString& text);
 Button* find_topic_button(QGraphicsItem* root);
 QGraphicsWidget* find_label_target(QGraphicsItem* root, const QString& text);
 QGraphicsWidget* find_named(QGraphicsItem* root, const QString& name);
+// The first label whose text starts with text.
+Label* find_label_starting(QGraphicsItem* root, const QString& text);
+// The current screen's stamina figure: its bar's or header's, else a label
+// "体力 N/M"; null when it shows none.
+QGraphicsWidget* find_stamina_figure(View* screen);
 
 // The workbench's hint names for the current order's targets.
 struct WorkNames {

@@ -3,6 +3,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QKeyEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "app/router.h"
@@ -108,7 +109,11 @@ Record screen(UiDriver& d) {
     if (g.tutorial_on() && r.tutorial()) {
         const TutorialManager::Status st = r.tutorial()->status();
         QString target;
-        Record rect = nullptr;
+        Record rect = nullptr, spot = nullptr, hint = nullptr;
+        bool lit = false, clear = false;
+        auto box = [](const QRectF& h) {
+            return Record::array({h.x(), h.y(), h.width(), h.height()});
+        };
         if (st.target) {
             // A hotspot or a pin has no caption of its own: its first label names it.
             if (auto* b = dynamic_cast<Button*>(st.target.data())) target = b->text();
@@ -117,11 +122,27 @@ Record screen(UiDriver& d) {
             if (auto* b = dynamic_cast<Button*>(st.target.data()); b && target.isEmpty())
                 target = b->toolTip();
             const QRectF h = st.target->mapRectToItem(r.tutorial(), st.target->rect());
-            rect = Record::array({h.x(), h.y(), h.width(), h.height()});
+            rect = box(h);
+            spot = box(st.hole);
+            hint = box(st.hint);
+            // On screen the target lies in the hole; the hint card covers neither it
+            // nor what the step keeps clear.
+            const QRectF shown = h.intersected(QRectF(QPointF(0, 0), r.tutorial()->size()));
+            lit = st.hole.contains(shown);
+            clear = !st.hint.intersects(st.hole) &&
+                    std::none_of(st.keep.begin(), st.keep.end(),
+                                 [&](const QRectF& k) { return st.hint.intersects(k); });
         }
-        tutorial =
-            Record{{"step", g.state().tutorial_step}, {"card", st.card},      {"key", u8(st.key)},
-                   {"title", u8(st.title)},           {"target", u8(target)}, {"rect", rect}};
+        tutorial = Record{{"step", g.state().tutorial_step},
+                          {"card", st.card},
+                          {"key", u8(st.key)},
+                          {"title", u8(st.title)},
+                          {"target", u8(target)},
+                          {"rect", rect},
+                          {"spot", spot},
+                          {"hint", hint},
+                          {"lit", lit},
+                          {"hint_clear", clear}};
     }
     return Record{{"screen", screen_name(d)}, {"overlays", overlays}, {"tutorial", tutorial}};
 }

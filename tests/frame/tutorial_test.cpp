@@ -2,6 +2,9 @@
 // small trees of stand-in views, and how the layer answers its buttons.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <functional>
+
 #include "app/tutorial_targets.h"
 #include "kit/style.h"
 #include "kit/view.h"
@@ -60,7 +63,7 @@ TEST(TutorialSpot, PiecesGoAroundTheHole) {
         {"fractions round outward", {100.4, 200.6, 50, 50}, {90, 190, 71, 71}, true, 694},
     };
     for (const auto& c : cases) {
-        const SpotLayout s = spot_layout(c.target, {1440, 810}, 100);
+        const SpotLayout s = spot_layout(c.target, {1440, 810}, {TutorialManager::CARD_W, 100});
         EXPECT_EQ(s.hole, c.hole) << c.why;
         EXPECT_EQ(s.arrow_down, c.down) << c.why;
         EXPECT_EQ(s.card.y(), c.card_y) << c.why;
@@ -71,8 +74,73 @@ TEST(TutorialSpot, PiecesGoAroundTheHole) {
                            s.hole.width() * s.hole.height();
         EXPECT_DOUBLE_EQ(area, 1440.0 * 810.0) << c.why;
     }
-    const SpotLayout s = spot_layout({600, 300, 200, 80}, {1440, 810}, 100);
+    const SpotLayout s =
+        spot_layout({600, 300, 200, 80}, {1440, 810}, {TutorialManager::CARD_W, 100});
     EXPECT_EQ(s.arrow, QPointF(700 - 12, 290 - 40));
+}
+
+// Over the canvases the window can give (4:3, 16:9, the wide phone's 1755
+// and wider), for the desktop's card and the phone's taller one: the hole
+// holds the target, the card stays on the canvas and covers neither the
+// hole nor what the step keeps clear. x in the cases is for a 1440 canvas
+// and scales with the width.
+TEST(TutorialSpot, TheCardKeepsClearOnEveryCanvas) {
+    struct Case {
+        const char* why;
+        QRectF target;
+        std::vector<QRectF> keep;
+    };
+    const Case cases[] = {
+        {"a map pin, the stamina figure at the top", {350, 294, 224, 91}, {{400, 30, 120, 40}}},
+        {"low left, the stamina figure where the top card would go",
+         {187, 556, 260, 87},
+         {{450, 30, 140, 50}}},
+        {"a button low right", {1024, 698, 360, 76}, {}},
+        {"the result's button, its figures above, its title at the top",
+         {728, 682, 388, 77},
+         {{880, 560, 240, 80}, {500, 40, 300, 70}}},
+        {"the answers across the bottom", {84, 687, 1272, 55}, {}},
+        {"a wide block across the middle", {264, 380, 912, 272}, {}},
+        {"the top left corner", {0, 0, 200, 60}, {}},
+        {"a workbench row, the brief and the client's words above",
+         {551, 370, 200, 58},
+         {{460, 140, 920, 150}, {460, 300, 920, 50}}},
+        {"the poster on the left, the header above", {60, 140, 360, 480}, {{40, 20, 600, 90}}},
+    };
+    const qreal m = TutorialManager::CARD_MARGIN;
+    for (const qreal vw : {1080.0, 1440.0, 1755.0, 1920.0})
+        for (const QSizeF card : {QSizeF(564, 144), QSizeF(564, 194)})
+            for (const Case& c : cases) {
+                const qreal k = vw / 1440;
+                auto scaled = [k](const QRectF& r) {
+                    return QRectF(r.x() * k, r.y(), r.width() * k, r.height());
+                };
+                const QRectF target = scaled(c.target);
+                std::vector<QRectF> keep;
+                for (const QRectF& r : c.keep) keep.push_back(scaled(r));
+                const SpotLayout s = spot_layout(target, {vw, 810}, card, keep);
+                const QRectF at(s.card, card);
+                const std::string why = std::string(c.why) + " at " + std::to_string(int(vw)) +
+                                        ", card " + std::to_string(int(card.height()));
+                EXPECT_TRUE(s.hole.contains(target)) << why;
+                EXPECT_TRUE(QRectF(m, m, vw - 2 * m, 810 - 2 * m).contains(at)) << why;
+                EXPECT_FALSE(at.intersects(s.hole)) << why;
+                for (const QRectF& r : keep) EXPECT_FALSE(at.intersects(r)) << why;
+            }
+}
+
+// A target as large as the canvas leaves no room: the card still leaves
+// what the step keeps clear, and stays on the canvas.
+TEST(TutorialSpot, ATargetOverTheWholeCanvasStillLeavesTheKeep) {
+    for (const qreal vw : {1440.0, 1755.0}) {
+        const QRectF lines(60, 447, vw - 120, 310), heading(410, 60, 170, 90);
+        const SpotLayout s = spot_layout({0, 0, vw, 810}, {vw, 810}, {564, 144}, {lines, heading});
+        const QRectF at(s.card, QSizeF(564, 144));
+        EXPECT_EQ(s.hole, QRectF(0, 0, vw, 810)) << vw;
+        EXPECT_FALSE(at.intersects(lines)) << vw;
+        EXPECT_FALSE(at.intersects(heading)) << vw;
+        EXPECT_TRUE(QRectF(0, 0, vw, 810).contains(at)) << vw;
+    }
 }
 
 TEST(TutorialFind, ButtonsByCaptionTooltipAndIcon) {
@@ -241,6 +309,36 @@ TEST_F(TutorialRules, GoingOutTwiceThenBuying) {
     }
 }
 
+// What the hint card leaves uncovered beside the target: the screen's
+// stamina figure for a target on the screen (not for one in a card above
+// it), and the result's title.
+TEST_F(TutorialRules, TheStepNamesWhatTheCardKeepsClear) {
+    auto keeps = [&](int step) {
+        std::vector<QString> out;
+        if (auto t = at(step))
+            for (const QPointer<QGraphicsWidget>& w : t->keep)
+                if (auto* l = dynamic_cast<Label*>(w.data())) out.push_back(l->text());
+        return out;
+    };
+    Stand* result = screen("result_screen");
+    add_label(result, "交 付 完 成");
+    add_label(result, "体力 86/100");
+    add_label(result, "再问一句（体力 -5）");  // not a figure
+    add_button(result, "收工回房间");
+    EXPECT_EQ(keeps(2), (std::vector<QString>{"交 付 完 成", "体力 86/100"}));
+
+    // Her after-story over the room: the card lies above the room's figure.
+    Stand* room = screen("room_screen");
+    add_label(room, "体力 86/100");
+    auto* door = new Panel(BoxStyle{}, room);
+    add_label(door, "门 · 出门");
+    EXPECT_EQ(keeps(5), std::vector<QString>{"体力 86/100"});
+    auto* after = new Stand("fragment_view", &router_);
+    add_button(after, "收 好");
+    EXPECT_EQ(key(5), "exclusive_after");
+    EXPECT_TRUE(keeps(5).empty());
+}
+
 // At full stamina the store refuses without a word: the coach points at the gift shop.
 TEST_F(TutorialRules, TheLastStepPassesOverARefusingBuy) {
     Stand* place = screen("location_screen");
@@ -265,11 +363,13 @@ class Host : public TutorialHost {
     QString current_place_id() const override { return {}; }
     std::optional<TutorialTarget> tutorial_target() const override {
         if (!target) return std::nullopt;
-        return TutorialTarget{target, QStringLiteral("k"), QStringLiteral("tag"),
-                              QStringLiteral("标题"), QStringLiteral("正文")};
+        return TutorialTarget{
+            target, QStringLiteral("k"), tag, QStringLiteral("标题"), QStringLiteral("正文"), keep};
     }
     View* current = nullptr;
     QPointer<QGraphicsWidget> target;
+    QString tag = QStringLiteral("tag");
+    std::vector<QPointer<QGraphicsWidget>> keep;
 };
 
 class TutorialLayer : public ::testing::Test {
@@ -390,6 +490,75 @@ TEST_F(TutorialLayer, TheSpotlightLocksItsButtonAndStepsAsideForCards) {
     visible_button("跳过")->click();
     EXPECT_FALSE(tg_.game.tutorial_on());
     EXPECT_FALSE(layer_->status().coach);
+}
+
+// The target moves with no poll between: a relayout, its holder sliding in,
+// a wider canvas. The hole is where the target is before the next frame,
+// and the card follows what it keeps clear.
+TEST_F(TutorialLayer, TheSpotlightFollowsItsTargetAtOnce) {
+    tg_.game.edit().tutorial_step = 2;
+    auto* holder = new Widget(room_);
+    holder->setGeometry(0, 0, 1440, 810);
+    Button* pin = add_button(holder, "柚子奶茶");
+    pin->setGeometry(350, 294, 224, 91);
+    Label* figure = add_label(room_, "体力 100/100");
+    figure->setGeometry(400, 30, 120, 40);
+    host_.target = pin;
+    host_.keep = {figure};
+    layer_->start_for_room();
+    auto lit = [&](const char* why) {
+        const TutorialManager::Status st = layer_->status();
+        const QRectF r = pin->mapRectToItem(layer_, pin->rect());
+        EXPECT_TRUE(st.hole.contains(r)) << why;
+        EXPECT_FALSE(st.hint.intersects(st.hole)) << why;
+        EXPECT_FALSE(st.hint.intersects(figure->mapRectToItem(layer_, figure->rect()))) << why;
+    };
+    lit("at the start");
+    pin->setGeometry(450, 294, 240, 112);
+    lit("the target laid out again");
+    holder->setPos(60, 200);
+    lit("its holder moved");
+    figure->setGeometry(600, 680, 160, 40);
+    lit("the kept figure moved");
+    // The window turns wide: the canvas grows, then the screen lays out.
+    const std::vector<QGraphicsWidget*> canvas = {router_, room_, holder, layer_};
+    for (QGraphicsWidget* w : canvas) w->resize(1755, 810);
+    pin->setGeometry(1300, 400, 240, 112);
+    lit("on a wider canvas");
+    EXPECT_EQ(layer_->status().target, pin);
+}
+
+// One counter on the hint card (its tag), and in the phone arrangement a
+// skip button a finger can hit: 44 physical px at a 1170x540 window.
+TEST_F(TutorialLayer, OneCounterAndAPhoneSizedSkip) {
+    tg_.game.edit().tutorial_step = 2;
+    Button* door = add_button(room_, "门");
+    door->setGeometry(1100, 460, 220, 90);
+    host_.target = door;
+    host_.tag = QStringLiteral("新手委托 2 / 4");
+    const QRegularExpression counter(QStringLiteral("\\d+\\s*/\\s*\\d+"));
+    for (const bool phone : {false, true}) {
+        tg_.game.edit().force_mobile_style = phone;
+        layer_->start_for_room();
+        std::vector<QString> counters;
+        std::function<void(QGraphicsItem*)> scan = [&](QGraphicsItem* it) {
+            if (!it->isVisible()) return;
+            if (auto* l = dynamic_cast<Label*>(it); l && counter.match(l->text()).hasMatch())
+                counters.push_back(l->text());
+            for (QGraphicsItem* c : it->childItems()) scan(c);
+        };
+        scan(layer_);
+        EXPECT_EQ(counters, std::vector<QString>{host_.tag}) << phone;
+        Button* skip = visible_button("跳过");
+        ASSERT_TRUE(skip) << phone;
+        const qreal short_side = std::min(skip->size().width(), skip->size().height());
+        if (phone)
+            EXPECT_GE(short_side * 540 / 810, 44) << "physical px at 1170x540";
+        else
+            EXPECT_EQ(skip->size().height(), 36);
+        EXPECT_TRUE(layer_->status().hint.contains(skip->mapRectToItem(layer_, skip->rect())))
+            << phone;
+    }
 }
 
 // Under the dims there is no scrolling: a target below its list's fold is

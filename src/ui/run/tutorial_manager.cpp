@@ -1,5 +1,6 @@
 #include "ui/run/tutorial_manager.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
@@ -86,9 +87,20 @@ void reveal(QGraphicsWidget* w) {
     }
 }
 
+// What the hint card keeps clear of, grown by this much.
+constexpr qreal CLEAR_GAP = 8;
+// The arrow's room beside the hole, generous for the phone's larger arrow.
+constexpr qreal ARROW_W = 64, ARROW_H = 52;
+
+qreal overlap(const QRectF& a, const QRectF& b) {
+    const QRectF i = a.intersected(b);
+    return i.width() * i.height();
+}
+
 }  // namespace
 
-SpotLayout spot_layout(const QRectF& target, QSizeF viewport, qreal card_height) {
+SpotLayout spot_layout(const QRectF& target, QSizeF viewport, QSizeF card_size,
+                       const std::vector<QRectF>& keep) {
     const qreal vw = viewport.width(), vh = viewport.height();
     const qreal x0 = std::floor(std::clamp(target.left() - 10, 0.0, vw));
     const qreal y0 = std::floor(std::clamp(target.top() - 10, 0.0, vh));
@@ -101,10 +113,71 @@ SpotLayout spot_layout(const QRectF& target, QSizeF viewport, qreal card_height)
     s.left = QRectF(0, y0, x0, y1 - y0);
     s.right = QRectF(x1, y0, vw - x1, y1 - y0);
     s.arrow_down = y0 > 90;
-    s.arrow =
-        s.arrow_down ? QPointF((x0 + x1) / 2 - 12, y0 - 40) : QPointF((x0 + x1) / 2 - 12, y1 + 6);
+    const qreal cx = (x0 + x1) / 2;
+    s.arrow = s.arrow_down ? QPointF(cx - 12, y0 - 40) : QPointF(cx - 12, y1 + 6);
+
+    // The hint card: the first place in the canvas that covers neither the
+    // hole with its arrow nor what the step keeps clear.
+    const qreal w = card_size.width(), h = card_size.height(), m = TutorialManager::CARD_MARGIN;
+    const qreal left = m, right = std::max(m, vw - w - m);
+    const qreal top = m, bottom = std::max(m, vh - h - m);
+    auto at = [&](qreal x, qreal y) {
+        return QRectF(std::clamp(x, left, right), std::clamp(y, top, bottom), w, h);
+    };
+    const QRectF arrow = s.arrow_down ? QRectF(cx - ARROW_W / 2, y0 - ARROW_H, ARROW_W, ARROW_H)
+                                      : QRectF(cx - ARROW_W / 2, y1, ARROW_W, ARROW_H);
+    std::vector<QRectF> spot = {s.hole, arrow}, kept;
+    for (QRectF& r : spot) r.adjust(-CLEAR_GAP, -CLEAR_GAP, CLEAR_GAP, CLEAR_GAP);
+    for (const QRectF& r : keep)
+        if (!r.isEmpty()) kept.push_back(r.adjusted(-CLEAR_GAP, -CLEAR_GAP, CLEAR_GAP, CLEAR_GAP));
+    auto clear_of = [](const QRectF& c, const std::vector<QRectF>& rs) {
+        return std::none_of(rs.begin(), rs.end(), [&](const QRectF& r) { return c.intersects(r); });
+    };
+
+    // Centred at the bottom under a high hole, else at the top; then the other edge.
     const bool hole_high = (y0 + y1) / 2 < 0.55 * vh;
-    s.card = QPointF((vw - TutorialManager::CARD_W) / 2, hole_high ? vh - card_height - 16 : 16);
+    const qreal mid = (vw - w) / 2;
+    std::vector<QRectF> near = {at(mid, hole_high ? bottom : top),
+                                at(mid, hole_high ? top : bottom)};
+    // Then anywhere, nearest the hole first: rows across the canvas at a few columns.
+    std::vector<QRectF> rest;
+    const qreal xs[] = {cx - w / 2, mid, left, right, x1 + CLEAR_GAP * 2, x0 - CLEAR_GAP * 2 - w};
+    for (qreal y = top;; y = std::min(bottom, y + 8)) {
+        for (qreal x : xs) rest.push_back(at(x, y));
+        if (y >= bottom) break;
+    }
+    const QPointF spot_mid = s.hole.center();
+    std::stable_sort(rest.begin(), rest.end(), [&](const QRectF& a, const QRectF& b) {
+        return QLineF(a.center(), spot_mid).length() < QLineF(b.center(), spot_mid).length();
+    });
+    near.insert(near.end(), rest.begin(), rest.end());
+
+    std::optional<QRectF> card;
+    for (const QRectF& c : near)
+        if (clear_of(c, spot) && clear_of(c, kept)) {
+            card = c;
+            break;
+        }
+    // A target too large to leave room: keep clear of the rest at least.
+    if (!card)
+        for (const QRectF& c : near)
+            if (clear_of(c, kept)) {
+                card = c;
+                break;
+            }
+    // Nothing clear: the least covered, what the step keeps counting most.
+    if (!card) {
+        auto covered = [&](const QRectF& c) {
+            qreal a = 0;
+            for (const QRectF& r : spot) a += overlap(c, r);
+            for (const QRectF& r : kept) a += 4 * overlap(c, r);
+            return a;
+        };
+        card = *std::min_element(near.begin(), near.end(), [&](const QRectF& a, const QRectF& b) {
+            return covered(a) < covered(b);
+        });
+    }
+    s.card = card->topLeft();
     return s;
 }
 
@@ -195,18 +268,15 @@ void TutorialManager::build_once() {
     head->addItem(hint_tag_);
     head->setStretchFactor(hint_tag_, 1);
     hint_skip_ = st.button(QStringLiteral("跳过"), false, Style::TYPE_CAPTION);
-    hint_skip_->setPreferredSize(84, 36);
-    hint_skip_->setMaximumHeight(36);
+    size_skip();
     head->setAlignment(hint_skip_, Qt::AlignTop);
     st.juice_button(hint_skip_);
     head->addItem(hint_skip_);
     hint_->stack()->addItem(head);
-    hint_progress_ = st.label(QString(), Style::TYPE_FINE, Style::INK_SOFT, true);
     hint_title_ = st.label(QString(), Style::TYPE_LEAD, Style::INK, true);
     hint_body_ = st.label(QString(), Style::TYPE_SMALL, Style::INK_SOFT);
     hint_body_->set_wrap(Label::Wrap::Anywhere);
     hint_body_->setMinimumWidth(520);
-    hint_->add(hint_progress_);
     hint_->add(hint_title_);
     hint_->add(hint_body_);
     connect(hint_skip_, &Button::clicked, this, [this] { on_skip(); });
@@ -288,8 +358,7 @@ void TutorialManager::start_coach() {
     target_ = nullptr;
     key_.clear();
     countdown_ = 0;
-    hint_progress_->set_text(
-        QStringLiteral("进度 %1 / 5").arg(std::clamp(ctx_.game.state().tutorial_step, 1, 5)));
+    size_skip();
     update_coach(true);
 }
 
@@ -329,8 +398,7 @@ void TutorialManager::update_coach(bool forced) {
     hint_tag_->set_text(t->tag);
     hint_title_->set_text(t->title);
     hint_body_->set_text(t->body);
-    hint_progress_->set_text(
-        QStringLiteral("进度 %1 / 5").arg(std::clamp(game.state().tutorial_step, 1, 5)));
+    keep_ = t->keep;
     spotlight(target_);
     if (changed) {
         hint_->setOpacity(0.0);
@@ -359,13 +427,73 @@ void TutorialManager::give_back() {
     locked_ = nullptr;
 }
 
-void TutorialManager::spotlight(QGraphicsWidget* w) {
+std::vector<QRectF> TutorialManager::keep_rects() const {
+    std::vector<QRectF> out;
+    for (const QPointer<QGraphicsWidget>& k : keep_)
+        if (k && k->isVisible()) out.push_back(k->mapRectToItem(this, k->rect()));
+    return out;
+}
+
+// CARD_W, or wider when the body's least width and the margins need it.
+QSizeF TutorialManager::hint_size() const {
+    const qreal w = std::max(CARD_W, hint_->effectiveSizeHint(Qt::MinimumSize).width());
+    return {w, fit_height(hint_, w)};
+}
+
+// The phone's skip is a finger's width high; the desktop's a small caption button.
+void TutorialManager::size_skip() {
+    const Game& g = ctx_.game;
+    const bool phone = g.is_mobile_platform() || g.state().force_mobile_style;
+    const qreal h = phone ? PHONE_SKIP_H : 36;
+    hint_skip_->setMinimumHeight(h);
+    hint_skip_->setPreferredSize(phone ? 120 : 84, h);
+    hint_skip_->setMaximumHeight(h);
+}
+
+// The spotlight follows its target and what it keeps clear: a relayout, an
+// entrance or a scroll moves them between polls, or before a frame is drawn.
+void TutorialManager::follow(QGraphicsWidget* w) {
+    unfollow();
+    std::vector<QGraphicsWidget*> watched = {w};
+    for (const QPointer<QGraphicsWidget>& k : keep_)
+        if (k) watched.push_back(k);
+    for (QGraphicsWidget* from : watched)
+        for (QGraphicsItem* it = from; it && it != parentItem(); it = it->parentItem()) {
+            QGraphicsObject* o = it->toGraphicsObject();
+            if (!o) continue;
+            follows_.push_back(
+                connect(o, &QGraphicsObject::xChanged, this, &TutorialManager::respot));
+            follows_.push_back(
+                connect(o, &QGraphicsObject::yChanged, this, &TutorialManager::respot));
+            follows_.push_back(
+                connect(o, &QGraphicsObject::scaleChanged, this, &TutorialManager::respot));
+            if (auto* gw = qobject_cast<QGraphicsWidget*>(o))
+                follows_.push_back(
+                    connect(gw, &QGraphicsWidget::geometryChanged, this, &TutorialManager::respot));
+        }
+}
+
+void TutorialManager::unfollow() {
+    for (const QMetaObject::Connection& c : follows_) disconnect(c);
+    follows_.clear();
+}
+
+// At once, so a frame drawn right after a relayout shows the hole in place.
+// It scrolls no list: a move may come from inside a list's own scroll, and
+// the next poll brings the target back into view.
+void TutorialManager::respot() {
+    if (placing_ || !target_ || !hint_->isVisible() || !coach_root_->isVisible()) return;
+    spotlight(target_, false);
+}
+
+void TutorialManager::spotlight(QGraphicsWidget* w, bool scroll) {
+    placing_ = true;
     for (Widget* d : dims_) d->show();
     hint_->show();
-    reveal(w);
+    if (scroll) reveal(w);
     const QRectF r = w->mapRectToItem(this, w->rect());
-    const qreal card_h = fit_height(hint_, CARD_W);
-    const SpotLayout s = spot_layout(r, size(), card_h);
+    const QSizeF card = hint_size();
+    const SpotLayout s = spot_layout(r, size(), card, keep_rects());
     dims_[0]->setGeometry(s.top);
     dims_[1]->setGeometry(s.bottom);
     dims_[2]->setGeometry(s.left);
@@ -380,19 +508,23 @@ void TutorialManager::spotlight(QGraphicsWidget* w) {
     arrow_->setPos(arrow_x,
                    s.arrow_down ? s.hole.top() - std::max(40.0, arrow_size.height()) : s.arrow.y());
     arrow_->show();
-    hint_->setGeometry(QRectF(s.card, QSizeF(CARD_W, card_h)));
+    hint_->setGeometry(QRectF(s.card, card));
     hole_ = s.hole;
+    follow(w);
+    placing_ = false;
 }
 
 void TutorialManager::spotlight_none() {
+    unfollow();
     dims_[0]->setGeometry(QRectF(QPointF(0, 0), size()));
     for (int i = 1; i < 4; ++i) dims_[i]->resize(0, 0);
     halo_->hide();
     arrow_->hide();
     hole_ = QRectF();
-    const qreal card_h = fit_height(hint_, CARD_W);
-    hint_->setGeometry(QRectF(QPointF((size().width() - CARD_W) / 2, size().height() - card_h - 16),
-                              QSizeF(CARD_W, card_h)));
+    const QSizeF card = hint_size();
+    hint_->setGeometry(QRectF(
+        QPointF((size().width() - card.width()) / 2, size().height() - card.height() - CARD_MARGIN),
+        card));
 }
 
 void TutorialManager::hide_coach_overlay() {
@@ -401,6 +533,7 @@ void TutorialManager::hide_coach_overlay() {
     halo_->hide();
     arrow_->hide();
     hint_->hide();
+    unfollow();
     target_ = nullptr;
     key_.clear();
     hole_ = QRectF();
@@ -410,6 +543,7 @@ void TutorialManager::hide_all() {
     give_back();
     if (card_root_) card_root_->hide();
     if (coach_root_) coach_root_->hide();
+    unfollow();
     target_ = nullptr;
     hole_ = QRectF();
 }
@@ -427,6 +561,8 @@ TutorialManager::Status TutorialManager::status() const {
         s.key = key_;
         s.target = target_;
         s.hole = target_ ? hole_ : QRectF();
+        s.hint = hint_->mapRectToItem(this, hint_->rect());
+        if (target_) s.keep = keep_rects();
     }
     return s;
 }

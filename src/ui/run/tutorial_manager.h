@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <optional>
+#include <vector>
 
 #include "kit/widgets.h"
 #include "model/signal.h"
@@ -20,10 +21,13 @@ class View;
 class PcGigsView;
 class PhoneOverlay;
 
-// The widget to spotlight and what the hint card says about it.
+// The widget to spotlight and what the hint card says about it. keep: what
+// the step talks about beside its target (a figure, a title), which the hint
+// card leaves uncovered.
 struct TutorialTarget {
     QPointer<QGraphicsWidget> node;
     QString key, tag, title, body;
+    std::vector<QPointer<QGraphicsWidget>> keep = {};
 };
 
 // What the tutorial reads of the router.
@@ -40,13 +44,16 @@ class TutorialHost {
 };
 
 // Where the coach's pieces go for a spotlight on rect (canvas coordinates).
+// The hint card stays on the canvas, off the hole, its arrow and the keep
+// rects; only a target too large to leave room may lie under it.
 struct SpotLayout {
     QRectF hole, top, bottom, left, right;
     bool arrow_down = true;
     QPointF arrow;
     QPointF card;  // the hint card's top left
 };
-SpotLayout spot_layout(const QRectF& target, QSizeF viewport, qreal card_height);
+SpotLayout spot_layout(const QRectF& target, QSizeF viewport, QSizeF card_size,
+                       const std::vector<QRectF>& keep = {});
 
 // The intro and closing cards' texts by step. The intro states the run's
 // figures as they stand: a second run starts with what it carried over.
@@ -61,6 +68,10 @@ class TutorialManager : public Widget {
     static constexpr qreal LEVEL = 20;
     static constexpr double POLL_S = 0.12;
     static constexpr qreal CARD_W = 560;
+    static constexpr qreal CARD_MARGIN = 16;  // the hint card's least distance to the canvas' edge
+    // The skip button's height in the phone arrangement: 44 physical px at
+    // the smallest phone window (540 px high for the 810 canvas).
+    static constexpr qreal PHONE_SKIP_H = 66;
 
     TutorialManager(const Ctx& ctx, TutorialHost& host, QGraphicsItem* parent = nullptr);
     ~TutorialManager() override;
@@ -74,7 +85,9 @@ class TutorialManager : public Widget {
         bool coach = false;  // the coach's dims and hint show
         QString key, tag, title;
         QPointer<QGraphicsWidget> target;
-        QRectF hole;  // the spotlight, canvas coordinates; empty without a target
+        QRectF hole;               // the spotlight, canvas coordinates; empty without a target
+        QRectF hint;               // the hint card, canvas coordinates; empty when it is hidden
+        std::vector<QRectF> keep;  // what the hint card keeps clear of, canvas coordinates
     };
     Status status() const;
     // One poll now (tests step it instead of waiting for the frame clock).
@@ -88,7 +101,13 @@ class TutorialManager : public Widget {
     void show_card(int step);
     void start_coach();
     void update_coach(bool forced);
-    void spotlight(QGraphicsWidget* w);
+    void spotlight(QGraphicsWidget* w, bool scroll = true);
+    void follow(QGraphicsWidget* w);
+    void unfollow();
+    void respot();
+    void size_skip();
+    QSizeF hint_size() const;
+    std::vector<QRectF> keep_rects() const;
     void spotlight_none();
     void hide_coach_overlay();
     void hide_all();
@@ -114,12 +133,15 @@ class TutorialManager : public Widget {
     Widget* halo_ = nullptr;
     Label* arrow_ = nullptr;
     Panel* hint_ = nullptr;
-    Label *hint_tag_ = nullptr, *hint_progress_ = nullptr, *hint_title_ = nullptr,
-          *hint_body_ = nullptr;
+    Label *hint_tag_ = nullptr, *hint_title_ = nullptr, *hint_body_ = nullptr;
     Button* hint_skip_ = nullptr;
     // the target
     QPointer<QGraphicsWidget> target_;
+    std::vector<QPointer<QGraphicsWidget>> keep_;
     QString key_;
+    // The target, the keep widgets and their parents: any move re-places the spotlight.
+    std::vector<QMetaObject::Connection> follows_;
+    bool placing_ = false;
     QRectF hole_;
     QPointer<Button> locked_;
     Qt::FocusPolicy locked_policy_ = Qt::StrongFocus;
