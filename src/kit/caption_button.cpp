@@ -11,7 +11,7 @@ CaptionButton::CaptionButton(const QString& icon_rel, const QString& caption, bo
     : Button(QString(), parent), primary_(primary), icon_side_(icon_side) {
     Style& st = Style::get();
     if (!icon_rel.isEmpty() && st.asset_exists(icon_rel)) {
-        icon_ = new Picture(QPixmap(st.asset(icon_rel)), icon_side, this);
+        icon_ = new Picture(st.asset(icon_rel), icon_side, this);
         icon_->set_ignore_pointer(true);
     }
     caption_ = st.label(caption, caption_size, primary ? Style::WHITE : Style::INK, true);

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "kit/picture_cache.h"
 #include "model/game.h"
 #include "model/json.h"
 
@@ -273,7 +274,7 @@ BoxStyle Style::hud_style(const QString& kind, const QColor& fallback) const {
     const QString rel = QStringLiteral("assets/ui/panels/hud_%1.png").arg(kind);
     if (asset_exists(rel)) {
         BoxStyle b;
-        b.patch = QPixmap(asset(rel));
+        b.patch = pictures().load(asset(rel));  // its edges are in the file's pixels
         b.patch_edges = QMarginsF(48, 40, 48, 40);
         b.margins = QMarginsF(22, 10, 22, 10);
         return b;
@@ -408,7 +409,8 @@ Button* Style::icon_button(const QString& icon_name, const QString& tooltip, int
     b->focus_box().ring_expand = 2;
     const QString rel = QStringLiteral("assets/ui/icons_v2/%1.png").arg(icon_name);
     const qreal inset = std::round((size - glyph_size) / 2.0);
-    if (asset_exists(rel)) b->set_glyph(QPixmap(asset(rel)), inset);
+    const qreal glyph_side = size - 2 * inset;
+    if (asset_exists(rel)) b->set_glyph(shown_picture(asset(rel), {glyph_side, glyph_side}), inset);
     b->setProperty("icon_name", icon_name);
     const_cast<Style*>(this)->juice_button(b);
     return b;
@@ -418,7 +420,7 @@ void Style::set_ad_icon(Button* b, bool visible, int size) const {
     if (!b) return;
     const QString rel = QStringLiteral("assets/ui/icons_v2/icon_ad.png");
     if (visible && asset_exists(rel))
-        b->set_icon(QPixmap(asset(rel)), size);
+        b->set_icon(pictures().load(asset(rel)), size);  // its width lays the button out
     else
         b->set_icon(QPixmap(), 0);
 }

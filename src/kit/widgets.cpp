@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "kit/clock.h"
+#include "kit/picture_cache.h"
 
 namespace dl {
 
@@ -103,7 +104,16 @@ void Rule::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
 // ---- Picture ----
 
 Picture::Picture(QPixmap pm, qreal side, QGraphicsItem* parent)
-    : Widget(parent), pm_(std::move(pm)) {
+    : Widget(parent), pm_(std::move(pm)), natural_(pm_.size()) {
+    set_side(side);
+}
+
+Picture::Picture(const QString& file, qreal side, QGraphicsItem* parent)
+    : Widget(parent), file_(file), natural_(picture_size(file)) {
+    set_side(side);
+}
+
+void Picture::set_side(qreal side) {
     set_ignore_pointer(true);
     if (side > 0) {
         setMinimumSize(side, side);
@@ -113,6 +123,14 @@ Picture::Picture(QPixmap pm, qreal side, QGraphicsItem* parent)
 }
 
 void Picture::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (!file_.isEmpty() && natural_.isValid()) {
+        const qreal k = view_scale(p, this);
+        const QSize want(int(std::ceil(size().width() * k)), int(std::ceil(size().height() * k)));
+        if (!want.isEmpty() && want != asked_) {
+            pm_ = pictures().load(file_, want);
+            asked_ = want;
+        }
+    }
     p->setRenderHint(QPainter::SmoothPixmapTransform);
     p->drawPixmap(rect(), pm_, pm_.rect());
 }

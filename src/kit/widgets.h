@@ -133,11 +133,20 @@ class Picture : public Widget {
     Q_OBJECT
   public:
     explicit Picture(QPixmap pm, qreal side = 0, QGraphicsItem* parent = nullptr);
+    // A file's picture, read at the size it is drawn at (the shared picture
+    // cache) when first painted; a missing file draws nothing.
+    explicit Picture(const QString& file, qreal side = 0, QGraphicsItem* parent = nullptr);
     const QPixmap& pixmap() const { return pm_; }
+    // The picture's own size (the file's, before any scaling).
+    QSize natural_size() const { return natural_; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
   private:
+    void set_side(qreal side);
     QPixmap pm_;
+    QString file_;
+    QSize natural_;
+    QSize asked_;  // the device size pm_ was read for
 };
 
 // A push button with a box per state. It reports `clicked` when a press is

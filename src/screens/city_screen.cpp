@@ -211,7 +211,7 @@ CityPin::CityPin(const Record& loc, bool red, bool pink, QGraphicsItem* parent)
     const QString rel = QStringLiteral("assets/icons/places/%1.png").arg(pic);
     Widget* icon = nullptr;
     if (!pic.isEmpty() && st.asset_exists(rel))
-        icon = new Picture(QPixmap(st.asset(rel)), ICON);
+        icon = new Picture(st.asset(rel), ICON);
     else
         icon = new Tile(pin_glyph(id_));
     icon->set_ignore_pointer(true);

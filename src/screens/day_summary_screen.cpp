@@ -113,7 +113,7 @@ void DaySummaryScreen::build() {
 
     const QString room = qs(g.room_tex());
     if (st.asset_exists(room)) {
-        new CoverPicture(this, QPixmap(st.asset(room)));
+        new CoverPicture(this, st.asset(room));
         new FillLayer(this, Style::with_alpha(Style::NIGHT, 0.5));
     }
     auto* outside = new TapCatcher(this, [this](QPointF at) {

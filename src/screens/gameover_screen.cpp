@@ -62,8 +62,7 @@ void GameOverScreen::build() {
     card->stack()->setSpacing(16);
     const QString badge =
         QStringLiteral("assets/icons/badges/%1.png").arg(QString::fromUtf8(tx.badge));
-    if (st.asset_exists(badge))
-        card->add(new Picture(QPixmap(st.asset(badge)), BADGE), Qt::AlignHCenter);
+    if (st.asset_exists(badge)) card->add(new Picture(st.asset(badge), BADGE), Qt::AlignHCenter);
     card->add(st.label(qs(tx.head), Style::TYPE_BANNER, Style::DANGER, true), Qt::AlignHCenter);
     Label* body = st.label(qs(tx.body), Style::TYPE_BODY, Style::INK);
     body->set_wrap(Label::Wrap::Anywhere);

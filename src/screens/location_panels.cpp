@@ -53,6 +53,11 @@ Picture* still_picture(const QPixmap& pm, qreal side) {
     p->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     return p;
 }
+Picture* still_picture(const QString& file, qreal side) {
+    auto* p = new Picture(file, side);
+    p->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    return p;
+}
 
 QString elided(const QString& text, const QFont& f, qreal width) {
     return QFontMetricsF(f).elidedText(text, Qt::ElideRight, width);
@@ -111,7 +116,7 @@ Cell shop_cell(const QString& picture_rel, const QString& name) {
     box->stack()->setSpacing(8);
     auto* top = hbox(12);
     if (st.asset_exists(picture_rel))
-        top->addItem(still_picture(QPixmap(st.asset(picture_rel)), CELL_PICTURE));
+        top->addItem(still_picture(st.asset(picture_rel), CELL_PICTURE));
     else
         top->addItem(fixed_spacer(CELL_PICTURE, CELL_PICTURE));  // the picture box stays, empty
     auto* texts = vbox(6);
@@ -470,7 +475,7 @@ Widget* LocationPanels::build_fishing() {
     auto* row = hbox(22);
     const QString pic = QStringLiteral("assets/props/prop_fish.png");
     if (st.asset_exists(pic))
-        row->addItem(still_picture(QPixmap(st.asset(pic)), 150));
+        row->addItem(still_picture(st.asset(pic), 150));
     else
         row->addItem(fixed_spacer(150, 150));
     auto* col = vbox(10);

@@ -173,7 +173,7 @@ void ResultScreen::build() {
 
     const std::string bg = g.scene_bg(cid);
     if (!bg.empty()) {
-        new CoverPicture(this, QPixmap(st.asset(qs(bg))));
+        new CoverPicture(this, st.asset(qs(bg)));
         new FillLayer(this, Style::with_alpha(Style::NIGHT, 0.58));
     }
     catcher_ = new TapCatcher(this, [this](QPointF at) {

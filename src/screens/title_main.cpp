@@ -51,14 +51,14 @@ class Shade : public Widget {
 // The logo picture, scaled smoothly into whatever box it is given.
 class Logo : public Picture {
   public:
-    Logo(QGraphicsItem* parent, QPixmap pm) : Picture(std::move(pm), 0, parent) {
+    Logo(QGraphicsItem* parent, const QString& file) : Picture(file, 0, parent) {
         setCacheMode(DeviceCoordinateCache);
     }
     QSizeF fit(QSizeF box) const {
-        const QPixmap& pm = pixmap();
-        if (pm.isNull()) return {};
-        const qreal k = std::min(box.width() / pm.width(), box.height() / pm.height());
-        return QSizeF(pm.width() * k, pm.height() * k);
+        const QSize own = natural_size();
+        if (own.isEmpty()) return {};
+        const qreal k = std::min(box.width() / own.width(), box.height() / own.height());
+        return QSizeF(own.width() * k, own.height() * k);
     }
 };
 
@@ -82,8 +82,7 @@ void TitleScreen::build() {
     CinemaFx::petals(this, 14);
     CinemaFx::bokeh(this, 10);  // the rising sparkles
 
-    auto* logo =
-        new Logo(this, st.picture(QStringLiteral("assets/title_logo_new.png"), {900, 300}));
+    auto* logo = new Logo(this, st.asset(QStringLiteral("assets/title_logo_new.png")));
     logo_ = logo;
     shade_ = new Shade(this);
 

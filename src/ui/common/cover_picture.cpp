@@ -2,17 +2,28 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+
+#include "kit/picture_cache.h"
 
 namespace dl {
 
 namespace {
 
-// Read past the pixmap cache, which would keep the full picture alive.
-QPixmap read(const QString& file) {
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    return QPixmap::fromImage(reader.read());
+// Rows of the file read at once into a cover drawn from it: the full decode
+// of a backdrop never lives whole, only a band of about a megabyte.
+constexpr int BAND_PIXELS = 1 << 18;
+// Rows read past each band's edges, so smooth scaling samples the same
+// neighbours as it would in the whole picture.
+constexpr int BAND_MARGIN = 4;
+
+// The rectangle of the picture a cover of `box` shows: its middle, the excess cut off.
+QRectF cover_source(QSizeF src, QSizeF box) {
+    const qreal k = std::max(box.width() / src.width(), box.height() / src.height());
+    const QSizeF shown(box.width() / k, box.height() / k);
+    return QRectF(QPointF((src.width() - shown.width()) / 2, (src.height() - shown.height()) / 2),
+                  shown);
 }
 
 }  // namespace
@@ -33,6 +44,11 @@ CoverPicture::CoverPicture(QGraphicsItem* parent, const QPixmap& pm) : Widget(pa
     fill_parent(this);
 }
 
+CoverPicture::CoverPicture(QGraphicsItem* parent, const QString& source) : CoverPicture(parent) {
+    source_ = source;
+    source_size_ = picture_size(source);
+}
+
 void CoverPicture::set_pixmap(const QPixmap& pm) {
     pm_ = pm;
     update();
@@ -42,6 +58,7 @@ void CoverPicture::set_file(const QString& file, std::function<QImage(QSize)> ov
     file_ = file;
     overlay_ = std::move(overlay);
     pm_ = QPixmap();
+    source_.clear();
     shown_ = QImage();
     setCacheMode(QGraphicsItem::NoCache);  // it keeps its own, the one copy
     update();
@@ -55,13 +72,23 @@ QVariant CoverPicture::itemChange(GraphicsItemChange change, const QVariant& val
 
 void CoverPicture::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     if (file_.isEmpty()) {
+        if (!source_.isEmpty() && source_size_.isValid() && !size().isEmpty()) {
+            const QSizeF src = source_size_;
+            const qreal k = std::max(size().width() / src.width(), size().height() / src.height()) *
+                            view_scale(p, this);
+            const QSize want(int(std::ceil(src.width() * k)), int(std::ceil(src.height() * k)));
+            if (want != asked_) {
+                pm_ = pictures().load(source_, want);
+                asked_ = want;
+            }
+        }
         draw_cover(p, pm_);
         return;
     }
     // As a device cache would: drawn once at the device's pixels, then blitted.
     const QTransform t = p->worldTransform();
     if (t.type() > QTransform::TxScale) {
-        draw_cover(p, read(file_));
+        draw_cover(p, QPixmap::fromImage(decode_picture(file_)));
         return;
     }
     const QRectF dev = t.mapRect(boundingRect());
@@ -74,7 +101,7 @@ void CoverPicture::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
         QPainter c(&shown_);
         c.setRenderHints(p->renderHints());
         c.setWorldTransform(t * QTransform::fromTranslate(-at.x(), -at.y()));
-        draw_cover(&c, read(file_));  // the full picture lives only for this
+        draw_file_cover(&c);
         if (overlay_) {
             c.setWorldTransform(QTransform());
             c.drawImage(QPointF(std::floor(dev.left()) - at.x(), std::floor(dev.top()) - at.y()),
@@ -89,13 +116,54 @@ void CoverPicture::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 
 void CoverPicture::draw_cover(QPainter* p, const QPixmap& pm) const {
     if (pm.isNull() || size().isEmpty()) return;
-    const QSizeF src = pm.size();
-    const qreal k = std::max(size().width() / src.width(), size().height() / src.height());
-    const QSizeF shown(size().width() / k, size().height() / k);
-    const QRectF from(
-        QPointF((src.width() - shown.width()) / 2, (src.height() - shown.height()) / 2), shown);
     p->setRenderHint(QPainter::SmoothPixmapTransform);
-    p->drawPixmap(rect(), pm, from);
+    p->drawPixmap(rect(), pm, cover_source(pm.size(), size()));
+}
+
+void CoverPicture::draw_file_cover(QPainter* p) const {
+    QImageReader head(file_);
+    const QSize src = head.size();
+    if (!src.isValid() || size().isEmpty()) return;
+    const bool bands = head.supportsOption(QImageIOHandler::ClipRect);
+    const int rows = bands ? std::max(16, BAND_PIXELS / src.width()) : src.height();
+    if (rows >= src.height()) {
+        draw_cover(p, QPixmap::fromImage(decode_picture(file_)));
+        return;
+    }
+    // Picture pixels to device pixels: the cover's source rectangle onto the item.
+    const QRectF from = cover_source(src, size());
+    const QTransform to_item =
+        QTransform::fromTranslate(-from.left(), -from.top()) *
+        QTransform::fromScale(size().width() / from.width(), size().height() / from.height());
+    const QTransform to_device = to_item * p->worldTransform();
+    const QTransform world = p->worldTransform();
+    const QRectF dev = world.mapRect(rect());
+    const int left = int(std::round(dev.left())), right = int(std::round(dev.right()));
+    p->setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int y0 = 0; y0 < src.height(); y0 += rows) {
+        const int y1 = std::min(src.height(), y0 + rows);
+        // Device rows from this band's top edge to the next one's, whole rows:
+        // the bands meet without a gap or a row drawn twice.
+        const qreal t =
+            y0 == 0 ? dev.top() : std::max(dev.top(), to_device.map(QPointF(0, y0)).y());
+        const qreal b = y1 == src.height()
+                            ? dev.bottom()
+                            : std::min(dev.bottom(), to_device.map(QPointF(0, y1)).y());
+        const int top = int(std::round(t)), bottom = int(std::round(b));
+        if (bottom <= top || right <= left) continue;
+        const int r0 = std::max(0, y0 - BAND_MARGIN), r1 = std::min(src.height(), y1 + BAND_MARGIN);
+        QImageReader reader(file_);
+        reader.setAutoTransform(true);
+        reader.setClipRect(QRect(0, r0, src.width(), r1 - r0));
+        const QImage band = reader.read();
+        if (band.isNull()) continue;
+        p->save();
+        p->setWorldTransform(QTransform());
+        p->setClipRect(QRect(left, top, right - left, bottom - top));
+        p->setWorldTransform(QTransform::fromTranslate(0, r0) * to_item * world);
+        p->drawImage(QPointF(0, 0), band);
+        p->restore();
+    }
 }
 
 FillLayer::FillLayer(QGraphicsItem* parent, const QColor& color, qreal bleed)

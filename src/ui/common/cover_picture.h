@@ -14,8 +14,11 @@ class CoverPicture : public Widget {
     Q_OBJECT
   public:
     explicit CoverPicture(QGraphicsItem* parent, const QPixmap& pm = {});
+    // A file's picture, read through the shared picture cache at the size it
+    // covers (a zoom of its own scales that copy); a missing file draws nothing.
+    CoverPicture(QGraphicsItem* parent, const QString& source);
     void set_pixmap(const QPixmap& pm);
-    bool has_picture() const { return !pm_.isNull() || !file_.isEmpty(); }
+    bool has_picture() const { return !pm_.isNull() || !file_.isEmpty() || !source_.isEmpty(); }
     // Only the picture at the window's resolution is kept: the file is read
     // again when that size changes. An overlay of the device size given (a
     // vignette) may be drawn into that same picture.
@@ -27,7 +30,11 @@ class CoverPicture : public Widget {
 
   private:
     void draw_cover(QPainter* p, const QPixmap& pm) const;
+    void draw_file_cover(QPainter* p) const;
     QPixmap pm_;
+    QString source_;
+    QSize source_size_;
+    QSize asked_;  // the device size pm_ was read for from source_
     QString file_;
     std::function<QImage(QSize)> overlay_;
     QImage shown_;  // the file's mode: the picture as drawn, device pixel for pixel

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
+#include "kit/picture_cache.h"
 #include "kit/style.h"
 #include "model/game.h"
 
@@ -104,14 +106,22 @@ void PortraitFrame::setup(const QString& id, const QString& e, bool badge) {
     expr = e;
     show_badge = badge;
     picture_ = QPixmap();
+    file_.clear();
+    natural_ = QSize();
     accent = Style::hex(game_.accent(id.toStdString()), Style::PINK);
     const std::string rel = game_.portrait(id.toStdString(), e.toStdString());
-    if (!rel.empty()) picture_ = QPixmap(qs(game_.asset_path(rel)));
+    if (!rel.empty()) file_ = qs(game_.asset_path(rel));
+    if (!file_.isEmpty()) natural_ = picture_size(file_);
+    update();
+}
+
+void PortraitFrame::read_picture(QSize device) {
+    if (!picture_.isNull() && picture_.size() == device) return;
+    picture_ = pictures().load(file_, device);
     if (!picture_.isNull() && expr == QLatin1String("happy"))
         picture_ = tinted(picture_, 1.03f, 1.0f, 0.99f);
     else if (!picture_.isNull() && expr == QLatin1String("angry"))
         picture_ = tinted(picture_, 1.0f, 0.97f, 0.97f);
-    update();
 }
 
 qreal PortraitFrame::badge_radius() const {
@@ -145,11 +155,14 @@ void PortraitFrame::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
     plate.shadow_size = 14;
     plate.paint(p, QRectF(0, 0, w, h));
 
-    if (!picture_.isNull()) {
+    if (natural_.isValid()) {
         const qreal inset = w * 0.035;
         const QSizeF area(w - 2 * inset, h - 2 * inset);
-        const QSizeF s = QSizeF(picture_.size()).scaled(area, Qt::KeepAspectRatio);
+        const QSizeF s = QSizeF(natural_).scaled(area, Qt::KeepAspectRatio);
         const QRectF target((w - s.width()) / 2, h - inset - s.height(), s.width(), s.height());
+        const qreal k = view_scale(p, this);
+        read_picture(QSize(int(std::ceil(s.width() * k)), int(std::ceil(s.height() * k)))
+                         .boundedTo(natural_));
         p->drawPixmap(target, picture_, QRectF(picture_.rect()));
         if (char_id == QLatin1String("anon")) {
             // The online client is the hooded figure everywhere, with her caption below.

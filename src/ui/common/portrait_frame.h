@@ -21,7 +21,7 @@ class PortraitFrame : public Widget {
     QString expr = QStringLiteral("calm");
     QColor accent = Style::PINK;
     bool show_badge = true;
-    bool has_picture() const { return !picture_.isNull(); }
+    bool has_picture() const { return natural_.isValid(); }
     // Where the badge is drawn: its centre and radius, for the card's size.
     QPointF badge_center() const;
     qreal badge_radius() const;
@@ -30,8 +30,11 @@ class PortraitFrame : public Widget {
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
   private:
+    void read_picture(QSize device);
     const Game& game_;
-    QPixmap picture_;
+    QString file_;
+    QSize natural_;
+    QPixmap picture_;  // read for the size it was last drawn at
 };
 
 }  // namespace dl

@@ -24,7 +24,7 @@ Widget* picture_box(const QString& rel, qreal side) {
     plate->setMaximumSize(side, side);
     plate->set_ignore_pointer(true);
     if (st.asset_exists(rel)) {
-        auto* pic = new Picture(QPixmap(st.asset(rel)), side - 12);
+        auto* pic = new Picture(st.asset(rel), side - 12);
         pic->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         pic->setParentItem(plate);
         pic->setPos(6, 6);

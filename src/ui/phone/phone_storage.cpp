@@ -39,7 +39,7 @@ Widget* storage_card(const StorageCard& c, qreal width) {
     plate->setMaximumSize(PIC, PIC);
     plate->set_ignore_pointer(true);
     if (st.asset_exists(qs(c.picture))) {
-        auto* pic = new Picture(QPixmap(st.asset(qs(c.picture))), PIC - 12);
+        auto* pic = new Picture(st.asset(qs(c.picture)), PIC - 12);
         pic->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         pic->setParentItem(plate);
         pic->setPos(6, 6);

@@ -10,7 +10,7 @@
 namespace dl {
 
 namespace {
-constexpr qreal ICON = 140;
+constexpr qreal ICON = AppTile::ICON_SIDE;
 constexpr qreal DOT = 20;
 constexpr qreal CAPTION_GAP = 10;
 const QColor& DOT_RED = Style::HOT_RED;

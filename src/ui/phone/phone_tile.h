@@ -19,6 +19,8 @@ class AppTile : public Widget {
   public:
     AppTile(const QString& app_id, const QString& caption, const QString& glyph,
             const QColor& plate, const QPixmap& icon, bool dot, QGraphicsItem* parent = nullptr);
+    // The icon's box at most: its picture is read for this size.
+    static constexpr qreal ICON_SIDE = 140;
     QString app_id() const { return app_id_; }
     bool has_icon() const { return !icon_.isNull(); }
     bool has_dot() const { return dot_ && has_icon(); }

@@ -9,12 +9,13 @@
 
 #include "kit/captions.h"
 #include "kit/clock.h"
+#include "kit/picture_cache.h"
 #include "kit/style.h"
 #include "kit/toast.h"
 #include "model/game.h"
 #include "ui/common/dim_layer.h"
-#include "ui/phone/phone_tile.h"
 #include "ui/common/touch_scroll.h"
+#include "ui/phone/phone_tile.h"
 
 namespace dl {
 
@@ -58,7 +59,7 @@ const std::pair<const char*, const char*> TITLES[] = {
 // The city of the time of day in a strip across the top of the app grid.
 class CityStrip : public Widget {
   public:
-    explicit CityStrip(QPixmap pm) : pm_(std::move(pm)) {
+    explicit CityStrip(const QString& file) : file_(file), natural_(picture_size(file)) {
         set_ignore_pointer(true);
         setMinimumHeight(STRIP_H);
         setMaximumHeight(STRIP_H);
@@ -72,6 +73,13 @@ class CityStrip : public Widget {
         clip.addRoundedRect(rect(), 26, 26);
         p->setClipPath(clip);
         const QSizeF r = size();
+        if (!natural_.isValid() || r.isEmpty()) return;
+        // Read at the size the cover shows it, its excess cut off.
+        const qreal cover = std::max(r.width() / natural_.width(), r.height() / natural_.height());
+        const qreal dev = cover * view_scale(p, this);
+        pm_ = pictures().load(file_, QSize(int(std::ceil(natural_.width() * dev)),
+                                           int(std::ceil(natural_.height() * dev))));
+        if (pm_.isNull()) return;
         const qreal k = std::max(r.width() / pm_.width(), r.height() / pm_.height());
         const QSizeF s(r.width() / k, r.height() / k);
         const QRectF src((pm_.width() - s.width()) / 2, (pm_.height() - s.height()) / 2, s.width(),
@@ -81,6 +89,8 @@ class CityStrip : public Widget {
     }
 
   private:
+    QString file_;
+    QSize natural_;
     QPixmap pm_;
 };
 
@@ -287,7 +297,7 @@ void PhoneOverlay::build_apps() {
     Style& st = Style::get();
     const Game& g = ctx_.game;
     const QString city = qs(g.city_tex());
-    if (!city.isEmpty() && st.asset_exists(city)) add_row(new CityStrip(QPixmap(st.asset(city))));
+    if (!city.isEmpty() && st.asset_exists(city)) add_row(new CityStrip(st.asset(city)));
 
     auto* grid = new QGraphicsGridLayout;
     grid->setContentsMargins(4, 6, 4, 6);
@@ -296,7 +306,10 @@ void PhoneOverlay::build_apps() {
     for (const App& app : APPS) {
         const QString id = QString::fromUtf8(app.id);
         const QString rel = QStringLiteral("assets/icons/apps/%1.png").arg(app.icon);
-        const QPixmap icon = st.asset_exists(rel) ? QPixmap(st.asset(rel)) : QPixmap();
+        const QPixmap icon =
+            st.asset_exists(rel)
+                ? shown_picture(st.asset(rel), {AppTile::ICON_SIDE, AppTile::ICON_SIDE})
+                : QPixmap();
         const bool dot = (id == QLatin1String("chat") && g.unread_count() > 0) ||
                          (id == QLatin1String("mail") && g.has_mail_ready());
         auto* tile = new AppTile(id, QString::fromUtf8(app.caption), QString::fromUtf8(app.glyph),

@@ -34,8 +34,8 @@ void OpeningCutscene::build() {
     setOpacity(0.0);
 
     const QString city = qs(game.city_tex()), room = qs(game.room_tex());
-    city_ = new CoverPicture(this, st.asset_exists(city) ? QPixmap(st.asset(city)) : QPixmap());
-    room_ = new CoverPicture(this, st.asset_exists(room) ? QPixmap(st.asset(room)) : QPixmap());
+    city_ = new CoverPicture(this, st.asset_exists(city) ? st.asset(city) : QString());
+    room_ = new CoverPicture(this, st.asset_exists(room) ? st.asset(room) : QString());
     room_->setOpacity(0.0);
     new FillLayer(this, Style::with_alpha(Style::NIGHT, 0.58));
     CinemaFx::letterbox(this, BARS);
