@@ -218,7 +218,7 @@ void DaySummaryScreen::relayout() {
                  size().width() - 2 * EDGE);
     const qreal h = fit_height(card_, w);
     pin(card_,
-        QRectF((size().width() - w) / 2, std::max(EDGE / 2, (size().height() - h) / 2), w, h));
+        QRectF((size().width() - w) / 2, std::max(EDGE, (size().height() - h) / 2), w, h));
     // The entrance grows about a point near the card's upper middle.
     card_->setTransformOriginPoint(w / 2, h * 0.3);
 }

@@ -86,7 +86,7 @@ void GameOverScreen::relayout() {
     const qreal w = std::min(CARD_MIN_W, size().width() - 2 * EDGE);
     const qreal h = fit_height(card_, w);
     pin(card_,
-        QRectF((size().width() - w) / 2, std::max(EDGE / 2, (size().height() - h) / 2), w, h));
+        QRectF((size().width() - w) / 2, std::max(EDGE, (size().height() - h) / 2), w, h));
 }
 
 }  // namespace dl
