@@ -117,7 +117,9 @@ class Style : public QObject {
     qreal touch_min() const { return phone_arrangement() ? TOUCH_MIN : 0; }
     // A side (or a gap between neighbours), raised to the phone's least.
     qreal touch(qreal side) const { return std::max(side, touch_min()); }
-    qreal touch_gap(qreal gap) const { return phone_arrangement() ? std::max(gap, TOUCH_GAP) : gap; }
+    qreal touch_gap(qreal gap) const {
+        return phone_arrangement() ? std::max(gap, TOUCH_GAP) : gap;
+    }
 
     // ---- buttons ----
     Button* button(const QString& text, bool primary = false, int size = TYPE_BUTTON) const;

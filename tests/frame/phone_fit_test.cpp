@@ -101,11 +101,11 @@ class PhoneFit : public RouterTest {
         Panel* card = card_of(top_);
         ASSERT_TRUE(card) << shot;
         const QRectF r = scene_rect(card);
-        const QRectF inside =
-            QRectF(QPointF(), canvas()).adjusted(CARD_MARGIN, CARD_MARGIN, -CARD_MARGIN, -CARD_MARGIN);
-        EXPECT_TRUE(inside.contains(r)) << shot << " at " << a.name << ": card " << r.x() << ","
-                                        << r.y() << " " << r.width() << "x" << r.height()
-                                        << " on " << canvas().width() << "x" << canvas().height();
+        const QRectF inside = QRectF(QPointF(), canvas())
+                                  .adjusted(CARD_MARGIN, CARD_MARGIN, -CARD_MARGIN, -CARD_MARGIN);
+        EXPECT_TRUE(inside.contains(r))
+            << shot << " at " << a.name << ": card " << r.x() << "," << r.y() << " " << r.width()
+            << "x" << r.height() << " on " << canvas().width() << "x" << canvas().height();
     }
 
     QGraphicsWidget* view_ = nullptr;
@@ -140,9 +140,9 @@ TEST_F(PhoneFit, TouchSizeComesFromTheArrangement) {
 
 // Taking a commission is a place's main action: it shows without scrolling.
 TEST_F(PhoneFit, ThePlacesCommissionShowsWithoutScrolling) {
-    for (const char* shot : {"location_screen", "location_screen_mall", "location_screen_office",
-                             "location_screen_studio", "location_screen_villa",
-                             "location_screen_pool"}) {
+    for (const char* shot :
+         {"location_screen", "location_screen_mall", "location_screen_office",
+          "location_screen_studio", "location_screen_villa", "location_screen_pool"}) {
         for (const Arrangement& a : ALL) {
             ASSERT_TRUE(show(shot, a)) << shot;
             std::vector<Button*> takes;
@@ -177,7 +177,8 @@ TEST_F(PhoneFit, ThePhoneSitsAloneOverTheRoom) {
         for (View* v : views_top_first(window_->game_scene()))
             if (v->isVisible()) names << v->source_name();
         EXPECT_EQ(names.front(), "phone_ui") << a.name;
-        EXPECT_FALSE(names.contains("msg_overlay")) << a.name << ": " << names.join(",").toStdString();
+        EXPECT_FALSE(names.contains("msg_overlay"))
+            << a.name << ": " << names.join(",").toStdString();
     }
 }
 
@@ -193,10 +194,20 @@ TEST_F(PhoneFit, NoKeyboardHintOnThePhone) {
 // Pressable items the phone shows are a finger wide on their short side and
 // stand apart; text is no smaller than the phone's least.
 TEST_F(PhoneFit, PhoneTargetsAndTextAreFingerSized) {
-    for (const char* shot :
-         {"location_screen", "location_panels_mall", "pc_gigs_view", "work_screen",
-          "work_screen_hint", "contest_work_view", "room_screen", "date_view", "menu",
-          "result_screen_gig", "phone_ui", "hud"}) {
+    for (const char* shot : {"location_screen",      "location_screen_mall",
+                             "location_panels_mall", "location_panels_park",
+                             "pc_gigs_view",         "work_screen",
+                             "work_screen_hint",     "contest_work_view",
+                             "room_screen",          "date_view",
+                             "date_view_answer",     "menu",
+                             "result_screen_gig",    "phone_ui",
+                             "phone_ui_chat",        "phone_ui_shop",
+                             "phone_ui_calendar",    "hud",
+                             "city_screen",          "album_screen",
+                             "gift_picker",          "profile_view",
+                             "day_summary_screen",   "gameover_screen",
+                             "story_beat_view",      "stall_view",
+                             "fishing_view",         "title"}) {
         for (const Arrangement& a : PHONES) {
             ASSERT_TRUE(show(shot, a)) << shot;
             std::vector<Button*> buttons;
