@@ -132,6 +132,24 @@ TEST_F(PhoneFit, TouchSizeComesFromTheArrangement) {
         const QSizeF side = icon->effectiveSizeHint(Qt::PreferredSize);
         EXPECT_EQ(side.height(), std::max<qreal>(40, c.least)) << c.phone;
         EXPECT_EQ(side.width(), std::max<qreal>(40, c.least)) << c.phone;
+        // A view's own small sizes are raised on the phone only, on the short
+        // side; the long side still follows the caption.
+        std::unique_ptr<Button> sized(st.button(QStringLiteral("买"), false, Style::TYPE_BODY));
+        sized->setMinimumHeight(36);
+        sized->setPreferredSize(40, 36);
+        sized->setMaximumHeight(36);
+        const qreal want = std::max<qreal>(36, c.least);
+        EXPECT_EQ(sized->effectiveSizeHint(Qt::MinimumSize).height(), want) << c.phone;
+        EXPECT_EQ(sized->effectiveSizeHint(Qt::PreferredSize).height(), want) << c.phone;
+        EXPECT_EQ(sized->effectiveSizeHint(Qt::MaximumSize).height(), want) << c.phone;
+        EXPECT_EQ(sized->effectiveSizeHint(Qt::PreferredSize).width(), std::max<qreal>(40, c.least))
+            << c.phone;
+        sized->setGeometry(QRectF(0, 0, 20, 20));
+        EXPECT_EQ(sized->size().height(), want) << "a fixed geometry is raised too";
+        std::unique_ptr<Button> grows(st.button(QStringLiteral("买"), false, Style::TYPE_BODY));
+        const qreal narrow = grows->effectiveSizeHint(Qt::PreferredSize).width();
+        grows->set_text(QStringLiteral("今天已经买过了"));
+        EXPECT_GT(grows->effectiveSizeHint(Qt::PreferredSize).width(), narrow) << c.phone;
         // Body text: never below the phone's least, and the desktop as asked.
         EXPECT_EQ(st.font(Style::TYPE_FINE, false).pixelSize(),
                   c.phone ? Style::PHONE_TEXT_MIN : Style::TYPE_FINE);
