@@ -52,6 +52,9 @@ class PhoneStage : public View {
         auto* r = new Router(ctx_);
         r->setParentItem(this);
         r->show_room();
+        // A player opens the phone from the bare room: the room's own cards
+        // (a message it rolled on entering) would show around the phone.
+        r->cards().close_all();
         if (then_) then_(*r);
     }
 

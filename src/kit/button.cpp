@@ -89,7 +89,27 @@ QSizeF Button::sizeHint(Qt::SizeHint which, const QSizeF& constraint) const {
     }
     if (which == Qt::MinimumSize && constraint.width() < 0)
         w = std::min(w, fm.horizontalAdvance(text_));
-    return {std::ceil(w + m.left() + m.right()), std::ceil(h + m.top() + m.bottom())};
+    const qreal least = touch_min_side();
+    return {std::max(least, std::ceil(w + m.left() + m.right())),
+            std::max(least, std::ceil(h + m.top() + m.bottom()))};
+}
+
+void Button::updateGeometry() {
+    Widget::updateGeometry();
+    // A view's own sizes win over the hint, so the least is laid into them;
+    // each raise comes back here once and then finds nothing to do.
+    const qreal least = touch_min_side();
+    if (least <= 0) return;
+    // Only the short side is set, so the other still follows the caption.
+    const QSizeF lo = effectiveSizeHint(Qt::MinimumSize);
+    if (lo.width() < least) setMinimumWidth(least);
+    if (lo.height() < least) setMinimumHeight(least);
+    const QSizeF pref = effectiveSizeHint(Qt::PreferredSize);
+    if (pref.width() < least) setPreferredWidth(least);
+    if (pref.height() < least) setPreferredHeight(least);
+    const QSizeF hi = effectiveSizeHint(Qt::MaximumSize);
+    if (hi.width() < least) setMaximumWidth(least);
+    if (hi.height() < least) setMaximumHeight(least);
 }
 
 QRectF Button::boundingRect() const {

@@ -107,6 +107,10 @@ Style& Style::get() {
     return *g_style;
 }
 
+qreal touch_min_side() {
+    return g_style ? g_style->touch_min() : 0;
+}
+
 QColor Style::color(const QString& name) {
     static const std::pair<const char*, const QColor*> table[] = {{"CREAM", &CREAM},
                                                                   {"PAPER", &PAPER},
@@ -231,10 +235,12 @@ void Style::choose_fonts() {
     }
 }
 
+bool Style::phone_arrangement() const {
+    return game_ && (game_->is_mobile_platform() || game_->state().force_mobile_style);
+}
+
 double Style::text_scale() const {
-    bool phone = false;
-    if (game_) phone = game_->is_mobile_platform() || game_->state().force_mobile_style;
-    return (phone ? 1.35 : 1.0) * font_scale_override;
+    return (phone_arrangement() ? 1.35 : 1.0) * font_scale_override;
 }
 
 int Style::scaled(int size) const {
@@ -243,7 +249,8 @@ int Style::scaled(int size) const {
 
 QFont Style::font(int size, bool bold) const {
     QFont f = bold ? font_bold : font_regular;
-    f.setPixelSize(std::max(1, scaled(size)));
+    const int least = phone_arrangement() ? PHONE_TEXT_MIN : 1;
+    f.setPixelSize(std::max(least, scaled(size)));
     return f;
 }
 
@@ -381,6 +388,10 @@ Button* Style::icon_button(const QString& icon_name, const QString& tooltip, int
     auto* b = new Button;
     b->setToolTip(tooltip);
     b->setCursor(QCursor(Qt::PointingHandCursor));
+    // On the phone the plate grows to a finger's size; the glyph keeps its own.
+    const int side = int(touch(size));
+    glyph_size += side - size;
+    size = side;
     b->setMinimumSize(size, size);
     b->setPreferredSize(size, size);
     b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

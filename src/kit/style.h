@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointF>
+#include <algorithm>
 #include <string>
 
 class QGraphicsScene;
@@ -76,6 +77,12 @@ class Style : public QObject {
     QFont font_bold;
     double font_scale_override = 1.0;
     double text_scale() const;
+    // The phone arrangement (a phone, or forced in the options): larger text
+    // and finger-sized targets.
+    bool phone_arrangement() const;
+    // Body text in the phone arrangement never drops below this (12 physical
+    // px on a 540 px high phone, where the 810 high canvas shows at 2/3).
+    static constexpr int PHONE_TEXT_MIN = 18;
     // A requested size times the text scale, rounded halves away from zero.
     int scaled(int size) const;
     // One of the two fonts at a scaled pixel size.
@@ -101,6 +108,18 @@ class Style : public QObject {
     TextScrollPair text_scroll(const QString& text, int font_size, const QColor& color,
                                qreal height) const;
     Rule* hairline(bool vertical = false) const;
+
+    // ---- touch ----
+    // The least short side of a pressable item in the phone arrangement (44
+    // physical px on a 540 px high phone) and the least room between two; the
+    // desktop keeps its own sizes.
+    static constexpr qreal TOUCH_MIN = 66, TOUCH_GAP = 12;
+    qreal touch_min() const { return phone_arrangement() ? TOUCH_MIN : 0; }
+    // A side (or a gap between neighbours), raised to the phone's least.
+    qreal touch(qreal side) const { return std::max(side, touch_min()); }
+    qreal touch_gap(qreal gap) const {
+        return phone_arrangement() ? std::max(gap, TOUCH_GAP) : gap;
+    }
 
     // ---- buttons ----
     Button* button(const QString& text, bool primary = false, int size = TYPE_BUTTON) const;

@@ -194,6 +194,8 @@ class Button : public Widget {
     void click();
     // Draws one state whatever the pointer does (the kit sheet shows them all).
     void set_preview_state(int s) { preview_ = s, update(); }
+    // Keeps every size a view sets at least touch_min_side() on both sides.
+    void updateGeometry() override;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -232,6 +234,10 @@ class Button : public Widget {
     QPointF press_pos_;
     int preview_ = -1;
 };
+
+// The least short side of a button in the current arrangement (0 on the
+// desktop); a button's own size hints never fall below it.
+qreal touch_min_side();
 
 // A vertical scroll area: clips its one content widget, which fills its width.
 class ScrollArea : public Widget {

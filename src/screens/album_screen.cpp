@@ -253,7 +253,7 @@ Widget* AlbumScreen::gallery_card(const std::string& cid) {
     card->stack()->addItem(row);
 
     if (progress > 0 || open) {
-        auto* buttons = hbox(10);
+        auto* buttons = hbox(Style::get().touch_gap(10));
         const QString id = qs(cid);
         if (progress > 0) {
             Button* story = small_button(QStringLiteral("故事回看"));

@@ -217,8 +217,7 @@ void DaySummaryScreen::relayout() {
         std::min(std::max(CARD_MIN_W, card_->effectiveSizeHint(Qt::PreferredSize).width()),
                  size().width() - 2 * EDGE);
     const qreal h = fit_height(card_, w);
-    pin(card_,
-        QRectF((size().width() - w) / 2, std::max(EDGE / 2, (size().height() - h) / 2), w, h));
+    pin(card_, QRectF((size().width() - w) / 2, std::max(EDGE, (size().height() - h) / 2), w, h));
     // The entrance grows about a point near the card's upper middle.
     card_->setTransformOriginPoint(w / 2, h * 0.3);
 }

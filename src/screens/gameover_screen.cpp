@@ -84,8 +84,7 @@ void GameOverScreen::relayout() {
     card_->setMaximumSize(1 << 20, 1 << 20);
     const qreal w = std::min(CARD_MIN_W, size().width() - 2 * EDGE);
     const qreal h = fit_height(card_, w);
-    pin(card_,
-        QRectF((size().width() - w) / 2, std::max(EDGE / 2, (size().height() - h) / 2), w, h));
+    pin(card_, QRectF((size().width() - w) / 2, std::max(EDGE, (size().height() - h) / 2), w, h));
 }
 
 }  // namespace dl

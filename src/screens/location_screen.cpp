@@ -39,6 +39,7 @@ constexpr qreal PORTRAIT_W = 138, PORTRAIT_H = 184;
 constexpr qreal SMALL_PORTRAIT_W = 64, SMALL_PORTRAIT_H = 84;
 constexpr qreal ACTION_H = 92, ACTION_ICON = 46;
 constexpr qreal TAKE_W = 150, TAKE_H = 58;
+constexpr qreal AFFINITY_BAR_H = 30, AFFINITY_BAR_H_PHONE = 40;
 constexpr double SCRIM_MALL = 0.66, SCRIM = 0.52, VIGNETTE = 0.5, PARTICLE_LIFE = 12;
 
 const char* const ICON_CHAT = "assets/icons/actions/chat.png";
@@ -412,8 +413,10 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
 
     auto* bar = new StatBar;
     bar->set_values(aff, 100, u8("好感"));
-    bar->setMinimumHeight(30);
-    bar->setPreferredHeight(30);
+    // The caption is drawn at a share of the bar's height: taller on the phone to stay readable.
+    const qreal bar_h = st.phone_arrangement() ? AFFINITY_BAR_H_PHONE : AFFINITY_BAR_H;
+    bar->setMinimumHeight(bar_h);
+    bar->setPreferredHeight(bar_h);
     bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     col->addItem(bar);
     Label* next = st.label(QString(), Style::TYPE_CAPTION, Style::INK_SOFT);
@@ -441,7 +444,7 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
     }
 
     // Chat, gift, date: equal widths.
-    auto* actions = hbox(10);
+    auto* actions = hbox(st.touch_gap(10));
     CaptionButton* chat =
         action_button(ICON_CHAT, chat_caption(g, cid), true, 120, ACTION_H, false);
     chat->set_disabled(!g.can_chat(cid));
@@ -659,9 +662,11 @@ void LocationScreen::build() {
             // The part-time and stall cards stand under the commissions.
             add(right, panels_->take_right_column());
         } else {
+            // The commissions lead their column: taking one is the place's main
+            // action, so it must show without scrolling on a short canvas too.
             add(left, build_idle(met));
-            add(right, panels_);
             add(right, build_commissions(met));
+            add(right, panels_);
         }
         left->addStretch(1);
         right->addStretch(1);

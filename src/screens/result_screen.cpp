@@ -26,7 +26,10 @@ namespace {
 constexpr qreal CARD_W = 880, CARD_W_PHONE = 1120;
 constexpr qreal FACE_W = 220, FACE_W_PHONE = 150;
 constexpr qreal STAR = 46, STAR_PHONE = 34;
-constexpr qreal AREA_L = 18, AREA_T = 14, AREA_R = 18, AREA_B = 28;
+// The card keeps at least EDGE free on every side of the canvas.
+constexpr qreal AREA_L = 24, AREA_T = 24, AREA_R = 24, AREA_B = 24, EDGE = 24;
+// The online client's plate on the phone: wide enough for its lines at the phone's text size.
+constexpr qreal ANON_W_PHONE = 240;
 constexpr qreal STAMP = 168;
 constexpr int REVEAL_AT_MS = 350, CARD_FADE_MS = 300, STAMP_WAIT_MS = 350;
 constexpr double FIT_EVERY = 0.12, MIN_FIT = 0.62;
@@ -182,7 +185,8 @@ void ResultScreen::build() {
     fill_parent(catcher_);
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 30);
-    box.margins = QMarginsF(40, 32, 40, 30);
+    // The phone's larger text needs the tighter frame to stay on its canvas.
+    box.margins = phone_ ? QMarginsF(40, 22, 40, 20) : QMarginsF(40, 32, 40, 30);
     card_ = new Panel(box, this);
     card_->set_stop_pointer(true);
     card_->stack()->setSpacing(phone_ ? 10 : 14);
@@ -270,8 +274,14 @@ Widget* ResultScreen::top_row() {
 
     if (cid == "anon") {
         Panel* anon = st.panel(Style::MINT_SOFT, 22, 1, Style::HAIRLINE);
-        anon->setMinimumWidth(fw);
-        anon->setMaximumWidth(fw);
+        if (phone_) {
+            BoxStyle b = anon->box();
+            b.margins = QMarginsF(14, 16, 14, 16);
+            anon->set_box(b);
+        }
+        const qreal aw = phone_ ? ANON_W_PHONE : fw;
+        anon->setMinimumWidth(aw);
+        anon->setMaximumWidth(aw);
         anon->stack()->setSpacing(8);
         // The hooded figure the online client is drawn as everywhere: its head, square.
         QPixmap hood = st.picture(qs(g.portrait("anon", "calm")));
@@ -470,7 +480,7 @@ void ResultScreen::relayout() {
 
 void ResultScreen::fit() {
     if (!card_) return;
-    const QSizeF avail(size().width() - 36, size().height() - 28);
+    const QSizeF avail(size().width() - 2 * EDGE, size().height() - 2 * EDGE);
     card_->setScale(result_fit(avail, card_->size(), card_->scale()));
 }
 

@@ -229,7 +229,14 @@ void WorkScreen::build() {
     counter_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     foot->addItem(counter_);
     foot->setAlignment(counter_, Qt::AlignVCenter);
-    foot->addStretch();
+    if (st.phone_arrangement()) {
+        Widget* hint = build_hint();
+        hint->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        foot->addItem(hint);
+        foot->setAlignment(hint, Qt::AlignVCenter);
+    } else {
+        foot->addStretch();
+    }
     deliver_ = st.button(captions::DELIVER, true, Style::TYPE_HEADING);
     deliver_->setPreferredWidth(360);
     deliver_->setMinimumHeight(76);
@@ -357,7 +364,18 @@ Widget* WorkScreen::build_side() {
     }
 
     for (int r = 0; r < 3; ++r) col->addItem(build_row(r));
+    // The phone's larger options fill the body: the hint then stands in the
+    // footer, where no scrolling can cut it.
+    if (!st.phone_arrangement()) col->addItem(build_hint());
 
+    Widget* side = holder(col);
+    side->setMinimumWidth(SIDE_MIN_W);
+    side->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return side;
+}
+
+Widget* WorkScreen::build_hint() {
+    Style& st = Style::get();
     auto* hint_row = hbox(16);
     hint_ = st.button(QString(), false, Style::TYPE_NOTE);
     // It turns disabled under the pointer: holding the focus then, it would
@@ -375,17 +393,12 @@ Widget* WorkScreen::build_side() {
     hint_line_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     hint_row->addItem(hint_line_);
     hint_row->setAlignment(hint_line_, Qt::AlignVCenter);
-    col->addItem(holder(hint_row));
-
-    Widget* side = holder(col);
-    side->setMinimumWidth(SIDE_MIN_W);
-    side->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return side;
+    return holder(hint_row);
 }
 
 Widget* WorkScreen::build_row(int r) {
     Style& st = Style::get();
-    auto* row = hbox(10);
+    auto* row = hbox(st.touch_gap(10));
     Label* cap = st.label(*ROW_CAPTIONS[r], Style::TYPE_BODY, Style::INK, true);
     cap->setMinimumWidth(CAPTION_W);
     cap->setMaximumWidth(CAPTION_W);

@@ -94,6 +94,8 @@ class WorkScreen : public View {
     Widget* build_poster();
     Widget* build_side();
     Widget* build_row(int row);
+    // The hint button and what she said; under the options, or in the footer on the phone.
+    Widget* build_hint();
     void apply_design(bool spring);
     void restyle_rows();
     void refresh();

@@ -17,7 +17,7 @@ namespace {
 
 constexpr qreal MIN_H = 108;
 constexpr qreal ICON = 40;
-constexpr qreal PHONE = 112, PHONE_GLYPH = 64;
+constexpr qreal PHONE = 112, PHONE_GLYPH = 64, PHONE_GLYPH_PHONE = 92;
 constexpr qreal DOT = 22;
 constexpr qreal BAR_W = 112, BAR_H = 7;
 constexpr int LOW_STAMINA = 20;
@@ -108,7 +108,9 @@ void HudBar::build() {
     auto* chip_panel = new Panel(chip);
     chip_panel->set_shrink(true);
     chip_panel->set_ignore_pointer(true);
-    sub_ = st.label({}, Style::TYPE_MICRO, Style::ROSE_DARK, true);
+    // The day's sub line is read at a glance: a step larger on the phone.
+    sub_ = st.label({}, st.phone_arrangement() ? Style::TYPE_CAPTION : Style::TYPE_MICRO,
+                    Style::ROSE_DARK, true);
     sub_->set_ignore_pointer(true);
     chip_panel->add(sub_);
     lines->addItem(chip_panel);
@@ -164,8 +166,10 @@ void HudBar::build() {
     for (int i = 0; i < row->count(); ++i) row->setAlignment(row->itemAt(i), Qt::AlignVCenter);
     capsule_->add(row);
 
+    // On the phone the glyph fills more of its plate, so a thumb sees where to go.
+    const qreal glyph = st.phone_arrangement() ? PHONE_GLYPH_PHONE : PHONE_GLYPH;
     phone_ = st.icon_button(QStringLiteral("icon_phone_v2"), QStringLiteral("手机"), int(PHONE),
-                            int(PHONE_GLYPH), false);
+                            int(glyph), false);
     phone_->setParentItem(this);
     connect(phone_, &Button::clicked, this, [this] {
         ctx_.play("page");

@@ -22,7 +22,7 @@ namespace dl {
 namespace {
 
 // Frame
-constexpr qreal CARD_MAX_W = 980, CARD_MAX_H = 860, CARD_INSET = 40;
+constexpr qreal CARD_MAX_W = 980, CARD_MAX_H = 860, CARD_INSET = 48;  // 24 free each side
 constexpr int CARD_RADIUS = 42, CARD_FRAME = 8;
 constexpr qreal CARD_SIDE_MARGIN = 34;
 constexpr qreal ROW_GAP = 9;

@@ -236,7 +236,8 @@ void StageView::relayout() {
     const qreal cx = in.left() + bw + 24, cw = in.right() - cx;
     qreal cy = in.top() + HEAD_H + 6 + GAP;
     // Many answers share the column: rows and gaps shrink before they spill.
-    qreal row_h = mobile() ? 60 : 50, gap = CHOICE_GAP;
+    Style& st = Style::get();
+    qreal row_h = st.touch(mobile() ? 60 : 50), gap = st.touch_gap(CHOICE_GAP);
     int rows = 0;
     qreal fixed = 0;
     for (auto* w : choice_items_)
@@ -246,8 +247,9 @@ void StageView::relayout() {
             fixed += fit_height(w, cw) + gap;
     const qreal room = in.bottom() - cy - fixed;
     if (rows > 0 && rows * (row_h + gap) - gap > room) {
-        gap = 6;
-        row_h = std::max<qreal>(36, (room + gap) / rows - gap);
+        // On the phone a finger's size holds; the answers then reach lower.
+        gap = st.touch_gap(6);
+        row_h = std::max<qreal>(st.touch(36), (room + gap) / rows - gap);
     }
     for (auto* w : choice_items_) {
         if (auto* b = dynamic_cast<Button*>(w)) {

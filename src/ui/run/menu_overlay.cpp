@@ -21,7 +21,7 @@ namespace {
 
 constexpr qreal LEFT_W = 330, RIGHT_W = 560;
 constexpr qreal ACTION_W = 300, ACTION_H = 62;
-constexpr qreal PAGE_MARGIN = 40;
+constexpr qreal PAGE_MARGIN = 40;  // at least the canvas margin every card keeps
 constexpr qreal ICON = 34;
 const char* const VERSION = "v0.9.41";
 constexpr double ENTER_AT[] = {0.05, 0.095, 0.14, 0.185};
@@ -62,7 +62,8 @@ void MenuOverlay::build() {
     scroll_ = scroll;
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 30);
-    box.margins = QMarginsF(40, 34, 40, 30);
+    // The phone's larger text needs the tighter frame to stay on its canvas.
+    box.margins = st.phone_arrangement() ? QMarginsF(40, 22, 40, 20) : QMarginsF(40, 34, 40, 30);
     card_ = new Panel(box, page);
     card_->set_stop_pointer(true);
     auto* cols = hbox(34);
@@ -77,7 +78,7 @@ void MenuOverlay::build() {
 Widget* MenuOverlay::left_column() {
     Style& st = Style::get();
     const Game& game = ctx_.game;
-    auto* col = vbox(10);
+    auto* col = vbox(st.touch_gap(10));
     col->addItem(st.micro_label(QStringLiteral("截稿日 · 30 天"), Style::ROSE));
     col->addItem(st.label(QStringLiteral("菜 单"), Style::TYPE_BANNER, Style::INK, true));
     day_ = st.label(QStringLiteral("第 %1 天 · 进度已自动保存").arg(game.state().day),
@@ -116,7 +117,10 @@ Widget* MenuOverlay::left_column() {
     });
 
     col->addStretch();
-    col->addItem(st.label(QStringLiteral("Esc 返回游戏"), Style::TYPE_CAPTION, Style::INK_SOFT));
+    // A touch arrangement has no Esc key to speak of.
+    if (!st.phone_arrangement())
+        col->addItem(
+            st.label(QStringLiteral("Esc 返回游戏"), Style::TYPE_CAPTION, Style::INK_SOFT));
     col->addItem(st.label(QString::fromUtf8(VERSION), Style::TYPE_MICRO, Style::INK_SOFT));
     Widget* w = holder(col);
     w->setPreferredWidth(LEFT_W);
@@ -166,7 +170,7 @@ Widget* MenuOverlay::slider_row(const QString& icon, const QString& caption, dou
 Widget* MenuOverlay::right_column() {
     Style& st = Style::get();
     const Game& game = ctx_.game;
-    auto* col = vbox(12);
+    auto* col = vbox(st.phone_arrangement() ? 8 : 12);
     col->addItem(st.label(QStringLiteral("声音"), Style::TYPE_HEADING, Style::INK, true));
     col->addItem(slider_row(QStringLiteral("icon_music"), QStringLiteral("音乐"),
                             game.state().music_vol, true));
@@ -176,7 +180,7 @@ Widget* MenuOverlay::right_column() {
     if (!Music::TRACKS.empty()) {
         col->addItem(st.micro_label(QStringLiteral("曲目")));
         auto* grid = new QGraphicsGridLayout;
-        grid->setSpacing(10);
+        grid->setSpacing(st.touch_gap(10));
         for (size_t i = 0; i < Music::TRACKS.size(); ++i) {
             Button* b = st.button(Music::track_name(int(i)), false, Style::TYPE_NOTE);
             b->setPreferredSize(172, 52);
@@ -191,7 +195,7 @@ Widget* MenuOverlay::right_column() {
         show_tracks();
     }
 
-    col->addItem(spacer(0, 4));
+    col->addItem(st.phone_arrangement() ? fixed_spacer(0, 4) : spacer(0, 4));
     col->addItem(st.micro_label(QStringLiteral("操作提示")));
     BoxStyle tip = st.flat_style(Style::PAPER_DIM, 14, 0);
     tip.margins = QMarginsF(16, 12, 16, 12);

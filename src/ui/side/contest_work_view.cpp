@@ -289,14 +289,14 @@ void ContestWorkView::rebuild_choices() {
         right_->removeItem(choices_);
         free_later(choices_);
     }
-    auto* col = vbox(10);
+    auto* col = vbox(st.touch_gap(10));
     choices_ = holder(col);
 
     // Themes and statements, in a scroll area that only moves on small screens.
-    auto* list = vbox(8);
+    auto* list = vbox(st.touch_gap(8));
     list->addItem(st.label(QStringLiteral("主 题"), CAPTION_FONT, Style::INK_SOFT, true));
     const Record& data = g.tables().contest_work_data;
-    auto* themes = hbox(10);
+    auto* themes = hbox(st.touch_gap(10));
     const Record* chosen = nullptr;
     for (const Record& t : get_list(data, "themes")) {
         const std::string id = get_str(t, "id");
