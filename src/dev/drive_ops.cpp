@@ -7,6 +7,7 @@
 
 #include "app/router.h"
 #include "dev/drive.h"
+#include "dev/layout_audit.h"
 #include "kit/game_window.h"
 #include "kit/style.h"
 #include "model/game.h"
@@ -133,7 +134,8 @@ Record buttons(UiDriver& d) {
                              {"tooltip", u8(p.tooltip)},
                              {"enabled", p.enabled},
                              {"primary", p.primary},
-                             {"view", u8(p.view)}});
+                             {"view", u8(p.view)},
+                             {"rect", rect_record(scene_rect(p.item))}});
     return out;
 }
 
@@ -214,6 +216,11 @@ const std::map<std::string, UiDriver::Op>& table() {
         {"open", [](UiDriver& d, const sim::Args& a) { return open(d, a); }},
         {"shot", [](UiDriver& d, const sim::Args& a) { return shot(d, a); }},
         {"tree", [](UiDriver& d, const sim::Args&) { return item_tree(d.scene()); }},
+        {"audit",
+         [](UiDriver& d, const sim::Args&) {
+             d.flush();
+             return layout_audit(d.scene(), audit_setup(d.window(), d.model().game()));
+         }},
     };
     return ops;
 }
