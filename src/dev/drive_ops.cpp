@@ -93,8 +93,7 @@ Record tap_item(UiDriver& d, const sim::Args& a) {
             shown = shown.intersected(p->mapToScene(p->shape()).boundingRect());
     if (!shown.adjusted(-1, -1, 1, 1).contains(r))
         throw DriveError("\"" + a.str(0) + "\" is not shown whole: it lies at " +
-                         rect_record(r).dump() + ", the screen shows " +
-                         rect_record(shown).dump());
+                         rect_record(r).dump() + ", the screen shows " + rect_record(shown).dump());
     press_at(d.scene(), r.center());
     d.flush();
     return screen_name(d);

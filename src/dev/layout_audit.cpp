@@ -54,9 +54,9 @@ struct Text {
     QString text;
     QFont font;
     std::vector<QRectF> lines;
-    QRectF ink;     // all its lines
-    QRectF shown;   // the ink less what clipping ancestors cut off
-    int order = 0;  // in its view's paint order
+    QRectF ink;                    // all its lines
+    QRectF shown;                  // the ink less what clipping ancestors cut off
+    int order = 0;                 // in its view's paint order
     Button* caption_of = nullptr;  // the button whose own caption it is
 };
 
@@ -108,11 +108,13 @@ QString box_shortfall(const Label* l, const std::vector<QRectF>& lines) {
     for (const QRectF& r : lines) need_w = std::max(need_w, r.width());
     const qreal need_h = QFontMetricsF(l->text_font()).height() * qreal(lines.size());
     if (need_h > box.height() + SLACK)
-        return QStringLiteral("needs %1 high, has %2").arg(need_h, 0, 'f', 0).arg(box.height(), 0,
-                                                                                  'f', 0);
+        return QStringLiteral("needs %1 high, has %2")
+            .arg(need_h, 0, 'f', 0)
+            .arg(box.height(), 0, 'f', 0);
     if (need_w > box.width() + SLACK)
-        return QStringLiteral("needs %1 wide, has %2").arg(need_w, 0, 'f', 0).arg(box.width(), 0,
-                                                                                 'f', 0);
+        return QStringLiteral("needs %1 wide, has %2")
+            .arg(need_w, 0, 'f', 0)
+            .arg(box.width(), 0, 'f', 0);
     return {};
 }
 
@@ -270,7 +272,8 @@ struct Audit {
         const qreal item_scale = std::sqrt(std::abs(t.item->sceneTransform().determinant()));
         const qreal px = t.font.pixelSize() * item_scale * setup.px_scale;
         if (t.font.pixelSize() > 0 && px < MIN_TEXT_PX)
-            add(t.view, "small_text", t.text, t.ink, QStringLiteral("%1 px high").arg(px, 0, 'f', 1));
+            add(t.view, "small_text", t.text, t.ink,
+                QStringLiteral("%1 px high").arg(px, 0, 'f', 1));
         if (names_a_key(t.text))
             add(t.view, "keyboard_hint", t.text, t.ink,
                 QStringLiteral("names a key on a touch screen"));
@@ -294,7 +297,8 @@ struct Audit {
                 QRectF hit;
                 for (const QRectF& la : a.lines)
                     for (const QRectF& lb : b.lines) {
-                        const QRectF x = la.intersected(lb).intersected(a.shown).intersected(b.shown);
+                        const QRectF x =
+                            la.intersected(lb).intersected(a.shown).intersected(b.shown);
                         if (x.width() > OVERLAP && x.height() > OVERLAP) hit = hit.united(x);
                     }
                 if (hit.isEmpty()) continue;

@@ -175,9 +175,9 @@ const DevModeRegistrar shot_mode("shot", 2, [](GameWindow& w, const Ctx& ctx, co
     return run_shot(w, ctx, a.rest[0], QString::fromStdString(a.rest[1]), a.size);
 });
 const DevModeRegistrar audit_mode("audit", 1,
-                                   [](GameWindow& w, const Ctx& ctx, const LaunchArgs& a) {
-                                       return run_audit(w, ctx, a.rest[0], a.size);
-                                   });
+                                  [](GameWindow& w, const Ctx& ctx, const LaunchArgs& a) {
+                                      return run_audit(w, ctx, a.rest[0], a.size);
+                                  });
 const DevModeRegistrar bench_mode("bench-frames", 1,
                                   [](GameWindow& w, const Ctx& ctx, const LaunchArgs& a) {
                                       return run_bench(w, ctx, a.rest[0], a.size, a.frames);

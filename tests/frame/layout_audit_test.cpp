@@ -108,7 +108,9 @@ const std::vector<Case>& cases() {
          {"cut_text"},
          "high"},
         {"a text past the canvas edge",
-         [](View* v, View*) { text(v, "边上的字", {1400, 100}); },
+         [](View* v, View*) {
+             text(v, "边上的字", {1400, 100});
+         },
          false,
          {"cut_text"},
          "canvas edge"},
@@ -123,16 +125,18 @@ const std::vector<Case>& cases() {
          "panel"},
         {"a scroll area cutting a text, with no cue",
          [](View* v, View*) {
-             scroll_with(v, {100, 100, 400, 100}, 300,
-                         [](Widget* c) { text(c, "切了一半", {0, 80}); });
+             scroll_with(v, {100, 100, 400, 100}, 300, [](Widget* c) {
+                 text(c, "切了一半", {0, 80});
+             });
          },
          false,
          {"cut_text"},
          "partly clipped"},
         {"a scroll area hiding a text wholly, with no cue",
          [](View* v, View*) {
-             scroll_with(v, {100, 100, 400, 100}, 300,
-                         [](Widget* c) { text(c, "在下面", {0, 200}); });
+             scroll_with(v, {100, 100, 400, 100}, 300, [](Widget* c) {
+                 text(c, "在下面", {0, 200});
+             });
          },
          false,
          {"cut_text"},
@@ -146,7 +150,9 @@ const std::vector<Case>& cases() {
          false,
          {}},
         {"a button past the canvas edge",
-         [](View* v, View*) { button(v, "出门", {1400, 700, 200, 80}); },
+         [](View* v, View*) {
+             button(v, "出门", {1400, 700, 200, 80});
+         },
          false,
          {"off_canvas"}},
         {"a button scrolled out of its area",
@@ -234,41 +240,59 @@ const std::vector<Case>& cases() {
          false,
          {}},
         {"a finger-sized button on a phone",
-         [](View* v, View*) { button(v, "接单", {100, 100, 200, 44}); },
+         [](View* v, View*) {
+             button(v, "接单", {100, 100, 200, 44});
+         },
          true,
          {}},
         {"a button under a fingertip on a phone",
-         [](View* v, View*) { button(v, "接单", {100, 100, 200, 40}); },
+         [](View* v, View*) {
+             button(v, "接单", {100, 100, 200, 40});
+         },
          true,
          {"small_target"},
          "40 px"},
         {"the same button at a desk",
-         [](View* v, View*) { button(v, "接单", {100, 100, 200, 40}); },
+         [](View* v, View*) {
+             button(v, "接单", {100, 100, 200, 40});
+         },
          false,
          {}},
         {"small text on a phone",
-         [](View* v, View*) { text(v, "小字", {100, 100}, 11); },
+         [](View* v, View*) {
+             text(v, "小字", {100, 100}, 11);
+         },
          true,
          {"small_text"},
          "11"},
         {"text of the smallest size on a phone",
-         [](View* v, View*) { text(v, "小字", {100, 100}, 12); },
+         [](View* v, View*) {
+             text(v, "小字", {100, 100}, 12);
+         },
          true,
          {}},
         {"a key named on a phone",
-         [](View* v, View*) { text(v, "Esc 返回游戏", {100, 100}); },
+         [](View* v, View*) {
+             text(v, "Esc 返回游戏", {100, 100});
+         },
          true,
          {"keyboard_hint"}},
         {"the space key named on a phone",
-         [](View* v, View*) { text(v, "按空格继续", {100, 100}); },
+         [](View* v, View*) {
+             text(v, "按空格继续", {100, 100});
+         },
          true,
          {"keyboard_hint"}},
         {"a key named at a desk",
-         [](View* v, View*) { text(v, "Esc 返回游戏", {100, 100}); },
+         [](View* v, View*) {
+             text(v, "Esc 返回游戏", {100, 100});
+         },
          false,
          {}},
         {"words that only hold a key's letters on a phone",
-         [](View* v, View*) { text(v, "Tablet 与 Shiftless", {100, 100}); },
+         [](View* v, View*) {
+             text(v, "Tablet 与 Shiftless", {100, 100});
+         },
          true,
          {}},
     };
@@ -288,7 +312,8 @@ TEST(LayoutAudit, FindsEachFaultAndNoLookAlike) {
         above->setParentItem(stage.root);
         c.build(screen, above);
         QCoreApplication::processEvents();
-        const Record found = layout_audit(&stage.scene, AuditSetup{.phone = c.phone, .px_scale = 1});
+        const Record found =
+            layout_audit(&stage.scene, AuditSetup{.phone = c.phone, .px_scale = 1});
         std::vector<std::string> kinds;
         for (const Record& f : found) kinds.push_back(f["kind"].get<std::string>());
         EXPECT_EQ(kinds, c.kinds) << found.dump();
