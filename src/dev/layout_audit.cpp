@@ -139,12 +139,30 @@ bool takes_presses(const QGraphicsItem* it) {
     return it->acceptedMouseButtons() & Qt::LeftButton;
 }
 
-// What covers target on purpose: a dim, or an item of a layer laid over the
-// whole canvas (a coach's shade, a tap-anywhere layer), one target is not in.
-bool modal_layer(const QGraphicsItem* cover, const QGraphicsItem* target, const QRectF& canvas) {
+// True when presses over most of the canvas land in layer: it holds them
+// on purpose (a coach's shade with a hole in it), unlike a full-size holder
+// that lets presses through to what lies beneath.
+bool holds_presses(QGraphicsScene* scene, const QGraphicsItem* layer, const QRectF& canvas) {
+    constexpr int COLS = 8, ROWS = 6;
+    int held = 0;
+    for (int i = 0; i < COLS; ++i)
+        for (int j = 0; j < ROWS; ++j) {
+            const QPointF at(canvas.left() + canvas.width() * (i + 0.5) / COLS,
+                             canvas.top() + canvas.height() * (j + 0.5) / ROWS);
+            const QGraphicsItem* t = press_target(scene, at);
+            if (t && (t == layer || layer->isAncestorOf(t))) ++held;
+        }
+    return held * 4 >= COLS * ROWS * 3;
+}
+
+// What covers target on purpose: a dim, or an item of a layer over the whole
+// canvas that holds the presses there, one target is not in.
+bool modal_layer(QGraphicsScene* scene, const QGraphicsItem* cover, const QGraphicsItem* target,
+                 const QRectF& canvas) {
     if (dynamic_cast<const Backdrop*>(cover)) return true;
     for (const QGraphicsItem* x = cover; x && !dynamic_cast<const View*>(x); x = x->parentItem())
-        if (spans(x, canvas) && !x->isAncestorOf(target)) return true;
+        if (spans(x, canvas) && !x->isAncestorOf(target) && holds_presses(scene, x, canvas))
+            return true;
     return false;
 }
 
@@ -354,7 +372,7 @@ struct Audit {
             const QPointF at = shown.center();
             if (canvas.contains(at)) {
                 QGraphicsItem* t = press_target(scene, at);
-                if (t && t != o && !o->isAncestorOf(t) && !modal_layer(t, o, canvas)) {
+                if (t && t != o && !o->isAncestorOf(t) && !modal_layer(scene, t, o, canvas)) {
                     QString what;
                     if (QGraphicsObject* to = t->toGraphicsObject()) {
                         what = QString::fromLatin1(to->metaObject()->className());

@@ -179,6 +179,33 @@ const std::vector<Case>& cases() {
          },
          false,
          {}},
+        {"a button under a full-size holder's panel",
+         [](View* v, View* above) {
+             button(v, "下面", {100, 100, 200, 80});
+             auto* holder = new Widget(above);
+             holder->setGeometry(0, 0, 1440, 810);
+             auto* bar = new Panel(solid(), holder);
+             bar->set_stop_pointer(true);
+             bar->setGeometry(0, 90, 1440, 100);
+         },
+         false,
+         {"covered"},
+         "Panel"},
+        {"a button under a coach's shade around a hole",
+         [](View* v, View* above) {
+             button(v, "下面", {100, 100, 200, 80});
+             button(v, "亮着的", {600, 360, 200, 80});
+             auto* coach = new Widget(above);
+             coach->setGeometry(0, 0, 1440, 810);
+             for (const QRectF& r : {QRectF(0, 0, 1440, 350), QRectF(0, 450, 1440, 360),
+                                     QRectF(0, 350, 590, 100), QRectF(810, 350, 630, 100)}) {
+                 auto* shade = new Widget(coach);
+                 shade->set_stop_pointer(true);
+                 shade->setGeometry(r);
+             }
+         },
+         false,
+         {}},
         {"a card too near the edge",
          [](View*, View* above) {
              (new Backdrop(above))->setGeometry(0, 0, 1440, 810);
