@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "dev/drive.h"
 #include "kit/card_host.h"
@@ -198,7 +197,7 @@ struct Audit {
         QRectF box;
     };
     std::vector<QGraphicsItem*> cut_areas;
-    std::map<QGraphicsItem*, Hidden> hidden;
+    std::vector<std::pair<QGraphicsItem*, Hidden>> hidden;  // in the order met
 
     void hidden_content() {
         for (const auto& [area, h] : hidden)
@@ -231,7 +230,9 @@ struct Audit {
             if (scrolls && shows_cue(p)) return;
             if (scrolls && !c.intersects(ink)) {
                 // Wholly out of its area: said once for the area, below.
-                hidden.try_emplace(p, Hidden{v, l, box});
+                if (std::none_of(hidden.begin(), hidden.end(),
+                                 [&](const auto& h) { return h.first == p; }))
+                    hidden.emplace_back(p, Hidden{v, l, box});
                 return;
             }
             if (scrolls) cut_areas.push_back(p);
