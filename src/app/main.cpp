@@ -90,6 +90,7 @@ dl::LaunchArgs parse(int argc, char** argv) {
 const char* const USAGE =
     "usage: deadline [--save-dir DIR] [--size WxH] [--mobile]\n"
     "       deadline --shot NAME OUT.png [--size WxH] [--save FILE] [--mobile]\n"
+    "       deadline --audit NAME [--size WxH] [--mobile]\n"
     "       deadline --bench-frames NAME [--size WxH] [--frames N]\n"
     "       deadline --bench-drive [--size WxH]\n"
     "       deadline --drive [--data DIR] [--save-dir DIR] [--seed N] [--clock SECONDS]\n"
@@ -105,6 +106,8 @@ const char* const USAGE =
     "\n"
     "Development modes (offscreen, silent, on a temporary save unless --save-dir):\n"
     "  --shot NAME OUT.png    renders one view to a PNG (--save FILE starts from a copy)\n"
+    "  --audit NAME           prints one view's layout findings as a JSON line; exits 0\n"
+    "                         with none, 1 with some, 2 for an unknown view\n"
     "  --bench-frames NAME    times frames of one view; --frames N of them\n"
     "  --bench-drive          times driver lines\n"
     "  --drive                plays from standard input, one JSON line each\n"

@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -46,6 +47,22 @@ struct Pressable {
 };
 // Topmost view first, in tree order; only items the pointer can reach at their centre.
 std::vector<Pressable> visible_pressables(QGraphicsScene* scene);
+// Shown: visible with an effective opacity above the driver's threshold.
+bool seen(const QGraphicsItem* it);
+// A press-taking kit widget that reports its presses (a Button, a pin, a tile).
+bool is_pressable(QGraphicsObject* o);
+Pressable describe_pressable(QGraphicsObject* o, const View* v);
+QPointF centre_of(QGraphicsObject* o);
+// The item a press at the point goes to: the topmost visible kit widget taking the button.
+QGraphicsItem* press_target(QGraphicsScene* scene, QPointF at);
+// Items of one view in tree (paint) order, leaving views inside it to themselves.
+void own_items(QGraphicsItem* it, const std::function<void(QGraphicsItem*)>& fn);
+// The shown views, topmost first.
+std::vector<View*> shown_views(QGraphicsScene* scene);
+// A widget's own rect (else the bounding rect) in scene coordinates.
+QRectF scene_rect(QGraphicsItem* it);
+// [x, y, w, h] rounded to a tenth.
+Record rect_record(const QRectF& r);
 // Every visible label text and button caption, topmost view first.
 Record visible_texts(QGraphicsScene* scene);
 // The topmost view's visible items, for debugging a script.

@@ -8,8 +8,10 @@
 
 #include "app/router.h"
 #include "dev/drive.h"
+#include "dev/layout_audit.h"
 #include "kit/game_window.h"
 #include "kit/style.h"
+#include "kit/view.h"
 #include "model/game.h"
 #include "sim/driver.h"
 #include "ui/run/tutorial_manager.h"
@@ -64,6 +66,36 @@ Record press(UiDriver& d, const sim::Args& a, bool by_tip) {
     auto* w = dynamic_cast<QGraphicsWidget*>(target);
     press_at(d.scene(), w ? w->mapToScene(w->rect().center())
                           : target->mapToScene(target->boundingRect().center()));
+    d.flush();
+    return screen_name(d);
+}
+
+// A finger on the middle of the item drawn with the caption, reachable or
+// not: the press goes to whatever lies there. Refused when the item is not
+// shown whole, so a script sees what a player cannot aim at.
+Record tap_item(UiDriver& d, const sim::Args& a) {
+    const QString want = caption_key(QString::fromStdString(a.str(0)));
+    QGraphicsObject* target = nullptr;
+    for (View* v : shown_views(d.scene())) {
+        own_items(v, [&](QGraphicsItem* it) {
+            QGraphicsObject* o = it->toGraphicsObject();
+            if (target || !o || !seen(o) || !is_pressable(o)) return;
+            if (caption_key(describe_pressable(o, v).text) == want) target = o;
+        });
+        if (target) break;
+    }
+    if (!target) throw DriveError("nothing shown with the caption \"" + a.str(0) + "\"");
+    const QRectF r = scene_rect(target);
+    // A finger aims at a button it sees whole: not cut by the canvas edge or
+    // by a clipping container (a scroll area) around it.
+    QRectF shown = d.scene()->sceneRect();
+    for (QGraphicsItem* p = target->parentItem(); p; p = p->parentItem())
+        if (p->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+            shown = shown.intersected(p->mapToScene(p->shape()).boundingRect());
+    if (!shown.adjusted(-1, -1, 1, 1).contains(r))
+        throw DriveError("\"" + a.str(0) + "\" is not shown whole: it lies at " +
+                         rect_record(r).dump() + ", the screen shows " + rect_record(shown).dump());
+    press_at(d.scene(), r.center());
     d.flush();
     return screen_name(d);
 }
@@ -154,7 +186,8 @@ Record buttons(UiDriver& d) {
                              {"tooltip", u8(p.tooltip)},
                              {"enabled", p.enabled},
                              {"primary", p.primary},
-                             {"view", u8(p.view)}});
+                             {"view", u8(p.view)},
+                             {"rect", rect_record(scene_rect(p.item))}});
     return out;
 }
 
@@ -206,6 +239,7 @@ const std::map<std::string, UiDriver::Op>& table() {
         {"click_tip", [](UiDriver& d, const sim::Args& a) { return press(d, a, true); }},
         {"tap",
          [](UiDriver& d, const sim::Args& a) {
+             if (a.size() == 1 && a.at(0).is_string()) return tap_item(d, a);
              const Qt::MouseButton b = mouse_button(a.str_or(2, "left"));
              press_at(d.scene(), QPointF(a.real(0), a.real(1)), b);
              d.flush();
@@ -235,6 +269,11 @@ const std::map<std::string, UiDriver::Op>& table() {
         {"open", [](UiDriver& d, const sim::Args& a) { return open(d, a); }},
         {"shot", [](UiDriver& d, const sim::Args& a) { return shot(d, a); }},
         {"tree", [](UiDriver& d, const sim::Args&) { return item_tree(d.scene()); }},
+        {"audit",
+         [](UiDriver& d, const sim::Args&) {
+             d.flush();
+             return layout_audit(d.scene(), audit_setup(d.window(), d.model().game()));
+         }},
     };
     return ops;
 }

@@ -17,10 +17,6 @@ namespace {
 
 constexpr qreal SEEN_OPACITY = 0.01;
 
-bool seen(const QGraphicsItem* it) {
-    return it->isVisible() && it->effectiveOpacity() > SEEN_OPACITY;
-}
-
 std::string u8(const QString& s) {
     return s.toStdString();
 }
@@ -46,7 +42,12 @@ bool takes_presses(const QGraphicsItem* it) {
     return it->acceptedMouseButtons() & Qt::LeftButton;
 }
 
-// A press-taking kit widget that reports its presses.
+}  // namespace
+
+bool seen(const QGraphicsItem* it) {
+    return it->isVisible() && it->effectiveOpacity() > SEEN_OPACITY;
+}
+
 bool is_pressable(QGraphicsObject* o) {
     if (!dynamic_cast<Widget*>(o) || !takes_presses(o)) return false;
     if (dynamic_cast<Button*>(o)) return true;
@@ -56,19 +57,17 @@ bool is_pressable(QGraphicsObject* o) {
            o->property("pressable").toBool();
 }
 
-QPointF centre(QGraphicsObject* o) {
+QPointF centre_of(QGraphicsObject* o) {
     if (auto* w = dynamic_cast<QGraphicsWidget*>(o)) return w->mapToScene(w->rect().center());
     return o->mapToScene(o->boundingRect().center());
 }
 
-// The item a press at the point goes to: the topmost visible kit widget taking the button.
 QGraphicsItem* press_target(QGraphicsScene* scene, QPointF at) {
     for (QGraphicsItem* it : scene->items(at, Qt::IntersectsItemShape, Qt::DescendingOrder))
         if (it->isVisible() && takes_presses(it) && dynamic_cast<Widget*>(it)) return it;
     return nullptr;
 }
 
-// Items of one view in tree order, leaving views inside it to themselves.
 void own_items(QGraphicsItem* it, const std::function<void(QGraphicsItem*)>& fn) {
     for (QGraphicsItem* c : it->childItems()) {
         if (!c->isVisible() || dynamic_cast<View*>(c)) continue;
@@ -84,11 +83,34 @@ std::vector<View*> shown_views(QGraphicsScene* scene) {
     return out;
 }
 
-Record rect_of(QGraphicsItem* it) {
-    QRectF r = it->sceneBoundingRect();
-    if (auto* w = dynamic_cast<QGraphicsWidget*>(it)) r = w->mapRectToScene(w->rect());
+QRectF scene_rect(QGraphicsItem* it) {
+    if (auto* w = dynamic_cast<QGraphicsWidget*>(it)) return w->mapRectToScene(w->rect());
+    return it->sceneBoundingRect();
+}
+
+Record rect_record(const QRectF& r) {
     auto round = [](qreal v) { return std::round(v * 10) / 10; };
     return Record::array({round(r.x()), round(r.y()), round(r.width()), round(r.height())});
+}
+
+Pressable describe_pressable(QGraphicsObject* o, const View* v) {
+    Pressable p;
+    p.item = o;
+    p.view = v->source_name();
+    p.enabled = o->isEnabled();
+    p.primary = o->property("primary").toBool();
+    p.tooltip = o->toolTip();
+    if (auto* b = dynamic_cast<Button*>(o)) p.text = b->text();
+    if (p.text.isEmpty()) p.text = icon_caption(o);
+    if (p.text.isEmpty() && !dynamic_cast<Button*>(o))
+        if (Label* l = first_label(o)) p.text = l->shown_text();
+    return p;
+}
+
+namespace {
+
+Record rect_of(QGraphicsItem* it) {
+    return rect_record(scene_rect(it));
 }
 
 }  // namespace
@@ -104,19 +126,9 @@ std::vector<Pressable> visible_pressables(QGraphicsScene* scene) {
         auto consider = [&](QGraphicsItem* it) {
             QGraphicsObject* o = it->toGraphicsObject();
             if (!o || !seen(o) || !is_pressable(o)) return;
-            const QPointF at = centre(o);
+            const QPointF at = centre_of(o);
             if (!canvas.contains(at) || press_target(scene, at) != o) return;
-            Pressable p;
-            p.item = o;
-            p.view = v->source_name();
-            p.enabled = o->isEnabled();
-            p.primary = o->property("primary").toBool();
-            p.tooltip = o->toolTip();
-            if (auto* b = dynamic_cast<Button*>(o)) p.text = b->text();
-            if (p.text.isEmpty()) p.text = icon_caption(o);
-            if (p.text.isEmpty() && !dynamic_cast<Button*>(o))
-                if (Label* l = first_label(o)) p.text = l->shown_text();
-            out.push_back(p);
+            out.push_back(describe_pressable(o, v));
         };
         own_items(v, consider);
     }

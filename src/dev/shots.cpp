@@ -13,10 +13,12 @@
 #include <map>
 
 #include "app/dev_modes.h"
+#include "dev/layout_audit.h"
 #include "kit/card_host.h"
 #include "kit/clock.h"
 #include "kit/game_window.h"
 #include "kit/style.h"
+#include "model/game.h"
 #include "ui/common/ctx.h"
 
 namespace dl {
@@ -45,6 +47,15 @@ QGraphicsWidget* place(GameWindow& w, const Ctx& given, const std::string& name,
     return v;
 }
 
+// Entrances to their end; deferred deletes and relayouts done.
+void finish_entrances(GameWindow& w) {
+    for (int i = 0; i < 3; ++i) {
+        finish_animations(w.game_scene());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
 }  // namespace
 
 ShotRegistrar::ShotRegistrar(const char* name, ShotFactory make) {
@@ -65,12 +76,7 @@ QGraphicsWidget* make_shot(const std::string& name, const Ctx& ctx) {
 int run_shot(GameWindow& w, const Ctx& ctx, const std::string& name, const QString& out,
              QSize size) {
     if (!place(w, ctx, name, size)) return 2;
-    // Entrances to their end; deferred deletes and relayouts done.
-    for (int i = 0; i < 3; ++i) {
-        finish_animations(w.game_scene());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+    finish_entrances(w);
     const QImage img = w.render_frame(size);
     if (!img.save(out)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
@@ -78,6 +84,17 @@ int run_shot(GameWindow& w, const Ctx& ctx, const std::string& name, const QStri
     }
     std::printf("%s: %dx%d -> %s\n", name.c_str(), size.width(), size.height(), qPrintable(out));
     return 0;
+}
+
+int run_audit(GameWindow& w, const Ctx& ctx, const std::string& name, QSize size) {
+    if (!place(w, ctx, name, size)) return 2;
+    finish_entrances(w);
+    // The canvas as the window shows it at this size.
+    w.fit_to(size);
+    const Record found = layout_audit(w.game_scene(), audit_setup(w, ctx.game));
+    const std::string line = found.dump(-1, ' ', false, Record::error_handler_t::replace);
+    std::printf("%s\n", line.c_str());
+    return found.empty() ? 0 : 1;
 }
 
 namespace {
@@ -157,6 +174,10 @@ namespace {
 const DevModeRegistrar shot_mode("shot", 2, [](GameWindow& w, const Ctx& ctx, const LaunchArgs& a) {
     return run_shot(w, ctx, a.rest[0], QString::fromStdString(a.rest[1]), a.size);
 });
+const DevModeRegistrar audit_mode("audit", 1,
+                                  [](GameWindow& w, const Ctx& ctx, const LaunchArgs& a) {
+                                      return run_audit(w, ctx, a.rest[0], a.size);
+                                  });
 const DevModeRegistrar bench_mode("bench-frames", 1,
                                   [](GameWindow& w, const Ctx& ctx, const LaunchArgs& a) {
                                       return run_bench(w, ctx, a.rest[0], a.size, a.frames);

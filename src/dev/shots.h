@@ -31,6 +31,9 @@ QGraphicsWidget* make_shot(const std::string& name, const Ctx& ctx);
 // PNG of the window size. Returns a process exit code.
 int run_shot(GameWindow& w, const Ctx& ctx, const std::string& name, const QString& out,
              QSize size);
+// Builds the view as run_shot does and prints its layout findings as one JSON
+// line: exit 0 with none, 1 with some, 2 for an unknown view.
+int run_audit(GameWindow& w, const Ctx& ctx, const std::string& name, QSize size);
 // Steps the view's animations frame by frame as the window repaints them;
 // prints the median, 95th percentile and worst frame after the first half
 // second (and the worst of all), and how much was repainted.

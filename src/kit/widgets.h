@@ -55,6 +55,7 @@ class Label : public Widget {
     // Width the text wraps at before the label has a geometry of its own.
     void set_wrap_width(qreal w);
     void set_align(Qt::Alignment a);
+    Qt::Alignment align() const { return align_; }
     void set_outline(const QColor& c, qreal width);
     qreal outline_width() const { return outline_w_; }
     // Characters shown (code points); -1 shows all. The typewriter drives it.
