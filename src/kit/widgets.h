@@ -225,9 +225,16 @@ class Button : public Widget {
 };
 
 // A vertical scroll area: clips its one content widget, which fills its width.
+// While more lies below, the cut edge fades and a small ▼ shows (a fade at the
+// top too once scrolled); both go at the end. The cue is drawn by one child
+// item, repainted only when the scroll or the size changes.
 class ScrollArea : public Widget {
     Q_OBJECT
+    // True while the ▼ shows: the content goes on below the visible part.
+    Q_PROPERTY(bool scroll_cue READ scroll_cue NOTIFY scroll_cue_changed)
   public:
+    // The fade's depth and the ▼'s width, in canvas units.
+    static constexpr qreal FADE = 36, ARROW_W = 16;
     explicit ScrollArea(QGraphicsItem* parent = nullptr);
     void set_content(QGraphicsWidget* w);
     QGraphicsWidget* content() const { return content_; }
@@ -236,14 +243,28 @@ class ScrollArea : public Widget {
     qreal max_scroll() const;
     // Re-reads the content's height (after its text or children change).
     void refit();
+    bool scroll_cue() const { return cue_below_; }
+    // Scrolled down from the top: the top edge fades.
+    bool top_fade() const { return cue_above_; }
+    // The colour the content fades into; by default the nearest opaque panel's.
+    void set_cue_color(const QColor& c);
+    QColor cue_color() const;
+
+  signals:
+    void scroll_cue_changed(bool shown);
 
   protected:
     void resizeEvent(QGraphicsSceneResizeEvent* e) override;
     void wheelEvent(QGraphicsSceneWheelEvent* e) override;
 
   private:
+    void update_cue();
+
     QPointer<QGraphicsWidget> content_;
     qreal scroll_ = 0;
+    QGraphicsItem* cue_ = nullptr;
+    QColor cue_color_;
+    bool cue_below_ = false, cue_above_ = false;
 };
 
 // Layout helpers: a vertical or horizontal stack with a spacing and no margins.

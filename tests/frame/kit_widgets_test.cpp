@@ -388,3 +388,66 @@ TEST(KitTouchScroll, WheelScrolls) {
     QApplication::sendEvent(&l.st.scene, &e);
     EXPECT_EQ(l.scroll->scroll_y(), 64);
 }
+
+TEST(KitTouchScroll, ATapOnTheAreaReportsAndADragDoesNot) {
+    List l;
+    int taps = 0;
+    QObject::connect(l.scroll, &TouchScroll::tapped, [&taps] { ++taps; });
+    const QPointF gap = (l.at(0) + l.at(1)) / 2 + QPointF(195, 0);
+    kit_test::click(l.st.scene, gap);
+    EXPECT_EQ(taps, 1);
+    kit_test::click(l.st.scene, l.at(0));  // a button's press is the button's
+    EXPECT_EQ(taps, 1);
+    kit_test::press(l.st.scene, gap);
+    kit_test::drag(l.st.scene, gap - QPointF(0, 40));
+    kit_test::release(l.st.scene, gap - QPointF(0, 40));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST(KitScrollArea, CueShowsWhileMoreLiesBelow) {
+    struct Case {
+        qreal content_h, scroll;
+        bool cue, top;
+    };
+    const Case cases[] = {
+        {120, 0, false, false},   // fits
+        {200, 0, false, false},   // fits exactly
+        {203, 0, true, false},    // a few pixels hidden still count
+        {500, 0, true, false},    // at the top
+        {500, 150, true, true},   // half way: both edges fade
+        {500, 300, false, true},  // at the end: the cue goes
+        {500, 900, false, true},  // past the end is the end
+    };
+    for (const Case& c : cases) {
+        Stage st;
+        auto* area = new ScrollArea(st.root);
+        area->setGeometry(0, 0, 300, 200);
+        area->set_content(fixed_spacer(0, c.content_h));
+        area->set_scroll_y(c.scroll);
+        EXPECT_EQ(area->property("scroll_cue").toBool(), c.cue) << c.content_h << " " << c.scroll;
+        EXPECT_EQ(area->top_fade(), c.top) << c.content_h << " " << c.scroll;
+    }
+}
+
+TEST(KitScrollArea, CueFollowsTheTextAndFadesIntoItsPanel) {
+    Stage st;
+    Panel* card = Style::get().panel(Style::MINT);
+    card->setParentItem(st.root);
+    TextScrollPair pair = Style::get().text_scroll("短。", 22, Style::INK, 120);
+    card->add(pair.scroll);
+    card->setGeometry(0, 0, 300, 160);
+    card->layout()->activate();
+    EXPECT_EQ(pair.scroll->cue_color(), Style::MINT);
+    std::vector<bool> seen;
+    QObject::connect(pair.scroll, &ScrollArea::scroll_cue_changed,
+                     [&seen](bool on) { seen.push_back(on); });
+    EXPECT_FALSE(pair.scroll->scroll_cue());
+    pair.label->set_text(QString(200, QChar(0x5B57)));  // grows past the area
+    kit_test::wait_ms(5);
+    EXPECT_TRUE(pair.scroll->scroll_cue());
+    pair.scroll->set_scroll_y(pair.scroll->max_scroll());
+    EXPECT_FALSE(pair.scroll->scroll_cue());
+    EXPECT_EQ(seen, std::vector<bool>({true, false}));
+    pair.scroll->set_cue_color(Style::SKY);
+    EXPECT_EQ(pair.scroll->cue_color(), Style::SKY);
+}

@@ -10,6 +10,7 @@
 #include "model/game.h"
 #include "ui/common/cinema_fx.h"
 #include "ui/common/portrait_frame.h"
+#include "ui/common/touch_scroll.h"
 #include "ui/rel/stage_view.h"
 
 namespace dl {
@@ -18,7 +19,7 @@ namespace {
 constexpr qreal CARD_W = 900;
 constexpr qreal STRIP_H = 118;
 constexpr qreal PORTRAIT_W = 230, PORTRAIT_H = 306;
-constexpr qreal TEXT_H = 170;
+constexpr qreal TEXT_H = 170, TEXT_MIN_H = 90;
 constexpr int TEXT_FONT = Style::TYPE_NOTE;
 
 // The card's top strip: her place's picture cropped to fill, rounded on top.
@@ -108,12 +109,18 @@ void StoryCard::show_story(const QString& cid, int, const QString& text,
     col->setAlignment(tag, Qt::AlignLeft);
     col->addItem(
         st.label(qs(get_str(g.character(id), "name", id)), Style::TYPE_TITLE, Style::INK, true));
-    TextScrollPair body = st.text_scroll({}, TEXT_FONT, Style::INK, TEXT_H);
-    body.scroll->setMaximumHeight(TEXT_H);
-    body.scroll->set_ignore_pointer(true);
-    scroll_ = body.scroll;
-    body_ = body.label;
-    col->addItem(body.scroll);
+    // A long meeting scrolls (drag or wheel); a tap on it still ends the typing.
+    auto* scroll = new TouchScroll;
+    scroll->setMinimumHeight(TEXT_MIN_H);
+    scroll->setPreferredHeight(TEXT_H);
+    scroll->setMaximumHeight(TEXT_H);
+    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    body_ = st.label({}, TEXT_FONT, Style::INK);
+    body_->set_wrap(Label::Wrap::Anywhere);
+    scroll->set_content(body_);
+    connect(scroll, &TouchScroll::tapped, this, [this] { CinemaFx::finish_typewrite(body_); });
+    scroll_ = scroll;
+    col->addItem(scroll);
     col->addItem(st.hairline());
     answer_col_ = vbox(10);
     answers_ = holder(answer_col_);
