@@ -180,10 +180,19 @@ void ScrollArea::set_cue_color(const QColor& c) {
 
 QColor ScrollArea::cue_color() const {
     if (cue_color_.isValid()) return cue_color_;
+    QColor bg(0xFF, 0xFF, 0xFF, 240);  // the kit's paper
     for (QGraphicsItem* it = parentItem(); it; it = it->parentItem())
-        if (auto* pn = dynamic_cast<Panel*>(it); pn && pn->box().bg.alpha() >= 200)
-            return pn->box().bg;
-    return QColor(0xFF, 0xFF, 0xFF, 240);  // the kit's paper
+        if (auto* pn = dynamic_cast<Panel*>(it); pn && pn->box().bg.alpha() >= 200) {
+            bg = pn->box().bg;
+            break;
+        }
+    // A nearly opaque panel shows a little of the dim beneath it: the fade takes
+    // the colour seen, made opaque, so it does not paint a lighter band.
+    const qreal a = bg.alphaF();
+    const QColor under(0x5A, 0x50, 0x4B);
+    return QColor::fromRgbF(float(bg.redF() * a + under.redF() * (1 - a)),
+                            float(bg.greenF() * a + under.greenF() * (1 - a)),
+                            float(bg.blueF() * a + under.blueF() * (1 - a)));
 }
 
 void ScrollArea::update_cue() {
@@ -242,6 +251,16 @@ void ScrollArea::resizeEvent(QGraphicsSceneResizeEvent* e) {
     Widget::resizeEvent(e);
     static_cast<ScrollCue*>(cue_)->resized();
     refit();
+}
+
+void ScrollArea::mousePressEvent(QGraphicsSceneMouseEvent* e) {
+    drag_y_ = e->pos().y();
+    Widget::mousePressEvent(e);
+}
+
+void ScrollArea::mouseMoveEvent(QGraphicsSceneMouseEvent* e) {
+    set_scroll_y(scroll_ - (e->pos().y() - drag_y_));
+    drag_y_ = e->pos().y();
 }
 
 void ScrollArea::wheelEvent(QGraphicsSceneWheelEvent* e) {

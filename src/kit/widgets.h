@@ -256,6 +256,9 @@ class ScrollArea : public Widget {
   protected:
     void resizeEvent(QGraphicsSceneResizeEvent* e) override;
     void wheelEvent(QGraphicsSceneWheelEvent* e) override;
+    // A finger (or the mouse) dragging on the area scrolls it.
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override;
 
   private:
     void update_cue();
@@ -264,6 +267,7 @@ class ScrollArea : public Widget {
     qreal scroll_ = 0;
     QGraphicsItem* cue_ = nullptr;
     QColor cue_color_;
+    qreal drag_y_ = 0;
     bool cue_below_ = false, cue_above_ = false;
 };
 

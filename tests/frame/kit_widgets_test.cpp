@@ -445,6 +445,13 @@ TEST(KitScrollArea, CueFollowsTheTextAndFadesIntoItsPanel) {
     pair.label->set_text(QString(200, QChar(0x5B57)));  // grows past the area
     kit_test::wait_ms(5);
     EXPECT_TRUE(pair.scroll->scroll_cue());
+    // A drag on the text scrolls it, as a finger would on the phone.
+    const QPointF at = kit_test::centre_of(pair.scroll);
+    kit_test::press(st.scene, at);
+    kit_test::drag(st.scene, at - QPointF(0, 40));
+    kit_test::release(st.scene, at - QPointF(0, 40));
+    EXPECT_EQ(pair.scroll->scroll_y(), 40);
+    EXPECT_TRUE(pair.scroll->top_fade());
     pair.scroll->set_scroll_y(pair.scroll->max_scroll());
     EXPECT_FALSE(pair.scroll->scroll_cue());
     EXPECT_EQ(seen, std::vector<bool>({true, false}));
