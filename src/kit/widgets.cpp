@@ -254,13 +254,23 @@ void ScrollArea::resizeEvent(QGraphicsSceneResizeEvent* e) {
 }
 
 void ScrollArea::mousePressEvent(QGraphicsSceneMouseEvent* e) {
-    drag_y_ = e->pos().y();
-    Widget::mousePressEvent(e);
+    if (max_scroll() <= 0.5 || e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    drag_y_ = press_y_ = e->pos().y();
+    dragged_ = false;
+    e->accept();
 }
 
 void ScrollArea::mouseMoveEvent(QGraphicsSceneMouseEvent* e) {
+    if (std::abs(e->pos().y() - press_y_) > DRAG_AFTER) dragged_ = true;
     set_scroll_y(scroll_ - (e->pos().y() - drag_y_));
     drag_y_ = e->pos().y();
+}
+
+void ScrollArea::mouseReleaseEvent(QGraphicsSceneMouseEvent*) {
+    if (!dragged_) Q_EMIT tapped();
 }
 
 void ScrollArea::wheelEvent(QGraphicsSceneWheelEvent* e) {

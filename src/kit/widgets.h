@@ -233,8 +233,9 @@ class ScrollArea : public Widget {
     // True while the ▼ shows: the content goes on below the visible part.
     Q_PROPERTY(bool scroll_cue READ scroll_cue NOTIFY scroll_cue_changed)
   public:
-    // The fade's depth and the ▼'s width, in canvas units.
-    static constexpr qreal FADE = 36, ARROW_W = 16;
+    // The fade's depth and the ▼'s width, in canvas units; how far a press
+    // moves before it drags.
+    static constexpr qreal FADE = 36, ARROW_W = 16, DRAG_AFTER = 10;
     explicit ScrollArea(QGraphicsItem* parent = nullptr);
     void set_content(QGraphicsWidget* w);
     QGraphicsWidget* content() const { return content_; }
@@ -252,13 +253,17 @@ class ScrollArea : public Widget {
 
   signals:
     void scroll_cue_changed(bool shown);
+    // A press and release on the area itself that did not drag it.
+    void tapped();
 
   protected:
     void resizeEvent(QGraphicsSceneResizeEvent* e) override;
     void wheelEvent(QGraphicsSceneWheelEvent* e) override;
-    // A finger (or the mouse) dragging on the area scrolls it.
+    // A finger (or the mouse) dragging on the area scrolls it; with nothing
+    // to scroll, presses pass to what lies beneath.
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
 
   private:
     void update_cue();
@@ -267,7 +272,8 @@ class ScrollArea : public Widget {
     qreal scroll_ = 0;
     QGraphicsItem* cue_ = nullptr;
     QColor cue_color_;
-    qreal drag_y_ = 0;
+    qreal drag_y_ = 0, press_y_ = 0;
+    bool dragged_ = false;
     bool cue_below_ = false, cue_above_ = false;
 };
 

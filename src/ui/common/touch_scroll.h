@@ -21,10 +21,6 @@ class TouchScroll : public ScrollArea {
     bool tracking() const { return tracking_; }
     int locked_count() const { return int(locked_.size()); }
 
-  signals:
-    // A press and release on the area itself (not a button in it) that did not drag.
-    void tapped();
-
   protected:
     bool sceneEventFilter(QGraphicsItem* watched, QEvent* e) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
