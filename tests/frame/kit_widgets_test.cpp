@@ -245,6 +245,66 @@ TEST(KitStatBar, ClampsAndColours) {
     EXPECT_EQ(fresh.fill_width(), 30);  // display 0 still shows a round end
 }
 
+TEST(KitStatBar, TheCaptionStaysReadable) {
+    struct Case {
+        qreal h;
+        bool beside;
+    };
+    // A tall bar holds its caption; a thin one (the phone's list) sets it beside.
+    const Case cases[] = {{44, false}, {30, false}, {20, true}, {12, true}};
+    const int floor = Style::get().scaled(Style::TYPE_MICRO);
+    for (const Case& c : cases) {
+        StatBar bar;
+        bar.resize(320, c.h);
+        bar.set_values(46, 100, QString());
+        EXPECT_GE(bar.caption_size(), floor) << c.h;
+        EXPECT_EQ(bar.caption_beside(), c.beside) << c.h;
+        if (c.beside) {
+            QFont f = Style::get().font_bold;
+            f.setPixelSize(bar.caption_size());
+            const qreal tw = QFontMetricsF(f).horizontalAdvance(bar.text().trimmed());
+            EXPECT_LE(bar.track_width() + tw, 320) << "the caption has its room";
+        } else {
+            EXPECT_EQ(bar.track_width(), 320);
+        }
+    }
+}
+
+TEST(KitStatBar, ACaptionAcrossTheFillsEdgeReadsOnBothSides) {
+    StatBar bar;
+    bar.resize(400, 40);
+    bar.set_values(45, 100);
+    QImage img(400, 40, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    bar.paint(&p, nullptr, nullptr);
+    p.end();
+    const int edge = int(bar.fill_width());
+    QFont f = Style::get().font_bold;
+    f.setPixelSize(bar.caption_size());
+    const qreal tw = QFontMetricsF(f).horizontalAdvance(bar.text());
+    const int left = int(200 - tw / 2), right = int(200 + tw / 2);
+    ASSERT_LT(left + 4, edge - 4);
+    ASSERT_GT(right - 4, edge + 4);
+    // Over the fill the glyphs are white and none are ink; over the track the reverse.
+    auto scan = [&](int from, int to, bool& light, bool& dark) {
+        light = dark = false;
+        for (int x = from; x < to; ++x)
+            for (int y = 8; y < 32; ++y) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.red() > 245 && c.green() > 245 && c.blue() > 245) light = true;
+                if (c.lightness() < 90) dark = true;
+            }
+    };
+    bool light = false, dark = false;
+    scan(left, edge - 3, light, dark);
+    EXPECT_TRUE(light);
+    EXPECT_FALSE(dark);
+    scan(edge + 3, right, light, dark);
+    EXPECT_FALSE(light);
+    EXPECT_TRUE(dark);
+}
+
 TEST(KitStatBar, AnimatesItsFillButNotItsText) {
     Stage st;
     auto* bar = new StatBar;
