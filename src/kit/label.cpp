@@ -27,8 +27,7 @@ bool no_line_end(QChar c) {
 int letters(const QString& s, int from, int to) {
     int n = 0;
     for (int i = from; i < to; ++i)
-        if (!s[i].isLowSurrogate() && !s[i].isSpace() && !no_line_start(s[i]) &&
-            !no_line_end(s[i]))
+        if (!s[i].isLowSurrogate() && !s[i].isSpace() && !no_line_start(s[i]) && !no_line_end(s[i]))
             ++n;
     return n;
 }

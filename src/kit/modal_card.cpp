@@ -2,8 +2,8 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 
 #include "kit/style.h"
@@ -45,10 +45,9 @@ void hide_while(QGraphicsObject* under, QObject* card) {
     // By opacity, so no layout closes up the gap while the card is up.
     const qreal was = under->opacity();
     under->setOpacity(0);
-    QObject::connect(card, &QObject::destroyed, under,
-                     [u = QPointer<QGraphicsObject>(under), was] {
-                         if (u) u->setOpacity(was);
-                     });
+    QObject::connect(card, &QObject::destroyed, under, [u = QPointer<QGraphicsObject>(under), was] {
+        if (u) u->setOpacity(was);
+    });
 }
 
 ModalCard::ModalCard(QGraphicsItem* parent) : View(parent) {

@@ -71,7 +71,8 @@ bool StatBar::caption_beside() const {
 
 qreal StatBar::track_width() const {
     if (!caption_beside()) return size().width();
-    const qreal tw = QFontMetricsF(caption_font(caption_size())).horizontalAdvance(text().trimmed());
+    const qreal tw =
+        QFontMetricsF(caption_font(caption_size())).horizontalAdvance(text().trimmed());
     return std::max(size().height(), size().width() - tw - BESIDE_GAP);
 }
 

@@ -31,7 +31,7 @@ void MsgOverlay::build() {
     Style& st = Style::get();
     const Game& g = ctx_.game;
     // The dim takes every press and does nothing with it: only a reply leads on.
-    dim_ = new DimLayer(this, 0.5);
+    dim_ = new DimLayer(this, Backdrop::DIM);
     dim_->setOpacity(0.0);
     auto* fade = new QPropertyAnimation(dim_, "opacity", dim_);
     fade->setEndValue(1.0);

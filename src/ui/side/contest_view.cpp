@@ -12,7 +12,8 @@ constexpr qreal CARD_MIN_W = 980;
 constexpr qreal WRAP_W = 880;
 constexpr qreal BUTTON_W = 360;
 constexpr qreal BUTTON_H = 78;
-constexpr qreal PHONE_SIDE = 28, PHONE_TOP = 24, PHONE_BOTTOM = 24;  // clear of the rounded screen edge
+constexpr qreal PHONE_SIDE = 28, PHONE_TOP = 24,
+                PHONE_BOTTOM = 24;  // clear of the rounded screen edge
 }  // namespace
 
 ContestCardLines contest_card_lines(const Record& r, int portfolio_stars, int money) {
