@@ -126,6 +126,26 @@ void Label::set_visible_chars(int n) {
     if (n == visible_) return;
     visible_ = n;
     update();
+    Q_EMIT shown_changed();
+}
+
+const std::vector<Label::Line>& Label::laid_lines() const {
+    const qreal w = size().width();
+    if (laid_width_ != w) {
+        lines_ = layout_lines(wrap_ == Wrap::Anywhere ? w - 2 * outline_w_ : -1);
+        laid_width_ = w;
+    }
+    return lines_;
+}
+
+qreal Label::shown_bottom() const {
+    const auto& lines = laid_lines();
+    int left = visible_ < 0 ? INT32_MAX : visible_;
+    size_t n = 0;
+    while (n < lines.size() && left > 0) left -= code_points(lines[n++].text);
+    const qreal bottom = line_spacing() * qreal(std::max<size_t>(n, 1));
+    // All of it: the label's own foot (its height is rounded up).
+    return n == lines.size() ? std::max(bottom, size().height()) : bottom;
 }
 
 int Label::char_count() const {
@@ -247,10 +267,7 @@ QRectF Label::boundingRect() const {
 void Label::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     if (text_.isEmpty() || visible_ == 0) return;
     const qreal w = size().width();
-    if (laid_width_ != w) {
-        lines_ = layout_lines(wrap_ == Wrap::Anywhere ? w - 2 * outline_w_ : -1);
-        laid_width_ = w;
-    }
+    laid_lines();
     const QFontMetricsF fm(font_value_);
     const qreal lh = fm.height();
     const qreal total_h = lh * qreal(lines_.size());

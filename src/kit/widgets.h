@@ -66,7 +66,14 @@ class Label : public Widget {
     // The lines as laid out at the given width (tests read the breaks).
     QStringList lines_at(qreal width) const;
     qreal line_spacing() const;
+    // How far down the shown text reaches at the label's width (the typewriter's
+    // progress, for a scroll area that follows it).
+    qreal shown_bottom() const;
 
+  signals:
+    void shown_changed();
+
+  public:
     QRectF boundingRect() const override;
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
@@ -80,6 +87,8 @@ class Label : public Widget {
         qreal width;
     };
     std::vector<Line> layout_lines(qreal width) const;
+    // The lines at the current width, laid out again only when it changes.
+    const std::vector<Line>& laid_lines() const;
     void relayout();
 
     QString text_;
@@ -91,8 +100,8 @@ class Label : public Widget {
     QColor outline_color_;
     qreal outline_w_ = 0;
     int visible_ = -1;
-    std::vector<Line> lines_;
-    qreal laid_width_ = -2;
+    mutable std::vector<Line> lines_;
+    mutable qreal laid_width_ = -2;
 };
 
 // A box drawn behind a vertical stack of content inside the box's margins.
