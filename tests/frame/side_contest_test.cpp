@@ -258,8 +258,13 @@ TEST_F(ContestUiTest, TheJudgingCardInBothArrangements) {
             const Record last = game_->contest_judging().back();
             const QString line = qs(get_str(last, "n") + "：" + get_str(last, "t"));
             Label* l = nullptr;
-            for (QGraphicsItem* it : a->content()->childItems())
+            std::vector<QGraphicsItem*> todo{a->content()};
+            while (!todo.empty() && !l) {
+                QGraphicsItem* it = todo.back();
+                todo.pop_back();
                 if (auto* x = dynamic_cast<Label*>(it); x && x->text() == line) l = x;
+                for (QGraphicsItem* k : it->childItems()) todo.push_back(k);
+            }
             ASSERT_TRUE(l);
             auto in_sight = [&] {
                 return a->rect().contains(l->mapRectToItem(a, l->rect()).adjusted(1, 1, -1, -1));
