@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "dev/shots.h"
+#include "kit/modal_card.h"
 #include "kit/style.h"
 #include "model/game.h"
 #include "screens/location_panels.h"
@@ -29,6 +30,7 @@ class PanelsStage : public View {
     PanelsStage(const Ctx& ctx, QString loc, std::optional<PanelKind> from = {})
         : ctx_(ctx), loc_(std::move(loc)), from_(from) {}
     QString source_name() const override { return QStringLiteral("panels_stage"); }
+    QGraphicsObject* column() const { return scroll_; }
 
   protected:
     void build() override {
@@ -94,6 +96,7 @@ class OverStage : public View {
         under->setParentItem(this);
         view_ = make_(ctx_);
         view_->setParentItem(this);
+        hide_while(under->column(), view_);  // as the place screen does while a card is up
     }
 
   private:

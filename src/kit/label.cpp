@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
+#include <vector>
 
 #include "kit/widgets.h"
 
@@ -20,6 +21,40 @@ bool no_line_start(QChar c) {
 bool no_line_end(QChar c) {
     static const QString set = QStringLiteral("（「『【《〈“‘([{");
     return set.contains(c);
+}
+
+// Characters that count toward a line's length: not marks or spaces.
+int letters(const QString& s, int from, int to) {
+    int n = 0;
+    for (int i = from; i < to; ++i)
+        if (!s[i].isLowSurrogate() && !s[i].isSpace() && !no_line_start(s[i]) && !no_line_end(s[i]))
+            ++n;
+    return n;
+}
+
+// A line may start at i: not on a closing mark, a space or half a pair, not
+// after an opening mark, and not inside a word of Latin letters or digits.
+bool may_start_at(const QString& s, int i) {
+    if (i <= 0 || i >= s.size()) return false;
+    const QChar c = s[i], before = s[i - 1];
+    if (no_line_start(c) || no_line_end(before) || c.isSpace() || c.isLowSurrogate()) return false;
+    const auto latin = [](QChar x) { return x.unicode() < 0x2E80 && x.isLetterOrNumber(); };
+    return !(latin(c) && latin(before));
+}
+
+// A paragraph never ends on a line of one character (with its closing marks):
+// the line above gives it characters, as few as make two, if they still fit.
+void keep_last_two(const QString& para, std::vector<int>& starts, const QFontMetricsF& fm,
+                   qreal width) {
+    const size_t n = starts.size();
+    if (n < 2) return;
+    const int end = int(para.size());
+    if (letters(para, starts[n - 1], end) != 1) return;
+    for (int i = starts[n - 1] - 1; i > starts[n - 2]; --i) {
+        if (!may_start_at(para, i) || letters(para, i, end) < 2) continue;
+        if (fm.horizontalAdvance(para.mid(i, end - i).trimmed()) <= width) starts[n - 1] = i;
+        return;
+    }
 }
 
 int code_points(const QString& s) {
@@ -91,6 +126,26 @@ void Label::set_visible_chars(int n) {
     if (n == visible_) return;
     visible_ = n;
     update();
+    Q_EMIT shown_changed();
+}
+
+const std::vector<Label::Line>& Label::laid_lines() const {
+    const qreal w = size().width();
+    if (laid_width_ != w) {
+        lines_ = layout_lines(wrap_ == Wrap::Anywhere ? w - 2 * outline_w_ : -1);
+        laid_width_ = w;
+    }
+    return lines_;
+}
+
+qreal Label::shown_bottom() const {
+    const auto& lines = laid_lines();
+    int left = visible_ < 0 ? INT32_MAX : visible_;
+    size_t n = 0;
+    while (n < lines.size() && left > 0) left -= code_points(lines[n++].text);
+    const qreal bottom = line_spacing() * qreal(std::max<size_t>(n, 1));
+    // All of it: the label's own foot (its height is rounded up).
+    return n == lines.size() ? std::max(bottom, size().height()) : bottom;
 }
 
 int Label::char_count() const {
@@ -144,9 +199,12 @@ std::vector<Label::Line> Label::layout_lines(qreal width) const {
             }
         }
         tl.endLayout();
-        for (int i = 0; i < tl.lineCount(); ++i) {
-            const QTextLine l = tl.lineAt(i);
-            QString s = para.mid(l.textStart(), l.textLength());
+        std::vector<int> starts;
+        for (int i = 0; i < tl.lineCount(); ++i) starts.push_back(tl.lineAt(i).textStart());
+        keep_last_two(para, starts, fm, width);
+        for (size_t i = 0; i < starts.size(); ++i) {
+            const int end = i + 1 < starts.size() ? starts[i + 1] : int(para.size());
+            QString s = para.mid(starts[i], end - starts[i]);
             while (s.endsWith(QLatin1Char(' '))) s.chop(1);
             out.push_back({s, fm.horizontalAdvance(s)});
         }
@@ -209,10 +267,7 @@ QRectF Label::boundingRect() const {
 void Label::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     if (text_.isEmpty() || visible_ == 0) return;
     const qreal w = size().width();
-    if (laid_width_ != w) {
-        lines_ = layout_lines(wrap_ == Wrap::Anywhere ? w - 2 * outline_w_ : -1);
-        laid_width_ = w;
-    }
+    laid_lines();
     const QFontMetricsF fm(font_value_);
     const qreal lh = fm.height();
     const qreal total_h = lh * qreal(lines_.size());

@@ -3,6 +3,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 
 #include "kit/style.h"
@@ -37,6 +38,16 @@ void place_card(Panel* card, const QRectF& area, qreal w, qreal margin) {
     card->setGeometry(QRectF(area.x() + (area.width() - width) / 2,
                              area.y() + (area.height() - h) / 2, width, h));
     card->setTransformOriginPoint(width / 2, h / 2);
+}
+
+void hide_while(QGraphicsObject* under, QObject* card) {
+    if (!under || !card) return;
+    // By opacity, so no layout closes up the gap while the card is up.
+    const qreal was = under->opacity();
+    under->setOpacity(0);
+    QObject::connect(card, &QObject::destroyed, under, [u = QPointer<QGraphicsObject>(under), was] {
+        if (u) u->setOpacity(was);
+    });
 }
 
 ModalCard::ModalCard(QGraphicsItem* parent) : View(parent) {

@@ -39,6 +39,11 @@ class Backdrop : public Widget {
 // too) and keeps its scale pivot in its middle, so pop-ins grow from the centre.
 void place_card(Panel* card, const QRectF& area, qreal w, qreal margin = 40);
 
+// Hides under (it keeps its place in any layout) for as long as card lives:
+// a card laid over the panel it came from would show that panel's edges
+// around its own, like a second card.
+void hide_while(QGraphicsObject* under, QObject* card);
+
 class ModalCard : public View {
     Q_OBJECT
   public:

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneEvent>
+#include <QLinearGradient>
 #include <QPainter>
 #include <cmath>
 
@@ -137,16 +138,96 @@ void Picture::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
 
 // ---- ScrollArea ----
 
+namespace {
+
+// The fades and the ▼ over a scroll area's content; it takes no pointer.
+class ScrollCue : public QGraphicsItem {
+  public:
+    explicit ScrollCue(ScrollArea* area) : QGraphicsItem(area), area_(area) {
+        setAcceptedMouseButtons(Qt::NoButton);
+        setAcceptHoverEvents(false);
+        setZValue(1e6);  // over whatever the content stacks
+    }
+    QRectF boundingRect() const override { return QRectF(QPointF(0, 0), area_->size()); }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
+        const QRectF r = boundingRect();
+        if (r.isEmpty() || (!area_->scroll_cue() && !area_->top_fade())) return;
+        const qreal fade = std::min<qreal>(ScrollArea::FADE, r.height() / 3);
+        const QColor solid = area_->cue_color();
+        QColor clear = solid;
+        clear.setAlpha(0);
+        if (area_->top_fade()) {
+            QLinearGradient g(0, 0, 0, fade);
+            g.setColorAt(0, solid), g.setColorAt(1, clear);
+            p->fillRect(QRectF(0, 0, r.width(), fade), g);
+        }
+        if (!area_->scroll_cue()) return;
+        QLinearGradient g(0, r.bottom() - fade, 0, r.bottom());
+        g.setColorAt(0, clear), g.setColorAt(0.7, solid), g.setColorAt(1, solid);
+        p->fillRect(QRectF(0, r.bottom() - fade, r.width(), fade), g);
+        // The ▼, drawn as a path so no font has to hold the glyph.
+        const qreal w = ScrollArea::ARROW_W, h = w * 0.6;
+        const QPointF c(r.center().x(), r.bottom() - h / 2 - 3);
+        QPainterPath tri;
+        tri.moveTo(c + QPointF(-w / 2, -h / 2));
+        tri.lineTo(c + QPointF(w / 2, -h / 2));
+        tri.lineTo(c + QPointF(0, h / 2));
+        tri.closeSubpath();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->fillPath(tri, QColor(0x8A, 0x6F, 0x66));
+    }
+    void resized() { prepareGeometryChange(); }
+
+  private:
+    ScrollArea* area_;
+};
+
+}  // namespace
+
 ScrollArea::ScrollArea(QGraphicsItem* parent) : Widget(parent) {
     setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     set_stop_pointer(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    cue_ = new ScrollCue(this);
+}
+
+void ScrollArea::set_cue_color(const QColor& c) {
+    cue_color_ = c;
+    cue_->update();
+}
+
+QColor ScrollArea::cue_color() const {
+    if (cue_color_.isValid()) return cue_color_;
+    QColor bg(0xFF, 0xFF, 0xFF, 240);  // the kit's paper
+    for (QGraphicsItem* it = parentItem(); it; it = it->parentItem())
+        if (auto* pn = dynamic_cast<Panel*>(it); pn && pn->box().bg.alpha() >= 200) {
+            bg = pn->box().bg;
+            break;
+        }
+    // A nearly opaque panel shows a little of the dim beneath it: the fade takes
+    // the colour seen, made opaque, so it does not paint a lighter band.
+    const qreal a = bg.alphaF();
+    const QColor under(0x5A, 0x50, 0x4B);
+    return QColor::fromRgbF(float(bg.redF() * a + under.redF() * (1 - a)),
+                            float(bg.greenF() * a + under.greenF() * (1 - a)),
+                            float(bg.blueF() * a + under.blueF() * (1 - a)));
+}
+
+void ScrollArea::update_cue() {
+    const qreal m = max_scroll();
+    const bool below = m > 0.5 && scroll_ < m - 0.5;
+    const bool above = m > 0.5 && scroll_ > 0.5;
+    if (above != cue_above_ || below != cue_below_) cue_->update();
+    cue_above_ = above;
+    if (below == cue_below_) return;
+    cue_below_ = below;
+    Q_EMIT scroll_cue_changed(below);
 }
 
 void ScrollArea::set_content(QGraphicsWidget* w) {
     if (content_) delete content_.data();
     content_ = w;
-    if (!w) return;
+    if (!w) return update_cue();
     w->setParentItem(this);
     w->setPos(0, 0);
     connect(w, &QGraphicsWidget::geometryChanged, this, [this] { set_scroll_y(scroll_); });
@@ -175,6 +256,7 @@ qreal ScrollArea::max_scroll() const {
 void ScrollArea::set_scroll_y(qreal y) {
     scroll_ = std::clamp<qreal>(y, 0, max_scroll());
     if (content_) content_->setPos(0, -scroll_);
+    update_cue();
 }
 
 void ScrollArea::refit() {
@@ -185,7 +267,28 @@ void ScrollArea::refit() {
 
 void ScrollArea::resizeEvent(QGraphicsSceneResizeEvent* e) {
     Widget::resizeEvent(e);
+    static_cast<ScrollCue*>(cue_)->resized();
     refit();
+}
+
+void ScrollArea::mousePressEvent(QGraphicsSceneMouseEvent* e) {
+    if (max_scroll() <= 0.5 || e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    drag_y_ = press_y_ = e->pos().y();
+    dragged_ = false;
+    e->accept();
+}
+
+void ScrollArea::mouseMoveEvent(QGraphicsSceneMouseEvent* e) {
+    if (std::abs(e->pos().y() - press_y_) > DRAG_AFTER) dragged_ = true;
+    set_scroll_y(scroll_ - (e->pos().y() - drag_y_));
+    drag_y_ = e->pos().y();
+}
+
+void ScrollArea::mouseReleaseEvent(QGraphicsSceneMouseEvent*) {
+    if (!dragged_) Q_EMIT tapped();
 }
 
 void ScrollArea::wheelEvent(QGraphicsSceneWheelEvent* e) {

@@ -67,7 +67,14 @@ class Label : public Widget {
     // The lines as laid out at the given width (tests read the breaks).
     QStringList lines_at(qreal width) const;
     qreal line_spacing() const;
+    // How far down the shown text reaches at the label's width (the typewriter's
+    // progress, for a scroll area that follows it).
+    qreal shown_bottom() const;
 
+  signals:
+    void shown_changed();
+
+  public:
     QRectF boundingRect() const override;
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
@@ -81,6 +88,8 @@ class Label : public Widget {
         qreal width;
     };
     std::vector<Line> layout_lines(qreal width) const;
+    // The lines at the current width, laid out again only when it changes.
+    const std::vector<Line>& laid_lines() const;
     void relayout();
 
     QString text_;
@@ -92,8 +101,8 @@ class Label : public Widget {
     QColor outline_color_;
     qreal outline_w_ = 0;
     int visible_ = -1;
-    std::vector<Line> lines_;
-    qreal laid_width_ = -2;
+    mutable std::vector<Line> lines_;
+    mutable qreal laid_width_ = -2;
 };
 
 // A box drawn behind a vertical stack of content inside the box's margins.
@@ -241,9 +250,17 @@ class Button : public Widget {
 qreal touch_min_side();
 
 // A vertical scroll area: clips its one content widget, which fills its width.
+// While more lies below, the cut edge fades and a small ▼ shows (a fade at the
+// top too once scrolled); both go at the end. The cue is drawn by one child
+// item, repainted only when the scroll or the size changes.
 class ScrollArea : public Widget {
     Q_OBJECT
+    // True while the ▼ shows: the content goes on below the visible part.
+    Q_PROPERTY(bool scroll_cue READ scroll_cue NOTIFY scroll_cue_changed)
   public:
+    // The fade's depth and the ▼'s width, in canvas units; how far a press
+    // moves before it drags.
+    static constexpr qreal FADE = 36, ARROW_W = 16, DRAG_AFTER = 10;
     explicit ScrollArea(QGraphicsItem* parent = nullptr);
     void set_content(QGraphicsWidget* w);
     QGraphicsWidget* content() const { return content_; }
@@ -252,14 +269,37 @@ class ScrollArea : public Widget {
     qreal max_scroll() const;
     // Re-reads the content's height (after its text or children change).
     void refit();
+    bool scroll_cue() const { return cue_below_; }
+    // Scrolled down from the top: the top edge fades.
+    bool top_fade() const { return cue_above_; }
+    // The colour the content fades into; by default the nearest opaque panel's.
+    void set_cue_color(const QColor& c);
+    QColor cue_color() const;
+
+  signals:
+    void scroll_cue_changed(bool shown);
+    // A press and release on the area itself that did not drag it.
+    void tapped();
 
   protected:
     void resizeEvent(QGraphicsSceneResizeEvent* e) override;
     void wheelEvent(QGraphicsSceneWheelEvent* e) override;
+    // A finger (or the mouse) dragging on the area scrolls it; with nothing
+    // to scroll, presses pass to what lies beneath.
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
 
   private:
+    void update_cue();
+
     QPointer<QGraphicsWidget> content_;
     qreal scroll_ = 0;
+    QGraphicsItem* cue_ = nullptr;
+    QColor cue_color_;
+    qreal drag_y_ = 0, press_y_ = 0;
+    bool dragged_ = false;
+    bool cue_below_ = false, cue_above_ = false;
 };
 
 // Layout helpers: a vertical or horizontal stack with a spacing and no margins.

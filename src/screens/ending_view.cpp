@@ -69,7 +69,7 @@ void EndingView::build() {
                      Style::TYPE_BODY, Style::INK, true));
     left->addStretch();
     Widget* left_col = holder(left);
-    left_col->setPreferredWidth(LEFT_W);
+    left_col->setPreferredWidth(LEFT_W * st.text_scale());
     row->addItem(left_col);
 
     auto* right = vbox(12);
@@ -84,8 +84,10 @@ void EndingView::build() {
     head->setAlignment(name_, Qt::AlignVCenter);
     head->addStretch();
     right->addItem(head);
-    TextScrollPair text = st.text_scroll(text_, Style::TYPE_LEAD, Style::INK, TEXT_H);
-    whole_lines(text, TEXT_H);
+    // Larger text (the phone's) gets a card as much larger, as far as the canvas allows.
+    const qreal text_h = TEXT_H * st.text_scale();
+    TextScrollPair text = st.text_scroll(text_, Style::TYPE_LEAD, Style::INK, text_h);
+    whole_lines(text, text_h);
     scroll_ = text.scroll;
     text_label_ = text.label;
     right->addItem(scroll_);
@@ -169,7 +171,7 @@ void EndingView::show_epilogue() {
 }
 
 void EndingView::relayout() {
-    place_card(card_, rect(), CARD_W);
+    place_card(card_, rect(), CARD_W * Style::get().text_scale());
 }
 
 }  // namespace dl

@@ -7,6 +7,7 @@
 #include <QSequentialAnimationGroup>
 
 #include "kit/captions.h"
+#include "kit/modal_card.h"
 #include "kit/style.h"
 #include "kit/toast.h"
 #include "kit/view.h"
@@ -449,6 +450,7 @@ void LocationPanels::open_stall() {
         stall_done(r);
     });
     stall_->setParentItem(&host_);
+    hide_while(this, stall_);
 }
 
 void LocationPanels::stall_done(const Record& r) {
@@ -513,6 +515,7 @@ void LocationPanels::open_fishing() {
         fishing_done(r);
     });
     fishing_->setParentItem(&host_);
+    hide_while(this, fishing_);
 }
 
 void LocationPanels::fishing_done(const Record& r) {

@@ -58,6 +58,35 @@ TEST(KitText, WrapsBetweenAnyTwoCharacters) {
     EXPECT_EQ(flat->lines_at(10), QStringList({"一行", "两行"}));
 }
 
+TEST(KitText, LastLineKeepsTwoCharacters) {
+    struct Case {
+        const char* text;
+        int cols;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        // One character and its mark alone: the line above gives one more.
+        {"一二三四五六七麻雀。", 8, {"一二三四五六七", "麻雀。"}},
+        {"一二三四五六七八请～", 8, {"一二三四五六七", "八请～"}},
+        // A mark before the carried character goes down with its character.
+        {"一二三四五六，八。", 7, {"一二三四五", "六，八。"}},
+        // An opening mark is not a character; it stays with the one it opens.
+        {"一二三四五六「七」", 7, {"一二三四五", "六「七」"}},
+        // Already two, or one line only: nothing moves.
+        {"一二三四五六七八九", 7, {"一二三四五六七", "八九"}},
+        {"一二三。", 7, {"一二三。"}},
+        // Each paragraph on its own.
+        {"一二三四五六七八。\n一二", 7, {"一二三四五六", "七八。", "一二"}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Label> l(Style::get().label(QString::fromUtf8(c.text), 20));
+        l->set_wrap(Label::Wrap::Anywhere);
+        const qreal em = QFontMetricsF(l->text_font()).horizontalAdvance(QChar(0x5B57));
+        EXPECT_EQ(l->lines_at(em * c.cols + 1), c.lines)
+            << c.text << " -> " << l->lines_at(em * c.cols + 1).join("|").toStdString();
+    }
+}
+
 TEST(KitText, TextScrollWrapsAtItsWidthAndScrolls) {
     QGraphicsScene scene;
     TextScrollPair pair = Style::get().text_scroll(STORY, 22, Style::INK_SOFT, 120);

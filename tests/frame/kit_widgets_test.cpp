@@ -245,6 +245,66 @@ TEST(KitStatBar, ClampsAndColours) {
     EXPECT_EQ(fresh.fill_width(), 30);  // display 0 still shows a round end
 }
 
+TEST(KitStatBar, TheCaptionStaysReadable) {
+    struct Case {
+        qreal h;
+        bool beside;
+    };
+    // A tall bar holds its caption; a thin one (the phone's list) sets it beside.
+    const Case cases[] = {{44, false}, {30, false}, {20, true}, {12, true}};
+    const int floor = Style::get().scaled(Style::TYPE_MICRO);
+    for (const Case& c : cases) {
+        StatBar bar;
+        bar.resize(320, c.h);
+        bar.set_values(46, 100, QString());
+        EXPECT_GE(bar.caption_size(), floor) << c.h;
+        EXPECT_EQ(bar.caption_beside(), c.beside) << c.h;
+        if (c.beside) {
+            QFont f = Style::get().font_bold;
+            f.setPixelSize(bar.caption_size());
+            const qreal tw = QFontMetricsF(f).horizontalAdvance(bar.text().trimmed());
+            EXPECT_LE(bar.track_width() + tw, 320) << "the caption has its room";
+        } else {
+            EXPECT_EQ(bar.track_width(), 320);
+        }
+    }
+}
+
+TEST(KitStatBar, ACaptionAcrossTheFillsEdgeReadsOnBothSides) {
+    StatBar bar;
+    bar.resize(400, 40);
+    bar.set_values(45, 100);
+    QImage img(400, 40, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    bar.paint(&p, nullptr, nullptr);
+    p.end();
+    const int edge = int(bar.fill_width());
+    QFont f = Style::get().font_bold;
+    f.setPixelSize(bar.caption_size());
+    const qreal tw = QFontMetricsF(f).horizontalAdvance(bar.text());
+    const int left = int(200 - tw / 2), right = int(200 + tw / 2);
+    ASSERT_LT(left + 4, edge - 4);
+    ASSERT_GT(right - 4, edge + 4);
+    // Over the fill the glyphs are white and none are ink; over the track the reverse.
+    auto scan = [&](int from, int to, bool& light, bool& dark) {
+        light = dark = false;
+        for (int x = from; x < to; ++x)
+            for (int y = 8; y < 32; ++y) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.red() > 245 && c.green() > 245 && c.blue() > 245) light = true;
+                if (c.lightness() < 90) dark = true;
+            }
+    };
+    bool light = false, dark = false;
+    scan(left, edge - 3, light, dark);
+    EXPECT_TRUE(light);
+    EXPECT_FALSE(dark);
+    scan(edge + 3, right, light, dark);
+    EXPECT_FALSE(light);
+    EXPECT_TRUE(dark);
+}
+
 TEST(KitStatBar, AnimatesItsFillButNotItsText) {
     Stage st;
     auto* bar = new StatBar;
@@ -387,4 +447,74 @@ TEST(KitTouchScroll, WheelScrolls) {
     e.setOrientation(Qt::Vertical);
     QApplication::sendEvent(&l.st.scene, &e);
     EXPECT_EQ(l.scroll->scroll_y(), 64);
+}
+
+TEST(KitTouchScroll, ATapOnTheAreaReportsAndADragDoesNot) {
+    List l;
+    int taps = 0;
+    QObject::connect(l.scroll, &TouchScroll::tapped, [&taps] { ++taps; });
+    const QPointF gap = (l.at(0) + l.at(1)) / 2 + QPointF(195, 0);
+    kit_test::click(l.st.scene, gap);
+    EXPECT_EQ(taps, 1);
+    kit_test::click(l.st.scene, l.at(0));  // a button's press is the button's
+    EXPECT_EQ(taps, 1);
+    kit_test::press(l.st.scene, gap);
+    kit_test::drag(l.st.scene, gap - QPointF(0, 40));
+    kit_test::release(l.st.scene, gap - QPointF(0, 40));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST(KitScrollArea, CueShowsWhileMoreLiesBelow) {
+    struct Case {
+        qreal content_h, scroll;
+        bool cue, top;
+    };
+    const Case cases[] = {
+        {120, 0, false, false},   // fits
+        {200, 0, false, false},   // fits exactly
+        {203, 0, true, false},    // a few pixels hidden still count
+        {500, 0, true, false},    // at the top
+        {500, 150, true, true},   // half way: both edges fade
+        {500, 300, false, true},  // at the end: the cue goes
+        {500, 900, false, true},  // past the end is the end
+    };
+    for (const Case& c : cases) {
+        Stage st;
+        auto* area = new ScrollArea(st.root);
+        area->setGeometry(0, 0, 300, 200);
+        area->set_content(fixed_spacer(0, c.content_h));
+        area->set_scroll_y(c.scroll);
+        EXPECT_EQ(area->property("scroll_cue").toBool(), c.cue) << c.content_h << " " << c.scroll;
+        EXPECT_EQ(area->top_fade(), c.top) << c.content_h << " " << c.scroll;
+    }
+}
+
+TEST(KitScrollArea, CueFollowsTheTextAndFadesIntoItsPanel) {
+    Stage st;
+    Panel* card = Style::get().panel(Style::MINT);
+    card->setParentItem(st.root);
+    TextScrollPair pair = Style::get().text_scroll("短。", 22, Style::INK, 120);
+    card->add(pair.scroll);
+    card->setGeometry(0, 0, 300, 160);
+    card->layout()->activate();
+    EXPECT_EQ(pair.scroll->cue_color(), Style::MINT);
+    std::vector<bool> seen;
+    QObject::connect(pair.scroll, &ScrollArea::scroll_cue_changed,
+                     [&seen](bool on) { seen.push_back(on); });
+    EXPECT_FALSE(pair.scroll->scroll_cue());
+    pair.label->set_text(QString(200, QChar(0x5B57)));  // grows past the area
+    kit_test::wait_ms(5);
+    EXPECT_TRUE(pair.scroll->scroll_cue());
+    // A drag on the text scrolls it, as a finger would on the phone.
+    const QPointF at = kit_test::centre_of(pair.scroll);
+    kit_test::press(st.scene, at);
+    kit_test::drag(st.scene, at - QPointF(0, 40));
+    kit_test::release(st.scene, at - QPointF(0, 40));
+    EXPECT_EQ(pair.scroll->scroll_y(), 40);
+    EXPECT_TRUE(pair.scroll->top_fade());
+    pair.scroll->set_scroll_y(pair.scroll->max_scroll());
+    EXPECT_FALSE(pair.scroll->scroll_cue());
+    EXPECT_EQ(seen, std::vector<bool>({true, false}));
+    pair.scroll->set_cue_color(Style::SKY);
+    EXPECT_EQ(pair.scroll->cue_color(), Style::SKY);
 }

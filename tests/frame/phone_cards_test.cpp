@@ -36,6 +36,28 @@ class CardTest : public PhoneTest {
     }
 };
 
+TEST_F(CardTest, TheMessageFitsItsAreaOrCuesTheRest) {
+    struct Case {
+        int chars;
+        bool fits;
+    };
+    // A line, a few lines (which once got one line's height), and a letter.
+    const Case cases[] = {{12, true}, {70, true}, {600, false}};
+    for (const bool phone : {false, true}) {
+        game_->edit().force_mobile_style = phone;
+        for (const Case& c : cases) {
+            MsgOverlay* m = message("yu", QString(c.chars, QChar(0x597D)));
+            const std::vector<ScrollArea*> areas = under<ScrollArea>(m);
+            ASSERT_EQ(areas.size(), 1u);
+            ScrollArea* a = areas[0];
+            EXPECT_EQ(a->max_scroll() <= 0.5, c.fits) << phone << " " << c.chars;
+            EXPECT_EQ(a->scroll_cue(), !c.fits) << phone << " " << c.chars;
+            router_->cards().close_all();
+            settle();
+        }
+    }
+}
+
 TEST_F(CardTest, AReplyCountsOnceAndSheAnswers) {
     MsgOverlay* m = message("yu", "今天的海报贴出去了");
     QGraphicsWidget* box = named(m, "TutorialMsgChoices");

@@ -77,6 +77,55 @@ TEST_F(ScenesTest, TheMeetingTextTypesAndAPressOnTheCardShowsItWhole) {
     EXPECT_FALSE(v->answered());
 }
 
+TEST_F(ScenesTest, AMeetingTooLongForItsAreaFollowsItsTypingToTheEnd) {
+    struct Case {
+        int paragraphs;
+        bool scrolls;
+    };
+    const Case cases[] = {{1, false}, {12, true}};
+    auto area_of = [](QGraphicsItem* root) -> ScrollArea* {
+        std::vector<QGraphicsItem*> todo{root};
+        while (!todo.empty()) {
+            QGraphicsItem* it = todo.back();
+            todo.pop_back();
+            if (auto* a = dynamic_cast<ScrollArea*>(it)) return a;
+            for (QGraphicsItem* k : it->childItems()) todo.push_back(k);
+        }
+        return nullptr;
+    };
+    for (const bool phone : {false, true}) {
+        game_->edit().force_mobile_style = phone;
+        for (const Case& c : cases) {
+            QStringList paras;
+            for (int i = 0; i < c.paragraphs; ++i)
+                paras << QStringLiteral("第%1段：她把杯子推过来，说这杯算她请的。").arg(i);
+            const QString text = paras.join("\n");
+            const std::string at = std::to_string(phone) + "/" + std::to_string(c.paragraphs);
+            // Typed to the end: the last line is in sight and the start lies above.
+            StoryCard* v = show(new StoryCard(ctx()));
+            v->show_story("lu", 0, text);
+            settle();
+            ScrollArea* area = area_of(v);
+            ASSERT_TRUE(area) << at;
+            EXPECT_EQ(area->max_scroll() > 0.5, c.scrolls) << at;
+            EXPECT_FALSE(area->scroll_cue()) << at;
+            EXPECT_EQ(area->top_fade(), c.scrolls) << at;
+            EXPECT_NEAR(area->scroll_y(), area->max_scroll(), 0.5) << at;
+            v->free();
+            settle();
+            // A tap on the text while it types shows it whole.
+            v = show(new StoryCard(ctx()), false);
+            v->show_story("lu", 0, text);
+            QCoreApplication::processEvents();
+            ASSERT_NE(v->text_shown(), text) << at;
+            kit_test::click(*window_->game_scene(), kit_test::centre_of(area_of(v)));
+            EXPECT_EQ(v->text_shown(), text) << at;
+            v->free();
+            settle();
+        }
+    }
+}
+
 TEST_F(ScenesTest, RinLinesFollowTheFlagsAndTheHeadingHerOwnActs) {
     const Record s = scene(R"({"scene_id": "t1", "title": "测试", "lines": [
         {"who": "narrator", "text": "走廊。"},

@@ -247,9 +247,32 @@ TEST_F(ContestUiTest, TheJudgingCardInBothArrangements) {
         EXPECT_TRUE(card.contains(end)) << phone << ": the button stays in the card";
         EXPECT_LE(card.bottom(), v->size().height()) << phone;
         if (phone) {
-            EXPECT_EQ(card.left(), 20);
-            EXPECT_EQ(card.top(), 14);
-            EXPECT_EQ(v->size().height() - card.bottom(), 20);
+            // Clear of the phone's rounded edge.
+            EXPECT_GE(card.left(), 24);
+            EXPECT_GE(card.top(), 24);
+            EXPECT_GE(v->size().height() - card.bottom(), 24);
+            EXPECT_GE(v->size().width() - card.right(), 24);
+            // The last judge's line is in sight, or the cue says more lies below
+            // until the area is scrolled to it.
+            ScrollArea* a = v->scroll();
+            const Record last = game_->contest_judging().back();
+            const QString line = qs(get_str(last, "n") + "：" + get_str(last, "t"));
+            Label* l = nullptr;
+            std::vector<QGraphicsItem*> todo{a->content()};
+            while (!todo.empty() && !l) {
+                QGraphicsItem* it = todo.back();
+                todo.pop_back();
+                if (auto* x = dynamic_cast<Label*>(it); x && x->text() == line) l = x;
+                for (QGraphicsItem* k : it->childItems()) todo.push_back(k);
+            }
+            ASSERT_TRUE(l);
+            auto in_sight = [&] {
+                return a->rect().contains(l->mapRectToItem(a, l->rect()).adjusted(1, 1, -1, -1));
+            };
+            EXPECT_NE(in_sight(), a->scroll_cue());
+            a->set_scroll_y(a->max_scroll());
+            EXPECT_TRUE(in_sight());
+            EXPECT_FALSE(a->scroll_cue());
         } else {
             EXPECT_GE(card.width(), 980);
         }

@@ -521,6 +521,32 @@ TEST_F(SideTest, FishingWithExactlyOneCastsWorth) {
     EXPECT_FALSE(p->fish_button()->isEnabled());
 }
 
+TEST_F(SideTest, ACardHidesThePanelsItCameFromWhileItIsUp) {
+    s().day = 6;  // a Saturday: the stall is open
+    s().stamina = 80;
+    s().fish = 2;
+    s().fish_kinds.set("carp", 2);
+    struct Case {
+        const char* place;
+        Button* (LocationPanels::*opener)() const;
+    };
+    const Case cases[] = {{"country", &LocationPanels::fish_button},
+                          {"mall", &LocationPanels::stall_button}};
+    for (const Case& c : cases) {
+        LocationPanels* p = panels(c.place);
+        ASSERT_TRUE((p->*c.opener)()) << c.place;
+        EXPECT_EQ(p->opacity(), 1) << c.place;
+        press((p->*c.opener)());
+        ASSERT_TRUE(overlay_on_host<ModalCard>()) << c.place;
+        EXPECT_EQ(p->opacity(), 0) << c.place << ": no second card's edges around the card";
+        press_key(Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(overlay_on_host<ModalCard>()) << c.place;
+        EXPECT_EQ(p->opacity(), 1) << c.place;
+        delete p;
+    }
+}
+
 TEST_F(SideTest, FishingRefusedWhenStaminaWentElsewhere) {
     s().stamina = 50;
     LocationPanels* p = panels("country");

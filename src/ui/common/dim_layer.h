@@ -2,6 +2,7 @@
 // otherwise, takes every press so nothing beneath reacts.
 #pragma once
 
+#include "kit/modal_card.h"
 #include "kit/widgets.h"
 
 namespace dl {
@@ -9,7 +10,8 @@ namespace dl {
 class DimLayer : public Widget {
     Q_OBJECT
   public:
-    explicit DimLayer(QGraphicsItem* parent, qreal alpha = 0.42, bool takes_pointer = true);
+    explicit DimLayer(QGraphicsItem* parent, qreal alpha = Backdrop::DIM,
+                      bool takes_pointer = true);
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 
   private:

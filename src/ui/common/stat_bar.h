@@ -23,6 +23,12 @@ class StatBar : public Widget {
     QString text() const;
     QColor fill_color() const;
     qreal fill_width() const;
+    // The caption's pixel size: never below a readable floor. A bar too thin
+    // to hold it carries it beside the track instead, in ink.
+    int caption_size() const;
+    bool caption_beside() const;
+    // The track's width: the whole bar, less the caption's room when beside.
+    qreal track_width() const;
 
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 

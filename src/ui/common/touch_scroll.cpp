@@ -125,7 +125,7 @@ void TouchScroll::mouseMoveEvent(QGraphicsSceneMouseEvent* e) {
 }
 
 void TouchScroll::mouseReleaseEvent(QGraphicsSceneMouseEvent*) {
-    on_release();
+    if (!on_release()) Q_EMIT tapped();
 }
 
 QVariant TouchScroll::itemChange(GraphicsItemChange change, const QVariant& value) {

@@ -31,7 +31,7 @@ void MsgOverlay::build() {
     Style& st = Style::get();
     const Game& g = ctx_.game;
     // The dim takes every press and does nothing with it: only a reply leads on.
-    dim_ = new DimLayer(this, 0.5);
+    dim_ = new DimLayer(this, Backdrop::DIM);
     dim_->setOpacity(0.0);
     auto* fade = new QPropertyAnimation(dim_, "opacity", dim_);
     fade->setEndValue(1.0);
@@ -47,10 +47,11 @@ void MsgOverlay::build() {
 
     // A short message takes its own height; a long one scrolls.
     Label* probe = st.label(text_, Style::TYPE_HEADING, Style::INK);
+    probe->set_wrap(Label::Wrap::Anywhere);
     const qreal inner = std::min(CARD_W * st.text_scale(), 1400.0) - 68;
     const qreal need = probe->lines_at(inner).size() * probe->line_spacing() + 8;
     delete probe;
-    const qreal text_h = std::clamp(need, 60.0, TEXT_H);
+    const qreal text_h = std::clamp(need, 60.0, TEXT_H * st.text_scale());
     TextScrollPair msg = st.text_scroll(text_, Style::TYPE_HEADING, Style::INK, text_h);
     msg.scroll->setMaximumHeight(text_h);
     card_->add(msg.scroll);

@@ -35,6 +35,9 @@ class OfflineTalkView : public StageView {
   protected:
     void build() override;
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
+    void tapped_text() override {
+        if (typing()) finish_line();
+    }
 
   private:
     void offer_topics();

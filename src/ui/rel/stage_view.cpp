@@ -73,7 +73,8 @@ void StageView::build_stage(const QString& cid, const QString& face, const Stage
     body_ = holder(body_col_);
     scroll_ = new ScrollArea(panel_);
     scroll_->set_content(body_);
-    scroll_->set_ignore_pointer(true);
+    // Long lines scroll by drag or wheel; a tap on them counts as a tap on the view.
+    connect(scroll_, &ScrollArea::tapped, this, [this] { tapped_text(); });
 
     relayout();
     Style::enter_pop(portrait_, look.portrait_delay, look.portrait_from);

@@ -60,6 +60,8 @@ class StageView : public View {
     QPointF float_point() const;
     // Width the body's wrapped lines take.
     qreal body_width() const;
+    // A tap on the body when it scrolls (it takes the press then).
+    virtual void tapped_text() {}
 
     Ctx ctx_;
     QString face_;

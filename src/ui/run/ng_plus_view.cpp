@@ -18,6 +18,9 @@ void NgPlusView::build() {
     const Game& game = ctx_.game;
     const int cash = game.state().ng_plus_cash;
     const int items = game.ng_plus_item_count();
+    // Larger text (the phone's) gets a card as much wider: it then also covers
+    // the title's own buttons beneath it.
+    const qreal card_w = CARD_W * st.text_scale();
 
     BoxStyle box = st.panel_style(Style::PAPER_2, 28);
     box.margins = QMarginsF(40, 34, 40, 34);
@@ -35,7 +38,7 @@ void NgPlusView::build() {
             .arg(items),
         Style::TYPE_LEAD, Style::INK_SOFT);
     account->set_wrap(Label::Wrap::Anywhere);
-    account->set_wrap_width(CARD_W - 80);
+    account->set_wrap_width(card_w - 80);
     account->set_align(Qt::AlignHCenter);
     card_->add(account, Qt::AlignHCenter);
     card_->add(spacer(0, 6));
@@ -46,7 +49,7 @@ void NgPlusView::build() {
         st.button(QStringLiteral("随 机 继 承 一 半 道 具（%1 件）").arg(ng_plus_item_offer(items)),
                   false, Style::TYPE_BUTTON);
     for (Button* b : {cash_, items_}) {
-        b->setPreferredSize(CARD_W - 80, BUTTON_H);
+        b->setPreferredSize(card_w - 80, BUTTON_H);
         st.juice_button(b);
         card_->add(b, Qt::AlignHCenter);
     }
@@ -59,7 +62,7 @@ void NgPlusView::build() {
     st.juice_button(back_);
     connect(back_, &Button::clicked, this, [this] { dismiss(); });
     card_->add(back_, Qt::AlignHCenter);
-    open_card(card_, {.width = CARD_W, .grow = true, .margin = 20, .fade_in = true});
+    open_card(card_, {.width = card_w, .grow = true, .margin = 20, .fade_in = true});
 }
 
 // A new game pressed by mistake: back to the title, nothing started.

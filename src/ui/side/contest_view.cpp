@@ -1,5 +1,7 @@
 #include "ui/side/contest_view.h"
 
+#include <cmath>
+
 #include "kit/style.h"
 #include "model/game.h"
 #include "ui/common/cover_picture.h"
@@ -12,7 +14,10 @@ constexpr qreal CARD_MIN_W = 980;
 constexpr qreal WRAP_W = 880;
 constexpr qreal BUTTON_W = 360;
 constexpr qreal BUTTON_H = 78;
-constexpr qreal PHONE_SIDE = 20, PHONE_TOP = 14, PHONE_BOTTOM = 20;
+constexpr qreal PHONE_COL_GAP = 40;
+constexpr int PHONE_LEFT_SHARE = 56;  // percent of the phone's two columns: the scores
+constexpr qreal PHONE_SIDE = 28, PHONE_TOP = 24,
+                PHONE_BOTTOM = 24;  // clear of the rounded screen edge
 }  // namespace
 
 ContestCardLines contest_card_lines(const Record& r, int portfolio_stars, int money) {
@@ -81,7 +86,7 @@ void ContestView::build() {
 
     const ContestCardLines lines =
         contest_card_lines(result_, g.portfolio_stars(), g.state().money);
-    auto* col = vbox(phone_ ? 12 : 7);
+    auto* col = vbox(phone_ ? 8 : 7);
     auto wrap = [this](Label* l) {
         l->set_wrap(Label::Wrap::Anywhere);
         l->set_wrap_width(WRAP_W);
@@ -111,13 +116,29 @@ void ContestView::build() {
                 break;
         }
     }
-    col->addItem(fixed_spacer(0, 6));
-    col->addItem(st.label(QStringLiteral("评 委 点 评"), Style::TYPE_CAPTION, Style::ROSE, true));
+    // The judges: under the scores on a desktop; on a phone's wide screen in a
+    // column of their own beside them, so they are read without scrolling.
+    auto* judges = phone_ ? vbox(12) : col;
+    left_wraps_ = wrapping_.size();
+    if (!phone_) col->addItem(fixed_spacer(0, 6));
+    judges->addItem(
+        st.label(QStringLiteral("评 委 点 评"), Style::TYPE_CAPTION, Style::ROSE, true));
     for (const Record& c : g.contest_judging())
-        col->addItem(
+        judges->addItem(
             wrap(st.label(QStringLiteral("%1：%2").arg(qs(get_str(c, "n")), qs(get_str(c, "t"))),
                           Style::TYPE_NOTE, Style::INK_SOFT)));
-    lines_ = holder(col);
+    if (phone_) {
+        judges->addStretch();
+        col->addStretch();
+        auto* row = hbox(PHONE_COL_GAP);
+        row->addItem(holder(col));
+        row->addItem(holder(judges));
+        row->setStretchFactor(row->itemAt(0), PHONE_LEFT_SHARE);
+        row->setStretchFactor(row->itemAt(1), 100 - PHONE_LEFT_SHARE);
+        lines_ = holder(row);
+    } else {
+        lines_ = holder(col);
+    }
 
     if (phone_) {
         auto* scroll = new TouchScroll;
@@ -143,7 +164,10 @@ void ContestView::relayout() {
     if (phone_) {
         const QRectF r(PHONE_SIDE, PHONE_TOP, size().width() - 2 * PHONE_SIDE,
                        size().height() - PHONE_TOP - PHONE_BOTTOM);
-        for (Label* l : wrapping_) l->set_wrap_width(r.width() - 80);
+        const qreal both = r.width() - 80 - PHONE_COL_GAP;
+        for (size_t i = 0; i < wrapping_.size(); ++i)
+            wrapping_[i]->set_wrap_width(std::floor(
+                both * (i < left_wraps_ ? PHONE_LEFT_SHARE : 100 - PHONE_LEFT_SHARE) / 100));
         card_->setGeometry(r);
         if (scroll_) scroll_->refit();
         return;

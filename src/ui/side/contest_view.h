@@ -54,6 +54,7 @@ class ContestView : public View {
     ScrollArea* scroll_ = nullptr;
     Button* end_ = nullptr;
     std::vector<Label*> wrapping_;
+    size_t left_wraps_ = 0;  // on a phone, the first ones are the left column's
 };
 
 }  // namespace dl

@@ -30,7 +30,7 @@ void ConfessChain::setup(const std::vector<std::string>& ids) {
 }
 
 void ConfessChain::build() {
-    new DimLayer(this, 0.72);
+    new DimLayer(this, Backdrop::DIM);
     show_stage();
 }
 

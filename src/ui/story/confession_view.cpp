@@ -47,13 +47,15 @@ void ConfessionView::build() {
     row->addItem(face);
     row->setAlignment(face, Qt::AlignTop);
 
+    // Larger text (the phone's) gets a card as much larger, as far as the canvas allows.
+    const qreal text_h = TEXT_H * st.text_scale();
     auto* right = vbox(14);
     right->addItem(st.micro_label(QStringLiteral("大赛之后 · 深夜"), Style::ROSE));
     TextScrollPair text =
-        st.text_scroll(qs(confession_text(game, cid)), Style::TYPE_LEAD, Style::INK, TEXT_H);
+        st.text_scroll(qs(confession_text(game, cid)), Style::TYPE_LEAD, Style::INK, text_h);
     scroll_ = text.scroll;
     text_ = text.label;
-    whole_lines(text, TEXT_H);
+    whole_lines(text, text_h);
     right->addItem(scroll_);
     auto* buttons = hbox(16);
     const struct {
@@ -74,7 +76,7 @@ void ConfessionView::build() {
     row->addItem(holder(right));
     row->setStretchFactor(row->itemAt(1), 1);
     card_->stack()->addItem(row);
-    open_card(card_, {.width = CARD_W});
+    open_card(card_, {.width = CARD_W * st.text_scale()});
 
     CinemaFx::petals(this, 12);
     CinemaFx::letterbox(this, 40);

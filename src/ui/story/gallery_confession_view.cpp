@@ -46,12 +46,14 @@ void GalleryConfessionView::build() {
     row->addItem(face);
     row->setAlignment(face, Qt::AlignTop);
 
+    // Larger text (the phone's) gets a card as much larger, as far as the canvas allows.
+    const qreal text_h = TEXT_H * st.text_scale();
     auto* right = vbox(12);
     right->addItem(st.micro_label(QStringLiteral("告 白 图 鉴"), Style::ROSE));
     right->addItem(st.label(qs(gallery_name(game, cid)), Style::TYPE_TITLE, Style::INK, true));
     TextScrollPair text =
-        st.text_scroll(qs(gallery_scene_text(game, cid)), Style::TYPE_LEAD, Style::INK, TEXT_H);
-    whole_lines(text, TEXT_H);
+        st.text_scroll(qs(gallery_scene_text(game, cid)), Style::TYPE_LEAD, Style::INK, text_h);
+    whole_lines(text, text_h);
     right->addItem(text.scroll);
     Button* keep = st.button(QStringLiteral("收 好"), true, Style::TYPE_LEAD);
     keep->setPreferredSize(220, 60);
@@ -63,7 +65,7 @@ void GalleryConfessionView::build() {
     row->addItem(holder(right));
     row->setStretchFactor(row->itemAt(1), 1);
     card_->stack()->addItem(row);
-    open_card(card_, {.width = CARD_W}, Tap::Dismisses);
+    open_card(card_, {.width = CARD_W * st.text_scale()}, Tap::Dismisses);
 
     CinemaFx::petals(this, 10);
     CinemaFx::fade_in(this);

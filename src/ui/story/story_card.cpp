@@ -10,6 +10,7 @@
 #include "model/game.h"
 #include "ui/common/cinema_fx.h"
 #include "ui/common/portrait_frame.h"
+#include "ui/common/touch_scroll.h"
 #include "ui/rel/stage_view.h"
 
 namespace dl {
@@ -18,7 +19,7 @@ namespace {
 constexpr qreal CARD_W = 900;
 constexpr qreal STRIP_H = 118;
 constexpr qreal PORTRAIT_W = 230, PORTRAIT_H = 306;
-constexpr qreal TEXT_H = 170;
+constexpr qreal TEXT_H = 170, TEXT_MIN_H = 90;
 constexpr int TEXT_FONT = Style::TYPE_NOTE;
 
 // The card's top strip: her place's picture cropped to fill, rounded on top.
@@ -108,12 +109,27 @@ void StoryCard::show_story(const QString& cid, int, const QString& text,
     col->setAlignment(tag, Qt::AlignLeft);
     col->addItem(
         st.label(qs(get_str(g.character(id), "name", id)), Style::TYPE_TITLE, Style::INK, true));
-    TextScrollPair body = st.text_scroll({}, TEXT_FONT, Style::INK, TEXT_H);
-    body.scroll->setMaximumHeight(TEXT_H);
-    body.scroll->set_ignore_pointer(true);
-    scroll_ = body.scroll;
-    body_ = body.label;
-    col->addItem(body.scroll);
+    // A long meeting scrolls (drag or wheel); a tap on it still ends the typing.
+    // Larger text (the phone's) gets a card as much larger, as far as the canvas allows.
+    const qreal k = st.text_scale();
+    auto* scroll = new TouchScroll;
+    scroll->setMinimumHeight(TEXT_MIN_H);
+    scroll->setPreferredHeight(TEXT_H * k);
+    scroll->setMaximumHeight(TEXT_H * k);
+    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    body_ = st.label({}, TEXT_FONT, Style::INK);
+    body_->set_wrap(Label::Wrap::Anywhere);
+    scroll->set_content(body_);
+    connect(scroll, &TouchScroll::tapped, this, [this] { CinemaFx::finish_typewrite(body_); });
+    // While it types, the text keeps its newest line in sight; the top fade
+    // says the start lies above.
+    connect(body_, &Label::shown_changed, this, [this] {
+        if (body_->visible_chars() < 0) return;
+        const qreal below = body_->shown_bottom() - scroll_->size().height();
+        if (below > scroll_->scroll_y()) scroll_->set_scroll_y(below);
+    });
+    scroll_ = scroll;
+    col->addItem(scroll);
     col->addItem(st.hairline());
     answer_col_ = vbox(10);
     answers_ = holder(answer_col_);
@@ -134,7 +150,7 @@ void StoryCard::show_story(const QString& cid, int, const QString& text,
     card_->stack()->addItem(row);
 
     CinemaFx::typewrite(body_, text, g.speech_speed(id), 0.3, [this] { scroll_->refit(); });
-    open_card(card_, {.width = CARD_W, .margin = 20, .fade_in = true}, Tap::Dismisses);
+    open_card(card_, {.width = CARD_W * k, .margin = 20, .fade_in = true}, Tap::Dismisses);
     card_->set_ignore_pointer(true);    // the catcher under it takes presses on it
     backdrop()->stackBefore(catcher_);  // the catcher lies over the dim
     CinemaFx::fade_in(this);
