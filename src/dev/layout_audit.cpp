@@ -117,9 +117,17 @@ QString box_shortfall(const Label* l, const std::vector<QRectF>& lines) {
     return {};
 }
 
-bool shows_cue(const QGraphicsItem* area) {
+// A scroll area cues what it cuts at each edge: the ▼ (its "scroll_cue") for
+// what lies below, the top fade once scrolled for what lies above.
+bool shows_cue(const QGraphicsItem* area, const QRectF& clip, const QRectF& ink) {
     const QGraphicsObject* o = area->toGraphicsObject();
-    return o && o->property("scroll_cue").toBool();
+    if (!o) return false;
+    const bool cut_below = ink.bottom() > clip.bottom() + SLACK;
+    const bool cut_above = ink.top() < clip.top() - SLACK;
+    auto* sa = dynamic_cast<const ScrollArea*>(o);
+    const bool above_ok = !cut_above || (sa && sa->top_fade());
+    const bool below_ok = !cut_below || o->property("scroll_cue").toBool();
+    return (cut_above || cut_below) && above_ok && below_ok;
 }
 
 bool names_a_key(const QString& s) {
@@ -227,7 +235,7 @@ struct Audit {
         for (const auto& [p, c] : clips_of(l)) {
             if (inside(c, ink)) continue;
             const bool scrolls = dynamic_cast<ScrollArea*>(p->toGraphicsObject());
-            if (scrolls && shows_cue(p)) return;
+            if (scrolls && shows_cue(p, c, ink)) return;
             if (scrolls && !c.intersects(ink)) {
                 // Wholly out of its area: said once for the area, below.
                 if (std::none_of(hidden.begin(), hidden.end(),

@@ -151,6 +151,14 @@ const std::vector<Case>& cases() {
          },
          false,
          {}},
+        {"an area scrolled to its end cutting a text at its faded top",
+         [](View* v, View*) {
+             scroll_with(v, {100, 100, 400, 100}, 300, [](Widget* c) {
+                 text(c, "上面一半", {0, 190});
+             })->set_scroll_y(200);
+         },
+         false,
+         {}},
         {"a button past the canvas edge",
          [](View* v, View*) {
              button(v, "出门", {1400, 700, 200, 80});
