@@ -173,8 +173,12 @@ QPointF StageView::float_point() const {
 
 QRectF StageView::panel_rect() const {
     const QSizeF s = size();
-    const qreal h = std::round(s.height() * (mobile() ? PANEL_SHARE_MOBILE : PANEL_SHARE));
     const qreal bottom = s.height() - bars_ - 14;
+    // Taller when the answers need it even at their least row (finger-sized
+    // rows on the phone), up to the top bar.
+    const qreal share = std::round(s.height() * (mobile() ? PANEL_SHARE_MOBILE : PANEL_SHARE));
+    const qreal most = bottom - std::max<qreal>(bars_, 24) - 18;
+    const qreal h = std::min(most, std::max(share, choices_h_ + HEAD_H + 6 + GAP + 2 * PAD_Y));
     return {SIDE, bottom - h, s.width() - 2 * SIDE, h};
 }
 
@@ -212,8 +216,23 @@ void StageView::place_head(const QRectF& in) {
     }
 }
 
+qreal StageView::least_choices_height(qreal cw) const {
+    Style& st = Style::get();
+    const qreal gap = st.touch_gap(6);
+    qreal h = 0;
+    for (auto* w : choice_items_)
+        h += (dynamic_cast<Button*>(w) ? st.touch(36) : fit_height(w, cw)) + gap;
+    return std::max<qreal>(0, h - gap);
+}
+
 void StageView::relayout() {
     if (!panel_) return;
+    choices_h_ = 0;
+    {
+        const QRectF wide = panel_rect();
+        const qreal bw = body_width();
+        choices_h_ = least_choices_height(wide.width() - 2 * PAD_X - bw - 24);
+    }
     const QRectF p = panel_rect();
     panel_->setGeometry(p);
     const QRectF in(PAD_X, PAD_Y, p.width() - 2 * PAD_X, p.height() - 2 * PAD_Y);

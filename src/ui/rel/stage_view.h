@@ -74,11 +74,14 @@ class StageView : public View {
     Widget* body_ = nullptr;
     QGraphicsLinearLayout* body_col_ = nullptr;
     qreal bars_ = 0;
+    qreal choices_h_ = 0;  // the least the answers need, for the panel's height
     bool heading_top_ = false;
 
   private:
     void place_head(const QRectF& inner);
     QRectF panel_rect() const;
+    // The answers' column at its least rows and gaps, at width cw.
+    qreal least_choices_height(qreal cw) const;
     QRectF portrait_rect() const;
 
     std::vector<QGraphicsWidget*> head_left_;
