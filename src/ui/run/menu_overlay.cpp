@@ -9,6 +9,7 @@
 
 #include "audio/music.h"
 #include "audio/sfx.h"
+#include "kit/modal_card.h"
 #include "kit/style.h"
 #include "model/game.h"
 #include "ui/common/dim_layer.h"
@@ -49,7 +50,7 @@ MenuOverlay::MenuOverlay(const Ctx& ctx, QGraphicsItem* parent) : View(parent), 
 
 void MenuOverlay::build() {
     Style& st = Style::get();
-    dim_ = new DimLayer(this, 0.45);
+    dim_ = new DimLayer(this, Backdrop::DIM);
     dim_->setOpacity(0.0);
     auto* fade = new QPropertyAnimation(dim_, "opacity", dim_);
     fade->setEndValue(1.0);
