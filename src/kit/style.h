@@ -114,6 +114,8 @@ class Style : public QObject {
     // physical px on a 540 px high phone) and the least room between two; the
     // desktop keeps its own sizes.
     static constexpr qreal TOUCH_MIN = 66, TOUCH_GAP = 12;
+    // The least room between a card and the canvas edge, in every arrangement.
+    static constexpr qreal CARD_EDGE = 24;
     qreal touch_min() const { return phone_arrangement() ? TOUCH_MIN : 0; }
     // A side (or a gap between neighbours), raised to the phone's least.
     qreal touch(qreal side) const { return std::max(side, touch_min()); }

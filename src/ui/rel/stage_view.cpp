@@ -173,7 +173,7 @@ QPointF StageView::float_point() const {
 
 QRectF StageView::panel_rect() const {
     const QSizeF s = size();
-    const qreal bottom = s.height() - bars_ - 14;
+    const qreal bottom = s.height() - bars_ - Style::CARD_EDGE;
     // Taller when the answers need it even at their least row (finger-sized
     // rows on the phone), up to the top bar.
     const qreal share = std::round(s.height() * (mobile() ? PANEL_SHARE_MOBILE : PANEL_SHARE));

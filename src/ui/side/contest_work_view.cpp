@@ -244,7 +244,7 @@ void ContestWorkView::relayout() {
         scroll->setMinimumHeight(want);
         scroll->setMaximumHeight(want);
         const qreal whole = fit_height(card_, cw);
-        const qreal over = whole - (size().height() - 40);
+        const qreal over = whole - (size().height() - 2 * Style::CARD_EDGE);
         if (over > 0) {
             const qreal h = std::max<qreal>(120, want - over);
             scroll->setMinimumHeight(h);
@@ -252,7 +252,8 @@ void ContestWorkView::relayout() {
         }
     }
     const qreal ch = fit_height(card_, cw);
-    card_->setPos((size().width() - cw) / 2, std::max<qreal>(10, (size().height() - ch) / 2));
+    card_->setPos((size().width() - cw) / 2,
+                  std::max<qreal>(Style::CARD_EDGE, (size().height() - ch) / 2));
     card_->setTransformOriginPoint(cw / 2, ch / 2);
 }
 
