@@ -1,6 +1,8 @@
 // Runs one driver script (tests/drive/README.md): feeds its input lines to
 // `deadline --drive` on a fresh save folder and checks every answer.
-//   drive_script DEADLINE SCRIPT
+//   drive_script DEADLINE SCRIPT [--audit-settles] [-- OPTION...]
+// --audit-settles checks after every settle that the layout audit finds
+// nothing; the options after -- go to every run, after the script's own.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -262,9 +264,37 @@ std::map<std::string, std::string> files_under(const fs::path& dir) {
 
 }  // namespace
 
+// Each settle followed by an audit that must answer no finding; the extra
+// options last in every run.
+void add_audits(std::vector<Run>& runs, bool audit, const std::vector<std::string>& extra) {
+    for (Run& run : runs) {
+        std::vector<Step> steps;
+        for (const Step& s : run.steps) {
+            steps.push_back(s);
+            if (audit && trim(s.input) == R"(["settle"])")
+                steps.push_back(Step{s.line, R"(["audit"])", '=', "[]"});
+        }
+        run.steps = std::move(steps);
+        run.options.insert(run.options.end(), extra.begin(), extra.end());
+    }
+}
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: drive_script DEADLINE SCRIPT\n";
+    bool audit = false;
+    std::vector<std::string> extra;
+    for (int i = 3; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--audit-settles") {
+            audit = true;
+        } else if (a == "--") {
+            extra.assign(argv + i + 1, argv + argc);
+            break;
+        } else {
+            argc = 0;
+        }
+    }
+    if (argc < 3) {
+        std::cerr << "usage: drive_script DEADLINE SCRIPT [--audit-settles] [-- OPTION...]\n";
         return 2;
     }
     const std::string exe = argv[1], script = argv[2];
@@ -275,6 +305,7 @@ int main(int argc, char** argv) {
         std::cerr << script << ": " << err << '\n';
         return 2;
     }
+    add_audits(runs, audit, extra);
     int failures = 0;
     std::vector<std::string> first_answers;
     std::map<std::string, std::string> first_files;
