@@ -153,27 +153,35 @@ class ScrollCue : public QGraphicsItem {
         const QRectF r = boundingRect();
         if (r.isEmpty() || (!area_->scroll_cue() && !area_->top_fade())) return;
         const qreal fade = std::min<qreal>(ScrollArea::FADE, r.height() / 3);
+        // Over a picture there is no colour to fade into: only the ▼ shows, on a plate.
         const QColor solid = area_->cue_color();
         QColor clear = solid;
         clear.setAlpha(0);
-        if (area_->top_fade()) {
+        if (solid.isValid() && area_->top_fade()) {
             QLinearGradient g(0, 0, 0, fade);
             g.setColorAt(0, solid), g.setColorAt(1, clear);
             p->fillRect(QRectF(0, 0, r.width(), fade), g);
         }
         if (!area_->scroll_cue()) return;
-        QLinearGradient g(0, r.bottom() - fade, 0, r.bottom());
-        g.setColorAt(0, clear), g.setColorAt(0.7, solid), g.setColorAt(1, solid);
-        p->fillRect(QRectF(0, r.bottom() - fade, r.width(), fade), g);
+        if (solid.isValid()) {
+            QLinearGradient g(0, r.bottom() - fade, 0, r.bottom());
+            g.setColorAt(0, clear), g.setColorAt(0.7, solid), g.setColorAt(1, solid);
+            p->fillRect(QRectF(0, r.bottom() - fade, r.width(), fade), g);
+        }
         // The ▼, drawn as a path so no font has to hold the glyph.
         const qreal w = ScrollArea::ARROW_W, h = w * 0.6;
-        const QPointF c(r.center().x(), r.bottom() - h / 2 - 3);
+        const QPointF c(r.center().x(), r.bottom() - h / 2 - 3 - (solid.isValid() ? 0 : 8));
+        p->setRenderHint(QPainter::Antialiasing);
+        if (!solid.isValid()) {
+            p->setPen(Qt::NoPen);
+            p->setBrush(QColor(0xFF, 0xFD, 0xF8, 235));
+            p->drawEllipse(c + QPointF(0, -1), w * 0.95, w * 0.95);
+        }
         QPainterPath tri;
         tri.moveTo(c + QPointF(-w / 2, -h / 2));
         tri.lineTo(c + QPointF(w / 2, -h / 2));
         tri.lineTo(c + QPointF(0, h / 2));
         tri.closeSubpath();
-        p->setRenderHint(QPainter::Antialiasing);
         p->fillPath(tri, QColor(0x8A, 0x6F, 0x66));
     }
     void resized() { prepareGeometryChange(); }
@@ -198,12 +206,13 @@ void ScrollArea::set_cue_color(const QColor& c) {
 
 QColor ScrollArea::cue_color() const {
     if (cue_color_.isValid()) return cue_color_;
-    QColor bg(0xFF, 0xFF, 0xFF, 240);  // the kit's paper
+    QColor bg;
     for (QGraphicsItem* it = parentItem(); it; it = it->parentItem())
         if (auto* pn = dynamic_cast<Panel*>(it); pn && pn->box().bg.alpha() >= 200) {
             bg = pn->box().bg;
             break;
         }
+    if (!bg.isValid()) return {};
     // A nearly opaque panel shows a little of the dim beneath it: the fade takes
     // the colour seen, made opaque, so it does not paint a lighter band.
     const qreal a = bg.alphaF();

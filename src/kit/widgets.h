@@ -272,7 +272,8 @@ class ScrollArea : public Widget {
     bool scroll_cue() const { return cue_below_; }
     // Scrolled down from the top: the top edge fades.
     bool top_fade() const { return cue_above_; }
-    // The colour the content fades into; by default the nearest opaque panel's.
+    // The colour the content fades into; by default the nearest opaque panel's,
+    // none over a picture (the ▼ then shows on a plate, with no fade).
     void set_cue_color(const QColor& c);
     QColor cue_color() const;
 

@@ -517,4 +517,7 @@ TEST(KitScrollArea, CueFollowsTheTextAndFadesIntoItsPanel) {
     EXPECT_EQ(seen, std::vector<bool>({true, false}));
     pair.scroll->set_cue_color(Style::SKY);
     EXPECT_EQ(pair.scroll->cue_color(), Style::SKY);
+    // Over a picture, with no panel beneath, there is nothing to fade into.
+    auto* bare = new ScrollArea(st.root);
+    EXPECT_FALSE(bare->cue_color().isValid());
 }
