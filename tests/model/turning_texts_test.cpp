@@ -1,7 +1,8 @@
 // Texts said again and again over a run, on the shipped tables: her message
 // the day after a date, her message after a delivery, the chat's follow-ups
-// and her answer when the player replies to her message. None comes back before her whole list has been said, none twice
-// running, and the place in each list survives a reload.
+// and her answer when the player replies to her message. None comes back
+// before her whole list has been said, none twice running, and the place in
+// each list survives a reload.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -343,8 +344,11 @@ TEST(TurningTables, HerAnswerFallsBackWhenHerListGivesNothing) {
          night_said},
         {"evening with a single night text", day, R"({"yu": "「晚安。」"})", 2, fixed},
         {"no lists at all", "{}", "{}", 0, fixed},
-        {"entries that are not texts passed over", day, R"({"yu": [3, "「一。」", null, "", "「二。」"]})",
-         2, {"「一。」", "「二。」", "「一。」"}},
+        {"entries that are not texts passed over",
+         day,
+         R"({"yu": [3, "「一。」", null, "", "「二。」"]})",
+         2,
+         {"「一。」", "「二。」", "「一。」"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
