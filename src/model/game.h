@@ -310,6 +310,10 @@ class Game {
     // A copy of the reply buttons for her message; may be empty.
     Record msg_options(const std::string& cid, const std::string& text) const;
     void resolve_msg(int aff, int bonus);
+    // Her answer to the reply: the reply's own line, else before the evening
+    // the next of her daytime list, else the next of her night list. The list
+    // it came from moves on; saves, no notice.
+    std::string answer_msg(const std::string& cid, const std::string& reply_follow);
     int unread_count() const;
     void mark_read(const std::string& cid);  // saves, no notice
     // The room's own writes to the slot, which is never saved.

@@ -180,6 +180,23 @@ void Game::take_turn(const Record& list, const std::string& key) {
     s_.line_turns.set(key, turns < kCountMax ? turns + 1 : turns % n + 1);
 }
 
+std::string Game::answer_msg(const std::string& cid, const std::string& reply_follow) {
+    if (!reply_follow.empty()) return reply_follow;
+    // Before the evening her daytime list; without one, her night list stands in.
+    const std::pair<const Record*, const char*> lists[] = {{&t_.follow_day, "follow_day_"},
+                                                           {&t_.msg_follow, "goodnight_"}};
+    for (size_t i = phase() < 2 ? 0 : 1; i < 2; ++i) {
+        const Record& list = get_list(*lists[i].first, cid);
+        const std::string key = lists[i].second + cid;
+        std::string line = turn_text(list, key);
+        if (line.empty()) continue;
+        take_turn(list, key);
+        save_game();
+        return line;
+    }
+    return "她回了个晚安。";
+}
+
 void Game::set_pending_msg(const std::string& cid, const std::string& text) {
     s_.pending_msg = Record{{"cid", cid}, {"text", text}};
 }

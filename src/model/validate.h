@@ -34,6 +34,10 @@ inline constexpr int kDeadlineDay = 30;
 inline constexpr size_t kAfterDateTexts = kDeadlineDay - 1;
 inline constexpr size_t kThanksPerStars = 6;
 inline constexpr size_t kFollowupsPerTone = 4;
+// Her answers to the player's replies to her messages: one most evenings,
+// fewer in the day.
+inline constexpr size_t kGoodnightTexts = 12;
+inline constexpr size_t kDayAnswerTexts = 5;
 // Each text of the table found again further on, in any entry: {where, what}.
 std::vector<std::pair<std::string, std::string>> repeated_texts(const Record& table);
 // The first listed word, or a year other than kRunYear, found in the text; "" for none.

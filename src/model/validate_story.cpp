@@ -435,9 +435,13 @@ void Checker::message_tables() {
     per_char("msg_replies.json", t.msg_replies,
              [&](const Record& c, const std::string& w) { reply_options(c, w); });
     per_char("msg_follow.json", t.msg_follow,
-             [&](const Record& c, const std::string& w) { text_entry(c, w); });
+             [&](const Record& c, const std::string& w) { text_list(c, w, kGoodnightTexts); });
+    for (const auto& [where, what] : repeated_texts(t.msg_follow))
+        fail("msg_follow.json: " + where, what);
     per_char("follow_day.json", t.follow_day,
-             [&](const Record& c, const std::string& w) { text_list(c, w, 1); });
+             [&](const Record& c, const std::string& w) { text_list(c, w, kDayAnswerTexts); });
+    for (const auto& [where, what] : repeated_texts(t.follow_day))
+        fail("follow_day.json: " + where, what);
     if (!t.msg_reply_rules.is_array() || t.msg_reply_rules.empty())
         fail("msg_reply_rules.json", "is missing or empty");
     for (size_t i = 0; t.msg_reply_rules.is_array() && i < t.msg_reply_rules.size(); ++i) {

@@ -342,29 +342,7 @@ TEST(PhoneRules, TopicsOfferedAreDistinct) {
     EXPECT_EQ(pick_topics(5, below), (std::vector<int>{4, 1, 0}));
 }
 
-TEST(PhoneRules, MessageFollowLineByPhase) {
-    const std::vector<std::string> day = {"「下午见。」", "「收到。」"};
-    const auto second = [](int n) { return n - 1; };
-    struct Case {
-        const char* name;
-        std::string own;
-        int phase;
-        std::vector<std::string> day_lines;
-        std::string usual;
-        std::string want;
-    };
-    const Case cases[] = {
-        {"the reply's own line first", "「好。」", 0, day, "「晚安。」", "「好。」"},
-        {"own line also in the evening", "「好。」", 2, day, "「晚安。」", "「好。」"},
-        {"morning: a daytime line", "", 0, day, "「晚安。」", "「收到。」"},
-        {"afternoon: a daytime line", "", 1, day, "「晚安。」", "「收到。」"},
-        {"evening: her usual line", "", 2, day, "「晚安。」", "「晚安。」"},
-        {"no daytime lines: her usual line", "", 0, {}, "「晚安。」", "「晚安。」"},
-        {"nothing at all", "", 1, {}, "", "她回了个晚安。"},
-        {"evening and nothing", "", 2, day, "", "她回了个晚安。"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(msg_follow_line(c.own, c.phase, c.day_lines, c.usual, second), c.want) << c.name;
+TEST(PhoneRules, MessageCloseCaptionByPhase) {
     for (int phase : {0, 1}) EXPECT_EQ(msg_close_caption(phase), "好 的");
     EXPECT_EQ(msg_close_caption(2), "晚 安");
 }

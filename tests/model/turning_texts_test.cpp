@@ -1,7 +1,8 @@
 // Texts said again and again over a run, on the shipped tables: her message
-// the day after a date, her message after a delivery and the chat's
-// follow-ups. None comes back before her whole list has been said, none twice
-// running, and the place in each list survives a reload.
+// the day after a date, her message after a delivery, the chat's follow-ups
+// and her answer when the player replies to her message. None comes back
+// before her whole list has been said, none twice running, and the place in
+// each list survives a reload.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -73,6 +74,13 @@ class TurningTexts : public ::testing::Test {
     PlainPort port_;
     std::unique_ptr<Game> game_;
 };
+
+// The time of day by what is left of the stamina: 0 morning, 1 afternoon, 2 evening.
+void set_phase(Game& g, int phase) {
+    const int most = g.stamina_max();
+    g.edit().stamina = phase == 0 ? most : phase == 1 ? most / 2 : 0;
+    ASSERT_EQ(g.phase(), phase);
+}
 
 // Said over twice her list and one more: the list whole and in order first,
 // then again, never the same text twice running.
@@ -169,6 +177,57 @@ TEST_F(TurningTexts, AfterADeliveryHerMessageTurnsByTheStarsGiven) {
     EXPECT_EQ(delivery("zhi", 3), high[2]);
 }
 
+TEST_F(TurningTexts, HerAnswerToAReplyIsTheNextOfHerListForTheTimeOfDay) {
+    struct Case {
+        const char* when;
+        int phase;
+        Record Tables::*table;
+        size_t least;  // enough that a run seldom comes round again
+    };
+    const Case cases[] = {
+        {"morning", 0, &Tables::follow_day, 5},
+        {"afternoon", 1, &Tables::follow_day, 5},
+        {"evening", 2, &Tables::msg_follow, 12},
+    };
+    for (const Case& c : cases)
+        for (const char* cid : kCast) {
+            SCOPED_TRACE(std::string(c.when) + " " + cid);
+            s().line_turns.clear();
+            const auto list = texts_of(get_list(g().tables().*c.table, cid));
+            EXPECT_GE(list.size(), c.least);
+            std::vector<std::string> said;
+            for (size_t i = 0; i < 2 * list.size() + 1; ++i) {
+                set_phase(g(), c.phase);
+                said.push_back(g().answer_msg(cid, ""));
+            }
+            expect_turning(said, list);
+        }
+}
+
+TEST_F(TurningTexts, HerAnswerListsTurnApartAndKeepTheirPlaceOverAReload) {
+    const auto day = texts_of(get_list(g().tables().follow_day, "su"));
+    const auto night = texts_of(get_list(g().tables().msg_follow, "su"));
+    // The reply's own answer comes first, at any time, and moves no list.
+    for (int phase : {0, 2}) {
+        set_phase(g(), phase);
+        EXPECT_EQ(g().answer_msg("su", "「好。」"), "「好。」");
+    }
+    set_phase(g(), 2);
+    EXPECT_EQ(g().answer_msg("su", ""), night[0]);
+    set_phase(g(), 0);
+    EXPECT_EQ(g().answer_msg("su", ""), day[0]);
+    set_phase(g(), 2);
+    EXPECT_EQ(g().answer_msg("su", ""), night[1]);
+    EXPECT_EQ(g().answer_msg("boss", ""), texts_of(get_list(g().tables().msg_follow, "boss"))[0])
+        << "each of them turns her own";
+    // Each answer saves: a new Game over the save goes on from there.
+    start();
+    set_phase(g(), 2);
+    EXPECT_EQ(g().answer_msg("su", ""), night[2]);
+    set_phase(g(), 1);
+    EXPECT_EQ(g().answer_msg("su", ""), day[1]);
+}
+
 // The follow-ups on a day when she answered the given topic.
 Record followups_on(Game& g, const std::string& cid, int day, int topic) {
     g.edit().day = day;
@@ -256,6 +315,49 @@ TEST(TurningTables, AMalformedListGivesNoTextOrOnlyItsTexts) {
             said.push_back(g.after_date_text("yu"));
             g.clear_after_date_msg();
             EXPECT_TRUE(g.state().after_date_msg.empty());
+        }
+        EXPECT_EQ(said, c.said);
+    }
+}
+
+// Her answer to a reply on tables that give less: the daytime list missing
+// or broken leaves the night one, and with neither she answers a fixed line.
+TEST(TurningTables, HerAnswerFallsBackWhenHerListGivesNothing) {
+    const char* day = R"({"yu": ["「下午见。」", "「收到。」"]})";
+    const char* night = R"({"yu": ["「晚安。」", "「睡吧。」"]})";
+    const std::vector<std::string> day_said = {"「下午见。」", "「收到。」", "「下午见。」"};
+    const std::vector<std::string> night_said = {"「晚安。」", "「睡吧。」", "「晚安。」"};
+    const std::vector<std::string> fixed(3, "她回了个晚安。");
+    struct Case {
+        const char* why;
+        const char* follow_day;
+        const char* msg_follow;
+        int phase;
+        std::vector<std::string> said;  // three answers
+    };
+    const Case cases[] = {
+        {"morning: her daytime list", day, night, 0, day_said},
+        {"afternoon: her daytime list", day, night, 1, day_said},
+        {"evening: her night list", day, night, 2, night_said},
+        {"no daytime list: the night one", R"({"yu": []})", night, 0, night_said},
+        {"a daytime text, not a list: the night one", R"({"yu": "「收到。」"})", night, 1,
+         night_said},
+        {"evening with a single night text", day, R"({"yu": "「晚安。」"})", 2, fixed},
+        {"no lists at all", "{}", "{}", 0, fixed},
+        {"entries that are not texts passed over",
+         day,
+         R"({"yu": [3, "「一。」", null, "", "「二。」"]})",
+         2,
+         {"「一。」", "「二。」", "「一。」"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        World w(Files{{"follow_day.json", c.follow_day}, {"msg_follow.json", c.msg_follow}});
+        Game& g = w.g();
+        std::vector<std::string> said;
+        for (int i = 0; i < 3; ++i) {
+            set_phase(g, c.phase);
+            said.push_back(g.answer_msg("yu", ""));
         }
         EXPECT_EQ(said, c.said);
     }

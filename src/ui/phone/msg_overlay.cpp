@@ -106,9 +106,7 @@ void MsgOverlay::pick(int index) {
     g.resolve_msg(aff, get_int(reply, "bonus", 0));
     ctx_.play("good");
     const std::string cid = cid_.toStdString();
-    const std::string follow = msg_follow_line(
-        get_str(reply, "follow"), g.phase(), get_str_list(g.tables().follow_day, cid),
-        get_str(g.tables().msg_follow, cid), [&g](int n) { return g.rng().below(n); });
+    const std::string follow = g.answer_msg(cid, get_str(reply, "follow"));
     answer(qs(follow), aff);
 }
 

@@ -214,17 +214,6 @@ std::string chat_refusal(const Game& g, const std::string& cid) {
 
 // ---- message card ----
 
-std::string msg_follow_line(const std::string& reply_follow, int phase,
-                            const std::vector<std::string>& day_lines, const std::string& usual,
-                            const std::function<int(int)>& below) {
-    if (!reply_follow.empty()) return reply_follow;
-    if (phase < 2 && !day_lines.empty())
-        return day_lines[static_cast<size_t>(
-            std::clamp(below(int(day_lines.size())), 0, int(day_lines.size()) - 1))];
-    if (!usual.empty()) return usual;
-    return "她回了个晚安。";
-}
-
 Record msg_replies(const Game& g, const std::string& cid, const std::string& text) {
     Record opts = g.msg_options(cid, text);
     if (opts.is_array() && !opts.empty()) return opts;

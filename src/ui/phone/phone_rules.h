@@ -89,11 +89,6 @@ std::vector<int> pick_topics(int count, const std::function<int(int)>& below);
 std::string chat_refusal(const Game& g, const std::string& cid);
 
 // ---- message card ----
-// Her answer after a reply: the reply's own follow line, else (before the
-// evening) one of her daytime lines, else her usual line, else a fixed one.
-std::string msg_follow_line(const std::string& reply_follow, int phase,
-                            const std::vector<std::string>& day_lines, const std::string& usual,
-                            const std::function<int(int)>& below);
 // The replies offered: msg_options, else the three fixed ones.
 Record msg_replies(const Game& g, const std::string& cid, const std::string& text);
 // The closing caption: "晚 安" in the evening, else "好 的".
