@@ -1,10 +1,12 @@
 // The kit's small animations: button feedback, entrances, pulses, floating
 // gains and sparkle bursts. Every tween is a child of the object it moves.
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
+#include <QVariantAnimation>
 #include <cmath>
 
 #include "kit/style.h"
@@ -243,6 +245,30 @@ void Style::scale_control(QGraphicsObject* node, double target, double duration,
     center_pivot(node);
     stop_kept(node, KEPT_SCALE);
     keep(tween(node, "scale", target, duration, curve), KEPT_SCALE);
+}
+
+void Style::shake(QGraphicsObject* node, QPointF swing, int times, double step) {
+    if (!node || times <= 0) return;
+    // Window pixels per unit of the node's position, as its parent is shown.
+    qreal px = 1;
+    if (node->scene() && !node->scene()->views().isEmpty()) {
+        const QTransform view = node->scene()->views().first()->viewportTransform();
+        const QTransform t = node->parentItem() ? node->parentItem()->deviceTransform(view) : view;
+        px = std::max(1e-6, std::hypot(t.m11(), t.m12()));
+    }
+    const QPointF home = node->pos();
+    const int legs = 2 * times + 1;
+    auto* a = new QVariantAnimation(node);
+    a->setDuration(std::max(0, ms(step * legs)));
+    a->setStartValue(QPointF());
+    a->setEndValue(QPointF());
+    for (int i = 0; i < 2 * times; ++i) a->setKeyValueAt((i + 1.0) / legs, i % 2 ? -swing : swing);
+    QPointer<QGraphicsObject> guard(node);
+    QObject::connect(a, &QVariantAnimation::valueChanged, node, [guard, home, px](const QVariant& v) {
+        const QPointF d = v.toPointF() * px;
+        if (guard) guard->setPos(home + QPointF(std::round(d.x()), std::round(d.y())) / px);
+    });
+    a->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void Style::hover_pop(Widget* node, double amount) {

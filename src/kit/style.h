@@ -154,6 +154,11 @@ class Style : public QObject {
     static void scale_control(QGraphicsObject* node, double target, double duration,
                               QEasingCurve::Type curve = QEasingCurve::OutQuad);
     static void hover_pop(Widget* node, double amount = 1.02);
+    // Jolts a node to +swing and -swing `times` times, a `step` each way, then home.
+    // Its offsets keep to whole pixels of the window: its cached texts and
+    // pictures are then only moved, never drawn again for a fraction of one.
+    static void shake(QGraphicsObject* node, QPointF swing = {6, -3}, int times = 3,
+                      double step = 0.04);
     // A looping gentle swell; nothing in the game uses it yet.
     static void breathe(QGraphicsObject* node, double amount = 1.03, double period = 2.4);
     void float_text(QGraphicsItem* parent, const QString& text, QPointF at,

@@ -125,8 +125,11 @@ void Picture::set_side(qreal side) {
 
 void Picture::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     if (!file_.isEmpty() && natural_.isValid()) {
+        // Whole pixels up, past the rounding a pop's scale leaves in k: a size
+        // a hair over a whole pixel would read the picture a second time.
         const qreal k = view_scale(p, this);
-        const QSize want(int(std::ceil(size().width() * k)), int(std::ceil(size().height() * k)));
+        const QSize want(int(std::ceil(size().width() * k - 1e-6)),
+                         int(std::ceil(size().height() * k - 1e-6)));
         if (!want.isEmpty() && want != asked_) {
             pm_ = pictures().load(file_, want);
             asked_ = want;

@@ -517,29 +517,9 @@ void ResultScreen::start_stamp() {
         a->setEndValue(1.0);
         a->setDuration(180);
         a->setEasingCurve(QEasingCurve::InQuad);
-        connect(a, &QPropertyAnimation::finished, this, [this] { shake(); });
+        connect(a, &QPropertyAnimation::finished, this, [this] { Style::shake(card_); });
         a->start(QAbstractAnimation::DeleteWhenStopped);
     });
-}
-
-void ResultScreen::shake() {
-    const QPointF home = card_->pos();
-    auto* seq = new QSequentialAnimationGroup(card_);
-    QPointF from = home;
-    auto step = [&](QPointF to) {
-        auto* a = new QPropertyAnimation(card_, "pos");
-        a->setStartValue(from);
-        a->setEndValue(to);
-        a->setDuration(40);
-        seq->addAnimation(a);
-        from = to;
-    };
-    for (int i = 0; i < 3; ++i) {
-        step(home + QPointF(6, -3));
-        step(home + QPointF(-6, 3));
-    }
-    step(home);
-    seq->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 }  // namespace dl

@@ -64,7 +64,6 @@ class ResultScreen : public View {
     Widget* footer();
     void show_card();
     void start_stamp();
-    void shake();
 
     Ctx ctx_;
     dl::Record order_;

@@ -28,13 +28,11 @@ std::string damaged_save_note(const Record& damaged) {
            (get_int(damaged, "backup", 0) > 0 ? "\n可以从最近的备份继续" : "");
 }
 
-// Darkens the lower part of the screen toward its edge.
+// Darkens the lower part of the screen toward its edge. A gradient fill is
+// cheap to draw where the petals pass: it keeps no half-window picture.
 class Shade : public Widget {
   public:
-    explicit Shade(QGraphicsItem* parent) : Widget(parent) {
-        set_ignore_pointer(true);
-        setCacheMode(DeviceCoordinateCache);
-    }
+    explicit Shade(QGraphicsItem* parent) : Widget(parent) { set_ignore_pointer(true); }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         QLinearGradient g(rect().topLeft(), rect().bottomLeft());
         QColor c = Style::INK;
@@ -51,9 +49,9 @@ class Shade : public Widget {
 // The logo picture, scaled smoothly into whatever box it is given.
 class Logo : public Picture {
   public:
-    Logo(QGraphicsItem* parent, const QString& file) : Picture(file, 0, parent) {
-        setCacheMode(DeviceCoordinateCache);
-    }
+    // No item cache: the picture is read at the size it is shown, a second
+    // copy of it would only be blitted the same way.
+    Logo(QGraphicsItem* parent, const QString& file) : Picture(file, 0, parent) {}
     QSizeF fit(QSizeF box) const {
         const QSize own = natural_size();
         if (own.isEmpty()) return {};
@@ -74,7 +72,7 @@ void TitleScreen::build() {
         // The vignette is drawn into the backdrop's one picture.
         auto* cover = new CoverPicture(this);
         cover->set_file(st.asset(QStringLiteral("assets/title_base.jpg")),
-                        [](QSize s) { return CinemaFx::vignette_picture(s, VIGNETTE); });
+                        [](QSize s) { return CinemaFx::vignette_shading(s, VIGNETTE); });
         backdrop_ = true;
     } else {
         CinemaFx::vignette(this, VIGNETTE);

@@ -208,7 +208,7 @@ TEST(KitCinema, CoverFromFileDrawsAsPictureAndVignette) {
         new CoverPicture(apart.root, QPixmap::fromImage(src));
         CinemaFx::vignette(apart.root, 0.3);
         auto* cover = new CoverPicture(joined.root);
-        cover->set_file(file, [](QSize s) { return CinemaFx::vignette_picture(s, 0.3); });
+        cover->set_file(file, [](QSize s) { return CinemaFx::vignette_shading(s, 0.3); });
         EXPECT_TRUE(cover->has_picture());
         EXPECT_EQ(frame(joined, window), frame(apart, window)) << window.width();
     }

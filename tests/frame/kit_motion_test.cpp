@@ -2,9 +2,12 @@
 // texts and sparkles, each run to its end instead of waited for.
 #include <gtest/gtest.h>
 
+#include <QGraphicsRectItem>
 #include <QPauseAnimation>
 #include <QSequentialAnimationGroup>
 
+#include "kit/clock.h"
+#include "kit/game_window.h"
 #include "kit/style.h"
 #include "kit_util.h"
 
@@ -253,4 +256,53 @@ TEST(KitMotion, SparkleBurst) {
     EXPECT_EQ(sides[0], 5);
     EXPECT_EQ(sides[1], 8);
     EXPECT_EQ(sides[2], 11);
+}
+
+namespace {
+
+// A cached rectangle that counts how often it is drawn into its cache.
+class CountedRect : public QGraphicsRectItem {
+  public:
+    using QGraphicsRectItem::QGraphicsRectItem;
+    int paints = 0;
+    void paint(QPainter* p, const QStyleOptionGraphicsItem* o, QWidget* w) override {
+        ++paints;
+        QGraphicsRectItem::paint(p, o, w);
+    }
+};
+
+}  // namespace
+
+// A card that shakes moves its cached contents by whole window pixels: a
+// fraction of one would draw every text on it again each frame of the shake.
+TEST(KitMotion, ShakeMovesCachedContentWithoutRedrawingIt) {
+    for (const QSize window : {QSize(1920, 1080), QSize(2560, 1440), QSize(1366, 768)}) {
+        SCOPED_TRACE(window.width());
+        clock::set_stepped(true);
+        GameWindow w;
+        w.resize(window);
+        w.fit_to(window);
+        auto* card = new Widget(w.root());
+        card->setGeometry(QRectF(300.3, 200.7, 400, 300));
+        card->setScale(0.97);
+        auto* text = new CountedRect(QRectF(10, 10, 200, 40), card);
+        text->setBrush(Qt::darkRed);
+        text->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        const QPointF home = card->pos();
+        QImage frame(window, QImage::Format_ARGB32_Premultiplied);
+        w.viewport()->render(&frame);
+        Style::shake(card);
+        qreal left = 0, right = 0;
+        for (int f = 0; f < 24; ++f) {
+            clock::step(1.0 / 60);
+            left = std::min(left, card->x() - home.x());
+            right = std::max(right, card->x() - home.x());
+            w.viewport()->render(&frame);
+        }
+        EXPECT_EQ(text->paints, 1);
+        EXPECT_LT(left, -4);  // it swung both ways, about its swing
+        EXPECT_GT(right, 4);
+        EXPECT_EQ(card->pos(), home);
+        clock::set_stepped(false);
+    }
 }

@@ -165,3 +165,29 @@ TEST(FilePictures, ACoverReadInBandsMatchesTheWholePicture) {
 }
 
 }  // namespace
+
+// A picture popping in (its own scale under way) asks for the same pixels as
+// at rest: one read and one kept copy, not a second a pixel wider.
+TEST(FilePictures, APopDoesNotAskForAnotherSize) {
+    Files f;
+    const QString big = write_picture(f.dir, "big.png", {1000, 500});
+    for (const qreal zoom : {2.0 / 3.0, 4.0 / 3.0, 1.0}) {
+        SCOPED_TRACE(zoom);
+        pictures().clear();
+        QGraphicsScene scene;
+        auto* pic = new Picture(big);
+        scene.addItem(pic);
+        pic->resize(648, 303);
+        pic->setTransformOriginPoint(324, 151.5);
+        const QSize out = (pic->size() * zoom).toSize();
+        QImage img(out, QImage::Format_ARGB32_Premultiplied);
+        for (const qreal pop : {0.965, 0.99, 1.0}) {
+            pic->setScale(pop);
+            QPainter p(&img);
+            scene.render(&p, QRectF(QPointF(0, 0), QSizeF(out)),
+                         QRectF(QPointF(0, 0), pic->size()));
+        }
+        EXPECT_EQ(pic->pixmap().size(), out);
+        EXPECT_EQ(pictures().kept(), 1);
+    }
+}

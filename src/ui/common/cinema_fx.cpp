@@ -397,8 +397,8 @@ QGraphicsObject* fade_in(QGraphicsItem* parent) {
     return cover;
 }
 
-QImage vignette_picture(QSize s, double strength) {
-    // Computed at half size and smoothed up: the shading has no edges.
+QImage vignette_shading(QSize s, double strength) {
+    // Computed at half size: the shading has no edges.
     const QSize half((s.width() + 1) / 2, (s.height() + 1) / 2);
     QImage img(half, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < half.height(); ++y) {
@@ -410,7 +410,16 @@ QImage vignette_picture(QSize s, double strength) {
                           int(c.a * 255 + 0.5));
         }
     }
-    return img.scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return img;
+}
+
+QImage vignette_picture(QSize s, double strength) {
+    QImage img(s, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(QPointF(), QSizeF(s)), vignette_shading(s, strength));
+    return img;
 }
 
 QGraphicsObject* vignette(QGraphicsItem* parent, double strength) {

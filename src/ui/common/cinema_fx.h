@@ -22,8 +22,12 @@ QGraphicsObject* bokeh(QGraphicsItem* parent, int amount = 16);
 void letterbox(QGraphicsItem* parent, qreal height = 42);
 QGraphicsObject* fade_in(QGraphicsItem* parent);
 QGraphicsObject* vignette(QGraphicsItem* parent, double strength = 0.55);
-// The vignette as one picture of the device size given (what the layer draws).
+// The vignette as one picture of the device size given (what the layer draws):
+// its shading stretched smoothly over that size.
 QImage vignette_picture(QSize device, double strength);
+// The shading alone, at half the device size: whoever draws it stretches it
+// over the device size, and no full-size copy of it need ever exist.
+QImage vignette_shading(QSize device, double strength);
 // Lays out the whole text at once and reveals it on the frame clock; then
 // (or when it is finished early) runs then.
 void typewrite(Label* label, const QString& text, double chars_per_second = 55, double delay = 0.15,

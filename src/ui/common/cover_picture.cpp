@@ -96,16 +96,23 @@ void CoverPicture::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     const QSize want(int(std::ceil(dev.right())) - at.x(), int(std::ceil(dev.bottom())) - at.y());
     if (want.isEmpty()) return;
     if (shown_.size() != want) {
-        shown_ = QImage(want, QImage::Format_ARGB32_Premultiplied);
-        shown_.fill(Qt::transparent);
+        // A cover whose edges fall on whole pixels is opaque to the last one:
+        // it needs no alpha, and three bytes a pixel keep a quarter less.
+        const bool whole = QRectF(at, want) == dev;
+        shown_ = QImage(want, whole ? QImage::Format_RGB888 : QImage::Format_ARGB32_Premultiplied);
+        shown_.fill(Qt::transparent);  // black where there is no alpha: all drawn over
         QPainter c(&shown_);
         c.setRenderHints(p->renderHints());
         c.setWorldTransform(t * QTransform::fromTranslate(-at.x(), -at.y()));
         draw_file_cover(&c);
         if (overlay_) {
             c.setWorldTransform(QTransform());
-            c.drawImage(QPointF(std::floor(dev.left()) - at.x(), std::floor(dev.top()) - at.y()),
-                        overlay_(QSize(int(std::ceil(dev.width())), int(std::ceil(dev.height())))));
+            c.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QSize over(int(std::ceil(dev.width())), int(std::ceil(dev.height())));
+            c.drawImage(QRectF(QPointF(std::floor(dev.left()) - at.x(),
+                                       std::floor(dev.top()) - at.y()),
+                               QSizeF(over)),
+                        overlay_(over));
         }
     }
     p->save();

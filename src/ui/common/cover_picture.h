@@ -20,8 +20,9 @@ class CoverPicture : public Widget {
     void set_pixmap(const QPixmap& pm);
     bool has_picture() const { return !pm_.isNull() || !file_.isEmpty() || !source_.isEmpty(); }
     // Only the picture at the window's resolution is kept: the file is read
-    // again when that size changes. An overlay of the device size given (a
-    // vignette) may be drawn into that same picture.
+    // again when that size changes. An overlay (a vignette) made for the device
+    // size given may be drawn into that same picture, stretched smoothly over
+    // that size: it may be made smaller than the size itself.
     void set_file(const QString& file, std::function<QImage(QSize)> overlay = {});
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override;
 

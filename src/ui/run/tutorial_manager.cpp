@@ -315,7 +315,7 @@ void TutorialManager::start_for_room() {
 }
 
 void TutorialManager::hide_tutorial() {
-    build_once();
+    // Nothing to hide before it first shows: the title builds none of its texts.
     hide_all();
 }
 
