@@ -44,6 +44,7 @@ const OpRegistrar reg({
     {"msg_type", bind(&Game::msg_type)},
     {"msg_options", bind(&Game::msg_options)},
     {"resolve_msg", bind(&Game::resolve_msg)},
+    {"answer_msg", bind(&Game::answer_msg)},
     {"unread_count", bind(&Game::unread_count)},
     {"mark_read", bind(&Game::mark_read)},
     // The message slot is state, not an operation.

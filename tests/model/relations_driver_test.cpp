@@ -44,6 +44,7 @@ TEST_F(RelationsDriver, AFirstMonthWithHerRunsThroughTheDriver) {
         {R"(["unread_count"])", "1"},
         {R"(["msg_options","rin","谢谢你一直在。"])", "[]"},
         {R"(["resolve_msg",2,0])", "null"},
+        {R"(["answer_msg","rin","那就说好了。"])", R"("那就说好了。")"},
         {R"(["mark_read","rin"])", "null"},
         {R"(["get","unread"])", R"({"rin":0})"},
         {R"(["pending_character_story"])", "{}"},
