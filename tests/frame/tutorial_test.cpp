@@ -51,16 +51,18 @@ TEST(TutorialSpot, PiecesGoAroundTheHole) {
         bool down;
         qreal card_y;  // with a card 100 high on 1440x810
     };
+    // The card keeps its margin from the canvas edge, at the bottom or the top.
+    constexpr qreal TOP = TutorialManager::CARD_MARGIN, BOTTOM = 810 - 100 - TOP;
     const Case cases[] = {
-        {"upper half: card at the bottom", {600, 300, 200, 80}, {590, 290, 220, 100}, true, 694},
-        {"lower half: card at the top", {600, 500, 200, 80}, {590, 490, 220, 100}, true, 16},
+        {"upper half: card at the bottom", {600, 300, 200, 80}, {590, 290, 220, 100}, true, BOTTOM},
+        {"lower half: card at the top", {600, 500, 200, 80}, {590, 490, 220, 100}, true, TOP},
         {"high: arrow below, card at the bottom",
          {600, 40, 200, 40},
          {590, 30, 220, 60},
          false,
-         694},
-        {"clamped to the canvas", {-30, 780, 100, 60}, {0, 770, 80, 40}, true, 16},
-        {"fractions round outward", {100.4, 200.6, 50, 50}, {90, 190, 71, 71}, true, 694},
+         BOTTOM},
+        {"clamped to the canvas", {-30, 780, 100, 60}, {0, 770, 80, 40}, true, TOP},
+        {"fractions round outward", {100.4, 200.6, 50, 50}, {90, 190, 71, 71}, true, BOTTOM},
     };
     for (const auto& c : cases) {
         const SpotLayout s = spot_layout(c.target, {1440, 810}, {TutorialManager::CARD_W, 100});

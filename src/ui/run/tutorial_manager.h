@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "kit/style.h"
 #include "kit/widgets.h"
 #include "model/signal.h"
 #include "ui/common/ctx.h"
@@ -68,7 +69,8 @@ class TutorialManager : public Widget {
     static constexpr qreal LEVEL = 20;
     static constexpr double POLL_S = 0.12;
     static constexpr qreal CARD_W = 560;
-    static constexpr qreal CARD_MARGIN = 16;  // the hint card's least distance to the canvas' edge
+    // The hint card's least distance to the canvas' edge.
+    static constexpr qreal CARD_MARGIN = Style::CARD_EDGE;
     // The skip button's height in the phone arrangement: 44 physical px at
     // the smallest phone window (540 px high for the 810 canvas).
     static constexpr qreal PHONE_SKIP_H = 66;
