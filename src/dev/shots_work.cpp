@@ -84,13 +84,12 @@ const ShotRegistrar work_spring_shot("work_screen_spring", [](const Ctx& c) {
     begin_commission(c.game, "x1");
     return new Stage(new WorkScreen(c), [](View* v) {
         auto* w = static_cast<WorkScreen*>(v);
-        auto* n = new int(0);
-        clock::every_frame(w, [w, n, t = 0.0](double dt) mutable {
+        clock::every_frame(w, [w, n = 0, t = 0.0](double dt) mutable {
             t += dt;
             if (t < 0.2) return;
             t = 0;
-            w->pick(*n % 3, (*n / 3) % 3);
-            ++*n;
+            w->pick(n % 3, (n / 3) % 3);
+            ++n;
         });
     });
 });
