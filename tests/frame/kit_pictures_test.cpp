@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "kit/picture_cache.h"
 #include "kit/widgets.h"
@@ -102,33 +103,36 @@ TEST(PictureCache, KeepsWithinItsBound) {
     EXPECT_EQ(cache.kept(), 0);
 }
 
-// Draws the item alone into an image of its size times `zoom`.
+// Draws the item alone into an image of its size times `zoom`; the item stays the caller's.
 QImage render(QGraphicsWidget* item, qreal zoom) {
     QGraphicsScene scene;
     scene.addItem(item);
     const QSize out = (item->size() * zoom).toSize();
     QImage img(out, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
-    QPainter p(&img);
-    scene.render(&p, QRectF(QPointF(0, 0), QSizeF(out)), QRectF(QPointF(0, 0), item->size()));
+    {
+        QPainter p(&img);
+        scene.render(&p, QRectF(QPointF(0, 0), QSizeF(out)), QRectF(QPointF(0, 0), item->size()));
+    }
+    scene.removeItem(item);
     return img;
 }
 
 TEST(FilePictures, AreReadForTheirPlaceOnScreen) {
     Files f;
     pictures().clear();
-    auto* pic = new Picture(f.png, 50);
+    auto pic = std::make_unique<Picture>(f.png, 50);
     pic->resize(50, 50);
     EXPECT_EQ(pic->natural_size(), QSize(400, 200));
-    const QImage shot = render(pic, 2);
+    const QImage shot = render(pic.get(), 2);
     EXPECT_EQ(pic->pixmap().size(), QSize(100, 100));  // 50 units at two device pixels each
     EXPECT_EQ(QColor(shot.pixel(10, 50)), QColor(Qt::red));
     EXPECT_EQ(QColor(shot.pixel(90, 50)), QColor(Qt::blue));
 
     // A missing file draws nothing and does not fail.
-    auto* none = new Picture(f.dir.filePath("gone.png"), 50);
+    auto none = std::make_unique<Picture>(f.dir.filePath("gone.png"), 50);
     none->resize(50, 50);
-    EXPECT_EQ(render(none, 1).pixel(25, 25), 0u);
+    EXPECT_EQ(render(none.get(), 1).pixel(25, 25), 0u);
     EXPECT_TRUE(none->pixmap().isNull());
 }
 
@@ -145,13 +149,13 @@ TEST(FilePictures, ACoverReadInBandsMatchesTheWholePicture) {
     const QImage whole(path);
 
     for (const QSizeF box : {QSizeF(600, 300), QSizeF(300, 300), QSizeF(640, 480)}) {
-        auto* banded = new CoverPicture(nullptr);
+        auto banded = std::make_unique<CoverPicture>(nullptr);
         banded->set_file(path);
         banded->resize(box);
-        auto* one = new CoverPicture(nullptr, QPixmap::fromImage(whole));
+        auto one = std::make_unique<CoverPicture>(nullptr, QPixmap::fromImage(whole));
         one->setCacheMode(QGraphicsItem::NoCache);
         one->resize(box);
-        const QImage a = render(banded, 1.25), b = render(one, 1.25);
+        const QImage a = render(banded.get(), 1.25), b = render(one.get(), 1.25);
         ASSERT_EQ(a.size(), b.size());
         int worst = 0;
         for (int y = 0; y < a.height(); ++y)
