@@ -108,23 +108,6 @@ TEST(KitCanvas, F11TogglesFullscreenAndBack) {
     EXPECT_EQ(w.size(), QSize(1280, 720));  // whatever it was before
 }
 
-namespace {
-
-// A full-canvas layer cached at the window's resolution that counts its paints.
-class CountedLayer : public QGraphicsRectItem {
-  public:
-    explicit CountedLayer(QGraphicsItem* parent) : QGraphicsRectItem(parent) {
-        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-    }
-    int paints = 0;
-    void paint(QPainter* p, const QStyleOptionGraphicsItem* o, QWidget* w) override {
-        ++paints;
-        QGraphicsRectItem::paint(p, o, w);
-    }
-};
-
-}  // namespace
-
 // A backdrop, a dim, a card and a veil each hold a windowful of cache: at 4K
 // they must all stay cached, or every frame draws them all again.
 TEST(KitCanvas, ItemCachesOfAScreenStayCachedAtAnySize) {
@@ -133,14 +116,13 @@ TEST(KitCanvas, ItemCachesOfAScreenStayCachedAtAnySize) {
         GameWindow w;
         w.resize(window);
         w.fit_to(window);
-        std::vector<CountedLayer*> layers;
+        std::vector<kit_test::CountedRect*> layers;
         for (int i = 0; i < 4; ++i) {
-            layers.push_back(new CountedLayer(w.root()));
-            layers.back()->setRect(QRectF(QPointF(0, 0), w.canvas()));
+            layers.push_back(new kit_test::CountedRect(QRectF(QPointF(0, 0), w.canvas()), w.root()));
             layers.back()->setBrush(QColor(40 * i, 30, 20, 60));
         }
         QImage frame(window, QImage::Format_ARGB32_Premultiplied);
         for (int f = 0; f < 3; ++f) w.viewport()->render(&frame);
-        for (const CountedLayer* l : layers) EXPECT_EQ(l->paints, 1);
+        for (const kit_test::CountedRect* l : layers) EXPECT_EQ(l->paints, 1);
     }
 }

@@ -258,21 +258,6 @@ TEST(KitMotion, SparkleBurst) {
     EXPECT_EQ(sides[2], 11);
 }
 
-namespace {
-
-// A cached rectangle that counts how often it is drawn into its cache.
-class CountedRect : public QGraphicsRectItem {
-  public:
-    using QGraphicsRectItem::QGraphicsRectItem;
-    int paints = 0;
-    void paint(QPainter* p, const QStyleOptionGraphicsItem* o, QWidget* w) override {
-        ++paints;
-        QGraphicsRectItem::paint(p, o, w);
-    }
-};
-
-}  // namespace
-
 // A card that shakes moves its cached contents by whole window pixels: a
 // fraction of one would draw every text on it again each frame of the shake.
 TEST(KitMotion, ShakeMovesCachedContentWithoutRedrawingIt) {
@@ -285,9 +270,8 @@ TEST(KitMotion, ShakeMovesCachedContentWithoutRedrawingIt) {
         auto* card = new Widget(w.root());
         card->setGeometry(QRectF(300.3, 200.7, 400, 300));
         card->setScale(0.97);
-        auto* text = new CountedRect(QRectF(10, 10, 200, 40), card);
+        auto* text = new kit_test::CountedRect(QRectF(10, 10, 200, 40), card);
         text->setBrush(Qt::darkRed);
-        text->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         const QPointF home = card->pos();
         QImage frame(window, QImage::Format_ARGB32_Premultiplied);
         w.viewport()->render(&frame);

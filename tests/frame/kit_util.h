@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsWidget>
@@ -25,6 +26,20 @@ struct TestGame {
     dl::Game game{port, dl::GameOptions{.seed = 5, .load_save = false}};
     dl::Ctx ctx{game};
     TestGame() { port.quiet = true; }
+};
+
+// A rectangle cached at the window's resolution that counts how often it is
+// drawn into its cache.
+class CountedRect : public QGraphicsRectItem {
+  public:
+    explicit CountedRect(const QRectF& r, QGraphicsItem* parent) : QGraphicsRectItem(r, parent) {
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    }
+    int paints = 0;
+    void paint(QPainter* p, const QStyleOptionGraphicsItem* o, QWidget* w) override {
+        ++paints;
+        QGraphicsRectItem::paint(p, o, w);
+    }
 };
 
 // A scene with one canvas-sized root widget to put items on.
