@@ -13,7 +13,7 @@ namespace dl {
 class TouchScroll : public ScrollArea {
     Q_OBJECT
   public:
-    static constexpr qreal DRAG_START = 10;
+    static constexpr qreal DRAG_START = ScrollArea::DRAG_AFTER;
     static constexpr int UNLOCK_MS = 800;
 
     explicit TouchScroll(QGraphicsItem* parent = nullptr);

@@ -16,6 +16,8 @@ constexpr qreal PAD_X = 26, PAD_Y = 18;
 constexpr qreal HEAD_H = 40;
 constexpr qreal GAP = 12;
 constexpr qreal CHOICE_GAP = 10;
+// What the answers' rows and gaps shrink to before the panel grows.
+constexpr qreal CHOICE_ROW_LEAST = 36, CHOICE_GAP_LEAST = 6;
 constexpr qreal PORTRAIT_X = 64;
 constexpr qreal PORTRAIT_OVERLAP = 34;  // her bust reaches a little behind the panel
 constexpr double PANEL_SHARE = 0.41, PANEL_SHARE_MOBILE = 0.5;
@@ -216,23 +218,24 @@ void StageView::place_head(const QRectF& in) {
     }
 }
 
+qreal StageView::choice_width() const {
+    return panel_rect().width() - 2 * PAD_X - body_width() - 24;
+}
+
 qreal StageView::least_choices_height(qreal cw) const {
     Style& st = Style::get();
-    const qreal gap = st.touch_gap(6);
+    const qreal gap = st.touch_gap(CHOICE_GAP_LEAST);
     qreal h = 0;
     for (auto* w : choice_items_)
-        h += (dynamic_cast<Button*>(w) ? st.touch(36) : fit_height(w, cw)) + gap;
+        h += (dynamic_cast<Button*>(w) ? st.touch(CHOICE_ROW_LEAST) : fit_height(w, cw)) + gap;
     return std::max<qreal>(0, h - gap);
 }
 
 void StageView::relayout() {
     if (!panel_) return;
-    choices_h_ = 0;
-    {
-        const QRectF wide = panel_rect();
-        const qreal bw = body_width();
-        choices_h_ = least_choices_height(wide.width() - 2 * PAD_X - bw - 24);
-    }
+    // The panel's width does not follow its height, so the answers' column is
+    // measured first and the height made to hold it.
+    choices_h_ = least_choices_height(choice_width());
     const QRectF p = panel_rect();
     panel_->setGeometry(p);
     const QRectF in(PAD_X, PAD_Y, p.width() - 2 * PAD_X, p.height() - 2 * PAD_Y);
@@ -253,7 +256,7 @@ void StageView::relayout() {
     refit_body();
 
     // The choices: one full-width row each, their captions shrunk to fit.
-    const qreal cx = in.left() + bw + 24, cw = in.right() - cx;
+    const qreal cx = in.left() + bw + 24, cw = choice_width();
     qreal cy = in.top() + HEAD_H + 6 + GAP;
     // Many answers share the column: rows and gaps shrink before they spill.
     Style& st = Style::get();
@@ -268,8 +271,8 @@ void StageView::relayout() {
     const qreal room = in.bottom() - cy - fixed;
     if (rows > 0 && rows * (row_h + gap) - gap > room) {
         // On the phone a finger's size holds; the answers then reach lower.
-        gap = st.touch_gap(6);
-        row_h = std::max<qreal>(st.touch(36), (room + gap) / rows - gap);
+        gap = st.touch_gap(CHOICE_GAP_LEAST);
+        row_h = std::max<qreal>(st.touch(CHOICE_ROW_LEAST), (room + gap) / rows - gap);
     }
     for (auto* w : choice_items_) {
         if (auto* b = dynamic_cast<Button*>(w)) {

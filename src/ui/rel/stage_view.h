@@ -80,7 +80,8 @@ class StageView : public View {
   private:
     void place_head(const QRectF& inner);
     QRectF panel_rect() const;
-    // The answers' column at its least rows and gaps, at width cw.
+    // The answers' column: its width, and its height at its least rows and gaps.
+    qreal choice_width() const;
     qreal least_choices_height(qreal cw) const;
     QRectF portrait_rect() const;
 
