@@ -221,7 +221,8 @@ void Router::show_result(const Record& order, const Record& result) {
     connect(r, &ResultScreen::again_pressed, this, [this, gig] {
         if (gig) {
             show_room();
-            show_pc_gigs();
+            // A card the room opened on the way in comes first, alone.
+            if (cards_->cards().empty()) show_pc_gigs();
         } else {
             show_city();
         }

@@ -44,14 +44,26 @@ Record Game::start_date(const std::string& cid) {
     else if (n >= 2 && aff >= 60 && !script_of(t_.date2_data, cid).empty())
         script = &script_of(t_.date2_data, cid);
     if (script->empty()) return Record::object();
+    // Nothing is charged or counted until her answer: a date left before it
+    // (the game closed mid-scene) never happened.
+    s_._date_open = cid;
+    return *script;
+}
 
+int Game::answer_date(const std::string& cid, const std::string& choice, const std::string& place,
+                      int aff) {
+    if (cid.empty() || s_._date_open != cid || !can_date(cid)) return -1;
+    s_._date_open.clear();
     s_.money -= DATE_COST;
     s_.stamina -= date_stamina_cost();
     s_.dated_day.set(cid, s_.day);
     s_.after_date_msg = Record{{"cid", cid}, {"day", s_.day}};
-    s_.date_count.set(cid, n);
-    commit();
-    return *script;
+    s_.date_count.set(cid, add_count(s_.date_count.get(cid, 0), 1));
+    // Remembered before the gain, as the chat does; add_affinity saves it all.
+    _remember_date(cid, choice, place);
+    const int before = affinity_of(cid);
+    add_affinity(cid, aff);
+    return affinity_of(cid) - before;
 }
 
 bool Game::dated_today() const {
@@ -60,8 +72,10 @@ bool Game::dated_today() const {
     return false;
 }
 
+// Her paid date tonight is not the day after one: it counts as tonight's
+// from the moment it starts.
 bool Game::dated_yesterday(const std::string& cid) const {
-    return is_day(s_.dated_day, cid, s_.day - 1);
+    return s_._date_open != cid && is_day(s_.dated_day, cid, s_.day - 1);
 }
 
 const Record& Game::date_places(const std::string& cid) const {
@@ -110,6 +124,7 @@ Record Game::check_invite() {
 
     s_.scheduled_date = Record{{"cid", best}, {"day", date_day}};
     s_.invites_done.set(best, true);
+    s_.invite_pending = true;
     commit();
     return Record{{"scheduled", true}, {"cid", best}, {"day", date_day}};
 }
@@ -120,9 +135,24 @@ const Record& Game::invite_data(const std::string& cid) const {
     return get_obj(get_obj(t_.date_data, cid), "invite");
 }
 
+Record Game::pending_invite() const {
+    if (!s_.invite_pending || s_.scheduled_date.empty()) return Record::object();
+    const int day = get_int(s_.scheduled_date, "day", 0);
+    if (day <= s_.day) return Record::object();
+    return Record{{"cid", get_str(s_.scheduled_date, "cid")}, {"day", day}};
+}
+
+void Game::accept_invite() {
+    s_.invite_pending = false;
+    commit();
+}
+
 void Game::decline_invite(const std::string& cid) {
     if (cid.empty()) return;
-    if (get_str(s_.scheduled_date, "cid") == cid) s_.scheduled_date = Record::object();
+    if (get_str(s_.scheduled_date, "cid") == cid) {
+        s_.scheduled_date = Record::object();
+        s_.invite_pending = false;
+    }
     s_.invites_done.set(cid, true);
     commit();
 }
@@ -144,17 +174,23 @@ Record Game::take_surprise() const {
 void Game::set_date_memory(const std::string& cid, const std::string& choice,
                            const std::string& place) {
     if (cid.empty()) return;
+    if (_remember_date(cid, choice, place)) save_game();
+}
+
+bool Game::_remember_date(const std::string& cid, const std::string& choice,
+                          const std::string& place) {
     for (const Record* table : {&t_.date_data, &t_.date2_data, &t_.date3_data, &t_.surprise_data})
-        if (get_str(get_obj(script_of(*table, cid), "cold"), "t") == choice) return;
+        if (get_str(get_obj(script_of(*table, cid), "cold"), "t") == choice) return false;
     if (!s_.date_memory.is_object()) s_.date_memory = Record::object();
     s_.date_memory[cid] = Record{{"choice", choice}, {"day", s_.day}, {"place", place}};
-    save_game();
+    return true;
 }
 
 bool Game::finish_surprise_date() {
     const std::string cid = get_str(s_.scheduled_date, "cid");
     if (cid.empty()) return false;
     s_.scheduled_date = Record::object();
+    s_.invite_pending = false;
     s_.date_count.set(cid, add_count(s_.date_count.get(cid, 0), 1));
     s_.after_date_msg = Record{{"cid", cid}, {"day", s_.day}};
     save_game();

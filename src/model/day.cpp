@@ -49,6 +49,7 @@ Record Game::end_day() {
     s_.orders_today = 0;
     s_.failed_ids.clear();
     s_.grab_bonus = 0;
+    s_._date_open.clear();
     _drop_pool();
     s_._gig_day = -1;
     s_._gig_cache.clear();

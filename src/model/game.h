@@ -351,8 +351,14 @@ class Game {
     int gift_gain(const std::string& cid, const std::string& id) const;
     bool can_date(const std::string& cid) const;
     Verdict check_date(const std::string& cid) const;
-    int date_stamina_cost() const;              // what start_date takes
+    int date_stamina_cost() const;  // what start_date takes
+    // Picks her script and opens the date; nothing is charged yet.
     Record start_date(const std::string& cid);  // DateScript or {}
+    // The open paid date's answer: charges it, books the night and counts it,
+    // remembers the answer and adds aff, in one save. The gain applied, or -1
+    // (nothing changed) when no date of hers is open or it can no longer be paid.
+    int answer_date(const std::string& cid, const std::string& choice, const std::string& place,
+                    int aff);
     bool dated_today() const;
     bool dated_yesterday(const std::string& cid) const;
     // Her places for a date that does not name one (date_places.json), each
@@ -362,8 +368,12 @@ class Game {
     int date_pref_index(const std::string& cid) const;
     std::string date_pref_title(const std::string& cid) const;
     std::string place_bg(const std::string& place) const;  // a place's picture now, or ""
-    Record check_invite();  // InviteResult or {}
+    Record check_invite();                                 // InviteResult or {}
     const Record& invite_data(const std::string& cid) const;
+    // The booked invitation whose card is still to be answered, {cid, day}, before
+    // its day; {} otherwise. The room shows it on the first visit with room for it.
+    Record pending_invite() const;
+    void accept_invite();  // its card was answered yes; saves
     void decline_invite(const std::string& cid);
     bool surprise_ready() const;
     Record take_surprise() const;  // SurpriseInfo or {}
@@ -494,6 +504,9 @@ class Game {
     void _tutorial_purchase();
     void _tutorial_end();
     void _take_ng_plus_snapshot();
+    // Writes her date memory unless the answer is a cold one; no save.
+    bool _remember_date(const std::string& cid, const std::string& choice,
+                        const std::string& place);
     bool _save_failed(const std::string& kind, const std::string& path);
     std::string _free_aside_name(const std::string& dir, const std::string& ext = ".json") const;
     bool _keep_aside_copy(const std::string& dir, const std::string& text);

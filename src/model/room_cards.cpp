@@ -30,12 +30,13 @@ RoomStep confession(Game& g) {
     return step(RoomCard::Confession, Record{{"cid", target.empty() ? g.best_char() : target}});
 }
 
-bool invite(const RoomVisit& v, Game& g, RoomStep& out) {
-    if (!get_bool(v.invite, "scheduled", false)) return false;
-    const std::string cid = get_str(v.invite, "cid");
-    out = step(
-        RoomCard::Invite,
-        Record{{"cid", cid}, {"day", get_int(v.invite, "day", 0)}, {"data", g.invite_data(cid)}});
+// Her booked invitation not yet answered, whichever visit booked it.
+bool invite(Game& g, RoomStep& out) {
+    const Record ref = g.pending_invite();
+    if (ref.empty()) return false;
+    const std::string cid = get_str(ref, "cid");
+    out = step(RoomCard::Invite,
+               Record{{"cid", cid}, {"day", get_int(ref, "day", 0)}, {"data", g.invite_data(cid)}});
     return true;
 }
 
@@ -77,14 +78,12 @@ RoomStep visit_checks(Game& g, RoomVisit& v) {
     const RunState& s = g.state();
     RoomStep out;
 
-    // 1. The incident: opens beneath whatever the later checks open.
+    // 1. The incident, alone: once it is answered the room is built again and
+    // the new visit goes on with the rest.
     if (!v.event_offered) {
         v.event_offered = true;
-        if (!s.pending_event.empty()) {
-            out = step(RoomCard::Event, Record{{"event", s.pending_event}}, RoomStage::Visit);
-            out.beneath = true;
-            return out;
-        }
+        if (!s.pending_event.empty())
+            return step(RoomCard::Event, Record{{"event", s.pending_event}});
     }
     // 2. A fragment, alone.
     if (!s.pending_fragment.empty()) return step(RoomCard::Fragment, text_card(s.pending_fragment));
@@ -114,8 +113,8 @@ RoomStep visit_checks(Game& g, RoomVisit& v) {
     // 7. The phone message, then what follows a message.
     if (!s.pending_msg.empty())
         return step(RoomCard::Message, text_card(s.pending_msg), RoomStage::AfterMessage);
-    // 8. The invitation scheduled on this visit.
-    if (invite(v, g, out)) return out;
+    // 8. Her invitation, booked on this visit or an earlier one.
+    if (invite(g, out)) return out;
     // 9. A moment.
     if (!s.pending_moment.empty()) return step(RoomCard::Moment, text_card(s.pending_moment));
     // 10. Story beats, each followed by what follows a beat.
@@ -126,11 +125,11 @@ RoomStep visit_checks(Game& g, RoomVisit& v) {
     return contest_notice(g);
 }
 
-// After the phone message: a story, else this visit's invitation, else a
-// beat, else the notice. A moment or an event waits for a later visit.
-RoomStep after_message(Game& g, RoomVisit& v) {
+// After the phone message: a story, else her invitation, else a beat, else
+// the notice. A moment or an event waits for a later visit.
+RoomStep after_message(Game& g) {
     RoomStep out;
-    if (character_story(g, out) || invite(v, g, out) || story_beat(g, out)) return out;
+    if (character_story(g, out) || invite(g, out) || story_beat(g, out)) return out;
     return contest_notice(g);
 }
 
@@ -186,7 +185,7 @@ RoomStep next_room_card(Game& g, RoomVisit& visit) {
             out = visit_checks(g, visit);
             break;
         case RoomStage::AfterMessage:
-            out = after_message(g, visit);
+            out = after_message(g);
             break;
         case RoomStage::AfterBeat:
             out = after_beat(g);

@@ -35,7 +35,8 @@ enum class RoomStage { Visit, AfterMessage, AfterBeat, Done };
 struct RoomVisit {
     RoomStage stage = RoomStage::Visit;
     bool event_offered = false;
-    // This visit's invitation check; an invitation not shown on it is never shown.
+    // This visit's invitation check; a booked invitation's card waits in the
+    // model until it is answered (Game::pending_invite).
     Record invite = Record::object();
 };
 
@@ -44,8 +45,6 @@ struct RoomStep {
     Record args = Record::object();
     // What to ask for once the card reports; Done: nothing more this visit.
     RoomStage then = RoomStage::Done;
-    // The incident lies beneath the rest: ask for the next card at once.
-    bool beneath = false;
 };
 
 // The next card of the visit; takes what it answers (a beat is marked seen, a

@@ -214,10 +214,13 @@ void Game::load_game() {
         if (cid == "anon") continue;
         if (s_.affinity.get(cid, 0) >= 100) s_.insights.set(cid, true);
     }
-    s_._day_start_money = s_.money;
-    s_._day_done = 0;
-    s_._day_income = 0;
-    s_._day_rep = 0;
+    // A save from before the day's counters were kept starts the day afresh.
+    if (!root.is_object() || !root.contains("day_start_money")) {
+        s_._day_start_money = s_.money;
+        s_._day_done = 0;
+        s_._day_income = 0;
+        s_._day_rep = 0;
+    }
     if (s_.ending_seen && !s_.ng_plus_ready) _take_ng_plus_snapshot();  // without its save
     if (from_project) save_game();
 }
@@ -241,9 +244,14 @@ bool Game::restore_backup() {
     return true;
 }
 
+// Anything carried into a second playthrough (cash, gifts, seeds, fish, an
+// item's quality) is something a new game would throw away.
 bool Game::is_fresh() const {
+    static const RunState none;
     return s_.day == 1 && s_.design_xp == 0 && s_.current_order.empty() && s_.done_orders.empty() &&
-           s_.met_flags.empty() && s_.owned.empty() && s_.affinity.empty();
+           s_.met_flags.empty() && s_.owned.empty() && s_.affinity.empty() &&
+           s_.money == none.money && s_.gifts.empty() && s_.seeds == none.seeds &&
+           s_.fish == none.fish && s_.fish_kinds.empty() && s_.item_quality.empty();
 }
 
 // Each generation is written whole through a temporary file and a rename, so a

@@ -397,6 +397,13 @@ std::vector<SaveField> build() {
         day_mark_field("stall_done_day", &S::stall_done_day),
         // An order begun and not yet delivered, so a restart keeps its stamina.
         obj_field("current_order", &S::current_order),
+        // What the day has earned so far, so a restart keeps the day's summary.
+        int_field("day_start_money", &S::_day_start_money, -kMoneyMax, kMoneyMax),
+        count_field("day_done", &S::_day_done),
+        count_field("day_rep", &S::_day_rep),
+        int_field("day_income", &S::_day_income, 0, kMoneyMax),
+        // Her invitation is booked and its card not yet answered.
+        bool_field("invite_pending", &S::invite_pending),
     };
     return f;
 }

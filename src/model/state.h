@@ -67,6 +67,7 @@ struct RunState {
     int deadline_day = 30;
     Record current_order = Record::object();
     int order_index = 0;
+    // The day's counters, saved as "day_start_money", "day_done", "day_rep", "day_income".
     int _day_start_money = 0, _day_done = 0, _day_rep = 0;
     int _day_income = 0;  // money earned today, spending left out
     int _pool_day = -1;
@@ -127,7 +128,9 @@ struct RunState {
     Record date_memory = Record::object();
     Record scheduled_date = Record::object();
     Record after_date_msg = Record::object();
+    std::string _date_open;  // the paid date begun and not yet answered, not saved
     Dict<bool> invites_done;
+    bool invite_pending = false;  // the booked invitation's card is still to be answered
     std::string confession;
     std::string confess_target;
 

@@ -311,7 +311,7 @@ void RoomScreen::open_next() {
             const std::string cid = get_str(a, "cid");
             auto* v = new InviteView(ctx_);
             v->setup(qs(cid), get_int(a, "day", 0), get_obj(a, "data"));
-            on_report(this, host, v, &InviteView::accepted, [this] { ctx_.game.save_game(); });
+            on_report(this, host, v, &InviteView::accepted, [this] { ctx_.game.accept_invite(); });
             on_report(this, host, v, &InviteView::declined,
                       [this, cid] { ctx_.game.decline_invite(cid); });
             host->open(v);
@@ -355,7 +355,6 @@ void RoomScreen::open_next() {
             break;
         }
     }
-    if (step.beneath) open_next();
 }
 
 void RoomScreen::open_confession_scene(const QString& cid) {

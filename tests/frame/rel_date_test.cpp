@@ -32,7 +32,8 @@ TEST_F(DateTest, FirstDateNumberAndPriceLinePaidOrInvited) {
     EXPECT_EQ(captions(paid), (QStringList{"去江边走走", "去夜市逛逛", "去巷口的梧桐树下坐坐"}));
     paid->free();
     settle();
-    EXPECT_EQ(game_->state().date_count.get("yu", 0), 1);
+    EXPECT_EQ(game_->state().date_count.get("yu", 0), 0) << "left before her answer";
+    EXPECT_TRUE(game_->can_date("yu")) << "the night is still free";
 
     DateView* invited = open("man", script_of("man"), false);
     EXPECT_TRUE(shown(invited).contains("第 1 次约会"));

@@ -149,16 +149,14 @@ TEST(RelRules, DateFaceByAffinityAsked) {
         EXPECT_EQ(date_face(c.asked, c.before, book(c.has)), c.face) << c.asked << " " << c.before;
 }
 
-TEST(RelRules, DateNumberPaidAndInvited) {
+TEST(RelRules, DateNumberCountsTheDateBeingPlayed) {
     struct Case {
         int count;
-        bool paid;
         int number;
     };
-    // A paid date is counted when bought; an invited one only when it ends.
-    for (const Case& c : {Case{1, true, 1}, Case{3, true, 3}, Case{0, false, 1}, Case{2, false, 3},
-                          Case{0, true, 1}})
-        EXPECT_EQ(date_number(c.count, c.paid), c.number) << c.count << c.paid;
+    // Paid or invited, a date is counted only when it ends.
+    for (const Case& c : {Case{0, 1}, Case{2, 3}, Case{-1, 1}})
+        EXPECT_EQ(date_number(c.count), c.number) << c.count;
 }
 
 TEST(RelRules, AnswersByPlace) {

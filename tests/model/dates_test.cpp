@@ -94,23 +94,68 @@ TEST(CanDate, StaminaGoesThroughTheEquipmentFactor) {
     EXPECT_FALSE(w.g().can_date("yu"));
     w.s().stamina = 24;
     ASSERT_FALSE(w.g().start_date("yu").empty());
+    EXPECT_GE(w.g().answer_date("yu", "ok", "", 5), 0);
     EXPECT_EQ(w.s().stamina, 0);
 }
 
-TEST(StartDate, PaysCountsAndMarksTheNight) {
+// Beginning a date picks its script and nothing else: the date is paid,
+// counted and remembered with her answer, in one save.
+TEST(StartDate, TheAnswerPaysCountsAndMarksTheNight) {
     DateWorld w;
     ready_for_date(w, "yu");
     const dl::Record script = w.g().start_date("yu");
     EXPECT_EQ(dl::get_str(script, "intro"), "d1-yu");
+    EXPECT_EQ(w.s().money, 500);
+    EXPECT_EQ(w.s().stamina, 100);
+    EXPECT_FALSE(w.s().dated_day.has("yu"));
+    EXPECT_FALSE(w.s().date_count.has("yu"));
+    EXPECT_TRUE(w.s().after_date_msg.empty());
+    EXPECT_FALSE(w.has_save());
+    EXPECT_EQ(w.changes(), 0);
+    EXPECT_EQ(w.g().answer_date("man", "ok", "", 5), -1) << "no date of hers is open";
+
+    EXPECT_EQ(w.g().answer_date("yu", "去江边走走", "江边", 12), 12);
     EXPECT_EQ(w.s().money, 350);
     EXPECT_EQ(w.s().stamina, 70);
     EXPECT_EQ(w.s().dated_day.get("yu"), 1);
     EXPECT_EQ(w.s().date_count.get("yu"), 1);
     EXPECT_EQ(w.s().after_date_msg, (dl::Record{{"cid", "yu"}, {"day", 1}}));
+    EXPECT_EQ(w.s().affinity.get("yu"), 52);
+    EXPECT_EQ(dl::get_str(dl::get_obj(w.s().date_memory, "yu"), "choice"), "去江边走走");
     EXPECT_TRUE(w.g().dated_today());
-    EXPECT_FALSE(w.g().dated_yesterday("yu")) << "asked during the paid date";
     EXPECT_EQ(w.changes(), 1);
+    EXPECT_EQ(w.saved()["money"], 350);
+    EXPECT_EQ(w.saved()["affinity"]["yu"], 52);
+    EXPECT_EQ(w.g().answer_date("yu", "again", "", 12), -1) << "one answer a date";
+    EXPECT_EQ(w.s().money, 350);
     EXPECT_TRUE(w.g().start_date("man").empty()) << "one paid date a night";
+}
+
+TEST(StartDate, ADateLeftBeforeItsAnswerCostsAndCountsNothing) {
+    DateWorld w;
+    ready_for_date(w, "yu");
+    w.g().save_game();
+    ASSERT_FALSE(w.g().start_date("yu").empty());
+    // The game closes during the scene; the next start has nothing of it.
+    dl::Game& g = w.start();
+    EXPECT_EQ(g.state().money, 500);
+    EXPECT_EQ(g.state().stamina, 100);
+    EXPECT_FALSE(g.state().date_count.has("yu"));
+    EXPECT_FALSE(g.dated_today());
+    EXPECT_TRUE(g.state().after_date_msg.empty());
+    EXPECT_TRUE(g.can_date("yu"));
+    EXPECT_EQ(g.answer_date("yu", "ok", "", 5), -1) << "the open date went with the game";
+}
+
+TEST(StartDate, TheAnswerIsRefusedWhenTheDateCanNoLongerBePaid) {
+    DateWorld w;
+    ready_for_date(w, "yu");
+    ASSERT_FALSE(w.g().start_date("yu").empty());
+    w.s().money = 100;
+    EXPECT_EQ(w.g().answer_date("yu", "ok", "", 5), -1);
+    EXPECT_EQ(w.s().money, 100);
+    EXPECT_EQ(w.s().affinity.get("yu"), 40);
+    EXPECT_FALSE(w.s().date_count.has("yu"));
 }
 
 TEST(StartDate, ThePickedScriptGrowsWithDatesAndAffinity) {
@@ -140,6 +185,7 @@ TEST(StartDate, WithoutAnyScriptRefusesBeforeCharging) {
     ready_for_date(w, "zhi");  // no entry in the dates table
     ASSERT_TRUE(w.g().can_date("zhi"));
     EXPECT_TRUE(w.g().start_date("zhi").empty());
+    EXPECT_EQ(w.g().answer_date("zhi", "ok", "", 5), -1);
     EXPECT_EQ(w.s().money, 500);
     EXPECT_EQ(w.s().stamina, 100);
     EXPECT_FALSE(w.s().date_count.has("zhi"));
@@ -157,6 +203,11 @@ TEST(DatedYesterday, ReadsOnlyPaidDates) {
     w.s().dated_day.set("yu", 4);
     EXPECT_TRUE(w.g().dated_yesterday("yu"));
     w.s().dated_day.set("yu", 3);
+    EXPECT_FALSE(w.g().dated_yesterday("yu"));
+    // Asked during a paid date with her the day after one: tonight's counts.
+    ready_for_date(w, "yu");
+    w.s().dated_day.set("yu", 4);
+    ASSERT_FALSE(w.g().start_date("yu").empty());
     EXPECT_FALSE(w.g().dated_yesterday("yu"));
     // An invited date leaves dated_day alone.
     w.s().scheduled_date = dl::Record{{"cid", "man"}, {"day", 4}};

@@ -7,8 +7,8 @@
 #include "fixture.h"
 #include "model/game.h"
 #include "model/plain_port.h"
-#include "model/room_cards.h"
 #include "model/quiet_run.h"
+#include "model/room_cards.h"
 
 namespace dl::test {
 namespace {
@@ -50,14 +50,22 @@ struct Case {
 TEST_F(RoomCards, AVisitOpensTheFirstDueCardAndWhatFollowsIt) {
     const Case cases[] = {
         {"nothing waiting", [](Game&) {}, {}},
-        {"an incident beneath, then a due beat",
+        {"an incident, alone: the day's beat waits for the room built after it",
          [](Game& g) {
              quiet(g, 10);
              g.edit().story_seen.erase("10");
              g.maybe_mid_event();
          },
-         {"event", "story_beat"},
-         [](const RunState& s) { EXPECT_TRUE(s.story_seen.has("10")) << "the beat is taken"; }},
+         {"event"},
+         [](const RunState& s) { EXPECT_FALSE(s.story_seen.has("10")) << "the beat waits"; }},
+        {"an incident, alone: the invited date of the day waits too",
+         [](Game& g) {
+             quiet(g, 10);
+             g.maybe_mid_event();
+             g.edit().scheduled_date = Record{{"cid", "yu"}, {"day", 10}};
+         },
+         {"event"},
+         [](const RunState& s) { EXPECT_FALSE(s.scheduled_date.empty()); }},
         {"a fragment, alone, whatever else waits",
          [](Game& g) {
              g.edit().pending_fragment = Record{{"cid", "yu"}, {"text", "她后来说"}};
@@ -176,6 +184,56 @@ TEST_F(RoomCards, AVisitOpensTheFirstDueCardAndWhatFollowsIt) {
         c.prepare(*game_);
         EXPECT_EQ(visit(), c.cards);
         c.check(game_->state());
+    }
+}
+
+// Her invitation booked on a visit that her story took: its card comes on the
+// next visit with room for it, until it is answered or its day comes.
+TEST_F(RoomCards, ABookedInvitationWaitsForAVisitWithRoomForIt) {
+    quiet(*game_);
+    game_->edit().affinity.set("yu", 65);
+    game_->edit().invites_done.set("yu", false);
+    game_->edit().pending_msg = Record{{"cid", "man"}, {"text", "今天下雨了"}};
+    game_->edit().char_story_seen.set("man", 0);
+    game_->edit().affinity.set("man", 100);
+    ASSERT_FALSE(game_->pending_character_story().empty());
+    EXPECT_EQ(visit(), (std::vector<std::string>{"message", "character_story"}));
+    const Record booked = game_->state().scheduled_date;
+    ASSERT_EQ(get_str(booked, "cid"), "yu");
+    const int day = get_int(booked, "day", 0);
+    EXPECT_EQ(game_->pending_invite(), (Record{{"cid", "yu"}, {"day", day}}));
+
+    game_->clear_pending_msg();  // the room's part once the message reports
+    game_->edit().char_story_seen.set("man", 4);
+    EXPECT_EQ(visit(), (std::vector<std::string>{"invite"}));
+    EXPECT_EQ(visit(), (std::vector<std::string>{"invite"})) << "until it is answered";
+    game_->edit().day = day - 1;
+    EXPECT_EQ(visit(), (std::vector<std::string>{"invite"})) << "the eve of her day";
+    game_->edit().day = day;
+    EXPECT_EQ(visit(), (std::vector<std::string>{"surprise_date"})) << "her day: the date itself";
+    EXPECT_TRUE(game_->pending_invite().empty());
+
+    game_->edit().day = day - 2;
+    game_->accept_invite();
+    EXPECT_TRUE(game_->pending_invite().empty());
+    EXPECT_EQ(visit(), (std::vector<std::string>{}));
+    EXPECT_EQ(game_->state().scheduled_date, booked) << "accepted: the date stays";
+}
+
+TEST_F(RoomCards, ADeclinedOrPlayedInvitationIsNotShownAgain) {
+    for (bool decline : {true, false}) {
+        SCOPED_TRACE(decline ? "declined" : "played");
+        game_->edit() = RunState{};
+        quiet(*game_);
+        game_->edit().scheduled_date = Record{{"cid", "yu"}, {"day", 9}};
+        game_->edit().invite_pending = true;
+        if (decline)
+            game_->decline_invite("yu");
+        else
+            game_->finish_surprise_date();
+        EXPECT_FALSE(game_->state().invite_pending);
+        game_->edit().scheduled_date = Record{{"cid", "yu"}, {"day", 9}};
+        EXPECT_TRUE(game_->pending_invite().empty()) << "a date booked anew is not shown";
     }
 }
 

@@ -101,7 +101,12 @@ const std::set<std::string> kSaveKeys = {"money",
                                          "hint_pass_until",
                                          "hint_offer_day",
                                          "stall_done_day",
-                                         "current_order"};
+                                         "current_order",
+                                         "day_start_money",
+                                         "day_done",
+                                         "day_rep",
+                                         "day_income",
+                                         "invite_pending"};
 
 // A late-run state touching every kind of field.
 void play_a_while(Game& g) {
@@ -127,6 +132,11 @@ void play_a_while(Game& g) {
     s.confession = "love";
     s.stall_done_day = 12;
     s.contest_work = {{"theme", "city"}, {"revisions", 2}};
+    s._day_start_money = 4000;
+    s._day_done = 2;
+    s._day_rep = 1;
+    s._day_income = 380;
+    s.invite_pending = true;
 }
 
 }  // namespace
@@ -140,7 +150,8 @@ TEST(Save, WritesExactlyTheSaveKeys) {
     std::set<std::string> keys;
     for (const auto& [k, v] : saved.items()) keys.insert(k);
     EXPECT_EQ(keys, kSaveKeys);
-    EXPECT_EQ(keys.size(), 92u) << "91 keys and the order begun";
+    EXPECT_EQ(keys.size(), 97u)
+        << "91 keys, the order begun, the day's counters and the invitation's card";
     EXPECT_EQ(w.save_text().find('\n'), std::string::npos) << "compact";
 }
 
@@ -156,6 +167,22 @@ TEST(Save, RoundTripsALateRunState) {
     EXPECT_EQ(again.state().rin_arc, arc);
 }
 
+TEST(Save, TheDaysSummarySurvivesARestart) {
+    World w;
+    Game& g = w.start();
+    g.edit().money = 167;
+    g.edit()._day_start_money = 100;
+    g.edit()._day_done = 1;
+    g.edit()._day_rep = 2;
+    g.edit()._day_income = 67;
+    ASSERT_TRUE(g.save_game());
+    const Record summary = w.start().end_day();
+    EXPECT_EQ(summary["done"], 1);
+    EXPECT_EQ(summary["rep"], 2);
+    EXPECT_EQ(summary["income"], 67);
+    EXPECT_EQ(summary["earned"], 67);
+}
+
 TEST(Save, LoadRulesAndClamps) {
     struct Case {
         const char* save;
@@ -163,6 +190,12 @@ TEST(Save, LoadRulesAndClamps) {
         Record expected;
     } cases[] = {
         {R"({})", "music_choice", 0},
+        // A save from before the day's counters: the day starts afresh at its money.
+        {R"({"money":300})", "day_start_money", 300},
+        {R"({"money":300,"day_done":2})", "day_done", 0},
+        {R"({"money":300,"day_start_money":120,"day_done":2})", "day_done", 2},
+        {R"({"money":300,"day_start_money":120,"day_income":-5})", "day_income", 0},
+        {R"({})", "invite_pending", false},
         {R"({"music_choice":9})", "music_choice", 5},
         {R"({"deadline_day":20})", "deadline_day", 30},
         {R"({"rent_due_day":35})", "deadline_day", 35},
@@ -301,12 +334,18 @@ TEST(Save, BackupsRotateNewestFirst) {
     EXPECT_FALSE(w.port->warnings.empty());
 }
 
-TEST(Save, IsFreshLooksOnlyAtProgress) {
+TEST(Save, IsFreshLooksAtProgressAndWhatWasCarriedOver) {
     struct Case {
         const char* save;
         bool fresh;
     } cases[] = {{R"({})", true},
-                 {R"({"money":500,"gifts":{"rose":1},"seeds":4,"fish":2})", true},
+                 {R"({"seeds":2,"money":0,"gifts":{},"tutorial_step":1})", true},
+                 {R"({"money":500})", false},
+                 {R"({"money":-20})", false},
+                 {R"({"gifts":{"rose":1}})", false},
+                 {R"({"seeds":3})", false},
+                 {R"({"fish":2,"fish_kinds":{"carp":2}})", false},
+                 {R"({"item_quality":{"desk":0.7}})", false},
                  {R"({"day":2})", false},
                  {R"({"design_xp":1})", false},
                  {R"({"done_orders":{"x1":true}})", false},

@@ -64,9 +64,9 @@ void DateView::build() {
 
     Label* who = st.label(name + QStringLiteral(" · 约会"), Style::TYPE_BODY,
                           Style::hex(g.name_color(cid)), true);
-    Label* count = st.label(
-        QStringLiteral("第 %1 次约会").arg(date_number(g.state().date_count.get(cid, 0), paid_)),
-        Style::TYPE_CAPTION, Style::ROSE, true);
+    Label* count =
+        st.label(QStringLiteral("第 %1 次约会").arg(date_number(g.state().date_count.get(cid, 0))),
+                 Style::TYPE_CAPTION, Style::ROSE, true);
     std::vector<QGraphicsWidget*> head{who, count};
     if (paid_)
         head.push_back(st.label(
@@ -168,11 +168,18 @@ void DateView::answer(int index) {
     const int asked = get_int(a, "aff", 10) + bonus;
     const int before = g.affinity_of(cid);
     set_face(qs(date_face(asked, before, face_book(g, cid))));
-    // Remembered before the gain, as the chat does.
-    g.set_date_memory(cid, get_str(a, "t"),
-                      named_ ? get_str(script_, "where") : get_str(g.date_place(cid, place_), "t"));
-    g.add_affinity(cid, asked);
-    const int gain = g.affinity_of(cid) - before;
+    const std::string where =
+        named_ ? get_str(script_, "where") : get_str(g.date_place(cid, place_), "t");
+    int gain = 0;
+    if (paid_) {
+        // The paid date is charged and counted with her answer, in one save.
+        gain = std::max(0, g.answer_date(cid, get_str(a, "t"), where, asked));
+    } else {
+        // Remembered before the gain, as the chat does.
+        g.set_date_memory(cid, get_str(a, "t"), where);
+        g.add_affinity(cid, asked);
+        gain = g.affinity_of(cid) - before;
+    }
     Style::get().float_text(this, QStringLiteral("+%1 好感").arg(gain), float_point());
     ctx_.play("good");
 

@@ -146,8 +146,8 @@ std::vector<int> draw_topics(int n, Rng& rng) {
 
 // ---- dates and gifts ----
 
-int date_number(int date_count, bool paid) {
-    return paid ? std::max(1, date_count) : date_count + 1;
+int date_number(int date_count) {
+    return std::max(0, date_count) + 1;
 }
 
 Record date_answers(const Record& script, const Record& place) {

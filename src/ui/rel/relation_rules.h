@@ -60,9 +60,8 @@ std::vector<int> draw_topics(int topic_count, Rng& rng);
 
 // ---- dates and gifts ----
 
-// The date being played: a paid one was counted when it was bought, an
-// invited one is counted when it ends.
-int date_number(int date_count, bool paid);
+// The date being played: paid or invited, it is counted only when it ends.
+int date_number(int date_count);
 // Her answers at a place: the script's (minus those naming the word the place
 // drops), the place's own, then her cold answer. A script that names its own
 // place passes an empty place: no place answer.
