@@ -125,11 +125,12 @@ RoomStep visit_checks(Game& g, RoomVisit& v) {
     return contest_notice(g);
 }
 
-// After the phone message: a story, else her invitation, else a beat, else
-// the notice. A moment or an event waits for a later visit.
+// After the phone message: her invitation (it has a day to be answered by),
+// else a story, else a beat, else the notice. A moment or an event waits for
+// a later visit.
 RoomStep after_message(Game& g) {
     RoomStep out;
-    if (character_story(g, out) || invite(g, out) || story_beat(g, out)) return out;
+    if (invite(g, out) || character_story(g, out) || story_beat(g, out)) return out;
     return contest_notice(g);
 }
 

@@ -1,6 +1,7 @@
 // The road of an order, the end of a day and the end of the run, through the
 // router's routes and the views' signals.
 #include "app/router_test_access.h"
+#include "model/quiet_run.h"
 #include "router_fixture.h"
 #include "ui/common/confirm_view.h"
 #include "ui/order/order_dialog.h"
@@ -94,6 +95,7 @@ TEST_F(DayTest, CommissionTalksFirstAndLeavingReturnsToTheCity) {
 }
 
 TEST_F(DayTest, GigGoesStraightToWorkAndDeliveryLeadsToTheResult) {
+    quiet(*game_, 1);
     const Record order = gig();
     const int money = game_->state().money;
     RouterTestAccess::start_order(*router_, order);
@@ -107,6 +109,20 @@ TEST_F(DayTest, GigGoesStraightToWorkAndDeliveryLeadsToTheResult) {
     press("again_pressed");  // a gig: the room with the board over it
     EXPECT_EQ(screen(), "room_screen");
     EXPECT_TRUE(router_->pc_gigs());
+}
+
+TEST_F(DayTest, AnotherGigWaitsForTheCardTheRoomOpens) {
+    quiet(*game_, 1);
+    RouterTestAccess::start_order(*router_, gig());
+    settle();
+    deliver_on_target();
+    ASSERT_EQ(screen(), "result_screen");
+    game_->edit().pending_event = Record::parse(
+        R"({"id": "x", "title": "停电", "text": "楼里停电了。", "choices": [{"t": "等一会儿"}]})");
+    press("again_pressed");
+    EXPECT_EQ(screen(), "room_screen");
+    EXPECT_TRUE(overlay("event_view"));
+    EXPECT_FALSE(router_->pc_gigs()) << "one card at a time";
 }
 
 TEST_F(DayTest, LeavingAGigsWorkbenchReturnsToTheRoom) {

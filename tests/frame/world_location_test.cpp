@@ -9,6 +9,7 @@
 #include "screens/location_screen.h"
 #include "screens/world_kit.h"
 #include "ui/common/stat_bar.h"
+#include "ui/rel/date_view.h"
 
 namespace dl::test {
 namespace {
@@ -275,9 +276,12 @@ TEST_F(PlaceTest, TheDateConfirmThenTheDate) {
     ok->click();
     settle();
     EXPECT_FALSE(place_->date_confirm());
-    EXPECT_EQ(game_->state().money, 850);
-    View* date = overlay_named("date_view");
+    EXPECT_EQ(game_->state().money, 1000) << "paid with her answer";
+    auto* date = qobject_cast<DateView*>(overlay_named("date_view"));
     ASSERT_TRUE(date);
+    date->choose_place(0);
+    date->answer(0);
+    EXPECT_EQ(game_->state().money, 850);
     QSignalSpy done(place_, &LocationScreen::meet_done);
     emit_by_name(date, "done");
     settle();

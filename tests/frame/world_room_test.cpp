@@ -320,7 +320,7 @@ TEST_F(RoomTest, ACardsReportLeadsOnAsItSays) {
     }
 }
 
-TEST_F(RoomTest, IncidentMessageAndBeatInOneVisit) {
+TEST_F(RoomTest, AnIncidentOpensAloneAndTheNextRoomTakesTheRest) {
     quiet(*game_, 10);
     game_->edit().story_seen.erase("10");
     game_->maybe_mid_event();
@@ -329,13 +329,20 @@ TEST_F(RoomTest, IncidentMessageAndBeatInOneVisit) {
     QSignalSpy rebuilt(r, &RoomScreen::event_done);
     std::vector<std::string> open;
     for (View* v : cards()) open.push_back(v->source_name().toStdString());
-    EXPECT_EQ(open, (std::vector<std::string>{"event_view", "msg_overlay"}));
-    EXPECT_EQ(play_through(),
-              (std::vector<std::string>{"msg_overlay", "story_beat_view", "event_view"}));
+    EXPECT_EQ(open, (std::vector<std::string>{"event_view"})) << "one card at a time";
+    EXPECT_EQ(play_through(), (std::vector<std::string>{"event_view"}));
     EXPECT_EQ(rebuilt.count(), 1) << "the router builds a new room";
+    ASSERT_TRUE(game_->apply_event_choice(Record::object()));  // the card's own part
+    delete r;
+    settle();
+    r = build_room();
+    EXPECT_EQ(play_through(), (std::vector<std::string>{"msg_overlay", "story_beat_view"}));
 }
 
-TEST_F(RoomTest, InvitationNotShownOnItsVisitIsNeverShownLater) {
+// Her invitation comes after the message, before a due story; left
+// unanswered (the room goes with its cards), it comes on the next visit, and
+// a "no" there takes the date back.
+TEST_F(RoomTest, AnInvitationLeftUnansweredComesOnTheNextVisit) {
     quiet(*game_);
     game_->edit().affinity.set("yu", 65);
     game_->edit().invites_done.set("yu", false);
@@ -345,15 +352,24 @@ TEST_F(RoomTest, InvitationNotShownOnItsVisitIsNeverShownLater) {
     ASSERT_FALSE(game_->pending_character_story().empty());
     RoomScreen* r = build_room();
     EXPECT_EQ(get_str(r->invite_result(), "cid"), "yu");
-    EXPECT_EQ(play_through(), (std::vector<std::string>{"msg_overlay", "character_story_view"}));
+    answer(cards().back());  // the message
+    std::vector<std::string> open;
+    for (View* v : cards()) open.push_back(v->source_name().toStdString());
+    EXPECT_EQ(open, (std::vector<std::string>{"invite_view"})) << "before the story";
+    cards_->close_all();  // the game closes with the card unanswered
     delete r;
     settle();
-    // The next visit: the date stays scheduled, its card never comes.
-    game_->edit().char_story_seen.set("man", 4);
     r = build_room();
-    EXPECT_TRUE(r->invite_result().empty());
-    EXPECT_TRUE(cards().empty());
-    EXPECT_EQ(get_str(game_->state().scheduled_date, "cid"), "yu");
+    EXPECT_TRUE(r->invite_result().empty()) << "nothing booked anew";
+    accept_invite_ = false;
+    EXPECT_EQ(play_through(), (std::vector<std::string>{"invite_view"}));
+    EXPECT_TRUE(game_->state().scheduled_date.empty());
+    delete r;
+    settle();
+    r = build_room();
+    EXPECT_EQ(play_through(), (std::vector<std::string>{"character_story_view"}));
+    delete r;
+    settle();
 }
 
 TEST_F(RoomTest, ACardReportingTwiceIsHandledAndFreedOnce) {

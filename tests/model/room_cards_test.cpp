@@ -187,9 +187,10 @@ TEST_F(RoomCards, AVisitOpensTheFirstDueCardAndWhatFollowsIt) {
     }
 }
 
-// Her invitation booked on a visit that her story took: its card comes on the
-// next visit with room for it, until it is answered or its day comes.
-TEST_F(RoomCards, ABookedInvitationWaitsForAVisitWithRoomForIt) {
+// Her invitation booked on a visit that brings a message and a due story: her
+// card comes after the message, and again on every later visit until it is
+// answered (a quit leaves it unanswered) or its day comes.
+TEST_F(RoomCards, ABookedInvitationComesUntilItIsAnswered) {
     quiet(*game_);
     game_->edit().affinity.set("yu", 65);
     game_->edit().invites_done.set("yu", false);
@@ -197,14 +198,13 @@ TEST_F(RoomCards, ABookedInvitationWaitsForAVisitWithRoomForIt) {
     game_->edit().char_story_seen.set("man", 0);
     game_->edit().affinity.set("man", 100);
     ASSERT_FALSE(game_->pending_character_story().empty());
-    EXPECT_EQ(visit(), (std::vector<std::string>{"message", "character_story"}));
+    EXPECT_EQ(visit(), (std::vector<std::string>{"message", "invite"})) << "the story waits";
     const Record booked = game_->state().scheduled_date;
     ASSERT_EQ(get_str(booked, "cid"), "yu");
     const int day = get_int(booked, "day", 0);
     EXPECT_EQ(game_->pending_invite(), (Record{{"cid", "yu"}, {"day", day}}));
 
     game_->clear_pending_msg();  // the room's part once the message reports
-    game_->edit().char_story_seen.set("man", 4);
     EXPECT_EQ(visit(), (std::vector<std::string>{"invite"}));
     EXPECT_EQ(visit(), (std::vector<std::string>{"invite"})) << "until it is answered";
     game_->edit().day = day - 1;
@@ -216,7 +216,7 @@ TEST_F(RoomCards, ABookedInvitationWaitsForAVisitWithRoomForIt) {
     game_->edit().day = day - 2;
     game_->accept_invite();
     EXPECT_TRUE(game_->pending_invite().empty());
-    EXPECT_EQ(visit(), (std::vector<std::string>{}));
+    EXPECT_EQ(visit(), (std::vector<std::string>{"character_story"})) << "at last, the story";
     EXPECT_EQ(game_->state().scheduled_date, booked) << "accepted: the date stays";
 }
 
