@@ -52,11 +52,20 @@ Record Game::start_date(const std::string& cid) {
 
 int Game::answer_date(const std::string& cid, const std::string& choice, const std::string& place,
                       int aff) {
-    if (cid.empty() || s_._date_open != cid || !can_date(cid)) return -1;
-    s_._date_open.clear();
-    s_.money -= DATE_COST;
-    s_.stamina -= date_stamina_cost();
-    s_.dated_day.set(cid, s_.day);
+    if (cid.empty()) return -1;
+    if (s_._date_open == cid && can_date(cid)) {
+        s_._date_open.clear();
+        s_.money -= DATE_COST;
+        s_.stamina -= date_stamina_cost();
+        s_.dated_day.set(cid, s_.day);
+    } else if (surprise_ready() && get_str(s_.scheduled_date, "cid") == cid) {
+        // Her invited date is played once she has her answer, so a quit
+        // before "回去" does not play it (and its gain) again.
+        s_.scheduled_date = Record::object();
+        s_.invite_pending = false;
+    } else {
+        return -1;
+    }
     s_.after_date_msg = Record{{"cid", cid}, {"day", s_.day}};
     s_.date_count.set(cid, add_count(s_.date_count.get(cid, 0), 1));
     // Remembered before the gain, as the chat does; add_affinity saves it all.

@@ -354,9 +354,10 @@ class Game {
     int date_stamina_cost() const;  // what start_date takes
     // Picks her script and opens the date; nothing is charged yet.
     Record start_date(const std::string& cid);  // DateScript or {}
-    // The open paid date's answer: charges it, books the night and counts it,
-    // remembers the answer and adds aff, in one save. The gain applied, or -1
-    // (nothing changed) when no date of hers is open or it can no longer be paid.
+    // Her answer on a date: the open paid date is charged and books the night,
+    // her invited date of today is cleared; either is counted, the answer
+    // remembered and aff added, in one save. The gain applied, or -1 (nothing
+    // changed) when no date of hers is open or the paid one can no longer be paid.
     int answer_date(const std::string& cid, const std::string& choice, const std::string& place,
                     int aff);
     bool dated_today() const;

@@ -147,6 +147,30 @@ TEST(StartDate, ADateLeftBeforeItsAnswerCostsAndCountsNothing) {
     EXPECT_EQ(g.answer_date("yu", "ok", "", 5), -1) << "the open date went with the game";
 }
 
+// Her invited date costs nothing and is played once her answer is given: a
+// quit before "回去" leaves nothing of it to play again.
+TEST(StartDate, TheInvitedDateIsPlayedWithHerAnswer) {
+    DateWorld w;
+    ready_for_date(w, "yu");
+    w.s().day = 6;
+    w.s().scheduled_date = dl::Record{{"cid", "yu"}, {"day", 7}};
+    w.s().invite_pending = true;
+    EXPECT_EQ(w.g().answer_date("yu", "ok", "", 8), -1) << "before her day";
+    w.s().day = 7;
+    EXPECT_EQ(w.g().answer_date("man", "ok", "", 8), -1) << "not her date";
+    EXPECT_EQ(w.g().answer_date("yu", "听她讲", "柚子园", 8), 8);
+    EXPECT_EQ(w.s().money, 500);
+    EXPECT_EQ(w.s().stamina, 100);
+    EXPECT_TRUE(w.s().scheduled_date.empty());
+    EXPECT_FALSE(w.s().invite_pending);
+    EXPECT_FALSE(w.s().dated_day.has("yu")) << "not a paid night";
+    EXPECT_EQ(w.s().date_count.get("yu"), 1);
+    EXPECT_EQ(w.s().after_date_msg, (dl::Record{{"cid", "yu"}, {"day", 7}}));
+    EXPECT_EQ(w.saved()["date_count"]["yu"], 1);
+    EXPECT_FALSE(w.g().finish_surprise_date()) << "the room's close finds it played";
+    EXPECT_EQ(w.s().date_count.get("yu"), 1);
+}
+
 TEST(StartDate, TheAnswerIsRefusedWhenTheDateCanNoLongerBePaid) {
     DateWorld w;
     ready_for_date(w, "yu");

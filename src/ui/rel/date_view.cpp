@@ -170,16 +170,8 @@ void DateView::answer(int index) {
     set_face(qs(date_face(asked, before, face_book(g, cid))));
     const std::string where =
         named_ ? get_str(script_, "where") : get_str(g.date_place(cid, place_), "t");
-    int gain = 0;
-    if (paid_) {
-        // The paid date is charged and counted with her answer, in one save.
-        gain = std::max(0, g.answer_date(cid, get_str(a, "t"), where, asked));
-    } else {
-        // Remembered before the gain, as the chat does.
-        g.set_date_memory(cid, get_str(a, "t"), where);
-        g.add_affinity(cid, asked);
-        gain = g.affinity_of(cid) - before;
-    }
+    // The date is paid, counted and remembered with her answer, in one save.
+    const int gain = std::max(0, g.answer_date(cid, get_str(a, "t"), where, asked));
     Style::get().float_text(this, QStringLiteral("+%1 好感").arg(gain), float_point());
     ctx_.play("good");
 
