@@ -789,6 +789,10 @@ void Checker::ending_tables() {
             size_t open_always = 0;
             for (size_t i = 0; i < opts.size(); ++i) {
                 conditions(it.key(), opts[i], w + ": options[" + std::to_string(i) + "]");
+                if (opts[i].is_object() && opts[i].contains("flags_add") && it.key() != "rin" &&
+                    it.key() != "yu")
+                    fail(w + ": options[" + std::to_string(i) + "]",
+                         "sets flags, but she has no arc to keep them");
                 if (opts[i].is_object() && !opts[i].contains("if_flags") &&
                     !opts[i].contains("if_none") && !opts[i].contains("if_rank"))
                     ++open_always;
