@@ -2,6 +2,7 @@
 #include <set>
 
 #include "fixture.h"
+#include "model/run_text.h"
 
 namespace dl::test {
 namespace {
@@ -510,6 +511,24 @@ TEST(OrderDelivery, ExclusiveOrdersQueueTheirAfterScene) {
         World w(order_tables());
         deliver(w.g(), w.g().order_by_id(c.order));
         EXPECT_EQ(w.s().pending_fragment, c.fragment);
+    }
+}
+
+// Her memory of a delivery is praise: a design under two stars is neither
+// kept in her shop, brought up at her next order, nor followed by her fragment.
+TEST(OrderDelivery, ARejectedDesignIsNeitherKeptNorPraised) {
+    for (int stars : {1, 2, 3}) {
+        SCOPED_TRACE(stars);
+        World w(order_tables());
+        w.meet({"yu"});
+        w.s().affinity.set("yu", 40);
+        deliver(w.g(), w.g().order_by_id("x1"), stars);
+        ASSERT_EQ(get_int(w.g().design_record("yu"), "stars", 0), stars);
+        EXPECT_EQ(w.s().pending_fragment.empty(), stars < 2);
+        w.s().day = 2;
+        EXPECT_EQ(w.g().offline_design_line("yu").empty(), stars < 2);
+        EXPECT_EQ(w.g().offline_memory_line("yu", 3).empty(), stars < 2);
+        EXPECT_EQ(memory_line(w.g(), "yu", w.g().order_by_id("o_yu1")).empty(), stars < 2);
     }
 }
 
