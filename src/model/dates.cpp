@@ -36,17 +36,22 @@ Verdict Game::check_date(const std::string& cid) const {
 Record Game::start_date(const std::string& cid) {
     if (!can_date(cid)) return Record::object();
     // The script is picked before anything is charged: no script, no date.
+    // Her second- and third-level dates are scenes told once each (a higher
+    // one closes the lower); every other date is her place date.
     const int n = s_.date_count.get(cid, 0) + 1;
     const int aff = affinity_of(cid);
+    const int told = s_.date_level.get(cid, 0);
+    int level = 1;
     const Record* script = &script_of(t_.date_data, cid);
-    if (n >= 3 && aff >= 80 && !script_of(t_.date3_data, cid).empty())
-        script = &script_of(t_.date3_data, cid);
-    else if (n >= 2 && aff >= 60 && !script_of(t_.date2_data, cid).empty())
-        script = &script_of(t_.date2_data, cid);
+    if (n >= 3 && aff >= 80 && told < 3 && !script_of(t_.date3_data, cid).empty())
+        script = &script_of(t_.date3_data, cid), level = 3;
+    else if (n >= 2 && aff >= 60 && told < 2 && !script_of(t_.date2_data, cid).empty())
+        script = &script_of(t_.date2_data, cid), level = 2;
     if (script->empty()) return Record::object();
     // Nothing is charged or counted until her answer: a date left before it
-    // (the game closed mid-scene) never happened.
+    // (the game closed mid-scene) never happened, and its scene is not told.
     s_._date_open = cid;
+    s_._date_open_level = level;
     return *script;
 }
 
@@ -58,6 +63,7 @@ int Game::answer_date(const std::string& cid, const std::string& choice, const s
         s_.money -= DATE_COST;
         s_.stamina -= date_stamina_cost();
         s_.dated_day.set(cid, s_.day);
+        if (s_._date_open_level > 1) s_.date_level.set(cid, s_._date_open_level);
     } else if (surprise_ready() && get_str(s_.scheduled_date, "cid") == cid) {
         // Her invited date is played once she has her answer, so a quit
         // before "回去" does not play it (and its gain) again.

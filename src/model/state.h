@@ -125,10 +125,12 @@ struct RunState {
     Dict<int> gifts;
     Dict<int> gift_day, gift_count;
     Dict<int> dated_day, date_count;
+    Dict<int> date_level;  // the highest of her one-time date scenes played (2 or 3)
     Record date_memory = Record::object();
     Record scheduled_date = Record::object();
     Record after_date_msg = Record::object();
     std::string _date_open;  // the paid date begun and not yet answered, not saved
+    int _date_open_level = 1;  // which of her date scenes it is
     Dict<bool> invites_done;
     bool invite_pending = false;  // the booked invitation's card is still to be answered
     std::string confession;

@@ -102,6 +102,7 @@ const std::set<std::string> kSaveKeys = {"money",
                                          "hint_offer_day",
                                          "stall_done_day",
                                          "current_order",
+                                         "date_level",
                                          "day_start_money",
                                          "day_done",
                                          "day_rep",
@@ -150,8 +151,8 @@ TEST(Save, WritesExactlyTheSaveKeys) {
     std::set<std::string> keys;
     for (const auto& [k, v] : saved.items()) keys.insert(k);
     EXPECT_EQ(keys, kSaveKeys);
-    EXPECT_EQ(keys.size(), 97u)
-        << "91 keys, the order begun, the day's counters and the invitation's card";
+    EXPECT_EQ(keys.size(), 98u) << "91 keys, the order begun, the date scenes told, the day's "
+                                   "counters and the invitation's card";
     EXPECT_EQ(w.save_text().find('\n'), std::string::npos) << "compact";
 }
 
