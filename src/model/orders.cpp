@@ -168,6 +168,10 @@ void Game::_build_gig_board() {
         int pay = gen.range(50, 70);
         if (is_rush) pay = round_half_away(pay * 1.3);
         const int logo = gen.range(0, 2);
+        // What the brief asks for; the draws above stay so the day's pay does not move.
+        const Record& own = get_obj(tpl, "wants");
+        Record wants = {{"tone", tone}, {"logo", logo}, {"coverage", "full"}};
+        if (!own.empty()) wants = own;
         s_._gig_cache.push_back(Record{
             {"id", fmt2("gig_%d_%d", s_.day, i)},
             {"client", "anon"},
@@ -180,7 +184,7 @@ void Game::_build_gig_board() {
             {"poster_title", get_str(tpl, "poster_title")},
             {"poster_tag", get_str(tpl, "poster_tag")},
             {"logo_text", get_str(tpl, "logo_text")},
-            {"wants", {{"tone", tone}, {"logo", logo}, {"coverage", "full"}}},
+            {"wants", wants},
             {"demands", Record::array()},
             {"level", 1},
         });
