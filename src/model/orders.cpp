@@ -341,6 +341,11 @@ void Game::finish_order(const Record& order, Record& result) {
     result["xp_gain"] = gain;
 
     queue_msg(client);
+    if (!get_str(result, "second").empty()) {
+        const Record& hers = get_obj(t_.result_lines, client);
+        const char* kind = stars >= 3 ? "praise" : stars == 2 ? "neutral" : "sad";
+        if (has_key(hers, kind)) take_rationed_turn(hers[kind], "result_" + client + "_" + kind);
+    }
     const char* tier = stars >= 3 ? "high" : stars == 2 ? "mid" : "low";
     const Record& thanks = get_list(get_obj(t_.order_msgs, client), tier);
     const std::string key = "thanks_" + client + "_" + tier;

@@ -424,7 +424,17 @@ void order_msgs(ContentCheck& c) {
 }
 
 void result_lines(ContentCheck& c) {
-    per_client_texts(c, "result_lines.json", c.t.result_lines, {"praise", "neutral", "sad"});
+    c.per_client("result_lines.json", c.t.result_lines,
+                 [&](const std::string& where, const std::string&, const Record& e) {
+                     if (!c.is_object(where, e)) return;
+                     // Each a text, or a list of them said once each a run.
+                     for (const char* k : {"praise", "neutral", "sad"}) {
+                         if (e.contains(k) && e[k].is_array())
+                             c.text_list(where + "." + k, e[k]);
+                         else
+                             c.texts(where, e, {k});
+                     }
+                 });
 }
 
 void reactions(ContentCheck& c) {

@@ -132,7 +132,9 @@ std::string result_bubble(const Game& g, const std::string& cid, const Record& r
     if (first.empty()) first = get_str(g.character(cid), key);
     std::string out = "「" + first + "」";
     if (cid != "anon") {
-        const std::string second = get_str(get_obj(g.tables().result_lines, cid), key);
+        const std::string second = has_key(result, "second")
+                                       ? get_str(result, "second")
+                                       : get_str(get_obj(g.tables().result_lines, cid), key);
         if (!second.empty()) out += "\n「" + second + "」";
     }
     return out;

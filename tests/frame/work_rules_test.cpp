@@ -217,6 +217,9 @@ TEST_F(WorkRules, SummaryLinesByDayAndFigures) {
          "明天体力恢复至 100", "明天：去电脑做大赛作品，第 30 天要交。", "进入第 21 天"},
         {"entry done, deadline near", 28, true, false, "大赛作品 · 已完成，记得第 30 天交出去",
          "明天体力恢复至 100", "明天：截稿只剩 2 天，先接一单稳稳现金流。", "进入第 28 天"},
+        // The eve of the deadline counts no days left: tomorrow is the day itself.
+        {"the eve of the deadline", 30, true, false, "大赛作品 · 已完成，记得第 30 天交出去",
+         "明天体力恢复至 100", "明天：截稿日。把该交的交了，再去见见想见的人。", "进入第 30 天"},
         {"the deadline with an entry", 31, true, false, "大赛作品 · 已交出，今晚就出评审结果", "",
          "截稿日过去了。去看看评审的结果吧。", "看大赛结果"},
         {"the deadline without one", 31, false, false, "大赛作品 · 没有交出作品", "",

@@ -332,8 +332,8 @@ void PhoneOverlay::_followup(const std::string& tone) {
     const int aff = g.affinity_of(cid);
     add_row(st.label(QStringLiteral("好感 +%1 ｜ 现在 %2").arg(gain).arg(aff), Style::TYPE_BODY,
                      GAIN_GREEN, true));
-    const std::string flutter = get_str(get_obj(g.tables().romance, cid), "flutter");
-    if (aff >= 60 && !flutter.empty())
+    const std::string flutter = g.flutter_line(cid);
+    if (!flutter.empty())
         add_row(wrapped(QStringLiteral("（%1）").arg(qs(flutter)), Style::TYPE_SMALL,
                         Style::ROSE_DARK));
     Button* end = tall_button(
