@@ -370,7 +370,7 @@ class Game {
     int date_pref_index(const std::string& cid) const;
     std::string date_pref_title(const std::string& cid) const;
     std::string place_bg(const std::string& place) const;  // a place's picture now, or ""
-    Record check_invite();  // InviteResult or {}
+    Record check_invite();                                 // InviteResult or {}
     const Record& invite_data(const std::string& cid) const;
     void decline_invite(const std::string& cid);
     bool surprise_ready() const;

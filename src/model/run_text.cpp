@@ -164,9 +164,9 @@ std::string summary_flavour(int done, int earned, int day, bool worked, bool dat
     const std::vector<std::string>& lines = done == 0 && dated    ? date
                                             : done == 0 && worked ? shift
                                             : done == 0           ? idle
-                                            : earned < 500 ? thin
-                                            : done >= 3    ? busy
-                                                           : even;
+                                            : earned < 500        ? thin
+                                            : done >= 3           ? busy
+                                                                  : even;
     const long long n = static_cast<long long>(lines.size());
     const long long at = ((static_cast<long long>(day) - 1) % n + n) % n;
     return lines[static_cast<size_t>(at)];

@@ -54,12 +54,14 @@ const std::vector<StockPhrase> kStockPhrases = {
     {"你说出口的时候", 1, true}};
 
 const std::vector<Fact> kFacts = {
-    {"zhi", "her daily swim", {"一千米", "八百米", "一千二", "一千五", "一千八", "两千米", "三千米"}},
+    {"zhi",
+     "her daily swim",
+     {"一千米", "八百米", "一千二", "一千五", "一千八", "两千米", "三千米"}},
     {"boss", "how her trophy is counted", {"座奖杯", "只奖杯", "个奖杯"}},
 };
 
 const std::vector<std::string_view> kStaffWords = {
-    "你工位",   "你的工位",   "老板的命令", "给你放假", "批个假",   "团建经费",
+    "你工位",   "你的工位",   "老板的命令",   "给你放假", "批个假",   "团建经费",
     "还要上班", "九点别迟到", "九点，别迟到", "你的老板", "你的上司", "你的考勤"};
 
 const std::vector<Rationed> kRationed = {{"chat.json", "greeting_80"},
@@ -195,8 +197,8 @@ std::string speaker_of_key(const std::string& key) {
     return "";
 }
 
-using SpokenFn = std::function<void(const std::string& where, const std::string& who,
-                                    const std::string& text)>;
+using SpokenFn =
+    std::function<void(const std::string& where, const std::string& who, const std::string& text)>;
 
 // Every text with its speaker: its "who" or "client", else the character whose entry holds it.
 void spoken_walk(const Record& v, const std::string& who, const std::string& where,
@@ -242,21 +244,21 @@ std::vector<std::string> facts_named_twice(
         // Each value with the first place that names it, in the order found.
         std::vector<std::pair<std::string_view, std::string>> named;
         for (const auto& [file, table] : tables)
-            spoken_walk(*table, "", file,
-                        [&](const std::string& where, const std::string& who,
-                            const std::string& s) {
-                            if (!fact.who.empty() && who != fact.who) return;
-                            for (std::string_view value : fact.values) {
-                                if (s.find(value) == std::string::npos) continue;
-                                bool seen = false;
-                                for (const auto& n : named) seen = seen || n.first == value;
-                                if (!seen) named.emplace_back(value, where);
-                            }
-                        });
+            spoken_walk(
+                *table, "", file,
+                [&](const std::string& where, const std::string& who, const std::string& s) {
+                    if (!fact.who.empty() && who != fact.who) return;
+                    for (std::string_view value : fact.values) {
+                        if (s.find(value) == std::string::npos) continue;
+                        bool seen = false;
+                        for (const auto& n : named) seen = seen || n.first == value;
+                        if (!seen) named.emplace_back(value, where);
+                    }
+                });
         for (size_t i = 1; i < named.size(); ++i)
             out.push_back(std::string(fact.who) + "'s " + std::string(fact.what) + " is \"" +
-                          std::string(named[0].first) + "\" at " + named[0].second +
-                          " but \"" + std::string(named[i].first) + "\" at " + named[i].second);
+                          std::string(named[0].first) + "\" at " + named[0].second + " but \"" +
+                          std::string(named[i].first) + "\" at " + named[i].second);
     }
     return out;
 }

@@ -352,21 +352,22 @@ void Checker::story_tables() {
                 frames.push_back(get_str(c, key));
             }
             for (const std::string& s : frames) {
-            if (!s.empty() && s.find(ph) == std::string::npos)
-                fail(w + ": " + key, std::string("never names ") + ph);
-            // The rule wraps the detail in 「」 itself; inside her own 「」 it would nest.
-            const size_t at = s.find(ph);
-            if (at != std::string::npos &&
-                count_of(s.substr(0, at), "「") > count_of(s.substr(0, at), "」"))
-                fail(w + ": " + key, std::string(ph) + " stands inside 「」 and is quoted twice");
-            // A date answer is something the player did ("陪她慢慢说说话"): it reads
-            // whole only with the player as its subject.
-            if (std::string(key) == "date" && at != std::string::npos &&
-                s.find("你{choice}") == std::string::npos)
-                fail(w + ": date", "the answer needs the player before it: write 你{choice}");
-            const char* other = std::string(ph) == "{said}" ? "{choice}" : "{said}";
-            if (s.find(other) != std::string::npos)
-                fail(w + ": " + key, std::string(other) + " is never replaced here");
+                if (!s.empty() && s.find(ph) == std::string::npos)
+                    fail(w + ": " + key, std::string("never names ") + ph);
+                // The rule wraps the detail in 「」 itself; inside her own 「」 it would nest.
+                const size_t at = s.find(ph);
+                if (at != std::string::npos &&
+                    count_of(s.substr(0, at), "「") > count_of(s.substr(0, at), "」"))
+                    fail(w + ": " + key,
+                         std::string(ph) + " stands inside 「」 and is quoted twice");
+                // A date answer is something the player did ("陪她慢慢说说话"): it reads
+                // whole only with the player as its subject.
+                if (std::string(key) == "date" && at != std::string::npos &&
+                    s.find("你{choice}") == std::string::npos)
+                    fail(w + ": date", "the answer needs the player before it: write 你{choice}");
+                const char* other = std::string(ph) == "{said}" ? "{choice}" : "{said}";
+                if (s.find(other) != std::string::npos)
+                    fail(w + ": " + key, std::string(other) + " is never replaced here");
             }
         }
         // Her own words for a delivered design: where it went, and the next order's

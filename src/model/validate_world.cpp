@@ -107,7 +107,8 @@ void wants(ContentCheck& c, const std::string& where, const Record& w) {
     if (!c.is_object(where + " wants", w)) return;
     if (has_key(w, "tone")) c.one_of(where, "wanted tone", get_str(w, "tone"), kTones);
     c.int_range(where + " wants", w, "logo", 0, 2);
-    if (has_key(w, "coverage")) c.one_of(where, "coverage", get_str(w, "coverage"), {"full", "airy"});
+    if (has_key(w, "coverage"))
+        c.one_of(where, "coverage", get_str(w, "coverage"), {"full", "airy"});
 }
 }  // namespace
 

@@ -131,12 +131,9 @@ std::string result_bubble(const Game& g, const std::string& cid, const Record& r
     std::string first = get_str(result, "reaction");
     if (first.empty()) first = get_str(g.character(cid), key);
     std::string out = "「" + first + "」";
-    if (cid != "anon") {
-        const std::string second = has_key(result, "second")
-                                       ? get_str(result, "second")
-                                       : get_str(get_obj(g.tables().result_lines, cid), key);
-        if (!second.empty()) out += "\n「" + second + "」";
-    }
+    // Her second line is rationed by the model, which puts it in the result.
+    if (const std::string second = get_str(result, "second"); !second.empty() && cid != "anon")
+        out += "\n「" + second + "」";
     return out;
 }
 
@@ -291,8 +288,11 @@ Widget* ResultScreen::top_row() {
             hood = hood.copy(QRect(hood.width() / 8, hood.height() / 8, hood.width() * 3 / 4,
                                    hood.width() * 3 / 4));
         anon->add(new Picture(hood, fw * 0.56), Qt::AlignHCenter);
-        anon->add(st.label(q("线上客户"), phone_ ? Style::TYPE_NOTE : Style::TYPE_LEAD, Style::INK, true), Qt::AlignHCenter);
-        anon->add(st.label(q("● 匿名 · 在线交付"), Style::TYPE_MICRO, Style::SAGE, true), Qt::AlignHCenter);
+        anon->add(
+            st.label(q("线上客户"), phone_ ? Style::TYPE_NOTE : Style::TYPE_LEAD, Style::INK, true),
+            Qt::AlignHCenter);
+        anon->add(st.label(q("● 匿名 · 在线交付"), Style::TYPE_MICRO, Style::SAGE, true),
+                  Qt::AlignHCenter);
         Label* none = st.label(q("这一单没有留下名字"), Style::TYPE_MICRO, Style::INK_SOFT);
         none->set_wrap(Label::Wrap::Anywhere);
         none->set_align(Qt::AlignHCenter);

@@ -37,9 +37,9 @@ TEST_F(TalkTest, GreetingByAffinityBand) {
         std::string line;
     };
     // Her rare greeting is said once each text, then her everyday one comes back.
-    for (const Case& c : {Case{10, get_str(chat, "greeting")}, Case{60, get_str(chat, "greeting_60")},
-                          Case{85, to_text(rare[0])}, Case{85, to_text(rare[1])},
-                          Case{85, get_str(chat, "greeting_60")}}) {
+    for (const Case& c : {Case{10, get_str(chat, "greeting")},
+                          Case{60, get_str(chat, "greeting_60")}, Case{85, to_text(rare[0])},
+                          Case{85, to_text(rare[1])}, Case{85, get_str(chat, "greeting_60")}}) {
         game_->edit().affinity.set("yu", c.aff);
         OfflineTalkView* v = open("yu");
         EXPECT_EQ(v->line_text().toStdString(), c.line) << c.aff;
@@ -191,8 +191,9 @@ TEST_F(TalkTest, TheFlutterLineShowsOnceSheReachesSixty) {
     EXPECT_EQ(aff("yu"), 59);
     ASSERT_TRUE(press_quoted(v));
     EXPECT_EQ(aff("yu"), 60);
-    const std::string flutter = get_str(get_obj(game_->tables().romance, "yu"), "flutter");
-    EXPECT_TRUE(shown(v).contains(qs("（" + flutter + "）")));
+    const Record& flutter = get_list(get_obj(game_->tables().romance, "yu"), "flutter");
+    ASSERT_FALSE(flutter.empty());
+    EXPECT_TRUE(shown(v).contains(qs("（" + to_text(flutter[0]) + "）")));
 }
 
 TEST_F(TalkTest, WithoutFollowUpsOnlyKeepingItEnds) {

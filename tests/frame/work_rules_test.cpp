@@ -149,7 +149,7 @@ TEST_F(WorkRules, ResultFaceAndBubbleByStars) {
     EXPECT_EQ(result_expr(*game_, "nobody", 3), game_->pick_expr("nobody"));
 
     const Record& yu = game_->character("yu");
-    const std::string sad = get_str(get_obj(game_->tables().result_lines, "yu"), "sad");
+    const std::string sad = game_->result_second("yu", 1);
     ASSERT_FALSE(sad.empty());
     struct Bubble {
         const char* name;
@@ -158,10 +158,13 @@ TEST_F(WorkRules, ResultFaceAndBubbleByStars) {
         std::string text;
     };
     const Bubble cases[] = {
-        {"her own sad line, then her result line", "yu", Record{{"stars", 1}, {"reaction", ""}},
+        {"her own sad line, then her result line", "yu",
+         Record{{"stars", 1}, {"reaction", ""}, {"second", sad}},
          "「" + get_str(yu, "sad") + "」\n「" + sad + "」"},
-        {"the reaction first", "yu", Record{{"stars", 1}, {"reaction", "不行。"}},
+        {"the reaction first", "yu", Record{{"stars", 1}, {"reaction", "不行。"}, {"second", sad}},
          "「不行。」\n「" + sad + "」"},
+        {"her result line said out", "yu",
+         Record{{"stars", 1}, {"reaction", "不行。"}, {"second", ""}}, "「不行。」"},
         {"the online client has one line", "anon", Record{{"stars", 3}},
          "「" + get_str(game_->character("anon"), "praise") + "」"},
         {"an unknown client, the fallback profile", "nobody", Record{{"stars", 2}}, "「嗯。」"},

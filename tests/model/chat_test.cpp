@@ -373,9 +373,9 @@ TEST_F(Chat, HerGreetingByAffinityWithTheRareOneRationed) {
         const char* line;
     };
     const Case cases[] = {
-        {"yu", 0, "g"},       {"yu", 59, "g"},      {"yu", 60, "g60"},  {"yu", 79, "g60"},
-        {"yu", 80, "g80a"},   {"yu", 95, "g80b"},   {"yu", 100, "g60"}, {"yu", 80, "g60"},
-        {"lin", 90, "g80"},   {"lin", 90, "g"},     {"su", 90, "……"},
+        {"yu", 0, "g"},     {"yu", 59, "g"},    {"yu", 60, "g60"},  {"yu", 79, "g60"},
+        {"yu", 80, "g80a"}, {"yu", 95, "g80b"}, {"yu", 100, "g60"}, {"yu", 80, "g60"},
+        {"lin", 90, "g80"}, {"lin", 90, "g"},   {"su", 90, "……"},
     };
     for (const Case& c : cases) {
         s().affinity.set(c.cid, c.aff);

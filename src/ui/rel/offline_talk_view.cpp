@@ -205,8 +205,7 @@ void OfflineTalkView::offer_topics() {
         return end_line(QStringLiteral("她想了想，还是把话咽了回去：「今天先这样吧。」"),
                         QStringLiteral("那明天见"));
 
-    type_line(qs(g.talk_greeting(cid)),
-              QStringLiteral("点击选项接话"));
+    type_line(qs(g.talk_greeting(cid)), QStringLiteral("点击选项接话"));
     for (int i : draw_topics(static_cast<int>(topics.size()), g.rng())) {
         const std::string q = get_str(topics[static_cast<size_t>(i)], "q");
         Button* b = add_choice(qs(talk_quote(q)));
