@@ -54,10 +54,8 @@ const std::vector<StockPhrase> kStockPhrases = {
     {"你说出口的时候", 1, true}};
 
 const std::vector<Fact> kFacts = {
-    {"zhi",
-     "her daily swim",
-     {"一千米", "八百米", "一千二", "一千五", "一千八", "两千米", "三千米"}},
-    {"boss", "how her trophy is counted", {"座奖杯", "只奖杯", "个奖杯"}},
+    {"zhi", "daily swim", {"一千米", "八百米", "一千二", "一千五", "一千八", "两千米", "三千米"}},
+    {"boss", "trophy's measure word", {"座奖杯", "只奖杯", "个奖杯"}},
 };
 
 const std::vector<std::string_view> kStaffWords = {

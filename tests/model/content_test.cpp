@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "idle.json/zhi[0]: zhi borrows bai's stammer"},
         FaultCase{"FactNamedWithTwoValues", &Tables::idle_lines,
                   R"({"zhi": ["今天游了一千米。", "今天游了一千五。"]})",
-                  "zhi's her daily swim is \"一千米\" at "},
+                  "zhi's daily swim is \"一千米\" at "},
         FaultCase{"FactNamedWithTwoValuesSecond", &Tables::idle_lines,
                   R"({"zhi": ["今天游了一千五。"]})", "but \"一千五\" at idle.json/zhi[0]"},
         FaultCase{"PlayerAsStaff", &Tables::idle_lines, R"({"rin": ["凛靠在你工位的隔板上。"]})",
