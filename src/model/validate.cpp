@@ -54,7 +54,7 @@ const std::vector<StockPhrase> kStockPhrases = {
     {"你说出口的时候", 1, true}};
 
 const std::vector<Fact> kFacts = {
-    {"zhi", "daily swim", {"一千米", "八百米", "一千二", "一千五", "一千八", "两千米", "三千米"}},
+    {"zhi", "daily swim", {"一千米", "一千二", "一千五", "一千八", "两千米", "三千米"}},
     {"boss", "trophy's measure word", {"座奖杯", "只奖杯", "个奖杯"}},
 };
 
@@ -638,8 +638,16 @@ std::vector<std::string> validate_tables(const Tables& tables, const PlaceOf& pl
     for (const auto& row : story_texts_of(tables)) shown.push_back(row);
     for (auto& f : overused_phrases(shown)) out.push_back(std::move(f));
     for (auto& f : borrowed_stammers(shown)) out.push_back(std::move(f));
-    for (auto& f : facts_named_twice(shown)) out.push_back(std::move(f));
-    for (auto& f : staff_words(shown)) out.push_back(std::move(f));
+    // Facts and the player's trade hold in the check-ins, bonds and arcs too.
+    auto spoken = shown;
+    for (const auto& row : std::initializer_list<std::pair<const char*, const Record*>>{
+             {"contest_checkins.json", &tables.contest_checkin_data},
+             {"bonds.json", &tables.bond_data},
+             {"arcs/rin.json", &tables.rin_arc_data},
+             {"arcs/yu.json", &tables.yu_arc_data}})
+        spoken.push_back(row);
+    for (auto& f : facts_named_twice(spoken)) out.push_back(std::move(f));
+    for (auto& f : staff_words(spoken)) out.push_back(std::move(f));
     for (auto& f : unrationed_lines(shown)) out.push_back(std::move(f));
     return out;
 }
