@@ -128,9 +128,9 @@ std::optional<Target> workbench(const Game& game, WorkScreen* w, const QString& 
     }
     if (!(m.tone && m.logo && m.title)) return std::nullopt;
     if (Button* b = find_button(w, contract::DELIVER))
-        return make(b, own ? "step4_deliver" : "step1_deliver", tag,
-                    own ? "完成角色委托" : "把作品交给甲方",
-                    QStringLiteral("主色、logo、版面都调对了，再点「交付给甲方」。"));
+        return with_brief(make(b, own ? "step4_deliver" : "step1_deliver", tag,
+                               own ? "完成角色委托" : "把作品交给甲方",
+                               QStringLiteral("主色、logo、版面都调对了，再点「交付给甲方」。")));
     return std::nullopt;
 }
 
@@ -201,11 +201,17 @@ std::optional<Target> going_out(const Views& v, const QString& tag, bool last) {
     if (is(v.current, "result_screen"))
         if (Button* b = find_button(v.current, contract::RESULT_HOME)) {
             auto* result = qobject_cast<ResultScreen*>(v.current);
+            // The verdict is what the step shows: her scores and the review stay in sight.
+            auto holder_of = [&](const QString& text) -> QGraphicsWidget* {
+                Label* l = find_label_starting(v.current, text);
+                return l ? l->parentWidget() : nullptr;
+            };
             return keeping(make(b, last ? "step5_result" : "step2_result", tag, "先回房间",
                                 last ? QStringLiteral("点「收工回房间」，然后出门去商业区。")
                                      : QStringLiteral("点「收工回房间」，然后出门去找柚子。")),
                            find_label_starting(v.current, contract::RESULT_TITLE),
-                           result ? result->balance_line() : nullptr);
+                           result ? result->balance_line() : nullptr,
+                           holder_of(contract::RESULT_SCORE), holder_of(contract::RESULT_REVIEW));
         }
     if (is(v.current, "room_screen"))
         if (QGraphicsWidget* t = find_label_target(v.current, contract::DOOR))

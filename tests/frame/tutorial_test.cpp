@@ -2,6 +2,8 @@
 // small trees of stand-in views, and how the layer answers its buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QRegularExpression>
 #include <functional>
 
@@ -341,6 +343,25 @@ TEST_F(TutorialRules, TheStepNamesWhatTheCardKeepsClear) {
     EXPECT_TRUE(keeps(5).empty());
 }
 
+// The result step keeps her verdict in sight: the scores and the review.
+TEST_F(TutorialRules, TheResultStepKeepsTheScoresAndTheReview) {
+    Stand* result = screen("result_screen");
+    add_label(result, "交 付 完 成");
+    auto* scores = new Widget(result);
+    add_label(scores, "专业度");
+    auto* review = new Widget(result);
+    add_label(review, "点评明细");
+    add_button(result, "收工回房间");
+    for (int step : {2, 5}) {
+        auto t = at(step);
+        ASSERT_TRUE(t);
+        std::vector<QGraphicsWidget*> kept;
+        for (const QPointer<QGraphicsWidget>& w : t->keep) kept.push_back(w.data());
+        EXPECT_NE(std::find(kept.begin(), kept.end(), scores), kept.end()) << step;
+        EXPECT_NE(std::find(kept.begin(), kept.end(), review), kept.end()) << step;
+    }
+}
+
 // At full stamina the store refuses without a word: the coach points at the gift shop.
 TEST_F(TutorialRules, TheLastStepPassesOverARefusingBuy) {
     Stand* place = screen("location_screen");
@@ -626,3 +647,31 @@ TEST(TutorialCard, FitsTheScreenInBothArrangements) {
 }
 
 }  // namespace
+
+// The coach leaves with its target: closed, or hidden, the card and the
+// spotlight go at once (after the events of the press that did it), not at
+// the next poll and never onto the empty spot.
+TEST_F(TutorialLayer, TheCoachLeavesWithItsTarget) {
+    tg_.game.edit().tutorial_step = 5;
+    for (bool close : {true, false}) {
+        SCOPED_TRACE(close);
+        auto* card = new Widget(room_);
+        card->setGeometry(0, 0, 1440, 810);
+        Button* keep = add_button(card, "收 好");
+        keep->setGeometry(600, 500, 200, 60);
+        host_.target = keep;
+        layer_->start_for_room();
+        ASSERT_EQ(layer_->status().key, "k");
+        host_.target = nullptr;  // the rules find nothing once it is gone
+        if (close)
+            card->deleteLater();
+        else
+            card->hide();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        const TutorialManager::Status st = layer_->status();
+        EXPECT_TRUE(st.key.isEmpty());
+        EXPECT_TRUE(st.hole.isEmpty());
+        EXPECT_EQ(st.target, nullptr);
+    }
+}

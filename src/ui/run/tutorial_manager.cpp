@@ -1,5 +1,6 @@
 #include "ui/run/tutorial_manager.h"
 
+#include <QGraphicsScene>
 #include <QLineF>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -205,6 +206,12 @@ TutorialManager::TutorialManager(const Ctx& ctx, TutorialHost& host, QGraphicsIt
     changed_ = ctx_.game.tutorial_changed.connect([this] { start_for_room(); });
     clock::every_frame(this, [this](double dt) {
         if (!coach_root_ || !coach_root_->isVisible()) return;
+        if (scene() && !watching_presses_) {
+            scene()->installEventFilter(this);
+            watching_presses_ = true;
+        }
+        // The coach leaves with its target at once, not at the next poll.
+        if (!key_.isEmpty() && !target_shown()) countdown_ = 0;
         countdown_ -= dt;
         if (countdown_ > 0) return;
         countdown_ = POLL_S;
@@ -377,7 +384,11 @@ void TutorialManager::update_coach(bool forced) {
         game.tutorial_enter_location("tea");
     std::optional<TutorialTarget> t = host_.tutorial_target();
     if (!t) {
-        if (!target_) {
+        // A rule that finds nothing for a moment keeps the spotlight on a
+        // target still shown; one gone (closed, hidden) takes its step along.
+        if (!target_shown()) {
+            give_back();
+            target_ = nullptr;
             key_.clear();
             // Not the last rule's words: they would name a widget that is not lit.
             hint_tag_->set_text(QStringLiteral("新手委托"));
@@ -454,6 +465,12 @@ void TutorialManager::size_skip() {
 // entrance or a scroll moves them between polls, or before a frame is drawn.
 void TutorialManager::follow(QGraphicsWidget* w) {
     unfollow();
+    // A target closed or hidden takes the step's card and spotlight with it.
+    follows_.push_back(connect(w, &QObject::destroyed, this, &TutorialManager::repoll_soon));
+    for (QGraphicsItem* it = w; it && it != parentItem(); it = it->parentItem())
+        if (QGraphicsObject* o = it->toGraphicsObject())
+            follows_.push_back(
+                connect(o, &QGraphicsObject::visibleChanged, this, &TutorialManager::repoll_soon));
     std::vector<QGraphicsWidget*> watched = {w};
     for (const QPointer<QGraphicsWidget>& k : keep_)
         if (k) watched.push_back(k);
@@ -546,6 +563,30 @@ void TutorialManager::hide_all() {
     unfollow();
     target_ = nullptr;
     hole_ = QRectF();
+}
+
+bool TutorialManager::target_shown() const {
+    return target_ && target_->scene() == scene() && target_->isVisible();
+}
+
+// A press or a key may answer the step (her answers appear, a card closes):
+// the next frame asks the rules again instead of waiting for the poll.
+bool TutorialManager::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == static_cast<QObject*>(scene()) &&
+        (e->type() == QEvent::GraphicsSceneMouseRelease || e->type() == QEvent::KeyRelease))
+        repoll_soon();
+    return Widget::eventFilter(watched, e);
+}
+
+// Once the press (or the closing) has been handled, not inside it.
+void TutorialManager::repoll_soon() {
+    countdown_ = 0;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (coach_root_ && coach_root_->isVisible()) update_coach(false);
+        },
+        Qt::QueuedConnection);
 }
 
 TutorialManager::Status TutorialManager::status() const {

@@ -97,6 +97,7 @@ class TutorialManager : public Widget {
 
   protected:
     void resizeEvent(QGraphicsSceneResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void build_once();
@@ -116,6 +117,9 @@ class TutorialManager : public Widget {
     void lock(QGraphicsWidget* w);
     void give_back();
     bool covered_by_card() const;
+    // The target is on the scene and shown.
+    bool target_shown() const;
+    void repoll_soon();
     void on_primary();
     void on_skip();
 
@@ -148,6 +152,7 @@ class TutorialManager : public Widget {
     QPointer<Button> locked_;
     Qt::FocusPolicy locked_policy_ = Qt::StrongFocus;
     double countdown_ = 0;
+    bool watching_presses_ = false;
 };
 
 }  // namespace dl
