@@ -172,9 +172,13 @@ std::optional<Target> cards(const Game& game, const Views& v, int step) {
             return make(b, "exclusive_after", QStringLiteral("她的后来"), "收好这段后续",
                         QStringLiteral("点「收好」，继续今天的流程。"));
     if (View* beat = find_view(v.router, QStringLiteral("story_beat_view")))
-        if (Button* b = find_story_choice(beat))
-            return make(b, "story_beat", QStringLiteral("主线剧情"), "先看完这段剧情",
-                        QStringLiteral("点「继续」，看完后再做新手委托。"));
+        if (Button* b = find_story_choice(beat)) {
+            // The story it asks her to read is lit with its button, none of it shaded.
+            Target t = make(b, "story_beat", QStringLiteral("主线剧情"), "先看完这段剧情",
+                            QStringLiteral("点「继续」，看完后再做新手委托。"));
+            t.lit.emplace_back(panel_of(b));
+            return t;
+        }
     if (View* moment = find_view(v.router, QStringLiteral("moment_view")))
         if (Button* b = find_button(moment, contract::LIKE))
             return make(b, "moment_like", QStringLiteral("刚刚 · 朋友圈"), "先点个赞",

@@ -343,6 +343,20 @@ TEST_F(TutorialRules, TheStepNamesWhatTheCardKeepsClear) {
     EXPECT_TRUE(keeps(5).empty());
 }
 
+// The story beat asks her to read it: its card is lit with its button.
+TEST_F(TutorialRules, TheStoryBeatLightsItsStory) {
+    Stand* room = screen("room_screen");
+    auto* beat = new Stand("story_beat_view", room);
+    auto* card = new Panel(BoxStyle{}, beat);
+    add_label(card, "搬家的第一天");
+    Button* go = add_button(card, "继 续");
+    auto t = at(1);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->node, go);
+    ASSERT_EQ(t->lit.size(), 1u);
+    EXPECT_EQ(t->lit[0], card);
+}
+
 // The result step keeps her verdict in sight: the scores and the review.
 TEST_F(TutorialRules, TheResultStepKeepsTheScoresAndTheReview) {
     Stand* result = screen("result_screen");
@@ -387,12 +401,13 @@ class Host : public TutorialHost {
     std::optional<TutorialTarget> tutorial_target() const override {
         if (!target) return std::nullopt;
         return TutorialTarget{
-            target, QStringLiteral("k"), tag, QStringLiteral("标题"), QStringLiteral("正文"), keep};
+            target, QStringLiteral("k"), tag, QStringLiteral("标题"), QStringLiteral("正文"), keep,
+            lit};
     }
     View* current = nullptr;
     QPointer<QGraphicsWidget> target;
     QString tag = QStringLiteral("tag");
-    std::vector<QPointer<QGraphicsWidget>> keep;
+    std::vector<QPointer<QGraphicsWidget>> keep, lit;
 };
 
 class TutorialLayer : public ::testing::Test {
@@ -673,5 +688,34 @@ TEST_F(TutorialLayer, TheCoachLeavesWithItsTarget) {
         EXPECT_TRUE(st.key.isEmpty());
         EXPECT_TRUE(st.hole.isEmpty());
         EXPECT_EQ(st.target, nullptr);
+    }
+}
+
+// What the step asks her to read is lit with the target, and the hint card,
+// narrower when it must be, keeps off it; with no room beside it, the target
+// alone is lit and the card still keeps off the reading.
+TEST_F(TutorialLayer, WhatIsToBeReadIsLitAndKeptClear) {
+    tg_.game.edit().tutorial_step = 1;
+    struct Case {
+        QRectF card;
+        bool lit_whole;
+    };
+    for (const Case c : {Case{{470, 100, 820, 600}, true}, Case{{150, 176, 1140, 480}, false}}) {
+        SCOPED_TRACE(c.card.width());
+        auto* card = new Widget(room_);
+        card->setGeometry(c.card);
+        Button* go = add_button(card, "继 续");
+        go->setGeometry(c.card.width() / 2 - 100, c.card.height() - 90, 200, 60);
+        host_.target = go;
+        host_.lit = {card};
+        layer_->start_for_room();
+        const TutorialManager::Status st = layer_->status();
+        const QRectF whole = card->mapRectToItem(layer_, card->rect());
+        EXPECT_EQ(st.hole.contains(whole), c.lit_whole)
+            << st.hint.x() << "," << st.hint.y() << " " << st.hint.width() << "x"
+            << st.hint.height();
+        EXPECT_TRUE(st.hole.contains(go->mapRectToItem(layer_, go->rect())));
+        EXPECT_FALSE(st.hint.intersects(whole));
+        delete card;
     }
 }

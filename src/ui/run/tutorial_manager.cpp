@@ -157,6 +157,7 @@ SpotLayout spot_layout(const QRectF& target, QSizeF viewport, QSizeF card_size,
     for (const QRectF& c : near)
         if (clear_of(c, spot) && clear_of(c, kept)) {
             card = c;
+            s.clear = true;
             break;
         }
     // A target too large to leave room: keep clear of the rest at least.
@@ -283,7 +284,7 @@ void TutorialManager::build_once() {
     hint_title_ = st.label(QString(), Style::TYPE_LEAD, Style::INK, true);
     hint_body_ = st.label(QString(), Style::TYPE_SMALL, Style::INK_SOFT);
     hint_body_->set_wrap(Label::Wrap::Anywhere);
-    hint_body_->setMinimumWidth(520);
+    hint_body_->setMinimumWidth(HINT_BODY_W);
     hint_->add(hint_title_);
     hint_->add(hint_body_);
     connect(hint_skip_, &Button::clicked, this, [this] { on_skip(); });
@@ -410,6 +411,7 @@ void TutorialManager::update_coach(bool forced) {
     hint_title_->set_text(t->title);
     hint_body_->set_text(t->body);
     keep_ = t->keep;
+    lit_ = t->lit;
     spotlight(target_);
     if (changed) {
         hint_->setOpacity(0.0);
@@ -445,9 +447,13 @@ std::vector<QRectF> TutorialManager::keep_rects() const {
     return out;
 }
 
-// CARD_W, or wider when the body's least width and the margins need it.
-QSizeF TutorialManager::hint_size() const {
-    const qreal w = std::max(CARD_W, hint_->effectiveSizeHint(Qt::MinimumSize).width());
+// CARD_W, or wider when the body's least width and the margins need it; at
+// most w_max wide, the body wrapping into more lines.
+QSizeF TutorialManager::hint_size(qreal w_max) const {
+    const qreal margins = hint_->box().margins.left() + hint_->box().margins.right();
+    hint_body_->setMinimumWidth(std::min(HINT_BODY_W, w_max - margins));
+    const qreal w = std::min(std::max(CARD_W, hint_->effectiveSizeHint(Qt::MinimumSize).width()),
+                             std::max(w_max, hint_->effectiveSizeHint(Qt::MinimumSize).width()));
     return {w, fit_height(hint_, w)};
 }
 
@@ -508,9 +514,38 @@ void TutorialManager::spotlight(QGraphicsWidget* w, bool scroll) {
     for (Widget* d : dims_) d->show();
     hint_->show();
     if (scroll) reveal(w);
-    const QRectF r = w->mapRectToItem(this, w->rect());
-    const QSizeF card = hint_size();
-    const SpotLayout s = spot_layout(r, size(), card, keep_rects());
+    const QRectF own = w->mapRectToItem(this, w->rect());
+    QRectF r = own;
+    std::vector<QRectF> read;
+    for (const QPointer<QGraphicsWidget>& l : lit_)
+        if (l && l->isVisible()) read.push_back(l->mapRectToItem(this, l->rect()));
+    for (const QRectF& l : read) r = r.united(l);
+    // A narrower card (its text in more lines) where the usual one finds no
+    // clear place, as beside a lit card on the phone.
+    QSizeF card;
+    SpotLayout s;
+    auto place = [&](const QRectF& hole, const std::vector<QRectF>& keep) {
+        for (qreal w_max : {qreal(1e6), qreal(480), qreal(420), qreal(380)}) {
+            card = hint_size(w_max);
+            s = spot_layout(hole, size(), card, keep);
+            if (s.clear) return true;
+        }
+        return false;
+    };
+    std::vector<QRectF> keep = keep_rects();
+    if (!place(r, keep) && !read.empty()) {
+        // No room beside what is to be read: the target alone is lit and the
+        // card still keeps off the reading.
+        std::vector<QRectF> more = keep;
+        more.insert(more.end(), read.begin(), read.end());
+        if (!place(own, more)) {
+            card = hint_size();
+            s = spot_layout(own, size(), card, more);
+        }
+    } else if (!s.clear) {
+        card = hint_size();
+        s = spot_layout(r, size(), card, keep);
+    }
     dims_[0]->setGeometry(s.top);
     dims_[1]->setGeometry(s.bottom);
     dims_[2]->setGeometry(s.left);
