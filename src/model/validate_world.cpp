@@ -588,8 +588,8 @@ void story_beats(ContentCheck& c) {
         for (const char* w : {"到账", "尾款", "打款", "转账"})
             for (const char* k : {"title", "body"})
                 if (get_str(beat, k).find(w) != std::string::npos)
-                    c.fail(where + "." + k, std::string("tells of money (\"") + w +
-                                                "\") that no rule pays");
+                    c.fail(where + "." + k,
+                           std::string("tells of money (\"") + w + "\") that no rule pays");
     }
 }
 
