@@ -1,6 +1,8 @@
 // Character arcs (rin's runs; yu's is built and switched off), the day's story
 // beats and the epilogues after the endings.
 #include <charconv>
+#include <string>
+#include <vector>
 
 #include "model/game.h"
 
@@ -250,6 +252,7 @@ std::string Game::yu_ending_trace_memory() const {
 
 Record Game::take_story_beat() {
     const std::string* key = nullptr;
+    std::vector<std::string> passed;
     int best = 0;
     for (const auto& el : t_.story_beats.items()) {
         const std::string& k = el.key();
@@ -257,9 +260,18 @@ Record Game::take_story_beat() {
         auto [end, ec] = std::from_chars(k.data(), k.data() + k.size(), d);
         if (ec != std::errc() || end != k.data() + k.size()) continue;
         if (d > s_.day || s_.story_seen.has(k)) continue;
+        // A beat that names its day in words is told on that day or not at all.
+        if (d < s_.day && get_bool(el.value(), "names_day", false)) {
+            passed.push_back(k);
+            continue;
+        }
         if (!key || d < best) key = &k, best = d;
     }
-    if (!key) return Record::object();
+    for (const std::string& k : passed) s_.story_seen.set(k, true);
+    if (!key) {
+        if (!passed.empty()) save_game();
+        return Record::object();
+    }
 
     // Marked as taken before the card shows, so a restart never replays it.
     s_.story_seen.set(*key, true);

@@ -259,6 +259,32 @@ TEST(StoryBeats, DueBeatsComeOldestFirstAndOnce) {
     EXPECT_TRUE(w.g().take_story_beat().empty()) << "a key that is not a day never shows";
 }
 
+// A beat that names its day in words ("截稿前夜") is told that day or dropped;
+// one that does not may come late.
+TEST(StoryBeats, ABeatNamingItsDayIsNotToldLate) {
+    const char* beats = R"({
+        "18": {"title": "深夜的江", "body": "b18"},
+        "29": {"title": "截稿前夜", "body": "明天就是截稿日。", "names_day": true},
+        "30": {"title": "截稿日", "body": "第三十天。", "names_day": true}
+    })";
+    struct Case {
+        int day;
+        std::vector<std::string> titles;
+    } cases[] = {{29, {"深夜的江", "截稿前夜"}}, {30, {"深夜的江", "截稿日"}}, {31, {"深夜的江"}}};
+    for (const Case& c : cases) {
+        World w(with_nine({{"story_beats.json", beats}}));
+        w.s().day = c.day;
+        std::vector<std::string> told;
+        for (dl::Record b = w.g().take_story_beat(); !b.empty(); b = w.g().take_story_beat())
+            told.push_back(dl::get_str(b, "title"));
+        EXPECT_EQ(told, c.titles) << c.day;
+        for (int d : {18, 29, 30})
+            if (d <= c.day) {
+                EXPECT_TRUE(w.s().story_seen.has(std::to_string(d))) << c.day << ": " << d;
+            }
+    }
+}
+
 TEST(StoryBeats, LeftIsTheDaysToTheDeadline) {
     struct Case {
         int day;
