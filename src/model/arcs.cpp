@@ -278,7 +278,8 @@ Record Game::take_story_beat() {
     save_game();
     const Record& beat = get_obj(t_.story_beats, *key);
     const std::string left = std::to_string(deadline_left());
-    return Record{{"day", best},
+    // A late beat is told as today's, so its card names no day gone by.
+    return Record{{"day", s_.day},
                   {"title", replace_all(get_str(beat, "title"), "{left}", left)},
                   {"body", replace_all(get_str(beat, "body"), "{left}", left)}};
 }

@@ -108,7 +108,7 @@ bool Game::queue_bond_message() {
                 if (lower < th) s_.bond_seen.set(cid + "_" + std::to_string(lower), true);
             s_.bond_seen.set(key, true);
             std::string kind = get_str(entry, "replies");
-            if (kind.empty()) kind = get_str(t_.msg_kinds, "bond");
+            if (kind.empty()) kind = get_str(t_.msg_kinds, "bond_" + std::to_string(th));
             s_.pending_msg = Record{{"cid", cid}, {"text", with_days_left(text, deadline_left())}};
             if (!kind.empty()) s_.pending_msg["replies"] = kind;
             s_.unread.set(cid, add_count(s_.unread.get(cid, 0), 1));
@@ -131,6 +131,9 @@ std::string Game::msg_type(const std::string& text) const {
 // The replies of a kind: a message type's list, else the keyword rule of that kind.
 Record Game::kind_replies(const std::string& kind, const std::string& cid) const {
     if (kind.empty()) return Record::array();
+    // Everyday messages take her own replies first, as the keyword rule does.
+    if (kind == "daily" && !get_list(t_.msg_replies, cid).empty())
+        return get_list(t_.msg_replies, cid);
     const Record& typed = get_list(t_.msg_types, kind);
     if (!typed.empty()) return in_her_voice(typed, cid);
     for (const auto& rule : t_.msg_reply_rules) {

@@ -247,11 +247,13 @@ const char* kBeats = R"({
 TEST(StoryBeats, DueBeatsComeOldestFirstAndOnce) {
     World w(with_nine({{"story_beats.json", kBeats}}));
     w.s().day = 5;
-    EXPECT_EQ(dl::get_int(w.g().take_story_beat(), "day", 0), 1);
+    const dl::Record late = w.g().take_story_beat();
+    EXPECT_EQ(dl::get_str(late, "title"), "开张");
+    EXPECT_EQ(dl::get_int(late, "day", 0), 5) << "a late beat is told as today's";
     EXPECT_TRUE(w.has_save());
     EXPECT_EQ(w.changes(), 0) << "taking a beat saves without a notice";
     EXPECT_TRUE(w.s().story_seen.get("1"));
-    EXPECT_EQ(dl::get_int(w.g().take_story_beat(), "day", 0), 3);
+    EXPECT_EQ(dl::get_str(w.g().take_story_beat(), "title"), "第三天");
     EXPECT_TRUE(w.g().take_story_beat().empty());
     w.s().day = 7;
     EXPECT_EQ(dl::get_str(w.g().take_story_beat(), "title"), "第七天");

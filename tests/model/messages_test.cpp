@@ -96,7 +96,7 @@ TEST_F(ReplyOptions, AMessageCarriesTheKindOfRepliesThatFitIt) {
       {"keys": ["谢谢"], "kind": "thanks", "options": [{"t": "不客气", "aff": 2, "bonus": 0}]},
       {"keys": ["伞", "雨"], "options": [{"t": "带伞", "aff": 2, "bonus": 1}]}
     ])");
-    data("msg_kinds.json", R"({"checkin": "thanks", "bond": "low"})");
+    data("msg_kinds.json", R"({"checkin": "thanks", "bond_30": "low"})");
     data("bonds.json", R"({"man": {"30": "下雨了，好累", "60": {"text": "雨停了，谢谢你",
                                      "replies": "daily"}, "80": {"text": "下雨", "replies": "no"}}})");
     data("contest_checkins.json", R"({"21": {"man": "下雨了，稿子改好了吗"}})");
@@ -143,13 +143,13 @@ TEST(ShippedReplies, EachMessageGetsRepliesThatFitIt) {
     EXPECT_EQ(first(), "我们都会赶上的");
     w.g().clear_pending_msg();
 
-    // 知芷's bond 30 tells of a tired pupil: not 「别硬撑」.
+    // 知芷's bond 30 tells of a tired pupil: her everyday replies, not 「别硬撑」.
     w.s().bond_seen.erase("zhi_30");
     w.s().affinity.set("su", 10);
     w.s().affinity.set("zhi", 35);
     ASSERT_TRUE(w.g().queue_bond_message());
     EXPECT_EQ(get_str(w.s().pending_msg, "cid"), "zhi");
-    EXPECT_EQ(first(), "我也在想你");
+    EXPECT_EQ(first(), "早点睡，明天还要早起");
     w.g().clear_pending_msg();
 
     // 顾岚's thanks for a 3★ delivery.
