@@ -1,8 +1,6 @@
 // Character arcs (rin's runs; yu's is built and switched off), the day's story
 // beats and the epilogues after the endings.
 #include <charconv>
-#include <string>
-#include <vector>
 
 #include "model/game.h"
 
@@ -252,7 +250,6 @@ std::string Game::yu_ending_trace_memory() const {
 
 Record Game::take_story_beat() {
     const std::string* key = nullptr;
-    std::vector<std::string> passed;
     int best = 0;
     for (const auto& el : t_.story_beats.items()) {
         const std::string& k = el.key();
@@ -261,17 +258,10 @@ Record Game::take_story_beat() {
         if (ec != std::errc() || end != k.data() + k.size()) continue;
         if (d > s_.day || s_.story_seen.has(k)) continue;
         // A beat that names its day in words is told on that day or not at all.
-        if (d < s_.day && get_bool(el.value(), "names_day", false)) {
-            passed.push_back(k);
-            continue;
-        }
+        if (d < s_.day && get_bool(el.value(), "names_day", false)) continue;
         if (!key || d < best) key = &k, best = d;
     }
-    for (const std::string& k : passed) s_.story_seen.set(k, true);
-    if (!key) {
-        if (!passed.empty()) save_game();
-        return Record::object();
-    }
+    if (!key) return Record::object();
 
     // Marked as taken before the card shows, so a restart never replays it.
     s_.story_seen.set(*key, true);

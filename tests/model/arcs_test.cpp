@@ -280,10 +280,6 @@ TEST(StoryBeats, ABeatNamingItsDayIsNotToldLate) {
         for (dl::Record b = w.g().take_story_beat(); !b.empty(); b = w.g().take_story_beat())
             told.push_back(dl::get_str(b, "title"));
         EXPECT_EQ(told, c.titles) << c.day;
-        for (int d : {18, 29, 30})
-            if (d <= c.day) {
-                EXPECT_TRUE(w.s().story_seen.has(std::to_string(d))) << c.day << ": " << d;
-            }
     }
 }
 

@@ -165,10 +165,7 @@ TEST_F(RoomCards, AVisitOpensTheFirstDueCardAndWhatFollowsIt) {
              for (const char* d : {"29", "30"}) g.edit().story_seen.erase(d);
          },
          {"story_beat"},
-         [](const RunState& s) {
-             EXPECT_TRUE(s.story_seen.has("29")) << "dropped";
-             EXPECT_TRUE(s.story_seen.has("30"));
-         }},
+         [](const RunState& s) { EXPECT_TRUE(s.story_seen.has("30")); }},
         {"her story",
          [](Game& g) {
              g.edit().char_story_seen.set("yu", 0);
