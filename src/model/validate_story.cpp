@@ -496,8 +496,8 @@ void Checker::message_tables() {
     const Record& kinds = t.msg_kinds;
     for (auto it = kinds.begin(); kinds.is_object() && it != kinds.end(); ++it) {
         const std::string w = "msg_kinds.json: " + it.key();
-        static const std::set<std::string> sources = {"order_high", "order_mid", "order_low",
-                                                      "checkin", "bond_30", "bond_60", "bond_80"};
+        static const std::set<std::string> sources = {
+            "order_high", "order_mid", "order_low", "checkin", "bond_30", "bond_60", "bond_80"};
         if (!sources.count(it.key())) fail(w, "is no message that is sent");
         if (!it->is_string() || it->get<std::string>().empty())
             fail(w, "is not a reply kind");
