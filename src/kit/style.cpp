@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include <QCursor>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGraphicsLayout>
@@ -18,6 +21,7 @@
 #include "kit/picture_cache.h"
 #include "model/game.h"
 #include "model/json.h"
+#include "model/load_checks.h"
 
 namespace dl {
 
@@ -458,19 +462,26 @@ QColor Style::effect_color(const std::string& kind) {
 // ---- pictures ----
 
 QString Style::asset(const QString& rel) const {
-    return QString::fromStdString(res_dir_) + QLatin1Char('/') + rel;
+    // Saves and tables name pictures: only a plain path into assets/ that holds
+    // a regular file is ever opened (a FIFO would hang the read, a device never end).
+    if (!is_plain_asset_path(rel.toStdString())) return {};
+    const QString path = QString::fromStdString(res_dir_) + QLatin1Char('/') + rel;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return path;
 }
 
 bool Style::asset_exists(const QString& rel) const {
-    return QFileInfo::exists(asset(rel));
+    return !asset(rel).isEmpty();
 }
 
 QPixmap Style::picture(const QString& rel, QSize standin) const {
     // Read past the pixmap cache: a picture lives as long as the items that
     // show it, and does not crowd out their caches once its place is left.
-    QImageReader reader(asset(rel));
+    const QString path = asset(rel);
+    QImageReader reader(path);
     reader.setAutoTransform(true);
-    QImage read = reader.read();
+    QImage read = path.isEmpty() ? QImage() : reader.read();
     if (!read.isNull()) return QPixmap::fromImage(std::move(read));  // no second copy
     // A soft round blot: reads as a petal, a light spot or an icon placeholder.
     QImage img(standin, QImage::Format_ARGB32_Premultiplied);

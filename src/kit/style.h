@@ -134,7 +134,7 @@ class Style : public QObject {
     static QColor effect_color(const std::string& kind);
 
     // ---- pictures ----
-    // res_dir/rel, or empty.
+    // res_dir/rel when rel is a plain path into assets/ naming a regular file, else empty.
     QString asset(const QString& rel) const;
     bool asset_exists(const QString& rel) const;
     // A picture loaded without a test: when the file is missing, a drawn
