@@ -149,6 +149,11 @@ bool Game::has_order_today() {
     return false;
 }
 
+std::string Game::no_commission_line() const {
+    if (s_.orders_today > 0) return "今天已经交过一单了。新的委托明天再来，线上小单还能接。";
+    return "今天没有单子。去别处转转，或者接线上小单。";
+}
+
 // ---- the gig board ----
 
 void Game::_build_gig_board() {

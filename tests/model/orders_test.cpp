@@ -109,12 +109,16 @@ TEST(OrderPool, EmptyAfterAnyDeliveryWhileTheTutorialOrderStaysOffered) {
     w.meet({"yu"});
     w.s().tutorial_exclusive_unlocked = true;
     ASSERT_TRUE(w.g().has_order_today());
+    const std::string none = w.g().no_commission_line();
     const Record gig = w.g().gigs_today()[0];
     ASSERT_TRUE(w.g().begin_order(gig));
     deliver(w.g(), gig);
 
     EXPECT_TRUE(w.g().pool_today().empty());
     EXPECT_FALSE(w.g().has_order_today());
+    // The places say it was the delivery, not that the day had none.
+    EXPECT_NE(w.g().no_commission_line(), none);
+    EXPECT_NE(w.g().no_commission_line().find("交过一单"), std::string::npos);
     EXPECT_FALSE(w.g().in_pool(w.g().order_by_id("o_yu1")));
     EXPECT_TRUE(w.g().in_pool(w.g().order_by_id("x1")));
 
