@@ -335,6 +335,25 @@ std::vector<DamagedSave> damaged_saves() {
              EXPECT_EQ(parse_json(w.dir.read("user/save/save_backup_1.json"))["day"], 20);
              EXPECT_FALSE(w.dir.exists("user/save/save_backup_3.json.oldest"));
          }},
+        {"a backup cut at its last write",
+         R"({"day":20})",
+         false,
+         {{"day", 20}},
+         [](World& w) {
+             for (int gen = 1; gen <= 3; ++gen)
+                 w.dir.write("user/save/save_backup_" + std::to_string(gen) + ".json",
+                             "gen " + std::to_string(gen));
+         },
+         [](World& w, Game& g) {
+             w.port->fail_file_writes = true;
+             EXPECT_FALSE(g.backup_save());
+             w.port->fail_file_writes = false;
+             for (int gen = 1; gen <= 3; ++gen)
+                 EXPECT_EQ(w.dir.read("user/save/save_backup_" + std::to_string(gen) + ".json"),
+                           "gen " + std::to_string(gen))
+                     << "every generation moved back";
+             EXPECT_FALSE(w.dir.exists("user/save/save_backup_3.json.oldest"));
+         }},
         // A damaged save beside intact backups: the newest that reads is offered.
         {"damaged beside an intact backup",
          "{broken",
