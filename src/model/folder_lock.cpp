@@ -94,6 +94,42 @@ bool same_file(const std::string& path, int fd) {
            a.st_ino == b.st_ino;
 }
 
+// The lock appears whole, its text written and its native lock held, so no
+// other start can find it empty and take it for a damaged one: it is made
+// under a name of its own and linked into place. -1 with errno EEXIST when a
+// lock is there already.
+int make_whole(const std::string& path) {
+    const std::string text = FolderLock::own_text();
+    // Made in place, as Qt makes its locks: where no hard link can be made.
+    auto in_place = [&]() {
+        const int fd =
+            ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) return -1;
+        native_lock(fd);
+        if (::write(fd, text.data(), text.size()) == ssize_t(text.size())) return fd;
+        ::unlink(path.c_str());
+        ::close(fd);
+        errno = EIO;
+        return -1;
+    };
+    const std::string own = path + "." + std::to_string(::getpid()) + ".new";
+    ::unlink(own.c_str());
+    const int fd = ::open(own.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return in_place();
+    native_lock(fd);
+    int err = EIO;
+    if (::write(fd, text.data(), text.size()) == ssize_t(text.size()))
+        err = ::link(own.c_str(), path.c_str()) == 0 ? 0 : errno;
+    ::unlink(own.c_str());
+    if (err == 0) return fd;
+    ::close(fd);
+    if (err == EEXIST) {
+        errno = err;
+        return -1;
+    }
+    return in_place();
+}
+
 }  // namespace
 
 FolderLock::FolderLock(std::string path) : path_(std::move(path)) {}
@@ -128,16 +164,8 @@ FolderLock::Result FolderLock::take() {
     const std::string host = host_name();
     // A few rounds: a lock taken over is gone before the next round makes ours.
     for (int round = 0; round < 4; ++round) {
-        const int fd =
-            ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const int fd = make_whole(path_);
         if (fd >= 0) {
-            native_lock(fd);
-            const std::string text = own_text();
-            if (::write(fd, text.data(), text.size()) != ssize_t(text.size())) {
-                ::unlink(path_.c_str());
-                ::close(fd);
-                return Result::Unavailable;
-            }
             fd_ = fd;
             return Result::Taken;
         }
