@@ -223,6 +223,12 @@ qreal pixel_contrast(const QColor& text, qreal alpha, QRgb behind) {
     return ratio_of(luminance(tr, tg, tb), luminance(br, bg, bb));
 }
 
+// A line of dashes or dots (a tear line) says nothing to read.
+bool decoration(const QString& s) {
+    static const QRegularExpression rule(QStringLiteral("^[\\s\\-—–·.…]*$"));
+    return rule.match(s).hasMatch();
+}
+
 // Turns an item's painting off while the scene behind it is rendered.
 class Unpainted {
   public:
@@ -390,28 +396,31 @@ struct Audit {
     // Text that cannot be read for its colour: the glyphs' colour against the
     // pixels the scene draws behind them (the scene rendered without the
     // text; a button's own box drawn back). An outlined text is read against
-    // its outline; a greyed button's caption is not meant to be read as live.
+    // its outline over what lies behind; a greyed button's caption is not
+    // meant to be read as live.
     void contrast(const Text& t) {
         const QRectF area = t.shown.intersected(canvas);
-        if (area.width() < 1 || area.height() < 1) return;
+        if (area.width() < 1 || area.height() < 1 || decoration(t.text)) return;
         for (QGraphicsItem* p = t.item; p; p = p->parentItem())
             if (auto* b = dynamic_cast<Button*>(p); b && b->is_disabled()) return;
         QColor ink;
         QColor ring;
         if (auto* l = dynamic_cast<Label*>(t.item)) {
             ink = l->color();
-            if (l->outline_width() >= 2 && l->outline_color().alphaF() >= OPAQUE)
-                ring = l->outline_color();
+            if (l->outline_width() >= 2) ring = l->outline_color();
         } else {
             ink = t.caption_of->text_color(t.caption_of->state());
         }
         const qreal alpha = ink.alphaF() * t.item->effectiveOpacity();
         if (alpha <= 0 || shaded(t, area)) return;
-        const QImage behind = ring.isValid() ? QImage() : render_behind(t, area);
-        std::vector<std::pair<qreal, QRgb>> ratios;
+        QImage behind = render_behind(t, area);
         if (ring.isValid()) {
-            ratios.emplace_back(pixel_contrast(ink, alpha, ring.rgb()), ring.rgb());
-        } else {
+            // The outline is the ground the glyphs are read against.
+            QPainter p(&behind);
+            p.fillRect(behind.rect(), ring);
+        }
+        std::vector<std::pair<qreal, QRgb>> ratios;
+        {
             ratios.reserve(size_t(behind.width()) * size_t(behind.height()));
             for (const QRectF& line : t.lines) {
                 const QRect px = line.intersected(area).translated(-area.topLeft()).toAlignedRect();
@@ -463,6 +472,14 @@ struct Audit {
         scene->render(&p, QRectF(QPointF(0, 0), QSizeF(px.size())), QRectF(px),
                       Qt::IgnoreAspectRatio);
         return img;
+    }
+
+    // A header that ends in a separator with nothing after it (「柚子 ·」).
+    void dangling_dot(const Text& t) {
+        static const QRegularExpression tail(QStringLiteral("[·・•|｜]\\s*$"));
+        if (!decoration(t.text) && tail.match(t.text).hasMatch())
+            add(t.view, "dangling_dot", t.text, t.ink,
+                QStringLiteral("ends in a separator with nothing after it"));
     }
 
     // The canvas area behind a text as drawn without it, one pixel a canvas unit.
@@ -541,6 +558,10 @@ struct Audit {
                         QStringLiteral("a press at its centre goes to %1").arg(what));
                 }
             }
+            // Greyed with nothing saying why: a tooltip gives the reason.
+            if (!p.enabled && p.tooltip.isEmpty())
+                add(v, "silent_disabled", cap, whole,
+                    QStringLiteral("greyed out with no reason given"));
             const qreal side = std::min(whole.width(), whole.height()) * setup.px_scale;
             if (setup.phone && side < MIN_TARGET_PX)
                 add(v, "small_target", cap, whole,
@@ -576,6 +597,7 @@ struct Audit {
                     if (!up->isAncestorOf(v)) off.push_back(std::make_unique<Unpainted>(up));
                 for (const Text& t : ts) contrast(t);
             }
+            for (const Text& t : ts) dangling_dot(t);
             above.push_back(v);
             cards(v);
             hidden_content();

@@ -186,6 +186,30 @@ QColor Style::hex(const std::string& six, const QColor& fallback) {
     return six.empty() || !c.isValid() ? fallback : c;
 }
 
+namespace {
+qreal luminance(const QColor& c) {
+    auto lin = [](qreal v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+}  // namespace
+
+qreal Style::contrast(const QColor& a, const QColor& b) {
+    const qreal la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor Style::readable(const QColor& c, const QColor& ground, qreal need) {
+    // A little over what is needed: the ground under a panel is seldom quite its colour.
+    constexpr qreal SPARE = 0.5;
+    QColor out = c;
+    for (int f = 100; f > 0 && contrast(out, ground) < need + SPARE; f -= 4)
+        out = QColor::fromRgbF(c.redF() * f / 100.0, c.greenF() * f / 100.0, c.blueF() * f / 100.0,
+                               c.alphaF());
+    return out;
+}
+
 // ---- fonts ----
 
 void Style::choose_fonts() {
@@ -321,11 +345,26 @@ Panel* Style::effect_chip(const QString& text, const QColor& color, int size) co
     BoxStyle b = flat_style(fill, 10, 1, edge);
     b.margins = QMarginsF(12, 6, 12, 6);
     auto* chip = new Panel(b);
-    auto* l = label(text, size, color, true);
+    // The text takes a deeper shade of the chip's colour where the tint is too light for it.
+    const QColor ground = QColor::fromRgbF(PAPER_2.redF() * 0.88 + color.redF() * 0.12,
+                                           PAPER_2.greenF() * 0.88 + color.greenF() * 0.12,
+                                           PAPER_2.blueF() * 0.88 + color.blueF() * 0.12);
+    auto* l = label(text, size, readable(color, ground), true);
     l->set_ignore_pointer(true);
     chip->add(l);
     chip->set_shrink(true);
     return chip;
+}
+
+Panel* Style::caption_plate(Label* caption) const {
+    BoxStyle b = flat_style(PAPER_2, 10, 0);
+    b.margins = QMarginsF(10, 2, 10, 2);
+    auto* plate = new Panel(b);
+    plate->set_ignore_pointer(true);
+    caption->set_color(readable(caption->color(), PAPER_2));
+    plate->add(caption);
+    plate->set_shrink(true);
+    return plate;
 }
 
 TextScrollPair Style::text_scroll(const QString& text, int font_size, const QColor& color,

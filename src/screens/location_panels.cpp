@@ -344,6 +344,13 @@ Widget* LocationPanels::build_used() {
         c.texts->addItem(st.label(
             bargain ? QStringLiteral("捡漏：效果 +15%") : QStringLiteral("二手：效果 -20%"),
             Style::TYPE_SMALL, bargain ? Style::SAGE : muted_rose(), true));
+        // What it does, whole, whatever the description loses to the cell's width.
+        auto* chip_row = hbox(0);
+        chip_row->addItem(st.effect_chip(
+            qs(get_str(offer, "effect_text")),
+            Style::effect_color(get_str(get_obj(offer, "effect"), "type")), Style::TYPE_CAPTION));
+        chip_row->addStretch(1);
+        c.texts->addItem(holder(chip_row));
         Label* desc = st.label(QString(), Style::TYPE_SMALL, Style::INK_SOFT);
         desc->set_text(elided(qs(get_str(offer, "desc")), desc->text_font(), DESC_W));
         c.box->add(desc);
@@ -470,6 +477,16 @@ void LocationPanels::stall_done(const Record& r) {
 
 // ---- the park's fishing spot ----
 
+namespace {
+// What is in the basket and what the kinds in it are worth together.
+QString basket_text(Game& g) {
+    if (g.state().fish <= 0) return QStringLiteral("鱼篓：空");
+    return QStringLiteral("鱼篓：%1 · 值 ¥%2（周末到商业区摆摊）")
+        .arg(qs(g.fish_basket_text()))
+        .arg(g.fish_value());
+}
+}  // namespace
+
 Widget* LocationPanels::build_fishing() {
     Style& st = Style::get();
     Game& g = ctx_.game;
@@ -484,8 +501,7 @@ Widget* LocationPanels::build_fishing() {
     col->addItem(st.label(QStringLiteral("公园 · 钓鱼"), Style::TYPE_HEADING, Style::INK, true));
     col->addItem(wrapped(QStringLiteral("周末人很多，平时只有老人下棋。"), Style::TYPE_SMALL,
                          Style::INK_SOFT));
-    basket_line_ = wrapped(QStringLiteral("鱼篓：%1").arg(qs(g.fish_basket_text())),
-                           Style::TYPE_NOTE, Style::INK, true);
+    basket_line_ = wrapped(basket_text(g), Style::TYPE_NOTE, Style::INK, true);
     col->addItem(basket_line_);
     fish_status_ = wrapped(QStringLiteral("水面很静。"), Style::TYPE_NOTE, Style::SAGE, true);
     col->addItem(fish_status_);
@@ -527,7 +543,7 @@ void LocationPanels::fishing_done(const Record& r) {
                                           : QStringLiteral("钓上来一条%1！鱼篓里现在有 %2 条。")
                                                 .arg(qs(get_str(caught, "name", "鱼")))
                                                 .arg(fish));
-    basket_line_->set_text(QStringLiteral("鱼篓：%1 条（周末可在商业区卖 ¥40/条）").arg(fish));
+    basket_line_->set_text(basket_text(g));
     fish_btn_->set_disabled(g.state().stamina < g.fish_cost());
     stats_changed();
 }

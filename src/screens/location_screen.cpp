@@ -18,16 +18,16 @@
 #include "screens/world_kit.h"
 #include "ui/common/cinema_fx.h"
 #include "ui/common/cover_picture.h"
+#include "ui/common/portrait_frame.h"
+#include "ui/common/stat_bar.h"
+#include "ui/common/touch_scroll.h"
+#include "ui/hud/hud_bar.h"
 #include "ui/rel/date_confirm.h"
 #include "ui/rel/date_view.h"
 #include "ui/rel/gift_picker.h"
-#include "ui/hud/hud_bar.h"
-#include "ui/common/portrait_frame.h"
 #include "ui/rel/profile_view.h"
 #include "ui/rel/rin_meet_view.h"
-#include "ui/common/stat_bar.h"
 #include "ui/story/story_card.h"
-#include "ui/common/touch_scroll.h"
 
 namespace dl {
 
@@ -398,8 +398,7 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
     name_row->addItem(heart);
     name_row->setAlignment(heart, Qt::AlignVCenter);
     // Her name colour is made for dark grounds; a pale one is deepened for the light card.
-    QColor name_ink = hex(g.name_color(cid), Style::ROSE_DARK);
-    if (name_ink.lightnessF() > 0.6) name_ink = name_ink.darker(150);
+    const QColor name_ink = Style::readable(hex(g.name_color(cid), Style::ROSE_DARK));
     Label* name = st.label(qs(get_str(ch, "name", cid)), Style::TYPE_HEADING, name_ink, true);
     name_row->addItem(name);
     name_row->setAlignment(name, Qt::AlignVCenter);
@@ -427,8 +426,8 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
     if (story > 0 || events > 0) {
         auto* prog = hbox(16);
         if (story > 0)
-            prog->addItem(
-                st.label(u8("她的故事 %1 / 4").arg(story), Style::TYPE_CAPTION, Style::ROSE, true));
+            prog->addItem(st.label(u8("她的故事 %1 / 4").arg(story), Style::TYPE_CAPTION,
+                                   Style::ROSE_DARK, true));
         if (events > 0)
             prog->addItem(st.label(u8("日常事件 %1 / 3").arg(events), Style::TYPE_CAPTION,
                                    Style::INK_SOFT, true));
@@ -639,13 +638,21 @@ void LocationScreen::build() {
 
     if (id == "country") {
         QGraphicsLinearLayout* only = column(0);
-        park_bar_ = new StatBar;
-        park_bar_->setMinimumHeight(36);
-        Panel* bar_panel = light_panel();
-        bar_panel->add(park_bar_);
-        add(only, bar_panel);
         panels_ = new LocationPanels(ctx_, loc_id_, *this);
-        add(only, panels_);
+        if (Style::get().phone_arrangement()) {
+            // The top bar shows the stamina already; the part-time card stands
+            // beside the fishing spot, so both show without scrolling.
+            add(only, panels_);
+            QGraphicsLayoutItem* side = panels_->take_right_column();
+            if (side) add(column(0), side);
+        } else {
+            park_bar_ = new StatBar;
+            park_bar_->setMinimumHeight(36);
+            Panel* bar_panel = light_panel();
+            bar_panel->add(park_bar_);
+            add(only, bar_panel);
+            add(only, panels_);
+        }
         follow_stamina();
     } else {
         QGraphicsLinearLayout* left = column(0);

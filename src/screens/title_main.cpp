@@ -100,7 +100,7 @@ void TitleScreen::build() {
         Q_EMIT continue_pressed();
     });
     Label* tagline = st.label(QString::fromUtf8(TAGLINE), Style::TYPE_BODY, Style::WHITE, false);
-    tagline->set_outline(Style::with_alpha(Style::HALO_DARK, 0.55), 3);
+    tagline->set_outline(Style::with_alpha(Style::HALO_DARK, 0.8), 3);
     tagline->set_align(Qt::AlignHCenter);
     tagline_ = tagline;
 
@@ -134,7 +134,8 @@ void TitleScreen::build() {
     column_ = holder(col, this);
 
     Label* version = st.label(QStringLiteral("v" DEADLINE_VERSION), Style::TYPE_CAPTION,
-                              Style::with_alpha(Style::WHITE, 0.7));
+                              Style::with_alpha(Style::WHITE, 0.9));
+    version->set_outline(Style::with_alpha(Style::HALO_DARK, 0.8), 3);
     version->set_ignore_pointer(true);
     version->setParentItem(this);
     version_ = version;
