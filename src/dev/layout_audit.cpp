@@ -398,7 +398,8 @@ struct Audit {
     // text; a button's own box drawn back). An outlined text is read against
     // its outline over what lies behind; a greyed button's caption is not
     // meant to be read as live.
-    void contrast(const Text& t) {
+    void contrast(const std::vector<Text>& ts, size_t i) {
+        const Text& t = ts[i];
         const QRectF area = t.shown.intersected(canvas);
         if (area.width() < 1 || area.height() < 1 || decoration(t.text)) return;
         for (QGraphicsItem* p = t.item; p; p = p->parentItem())
@@ -413,7 +414,16 @@ struct Audit {
         }
         const qreal alpha = ink.alphaF() * t.item->effectiveOpacity();
         if (alpha <= 0 || shaded(t, area)) return;
-        QImage behind = render_behind(t, area);
+        // Texts of the view drawn across it are not its ground (they overlap,
+        // said apart); of a text and its shadow copies only the one on top is read.
+        std::vector<QGraphicsItem*> off;
+        for (size_t j = 0; j < ts.size(); ++j) {
+            if (j == i || !ts[j].shown.intersects(t.shown)) continue;
+            const bool copy = ts[j].text.trimmed() == t.text.trimmed();
+            if (copy && j > i) return;
+            off.push_back(ts[j].item);
+        }
+        QImage behind = render_behind(t, area, off);
         if (ring.isValid()) {
             // The outline is the ground the glyphs are read against.
             QPainter p(&behind);
@@ -483,19 +493,28 @@ struct Audit {
     }
 
     // The canvas area behind a text as drawn without it, one pixel a canvas unit.
-    QImage render_behind(const Text& t, const QRectF& area) {
+    QImage render_behind(const Text& t, const QRectF& area,
+                         const std::vector<QGraphicsItem*>& also) {
         const QRect px = area.toAlignedRect();
         QImage img(px.size(), QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::white);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
+        // A label on a captioned button lies over the button's own caption:
+        // the button goes, its box is drawn back.
+        Button* on = t.caption_of;
+        for (QGraphicsItem* it = t.item->parentItem(); !on && it; it = it->parentItem())
+            if (auto* b = dynamic_cast<Button*>(it); b && !b->text().isEmpty()) on = b;
         {
-            const Unpainted off(t.item);
+            std::vector<std::unique_ptr<Unpainted>> off;
+            off.push_back(
+                std::make_unique<Unpainted>(on ? static_cast<QGraphicsItem*>(on) : t.item));
+            for (QGraphicsItem* it : also) off.push_back(std::make_unique<Unpainted>(it));
             scene->render(&p, QRectF(QPointF(0, 0), QSizeF(px.size())), QRectF(px),
                           Qt::IgnoreAspectRatio);
         }
-        if (Button* b = t.caption_of) {
+        if (Button* b = on) {
             p.setTransform(b->sceneTransform() * QTransform::fromTranslate(-px.left(), -px.top()));
             p.setOpacity(b->effectiveOpacity());
             b->box(b->state()).paint(&p, b->rect());
@@ -595,7 +614,7 @@ struct Audit {
                 std::vector<std::unique_ptr<Unpainted>> off;
                 for (View* up : above)
                     if (!up->isAncestorOf(v)) off.push_back(std::make_unique<Unpainted>(up));
-                for (const Text& t : ts) contrast(t);
+                for (size_t i = 0; i < ts.size(); ++i) contrast(ts, i);
             }
             for (const Text& t : ts) dangling_dot(t);
             above.push_back(v);
