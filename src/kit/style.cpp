@@ -34,7 +34,7 @@ const QColor Style::PAPER(0xFF, 0xFF, 0xFF, 240);
 const QColor Style::PAPER_DIM(0xF8, 0xF0, 0xE7);
 const QColor Style::PAPER_2(0xFF, 0xFD, 0xF8);
 const QColor Style::INK(0x3F, 0x33, 0x2C);
-const QColor Style::INK_SOFT(0x6F, 0x61, 0x56);
+const QColor Style::INK_SOFT(0x6A, 0x5C, 0x51);
 const QColor Style::PINK(0xF2, 0xA6, 0xB5);
 const QColor Style::ROSE(0xAA, 0x5E, 0x6F);
 const QColor Style::ROSE_DARK(0x98, 0x4D, 0x5F);
@@ -405,7 +405,7 @@ Button* Style::button(const QString& text, bool primary, int size) const {
     };
     if (primary) {
         b->set_box(Button::Normal, state_box(ROSE, white42));
-        b->set_box(Button::Hover, state_box(QColor(0xCC, 0x78, 0x8A), white42));
+        b->set_box(Button::Hover, state_box(QColor(0xA3, 0x5A, 0x6B), white42));
         b->set_box(Button::Pressed, state_box(ROSE_DARK, white42));
         for (auto s : {Button::Normal, Button::Hover, Button::Pressed})
             b->set_text_color(s, Qt::white);

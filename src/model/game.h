@@ -362,7 +362,7 @@ class Game {
     int date_pref_index(const std::string& cid) const;
     std::string date_pref_title(const std::string& cid) const;
     std::string place_bg(const std::string& place) const;  // a place's picture now, or ""
-    Record check_invite();  // InviteResult or {}
+    Record check_invite();                                 // InviteResult or {}
     const Record& invite_data(const std::string& cid) const;
     void decline_invite(const std::string& cid);
     bool surprise_ready() const;
@@ -475,6 +475,11 @@ class Game {
     Record do_stall_rate(double rate);
     bool can_part_time(const std::string& place) const;
     Record do_part_time(const std::string& place);
+    // Why a greyed button is greyed, in the words the player is told.
+    Verdict check_part_time(const std::string& place) const;
+    Verdict check_stall() const;
+    Verdict check_fish() const;
+    Verdict check_money(int price) const;
 
     // ---- tutorial ----
     bool tutorial_on() const { return s_.tutorial_active && !s_.guide_done; }

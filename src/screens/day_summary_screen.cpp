@@ -177,7 +177,8 @@ void DaySummaryScreen::build() {
     card_->add(st.hairline());
     const SummaryLines lines = summary_lines(g, day);
     card_->add(st.label(qs(lines.contest), Style::TYPE_NOTE, Style::GOLD_DARK, true));
-    if (!lines.stamina.empty()) card_->add(st.label(qs(lines.stamina), Style::TYPE_NOTE, Style::SAGE, true));
+    if (!lines.stamina.empty())
+        card_->add(st.label(qs(lines.stamina), Style::TYPE_NOTE, Style::SAGE, true));
     Panel* tip = st.compact_panel(Style::PAPER_DIM, 14);
     Label* tl = st.label(qs(lines.tip), Style::TYPE_NOTE, Style::GOLD_DARK);
     tl->set_wrap(Label::Wrap::Anywhere);

@@ -60,6 +60,12 @@ Picture* still_picture(const QString& file, qreal side) {
     return p;
 }
 
+// A button takes presses as the game's verdict says; greyed, its tooltip says why.
+void grey(Button* b, const Verdict& v) {
+    b->set_disabled(!v);
+    b->setToolTip(qs(v.reason));
+}
+
 QString elided(const QString& text, const QFont& f, qreal width) {
     return QFontMetricsF(f).elidedText(text, Qt::ElideRight, width);
 }
@@ -243,7 +249,7 @@ Widget* LocationPanels::build_store() {
         c.box->add(desc);
         const int price = Game::convenience_price(item);
         Button* buy = buy_button(bought ? QStringLiteral("今天买过") : captions::BUY);
-        buy->set_disabled(bought || g.state().money < price);
+        grey(buy, bought ? Verdict::no("今天已经买过一份了，明天再来。") : g.check_money(price));
         price_row(c.box, price, buy);
         connect(buy, &Button::clicked, this, [this, item] { buy_store(item); });
         store_buttons_.push_back(buy);
@@ -260,7 +266,7 @@ void LocationPanels::buy_store(const Record& item) {
     ctx_.play("good");
     for (Button* b : store_buttons_) {
         b->set_text(QStringLiteral("今天买过"));
-        b->set_disabled(true);
+        grey(b, Verdict::no("今天已经买过一份了，明天再来。"));
     }
     store_line_->set_text(QStringLiteral("今天已经买过一份了，明天再来。"));
     stats_changed();
@@ -285,7 +291,7 @@ Widget* LocationPanels::build_gifts() {
         c.box->stack()->addStretch(1);
         const int price = get_int(gift, "price", 0);
         Button* buy = buy_button(captions::BUY);
-        buy->set_disabled(g.state().money < price);
+        grey(buy, g.check_money(price));
         price_row(c.box, price, buy);
         connect(buy, &Button::clicked, this, [this, gift, buy] { buy_gift(gift, buy); });
         gift_buttons_.push_back(buy);
@@ -313,9 +319,8 @@ void LocationPanels::buy_gift(const Record& gift, Button* b) {
 }
 
 void LocationPanels::refresh_gift_buttons() {
-    const int money = ctx_.game.state().money;
     for (size_t i = 0; i < gift_buttons_.size(); ++i)
-        gift_buttons_[i]->set_disabled(money < gift_prices_[i]);
+        grey(gift_buttons_[i], ctx_.game.check_money(gift_prices_[i]));
 }
 
 // ---- the used market ----
@@ -356,7 +361,7 @@ Widget* LocationPanels::build_used() {
         c.box->add(desc);
         const int price = get_int(offer, "price", 0);
         Button* buy = buy_button(QStringLiteral("收"));
-        buy->set_disabled(bought || s.money < price);
+        grey(buy, bought ? Verdict::no("今天已经收过一台了。") : g.check_money(price));
         price_row(c.box, price, buy);
         connect(buy, &Button::clicked, this, [this, offer] { buy_used(offer); });
         used_buttons_.push_back(buy);
@@ -398,16 +403,13 @@ Widget* LocationPanels::build_part_time() {
 void LocationPanels::refresh_part_time() {
     if (!part_time_btn_) return;
     const Game& g = ctx_.game;
-    const std::string place = loc_id_.toStdString();
-    const RunState& s = g.state();
-    const bool worked = s.part_time_days.has(place) && s.part_time_days.get(place) == s.day;
-    part_time_btn_->set_disabled(worked || !g.can_part_time(place));
+    grey(part_time_btn_, g.check_part_time(loc_id_.toStdString()));
 }
 
 void LocationPanels::work_shift() {
     const Record r = ctx_.game.do_part_time(loc_id_.toStdString());
     if (!get_bool(r, "ok", false)) return;  // the refusal's text is not shown
-    if (part_time_btn_) part_time_btn_->set_disabled(true);
+    if (part_time_btn_) grey(part_time_btn_, ctx_.game.check_part_time(loc_id_.toStdString()));
     stats_changed();
     money_float(get_int(r, "pay", 0));
     // A chance event changed the pay or her affinity: say what happened.
@@ -445,7 +447,7 @@ Widget* LocationPanels::build_stall() {
 }
 
 void LocationPanels::refresh_stall() {
-    if (stall_btn_) stall_btn_->set_disabled(stall_closed_today_ || !ctx_.game.can_stall());
+    if (stall_btn_) grey(stall_btn_, ctx_.game.check_stall());
 }
 
 void LocationPanels::open_stall() {
@@ -469,7 +471,7 @@ void LocationPanels::stall_done(const Record& r) {
     stall_stock_->set_text(QStringLiteral("鱼篓：空 ｜ 今天收摊了"));
     stall_btn_->set_text(QStringLiteral("今 天 收 摊 了"));
     stall_closed_today_ = true;
-    stall_btn_->set_disabled(true);
+    grey(stall_btn_, ctx_.game.check_stall());
     stats_changed();
     ctx_.play("good");
     money_float(profit);
@@ -507,7 +509,7 @@ Widget* LocationPanels::build_fishing() {
     col->addItem(fish_status_);
     const int cost = g.fish_cost();
     fish_btn_ = action_button(QStringLiteral("钓 一 竿（-%1 体力）").arg(cost));
-    fish_btn_->set_disabled(g.state().stamina < cost);
+    grey(fish_btn_, g.check_fish());
     col->addItem(fish_btn_);
     row->addItem(holder(col));
     row->setStretchFactor(row->itemAt(1), 1);
@@ -544,7 +546,7 @@ void LocationPanels::fishing_done(const Record& r) {
                                                 .arg(qs(get_str(caught, "name", "鱼")))
                                                 .arg(fish));
     basket_line_->set_text(basket_text(g));
-    fish_btn_->set_disabled(g.state().stamina < g.fish_cost());
+    grey(fish_btn_, g.check_fish());
     stats_changed();
 }
 

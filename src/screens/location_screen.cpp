@@ -456,6 +456,7 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
     CaptionButton* gift =
         action_button(ICON_GIFT, gave ? u8("今天送过") : u8("送礼物"), false, 120, ACTION_H, false);
     gift->set_disabled(gave);
+    gift->setToolTip(gave ? u8("今天已经送过她礼物了，明天再来。") : QString());
     connect(gift, &Button::clicked, this, [this, qcid] {
         ctx_.play("click");
         auto* v = new GiftPicker(ctx_);
@@ -761,6 +762,7 @@ void LocationScreen::refresh_top() {
             const bool gave = gift_done_today(g, c.cid);
             c.gift->set_disabled(gave);
             c.gift->set_caption(gave ? u8("今天送过") : u8("送礼物"));
+            c.gift->setToolTip(gave ? u8("今天已经送过她礼物了，明天再来。") : QString());
         }
         if (c.date) {
             c.date->set_disabled(!g.can_date(c.cid));

@@ -289,8 +289,11 @@ Widget* ResultScreen::top_row() {
             hood = hood.copy(QRect(hood.width() / 8, hood.height() / 8, hood.width() * 3 / 4,
                                    hood.width() * 3 / 4));
         anon->add(new Picture(hood, fw * 0.56), Qt::AlignHCenter);
-        anon->add(st.label(q("线上客户"), phone_ ? Style::TYPE_NOTE : Style::TYPE_LEAD, Style::INK, true), Qt::AlignHCenter);
-        anon->add(st.label(q("● 匿名 · 在线交付"), Style::TYPE_MICRO, Style::SAGE, true), Qt::AlignHCenter);
+        anon->add(
+            st.label(q("线上客户"), phone_ ? Style::TYPE_NOTE : Style::TYPE_LEAD, Style::INK, true),
+            Qt::AlignHCenter);
+        anon->add(st.label(q("● 匿名 · 在线交付"), Style::TYPE_MICRO, Style::SAGE, true),
+                  Qt::AlignHCenter);
         Label* none = st.label(q("这一单没有留下名字"), Style::TYPE_MICRO, Style::INK_SOFT);
         none->set_wrap(Label::Wrap::Anywhere);
         none->set_align(Qt::AlignHCenter);

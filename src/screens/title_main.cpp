@@ -94,6 +94,7 @@ void TitleScreen::build() {
     continue_ = st.button(QStringLiteral("继 续 游 戏"), false, Style::TYPE_HEADING);
     continue_->setPreferredSize(BUTTON_W, CONTINUE_H);
     continue_->set_disabled(game.is_fresh());
+    if (game.is_fresh()) continue_->setToolTip(QStringLiteral("还没有可以继续的进度。"));
     st.juice_button(continue_);
     connect(continue_, &Button::clicked, this, [this] {
         ctx_.play("page");
