@@ -154,7 +154,9 @@ std::string Game::design_summary(const std::string& cid) const {
 
 std::string Game::offline_design_line(const std::string& cid) const {
     const Record& rec = design_record(cid);
-    if (rec.empty() || memory_told(rec) || !mem_fresh(rec, 6)) return "";
+    // Only work she was pleased with is kept and shown off.
+    if (rec.empty() || memory_told(rec) || !mem_fresh(rec, 6) || get_int(rec, "stars", 1) < 2)
+        return "";
     std::string title = get_str(rec, "order_title");
     if (title.empty()) title = "给她的设计";
     const std::string own = get_str(get_obj(t_.memory_voice, cid), "design");

@@ -176,6 +176,8 @@ class Game {
     Record pool_today();
     bool in_pool(const Record& order);
     bool has_order_today();
+    // What a place says when it lists no commission: a delivery closes the day's.
+    std::string no_commission_line() const;
     Record gigs_today();
     std::string order_line(const std::string& cid) const;
     int stamina_cost(const Record& order) const;
@@ -223,6 +225,14 @@ class Game {
                            int title_size) const;
     std::string design_reaction(const std::string& cid, bool focus_ok, int matches) const;
     double pay_bonus() const { return 0.0; }
+    // What a three-star design of this order pays now: the figure the listings show,
+    // since a design pays its stars' share of it (1.0, 0.85, 0.7).
+    int full_pay(const Record& order) const;
+
+  private:
+    int _pay_at(const Record& order, double quality) const;
+
+  public:
     // Stable non-negative hash of a text (FNV-1a); picks line variants by order id.
     static int text_hash(std::string_view s);
 
@@ -346,8 +356,9 @@ class Game {
     static constexpr int DATE_COST = 150;
     static constexpr int DATE_STAMINA = 30;
     bool buy_gift(const std::string& id);
-    Record give_gift(const std::string& cid, const std::string& id);  // GiftResult or {}
-    // The gain give_gift asks for, before damping: what the gift picker shows.
+    // GiftResult or {}; its aff is the gain applied (halved at 80+, capped at 100).
+    Record give_gift(const std::string& cid, const std::string& id);
+    // The gain give_gift will apply now: what the gift picker shows.
     int gift_gain(const std::string& cid, const std::string& id) const;
     bool can_date(const std::string& cid) const;
     Verdict check_date(const std::string& cid) const;
@@ -411,6 +422,8 @@ class Game {
     std::vector<std::string> available_bonus_insights() const;
     int contest_insight_count() const;
     int contest_insight_bonus() const;
+    // What one more insight adds to the total now: 0 once the total has no room.
+    int contest_next_insight_points() const;
     bool add_contest_bonus_insight(const std::string& cid);
     int portfolio_stars() const;
     Record contest_stats() const;       // ContestStats
@@ -424,6 +437,10 @@ class Game {
     Record close_contest();
     Record contest_judging() const;  // three JudgeComment {n, t}
 
+  private:
+    Record _contest_score(int extra) const;
+
+  public:
     // ---- confession, endings and achievements ----
     bool can_confess() const;
     std::vector<std::string> confession_candidates() const;

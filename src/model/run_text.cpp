@@ -44,7 +44,9 @@ std::string _late_line(const Game& game, const std::string& cid, const Record& o
 
 std::string memory_line(const Game& game, const std::string& cid, const Record& order) {
     const Record& last = get_obj(game.state().last_style, cid);
-    if (!game.mem_fresh(last, 10) || game.affinity_of(cid) < 20) return "";
+    // Every line here praises the last design: a rejected one is not brought up.
+    if (!game.mem_fresh(last, 10) || game.affinity_of(cid) < 20 || get_int(last, "stars", 1) < 2)
+        return "";
     const std::string last_tone = get_str(last, "tone");
     const std::string wanted = get_str(get_obj(order, "wants"), "tone");
     std::string prev = dialogue_tone_name(last_tone);

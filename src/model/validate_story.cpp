@@ -480,10 +480,17 @@ void Checker::message_tables() {
 
 void Checker::date_tables() {
     auto script = [&](const Record& c, const std::string& w) { date_script(c, w); };
+    // A one-time scene happens somewhere of its own: the place question and
+    // the places' lines belong to her place date alone.
+    auto scene = [&](const Record& c, const std::string& w) {
+        date_script(c, w);
+        if (c.is_object() && get_str(c, "where").empty())
+            fail(w, "is a scene of its own but names no where");
+    };
     per_char("dates.json", t.date_data, script);
-    per_char("dates2.json", t.date2_data, script);
-    per_char("dates3.json", t.date3_data, script);
-    per_char("surprise.json", t.surprise_data, script);
+    per_char("dates2.json", t.date2_data, scene);
+    per_char("dates3.json", t.date3_data, scene);
+    per_char("surprise.json", t.surprise_data, scene);
     per_char("proactive_invites.json", t.proactive_invite_data,
              [&](const Record& c, const std::string& w) { invite_script(c, w); });
     per_char("dates_after.json", t.dates_after,
@@ -789,6 +796,10 @@ void Checker::ending_tables() {
             size_t open_always = 0;
             for (size_t i = 0; i < opts.size(); ++i) {
                 conditions(it.key(), opts[i], w + ": options[" + std::to_string(i) + "]");
+                if (opts[i].is_object() && opts[i].contains("flags_add") && it.key() != "rin" &&
+                    it.key() != "yu")
+                    fail(w + ": options[" + std::to_string(i) + "]",
+                         "sets flags, but she has no arc to keep them");
                 if (opts[i].is_object() && !opts[i].contains("if_flags") &&
                     !opts[i].contains("if_none") && !opts[i].contains("if_rank"))
                     ++open_always;

@@ -148,6 +148,15 @@ std::string note_sign(int delta) {
     return delta > 0 ? "+ " : delta < 0 ? "− " : "· ";
 }
 
+std::string pay_share_line(const Record& result) {
+    if (!has_key(result, "pay_full")) return "";
+    const std::string full = "报酬 ¥" + std::to_string(get_int(result, "pay_full", 0));
+    const int stars = std::clamp(get_int(result, "stars", 1), 1, 3);
+    if (stars == 3) return full + " · 三星拿满";
+    const int share = static_cast<int>(std::lround(get_real(result, "quality", 1.0) * 100));
+    return full + " · " + (stars == 2 ? "两星" : "一星") + "拿 " + std::to_string(share) + "%";
+}
+
 // ---- the view ----
 
 ResultScreen::ResultScreen(const Ctx& ctx, QGraphicsItem* parent) : View(parent), ctx_(ctx) {
@@ -426,7 +435,16 @@ Widget* ResultScreen::footer() {
     auto* left = vbox(4);
     pay_ = st.label(QStringLiteral("尾款 +¥0"), phone_ ? Style::TYPE_TITLE : Style::TYPE_DISPLAY,
                     Style::ROSE_DARK, true);
-    left->addItem(pay_);
+    // The share sits beside the figure, so the card grows no taller for it.
+    auto* pay_row = hbox(14);
+    pay_row->addItem(pay_);
+    if (const std::string share = pay_share_line(result_); !share.empty()) {
+        Label* line = st.label(qs(share), Style::TYPE_SMALL, Style::INK_SOFT);
+        pay_row->addItem(line);
+        pay_row->setAlignment(line, Qt::AlignBottom);
+    }
+    pay_row->addStretch();
+    left->addItem(holder(pay_row));
     const double gear = get_real(result_, "gear", 0.0);
     if (gear > 0)
         left->addItem(st.label(QStringLiteral("装备 +%1%").arg(std::lround(gear * 100)),

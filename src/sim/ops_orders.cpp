@@ -8,6 +8,7 @@ const OpRegistrar reg({
     {"pool_today", bind(&Game::pool_today)},
     {"in_pool", bind(&Game::in_pool)},
     {"has_order_today", bind(&Game::has_order_today)},
+    {"no_commission_line", bind(&Game::no_commission_line)},
     {"gigs_today", bind(&Game::gigs_today)},
     {"order_line", bind(&Game::order_line)},
     {"stamina_cost", bind(&Game::stamina_cost)},

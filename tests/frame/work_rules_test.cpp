@@ -61,15 +61,15 @@ TEST_F(WorkRules, QuotesComeFromTheDemandsOrFromTheTargets) {
     };
     const Case cases[] = {
         {"quoted, in tone-logo-coverage order", quoted, targets("mint", 1, 0),
-         "暖一点。  logo 收着点，别抢主体。  字少一点。"},
+         "暖一点。  logo 中等就好，不大不小。  字少一点。"},
         {"mint, small",
          {},
          targets("mint", 0, 2),
          "颜色再清爽一点。  logo 收着点，别抢主体。  版面填满一点，热闹。"},
-        {"medium logo reads as small",
+        {"medium logo has its own quote",
          {},
          targets("peach", 1, 0),
-         "颜色再甜一点。  logo 收着点，别抢主体。  留白多一点，别太挤。"},
+         "颜色再甜一点。  logo 中等就好，不大不小。  留白多一点，别太挤。"},
         {"sky, large",
          {},
          targets("sky", 2, 0),
@@ -188,6 +188,20 @@ TEST_F(WorkRules, ResultCardShrinksToFitButNotBelowItsFloor) {
     EXPECT_EQ(note_sign(5), "+ ");
     EXPECT_EQ(note_sign(-14), "− ");
     EXPECT_EQ(note_sign(0), "· ");
+}
+
+TEST_F(WorkRules, ThePayLineSaysHowTheListedPayBecameThePay) {
+    struct Case {
+        Record result;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{{"pay", 63}, {"pay_full", 63}, {"stars", 3}, {"quality", 1.0}}, "报酬 ¥63 · 三星拿满"},
+        {{{"pay", 54}, {"pay_full", 63}, {"stars", 2}, {"quality", 0.85}}, "报酬 ¥63 · 两星拿 85%"},
+        {{{"pay", 44}, {"pay_full", 63}, {"stars", 1}, {"quality", 0.7}}, "报酬 ¥63 · 一星拿 70%"},
+        {{{"pay", 10}}, ""},  // a result from outside names no listing
+    };
+    for (const Case& c : cases) EXPECT_EQ(pay_share_line(c.result), c.line) << c.result.dump();
 }
 
 TEST_F(WorkRules, SummaryLinesByDayAndFigures) {

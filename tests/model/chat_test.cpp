@@ -252,10 +252,14 @@ TEST_F(Chat, HerDesignIsRecalledForSixDays) {
         Record rec;
         const char* line;
     } cases[] = {
-        {Record{{"day", 3}, {"order_title", "春日茶饮"}}, ""},
-        {Record{{"day", 4}, {"order_title", "春日茶饮"}}, "她把你做的《春日茶饮》留在了店里。"},
-        {Record{{"day", 10}, {"order_title", ""}}, "她把你做的《给她的设计》留在了店里。"},
-        {Record{{"day", 10}}, "她把你做的《给她的设计》留在了店里。"},
+        {Record{{"day", 3}, {"order_title", "春日茶饮"}, {"stars", 3}}, ""},
+        {Record{{"day", 4}, {"order_title", "春日茶饮"}, {"stars", 3}},
+         "她把你做的《春日茶饮》留在了店里。"},
+        {Record{{"day", 10}, {"order_title", ""}, {"stars", 2}},
+         "她把你做的《给她的设计》留在了店里。"},
+        {Record{{"day", 10}, {"stars", 2}}, "她把你做的《给她的设计》留在了店里。"},
+        {Record{{"day", 10}, {"order_title", "春日茶饮"}, {"stars", 1}}, ""},
+        {Record{{"day", 10}, {"order_title", "春日茶饮"}}, ""},  // no stars: not known good
     };
     for (const Case& c : cases) {
         s().last_style["yu"] = c.rec;
@@ -294,7 +298,7 @@ TEST_F(Chat, SheRecallsTheChatThenTheDateThenTheDesign) {
     s().day = 10;
     s().memory["yu"] = Record{{"say", "下次请你喝茶"}, {"day", 6}};
     s().date_memory["yu"] = Record{{"choice", "去河边"}, {"day", 6}, {"place", "河边"}};
-    s().last_style["yu"] = Record{{"day", 9}, {"order_title", "茶单"}};
+    s().last_style["yu"] = Record{{"day", 9}, {"order_title", "茶单"}, {"stars", 3}};
     EXPECT_EQ(g().offline_memory_line("yu", 3), "她记得上次约会，你选了「去河边」")
         << "a 4-day-old chat is stale at 3, the date's span is 5";
     EXPECT_EQ(g().offline_memory_line("yu", 4), "她记得上次你说过：「下次请你喝茶」");
@@ -321,7 +325,7 @@ TEST_F(Chat, EachMemoryIsRecalledOnceAndTheMarkIsSaved) {
     s().day = 10;
     s().memory["yu"] = Record{{"say", "下次请你喝茶"}, {"day", 9}};
     s().date_memory["yu"] = Record{{"choice", "去河边"}, {"day", 8}, {"place", "河边"}};
-    s().last_style["yu"] = Record{{"day", 9}, {"order_title", "茶单"}};
+    s().last_style["yu"] = Record{{"day", 9}, {"order_title", "茶单"}, {"stars", 3}};
     const char* const expected[] = {"她记得上次你说过：「下次请你喝茶」",
                                     "她记得上次约会，你选了「去河边」",
                                     "她把你做的《茶单》留在了店里。", ""};

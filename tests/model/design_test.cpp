@@ -164,6 +164,9 @@ TEST(Scoring, Pay) {
         EXPECT_DOUBLE_EQ(get_real(r, "gear", -1), w.g().pay_mult() - 1);
         EXPECT_DOUBLE_EQ(get_real(r, "bonus", -1), 0.0);
         EXPECT_EQ(get_int(r, "pay_base", -1), get_int(o, "pay", 500));
+        // The listings show this figure, so a perfect design pays what was listed.
+        EXPECT_EQ(w.g().full_pay(o), c.pay3);
+        EXPECT_EQ(get_int(r, "pay_full", -1), c.pay3);
     }
 }
 

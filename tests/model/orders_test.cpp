@@ -2,6 +2,7 @@
 #include <set>
 
 #include "fixture.h"
+#include "model/run_text.h"
 
 namespace dl::test {
 namespace {
@@ -109,12 +110,16 @@ TEST(OrderPool, EmptyAfterAnyDeliveryWhileTheTutorialOrderStaysOffered) {
     w.meet({"yu"});
     w.s().tutorial_exclusive_unlocked = true;
     ASSERT_TRUE(w.g().has_order_today());
+    const std::string none = w.g().no_commission_line();
     const Record gig = w.g().gigs_today()[0];
     ASSERT_TRUE(w.g().begin_order(gig));
     deliver(w.g(), gig);
 
     EXPECT_TRUE(w.g().pool_today().empty());
     EXPECT_FALSE(w.g().has_order_today());
+    // The places say it was the delivery, not that the day had none.
+    EXPECT_NE(w.g().no_commission_line(), none);
+    EXPECT_NE(w.g().no_commission_line().find("交过一单"), std::string::npos);
     EXPECT_FALSE(w.g().in_pool(w.g().order_by_id("o_yu1")));
     EXPECT_TRUE(w.g().in_pool(w.g().order_by_id("x1")));
 
@@ -173,6 +178,42 @@ TEST(OrderPool, RepeatKeepsTheCopiedOrdersWantsAndTitle) {
     EXPECT_EQ(pool[0]["wants"], copied["wants"]);
     EXPECT_EQ(get_int(pool[0], "pay", 0), round_half_away(get_int(copied, "pay", 0) * 0.6));
     EXPECT_FALSE(get_bool(pool[0], "exclusive", true));
+}
+
+// A repeat order copies only work delivered in this run: never a gated
+// exclusive nor anything she has not had; she remembers it by its own title.
+TEST(OrderPool, ARepeatCopiesOnlyWorkDeliveredInThisRun) {
+    {
+        World w(order_tables());
+        w.meet({"lin"});
+        w.s().affinity.set("lin", 10);
+        w.s().done_orders.set("o_lin1", true);
+        for (int day = 1; day <= 12; ++day) {
+            w.s().day = day;
+            const Record pool = w.g().pool_today();
+            ASSERT_EQ(pool.size(), 1u) << "day " << day;
+            EXPECT_EQ(get_str(pool[0], "title"), "回头单 · 展览主视觉") << "day " << day;
+        }
+        const Record rep = w.g().pool_today()[0];
+        ASSERT_TRUE(w.g().begin_order(rep));
+        deliver(w.g(), rep);
+        EXPECT_EQ(get_str(w.g().design_record("lin"), "order_title"), "展览主视觉");
+        w.s().day = 13;
+        EXPECT_EQ(w.g().offline_design_line("lin"), "她把你做的《展览主视觉》留在了店里。");
+    }
+    {
+        Files files = order_tables();
+        files["orders.json"] = R"({"characters": {"lin": {"name": "林"}}, "orders": [
+            {"id": "ex_lin", "client": "lin", "title": "私人画册", "pay": 1200,
+             "exclusive": true}]})";
+        World w(files);
+        w.meet({"lin"});
+        w.s().affinity.set("lin", 10);
+        for (int day = 1; day <= 12; ++day) {
+            w.s().day = day;
+            EXPECT_TRUE(w.g().pool_today().empty()) << "day " << day;
+        }
+    }
 }
 
 TEST(OrderPool, ExclusiveWaitsForItsAffinity) {
@@ -474,6 +515,24 @@ TEST(OrderDelivery, ExclusiveOrdersQueueTheirAfterScene) {
         World w(order_tables());
         deliver(w.g(), w.g().order_by_id(c.order));
         EXPECT_EQ(w.s().pending_fragment, c.fragment);
+    }
+}
+
+// Her memory of a delivery is praise: a design under two stars is neither
+// kept in her shop, brought up at her next order, nor followed by her fragment.
+TEST(OrderDelivery, ARejectedDesignIsNeitherKeptNorPraised) {
+    for (int stars : {1, 2, 3}) {
+        SCOPED_TRACE(stars);
+        World w(order_tables());
+        w.meet({"yu"});
+        w.s().affinity.set("yu", 40);
+        deliver(w.g(), w.g().order_by_id("x1"), stars);
+        ASSERT_EQ(get_int(w.g().design_record("yu"), "stars", 0), stars);
+        EXPECT_EQ(w.s().pending_fragment.empty(), stars < 2);
+        w.s().day = 2;
+        EXPECT_EQ(w.g().offline_design_line("yu").empty(), stars < 2);
+        EXPECT_EQ(w.g().offline_memory_line("yu", 3).empty(), stars < 2);
+        EXPECT_EQ(memory_line(w.g(), "yu", w.g().order_by_id("o_yu1")).empty(), stars < 2);
     }
 }
 

@@ -137,7 +137,7 @@ TEST_F(RunTextTest, MemoryLineWithinTenDaysAndAtAffinityTwenty) {
         RunState& s = game_->edit();
         s.day = c.day;
         s.affinity.set("yu", c.affinity);
-        s.last_style["yu"] = Record{{"tone", c.last_tone}, {"day", c.style_day}};
+        s.last_style["yu"] = Record{{"tone", c.last_tone}, {"day", c.style_day}, {"stars", 2}};
         Record o = order(R"({"id": "o4", "client": "yu", "brief": "b", "level": 1})");
         o["wants"] = Record{{"tone", c.wanted}};
         EXPECT_EQ(memory_line(*game_, "yu", o), c.line) << c.day << " " << c.style_day;

@@ -152,9 +152,9 @@ Widget* PcGigsView::gig_row(const Record& gig) {
     chips->addStretch();
     info->addItem(chips);
     info->setSpacing(4);
-    info->addItem(st.label(
-        QStringLiteral("¥%1  ｜  体力 -%2").arg(get_int(gig, "pay", 0)).arg(g.stamina_cost(gig)),
-        Style::TYPE_SMALL, Style::INK_SOFT));
+    info->addItem(
+        st.label(QStringLiteral("¥%1  ｜  体力 -%2").arg(g.full_pay(gig)).arg(g.stamina_cost(gig)),
+                 Style::TYPE_SMALL, Style::INK_SOFT));
     // A gig that cannot be taken says why, beside its greyed button.
     const Verdict may = g.check_begin_order(gig);
     if (!may && !may.reason.empty())
