@@ -141,8 +141,23 @@ Record Game::evaluate_design(const Record& order, const std::string& tone, int l
         {"gear", pay_mult() - 1},
         {"matches", matches},
         {"reaction", design_reaction(get_str(order, "client"), focus_hit, matches)},
+        {"second", result_second(get_str(order, "client"), stars)},
         {"design", {{"tone", tone}, {"logo", logo}, {"title_size", title_size}}},
     };
+}
+
+namespace {
+const char* result_kind(int stars) {
+    return stars >= 3 ? "praise" : stars == 2 ? "neutral" : "sad";
+}
+}  // namespace
+
+std::string Game::result_second(const std::string& cid, int stars) const {
+    if (cid == "anon") return "";
+    const Record& hers = get_obj(t_.result_lines, cid);
+    const char* kind = result_kind(stars);
+    if (!has_key(hers, kind)) return "";
+    return rationed_text(hers[kind], "result_" + cid + "_" + kind);
 }
 
 std::string Game::design_reaction(const std::string& cid, bool focus_ok, int matches) const {

@@ -224,6 +224,9 @@ class Game {
     Record evaluate_design(const Record& order, const std::string& tone, int logo,
                            int title_size) const;
     std::string design_reaction(const std::string& cid, bool focus_ok, int matches) const;
+    // Her second line on the result card (result_lines.json by stars), rationed:
+    // each text once a run, taken when the order is finished; "" after.
+    std::string result_second(const std::string& cid, int stars) const;
     double pay_bonus() const { return 0.0; }
     // What a three-star design of this order pays now: the figure the listings show,
     // since a design pays its stars' share of it (1.0, 0.85, 0.7).
@@ -305,6 +308,11 @@ class Game {
     // The same for a view that reads one record itself ("memory", "date_memory").
     void mark_memory_told(const std::string& cid, const std::string& field);
     static bool memory_told(const Record& record);
+    // Her greeting as you walk in: at 80 and up her rationed greeting_80 texts,
+    // each once a run, then her greeting_60; below that her plain greeting.
+    std::string talk_greeting(const std::string& cid);
+    // The line of her heart after a follow-up at 60 and up, each text once a run; "" after.
+    std::string flutter_line(const std::string& cid);
     // Her line in the phone chat at affinity 100, once a run: "" before 100 and once told.
     std::string after_line(const std::string& cid) const;
     void mark_after_seen(const std::string& cid);
@@ -527,6 +535,10 @@ class Game {
     // The next text of a turning list under its key in line_turns; take_turn moves on.
     std::string turn_text(const Record& list, const std::string& key) const;
     void take_turn(const Record& list, const std::string& key);
+    // A rationed list (a lone text counts as a list of one): its texts in order,
+    // each once a run under its key in line_turns; "" once all are said.
+    std::string rationed_text(const Record& texts, const std::string& key) const;
+    void take_rationed_turn(const Record& texts, const std::string& key);
 
     // Every saving operation ends here: save, then tell the listeners.
     void commit();

@@ -178,6 +178,10 @@ void Game::_build_gig_board() {
         int pay = gen.range(50, 70);
         if (is_rush) pay = round_half_away(pay * 1.3);
         const int logo = gen.range(0, 2);
+        // What the brief asks for; the draws above stay so the day's pay does not move.
+        const Record& own = get_obj(tpl, "wants");
+        Record wants = {{"tone", tone}, {"logo", logo}, {"coverage", "full"}};
+        if (!own.empty()) wants = own;
         s_._gig_cache.push_back(Record{
             {"id", fmt2("gig_%d_%d", s_.day, i)},
             {"client", "anon"},
@@ -190,7 +194,7 @@ void Game::_build_gig_board() {
             {"poster_title", get_str(tpl, "poster_title")},
             {"poster_tag", get_str(tpl, "poster_tag")},
             {"logo_text", get_str(tpl, "logo_text")},
-            {"wants", {{"tone", tone}, {"logo", logo}, {"coverage", "full"}}},
+            {"wants", wants},
             {"demands", Record::array()},
             {"level", 1},
         });
@@ -351,6 +355,11 @@ void Game::finish_order(const Record& order, Record& result) {
     result["xp_gain"] = gain;
 
     queue_msg(client);
+    if (!get_str(result, "second").empty()) {
+        const Record& hers = get_obj(t_.result_lines, client);
+        const char* kind = stars >= 3 ? "praise" : stars == 2 ? "neutral" : "sad";
+        if (has_key(hers, kind)) take_rationed_turn(hers[kind], "result_" + client + "_" + kind);
+    }
     const char* tier = stars >= 3 ? "high" : stars == 2 ? "mid" : "low";
     const Record& thanks = get_list(get_obj(t_.order_msgs, client), tier);
     const std::string key = "thanks_" + client + "_" + tier;

@@ -131,10 +131,9 @@ std::string result_bubble(const Game& g, const std::string& cid, const Record& r
     std::string first = get_str(result, "reaction");
     if (first.empty()) first = get_str(g.character(cid), key);
     std::string out = "「" + first + "」";
-    if (cid != "anon") {
-        const std::string second = get_str(get_obj(g.tables().result_lines, cid), key);
-        if (!second.empty()) out += "\n「" + second + "」";
-    }
+    // Her second line is rationed by the model, which puts it in the result.
+    if (const std::string second = get_str(result, "second"); !second.empty() && cid != "anon")
+        out += "\n「" + second + "」";
     return out;
 }
 

@@ -41,6 +41,7 @@ const OpRegistrar reg({
     {"focus_label", bind(&Game::focus_label)},
     {"evaluate_design", bind(&Game::evaluate_design)},
     {"design_reaction", bind(&Game::design_reaction)},
+    {"result_second", bind(&Game::result_second)},
     {"pay_bonus", bind(&Game::pay_bonus)},
     {"text_hash", bind(&Game::text_hash)},
 

@@ -149,7 +149,7 @@ TEST_F(WorkRules, ResultFaceAndBubbleByStars) {
     EXPECT_EQ(result_expr(*game_, "nobody", 3), game_->pick_expr("nobody"));
 
     const Record& yu = game_->character("yu");
-    const std::string sad = get_str(get_obj(game_->tables().result_lines, "yu"), "sad");
+    const std::string sad = game_->result_second("yu", 1);
     ASSERT_FALSE(sad.empty());
     struct Bubble {
         const char* name;
@@ -158,10 +158,13 @@ TEST_F(WorkRules, ResultFaceAndBubbleByStars) {
         std::string text;
     };
     const Bubble cases[] = {
-        {"her own sad line, then her result line", "yu", Record{{"stars", 1}, {"reaction", ""}},
+        {"her own sad line, then her result line", "yu",
+         Record{{"stars", 1}, {"reaction", ""}, {"second", sad}},
          "「" + get_str(yu, "sad") + "」\n「" + sad + "」"},
-        {"the reaction first", "yu", Record{{"stars", 1}, {"reaction", "不行。"}},
+        {"the reaction first", "yu", Record{{"stars", 1}, {"reaction", "不行。"}, {"second", sad}},
          "「不行。」\n「" + sad + "」"},
+        {"her result line said out", "yu",
+         Record{{"stars", 1}, {"reaction", "不行。"}, {"second", ""}}, "「不行。」"},
         {"the online client has one line", "anon", Record{{"stars", 3}},
          "「" + get_str(game_->character("anon"), "praise") + "」"},
         {"an unknown client, the fallback profile", "nobody", Record{{"stars", 2}}, "「嗯。」"},
@@ -231,6 +234,9 @@ TEST_F(WorkRules, SummaryLinesByDayAndFigures) {
          "明天体力恢复至 100", "明天：去电脑做大赛作品，第 30 天要交。", "进入第 21 天"},
         {"entry done, deadline near", 28, true, false, "大赛作品 · 已完成，记得第 30 天交出去",
          "明天体力恢复至 100", "明天：截稿只剩 2 天，先接一单稳稳现金流。", "进入第 28 天"},
+        // The eve of the deadline counts no days left: tomorrow is the day itself.
+        {"the eve of the deadline", 30, true, false, "大赛作品 · 已完成，记得第 30 天交出去",
+         "明天体力恢复至 100", "明天：截稿日。把该交的交了，再去见见想见的人。", "进入第 30 天"},
         {"the deadline with an entry", 31, true, false, "大赛作品 · 已交出，今晚就出评审结果", "",
          "截稿日过去了。去看看评审的结果吧。", "看大赛结果"},
         {"the deadline without one", 31, false, false, "大赛作品 · 没有交出作品", "",

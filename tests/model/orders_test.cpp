@@ -272,6 +272,34 @@ TEST(GigBoard, SizeRushAndShape) {
     }
 }
 
+// A gig asks for what its brief says; a template that says nothing keeps the drawn look.
+TEST(GigBoard, AGigWantsWhatItsBriefSays) {
+    auto files = order_tables();
+    files["gigs.json"] = R"({"templates": [
+      {"title": "瑜伽馆", "brief": "要安静一点的感觉。", "prop": "assets/props/cup.png",
+       "poster_title": "a", "poster_tag": "b", "logo_text": "c",
+       "wants": {"tone": "mint", "logo": 0, "coverage": "airy"}},
+      {"title": "贴膜", "brief": "图简单点。", "prop": "assets/props/cup.png",
+       "poster_title": "a", "poster_tag": "b", "logo_text": "c"}]})";
+    auto plain = order_tables();
+    plain["gigs.json"] = R"({"templates": [
+      {"title": "瑜伽馆", "brief": "要安静一点的感觉。", "prop": "assets/props/cup.png",
+       "poster_title": "a", "poster_tag": "b", "logo_text": "c"},
+      {"title": "贴膜", "brief": "图简单点。", "prop": "assets/props/cup.png",
+       "poster_title": "a", "poster_tag": "b", "logo_text": "c"}]})";
+    World w(files), bare(plain);
+    const Record board = w.g().gigs_today(), drawn = bare.g().gigs_today();
+    ASSERT_EQ(board.size(), 2u);
+    for (size_t i = 0; i < board.size(); ++i) {
+        const Record& wants = get_obj(board[i], "wants");
+        if (get_str(board[i], "title") == "瑜伽馆")
+            EXPECT_EQ(wants, parse_json(R"({"tone": "mint", "logo": 0, "coverage": "airy"})"));
+        else
+            EXPECT_EQ(wants, get_obj(drawn[i], "wants")) << "no wants of its own";
+        EXPECT_EQ(get_int(board[i], "pay", 0), get_int(drawn[i], "pay", -1)) << "same pay";
+    }
+}
+
 TEST(GigBoard, DeliveredAndCurrentGigsLeaveItSixteenAtMost) {
     auto files = order_tables();
     files["gigs.json"] = gig_templates(40).dump();

@@ -227,5 +227,20 @@ TEST(SummaryFlavour, ByHowTheDayWentAndNeverTheSameTwoDaysRunning) {
         EXPECT_GE(seen.size(), 4u) << b.done << " " << b.earned;
     }
     EXPECT_EQ(dl::summary_flavour(1, 0, 0), dl::summary_flavour(1, 0, 5)) << "day 0 wraps";
+    // A day with no order but a shift or a date is not an idle one; orders still lead.
+    struct Away {
+        int done;
+        bool worked, dated;
+        const char* first;
+    };
+    const Away aways[] = {
+        {0, true, false, "今天没接单，打了一天工。腿有点酸，钱包倒是鼓了一点。"},
+        {0, true, true, "今天一张图也没做。回来的路上，你一直在想她说的那句话。"},
+        {0, false, true, "今天一张图也没做。回来的路上，你一直在想她说的那句话。"},
+        {2, true, true, "不多不少的一天。收工，关灯。"},
+    };
+    for (const Away& a : aways)
+        EXPECT_EQ(dl::summary_flavour(a.done, 500, 1, a.worked, a.dated), a.first)
+            << a.done << a.worked << a.dated;
     EXPECT_FALSE(dl::summary_flavour(1, 0, -7).empty());
 }
