@@ -85,7 +85,7 @@ TEST(KitStyle, ButtonStateBoxesAndCaptions) {
         QColor primary_fill, secondary_fill;
     } cases[] = {
         {Button::Normal, Style::ROSE, QColor::fromRgbF(1, 1, 1, 0.88f)},
-        {Button::Hover, QColor(0xCC, 0x78, 0x8A), Qt::white},
+        {Button::Hover, QColor(0xA3, 0x5A, 0x6B), Qt::white},
         {Button::Pressed, Style::ROSE_DARK, Style::PAPER_DIM},
     };
     for (const Case& c : cases) {

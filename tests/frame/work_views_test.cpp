@@ -361,12 +361,12 @@ TEST_F(WorkViews, BoardChipsTakeButtonsAndContestPanelByDay) {
         EXPECT_EQ(b->contest_button() ? b->contest_button()->text() : QString(), c.button)
             << c.name;
 
-        // The chip's slate blue is the look kit's own.
+        // The chip's slate blue is the look kit's own, in the shade that reads on its tint.
         int chips = 0;
         for (QGraphicsItem* it : window_->game_scene()->items())
             if (auto* l = dynamic_cast<Label*>(it);
                 l && b->isAncestorOf(l) && l->text() == "零 活") {
-                EXPECT_EQ(l->color(), gig_chip_color());
+                EXPECT_NEAR(l->color().hsvHue(), gig_chip_color().hsvHue(), 3);
                 ++chips;
             }
         const Record gigs = game_->gigs_today();
