@@ -10,19 +10,19 @@
 #include "model/game.h"
 #include "model/room_cards.h"
 #include "screens/world_kit.h"
-#include "ui/story/character_story_view.h"
 #include "ui/common/cinema_fx.h"
+#include "ui/common/cover_picture.h"
+#include "ui/hud/hud_bar.h"
+#include "ui/phone/msg_overlay.h"
+#include "ui/rel/date_view.h"
+#include "ui/rel/invite_view.h"
+#include "ui/side/contest_tutorial_view.h"
+#include "ui/story/character_story_view.h"
 #include "ui/story/confess_chain.h"
 #include "ui/story/confession_view.h"
-#include "ui/side/contest_tutorial_view.h"
-#include "ui/common/cover_picture.h"
-#include "ui/rel/date_view.h"
 #include "ui/story/event_view.h"
 #include "ui/story/fragment_view.h"
-#include "ui/hud/hud_bar.h"
-#include "ui/rel/invite_view.h"
 #include "ui/story/moment_view.h"
-#include "ui/phone/msg_overlay.h"
 #include "ui/story/story_beat_view.h"
 
 namespace dl {
@@ -252,9 +252,8 @@ void RoomScreen::open_next() {
         case RoomCard::Fragment: {
             auto* v = new FragmentView(ctx_);
             v->setup(str(a, "cid"), str(a, "text"));
-            on_report(this, host, v, &FragmentView::done, [this] {
-                ctx_.game.clear_pending_fragment();
-            });
+            on_report(this, host, v, &FragmentView::done,
+                      [this] { ctx_.game.clear_pending_fragment(); });
             host->open(v);
             break;
         }
@@ -281,7 +280,11 @@ void RoomScreen::open_next() {
         case RoomCard::SurpriseDate: {
             auto* v = new DateView(ctx_);
             v->setup(str(a, "cid"), get_obj(a, "data"), false);
-            on_report(this, host, v, &DateView::done, [this] { ctx_.game.finish_surprise_date(); });
+            // The date is done: the HUD drops its "约".
+            on_report(this, host, v, &DateView::done, [this] {
+                ctx_.game.finish_surprise_date();
+                refresh_top();
+            });
             host->open(v);
             break;
         }
