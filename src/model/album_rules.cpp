@@ -89,7 +89,7 @@ std::string album_hint(const std::string& ach) {
     if (starts(ach, "friend_")) return "和某位女孩关系很好，但停在了朋友";
     static const char* const fixed[][2] = {
         {"single", "第 30 天结束时，谁也没有留下"},
-        {"harem", "有人的好感过了八十，你却谁也没有选"},
+        {"harem", "九个人的好感都过了八十，你说谁也不想辜负"},
         {"evict", "第 30 天大赛落选，被赶出出租屋"},
         {"giveup", "连续七天没有收入，混不下去了"},
         {"contest_gold", "用原创作品拿到大赛金奖"},

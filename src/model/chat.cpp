@@ -154,7 +154,9 @@ std::string Game::design_summary(const std::string& cid) const {
 
 std::string Game::offline_design_line(const std::string& cid) const {
     const Record& rec = design_record(cid);
-    if (rec.empty() || memory_told(rec) || !mem_fresh(rec, 6)) return "";
+    // Only work she was pleased with is kept and shown off.
+    if (rec.empty() || memory_told(rec) || !mem_fresh(rec, 6) || get_int(rec, "stars", 1) < 2)
+        return "";
     std::string title = get_str(rec, "order_title");
     if (title.empty()) title = "给她的设计";
     const std::string own = get_str(get_obj(t_.memory_voice, cid), "design");
@@ -165,7 +167,10 @@ std::string Game::offline_design_line(const std::string& cid) const {
 std::string Game::memory_voice_line(const std::string& cid, const std::string& kind,
                                     const std::string& detail) const {
     const Record& voice = get_obj(t_.memory_voice, cid);
-    std::string tmpl = get_str(voice, kind);
+    // Her chat frames take turns, so one shape does not carry every memory.
+    std::string tmpl = kind == "chat" ? turn_text(get_list(voice, "chat"), "memory_chat_" + cid)
+                                      : get_str(voice, kind);
+    if (tmpl.empty()) tmpl = get_str(voice, kind);
     if (tmpl.empty()) return "";
     const std::string text = trim(detail);
     if (text.empty()) return "";
@@ -250,7 +255,38 @@ void Game::mark_memory_told(const std::string& cid, const std::string& field) {
     Record& rec = (*table)[cid];
     if (!rec.is_object() || memory_told(rec)) return;
     rec["told"] = true;
+    if (field == "memory")
+        take_turn(get_list(get_obj(t_.memory_voice, cid), "chat"), "memory_chat_" + cid);
     save_game();
+}
+
+std::string Game::talk_greeting(const std::string& cid) {
+    const Record& chat = chat_for(cid);
+    const int aff = affinity_of(cid);
+    if (aff >= 80) {
+        const Record& rare = has_key(chat, "greeting_80") ? chat["greeting_80"] : Record();
+        const std::string key = "greeting_80_" + cid;
+        if (std::string line = rationed_text(rare, key); !line.empty()) {
+            take_rationed_turn(rare, key);
+            save_game();
+            return line;
+        }
+    }
+    if (aff >= 60 && !get_str(chat, "greeting_60").empty()) return get_str(chat, "greeting_60");
+    return get_str(chat, "greeting", "……");
+}
+
+std::string Game::flutter_line(const std::string& cid) {
+    if (affinity_of(cid) < 60) return "";
+    const Record& romance = get_obj(t_.romance, cid);
+    if (!has_key(romance, "flutter")) return "";
+    const Record& texts = romance["flutter"];
+    const std::string key = "flutter_" + cid;
+    std::string line = rationed_text(texts, key);
+    if (line.empty()) return "";
+    take_rationed_turn(texts, key);
+    save_game();
+    return line;
 }
 
 std::string Game::after_line(const std::string& cid) const {

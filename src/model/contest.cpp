@@ -177,6 +177,17 @@ Record Game::contest_stats() const {
 }
 
 Record Game::contest_work_score() const {
+    return _contest_score(0);
+}
+
+int Game::contest_next_insight_points() const {
+    if (!contest_work_ready()) return 0;
+    return get_int(_contest_score(1), "total", 0) - get_int(_contest_score(0), "total", 0);
+}
+
+// The score with `extra` insights more than the entry holds. Insight points count
+// only as far as the total has room, so the parts shown always add up to it.
+Record Game::_contest_score(int extra) const {
     Record score{{"total", 0},     {"theme", 0},         {"visual", 0},        {"statement", 0},
                  {"portfolio", 0}, {"insight", 0},       {"insight_count", 0}, {"work_title", ""},
                  {"concept", ""},  {"concept_name", ""}, {"emergency", false}};
@@ -199,10 +210,12 @@ Record Game::contest_work_score() const {
     const double reach = std::clamp(get_int(stats, "clients", 0) / 6.0, 0.0, 1.0);
     const double quality = std::clamp(get_real(stats, "avg", 0.0) / 3.0, 0.0, 1.0);
     const int portfolio = round_half_away(10 * reach * quality);
-    const int insight = contest_insight_bonus();
+    const int base = theme_pts + visual + statement + portfolio;
+    const int count = contest_insight_count() + extra;
+    const int insight = std::clamp(std::min(40, 2 * count), 0, std::max(0, 100 - base));
     const bool emergency = get_bool(w, "emergency", false);
 
-    int sum = theme_pts + visual + statement + portfolio + insight;
+    int sum = base + insight;
     if (emergency) sum = round_half_away(sum * 0.7);
     score["total"] = std::clamp(sum, 0, 100);
     score["theme"] = theme_pts;
@@ -210,7 +223,7 @@ Record Game::contest_work_score() const {
     score["statement"] = statement;
     score["portfolio"] = portfolio;
     score["insight"] = insight;
-    score["insight_count"] = contest_insight_count();
+    score["insight_count"] = count;
     score["work_title"] = get_str(theme, "title", "未命名");
     score["concept"] = concept_id;
     score["concept_name"] = get_str(theme, "name");

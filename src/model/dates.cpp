@@ -36,13 +36,17 @@ Verdict Game::check_date(const std::string& cid) const {
 Record Game::start_date(const std::string& cid) {
     if (!can_date(cid)) return Record::object();
     // The script is picked before anything is charged: no script, no date.
+    // Her second- and third-level dates are scenes told once each (a higher
+    // one closes the lower); every other date is her place date.
     const int n = s_.date_count.get(cid, 0) + 1;
     const int aff = affinity_of(cid);
+    const int told = s_.date_level.get(cid, 0);
+    int level = 1;
     const Record* script = &script_of(t_.date_data, cid);
-    if (n >= 3 && aff >= 80 && !script_of(t_.date3_data, cid).empty())
-        script = &script_of(t_.date3_data, cid);
-    else if (n >= 2 && aff >= 60 && !script_of(t_.date2_data, cid).empty())
-        script = &script_of(t_.date2_data, cid);
+    if (n >= 3 && aff >= 80 && told < 3 && !script_of(t_.date3_data, cid).empty())
+        script = &script_of(t_.date3_data, cid), level = 3;
+    else if (n >= 2 && aff >= 60 && told < 2 && !script_of(t_.date2_data, cid).empty())
+        script = &script_of(t_.date2_data, cid), level = 2;
     if (script->empty()) return Record::object();
 
     s_.money -= DATE_COST;
@@ -50,6 +54,7 @@ Record Game::start_date(const std::string& cid) {
     s_.dated_day.set(cid, s_.day);
     s_.after_date_msg = Record{{"cid", cid}, {"day", s_.day}};
     s_.date_count.set(cid, n);
+    if (level > 1) s_.date_level.set(cid, level);
     commit();
     return *script;
 }

@@ -29,6 +29,11 @@ Record Game::end_day() {
     summary["earned"] = s_.money - s_._day_start_money;
     summary["income"] = s_._day_income;
     summary["done"] = s_._day_done;
+    bool worked = false, dated = false;
+    for (const auto& [place, day] : s_.part_time_days) worked = worked || day == s_.day;
+    for (const auto& [cid, day] : s_.dated_day) dated = dated || day == s_.day;
+    summary["worked"] = worked;
+    summary["dated"] = dated;
     summary["rep"] = s_._day_rep;
     summary["money"] = s_.money;
     summary["reputation"] = reputation();

@@ -81,6 +81,17 @@ std::string Game::focus_label() const {
     return f == "logo" ? "logo" : f == "coverage" ? "版面" : "颜色";
 }
 
+int Game::_pay_at(const Record& order, double quality) const {
+    const double base = std::clamp(get_real(order, "pay", 500.0), 0.0, double(kMoneyMax));
+    const double rate = get_bool(order, "gig", false) ? GIG_PAY_RATE : ORDER_PAY_RATE;
+    return std::clamp(round_half_away(base * quality * (1 + pay_bonus()) * pay_mult() * rate), 0,
+                      kMoneyMax);
+}
+
+int Game::full_pay(const Record& order) const {
+    return _pay_at(order, 1.0);
+}
+
 Record Game::evaluate_design(const Record& order, const std::string& tone, int logo,
                              int title_size) const {
     static constexpr int kProf[] = {55, 72, 86, 100};
@@ -114,9 +125,7 @@ Record Game::evaluate_design(const Record& order, const std::string& tone, int l
     });
 
     const double base = std::clamp(get_real(order, "pay", 500.0), 0.0, double(kMoneyMax));
-    const double rate = get_bool(order, "gig", false) ? GIG_PAY_RATE : ORDER_PAY_RATE;
-    const int pay =
-        std::clamp(round_half_away(base * quality * (1 + bonus) * pay_mult() * rate), 0, kMoneyMax);
+    const int pay = _pay_at(order, quality);
 
     return Record{
         {"prof", prof},
@@ -126,13 +135,29 @@ Record Game::evaluate_design(const Record& order, const std::string& tone, int l
         {"notes", std::move(notes)},
         {"pay", pay},
         {"pay_base", round_half_away(base)},
+        {"pay_full", full_pay(order)},
         {"quality", quality},
         {"bonus", bonus},
         {"gear", pay_mult() - 1},
         {"matches", matches},
         {"reaction", design_reaction(get_str(order, "client"), focus_hit, matches)},
+        {"second", result_second(get_str(order, "client"), stars)},
         {"design", {{"tone", tone}, {"logo", logo}, {"title_size", title_size}}},
     };
+}
+
+namespace {
+const char* result_kind(int stars) {
+    return stars >= 3 ? "praise" : stars == 2 ? "neutral" : "sad";
+}
+}  // namespace
+
+std::string Game::result_second(const std::string& cid, int stars) const {
+    if (cid == "anon") return "";
+    const Record& hers = get_obj(t_.result_lines, cid);
+    const char* kind = result_kind(stars);
+    if (!has_key(hers, kind)) return "";
+    return rationed_text(hers[kind], "result_" + cid + "_" + kind);
 }
 
 std::string Game::design_reaction(const std::string& cid, bool focus_ok, int matches) const {

@@ -24,7 +24,7 @@ Record Game::ending_for() const {
     if (s_.confession == "none")
         return Record{{"cid", ""}, {"text", text("harem", "——完。")}, {"ach", "harem"}};
 
-    // Affinity alone decides here (not best_char's score); ties go to the earlier one.
+    // Without a pick, affinity alone decides (not best_char's score); ties go to the earlier one.
     std::string best;
     int best_aff = -1;
     for (const auto& el : t_.characters.items()) {
@@ -33,7 +33,9 @@ Record Game::ending_for() const {
         if (aff > best_aff) best = el.key(), best_aff = aff;
     }
     const bool love = s_.confession == "love";
-    if (love && !s_.confess_target.empty()) {
+    // The one picked in the chain is the ending's, whatever the answer: a
+    // silent answer to her is her friend ending, never another's.
+    if ((love || s_.confession == "silent") && !s_.confess_target.empty()) {
         best = s_.confess_target;
         best_aff = affinity_of(best);
     }

@@ -176,6 +176,8 @@ class Game {
     Record pool_today();
     bool in_pool(const Record& order);
     bool has_order_today();
+    // What a place says when it lists no commission: a delivery closes the day's.
+    std::string no_commission_line() const;
     Record gigs_today();
     std::string order_line(const std::string& cid) const;
     int stamina_cost(const Record& order) const;
@@ -222,7 +224,18 @@ class Game {
     Record evaluate_design(const Record& order, const std::string& tone, int logo,
                            int title_size) const;
     std::string design_reaction(const std::string& cid, bool focus_ok, int matches) const;
+    // Her second line on the result card (result_lines.json by stars), rationed:
+    // each text once a run, taken when the order is finished; "" after.
+    std::string result_second(const std::string& cid, int stars) const;
     double pay_bonus() const { return 0.0; }
+    // What a three-star design of this order pays now: the figure the listings show,
+    // since a design pays its stars' share of it (1.0, 0.85, 0.7).
+    int full_pay(const Record& order) const;
+
+  private:
+    int _pay_at(const Record& order, double quality) const;
+
+  public:
     // Stable non-negative hash of a text (FNV-1a); picks line variants by order id.
     static int text_hash(std::string_view s);
 
@@ -298,6 +311,11 @@ class Game {
     // The same for a view that reads one record itself ("memory", "date_memory").
     void mark_memory_told(const std::string& cid, const std::string& field);
     static bool memory_told(const Record& record);
+    // Her greeting as you walk in: at 80 and up her rationed greeting_80 texts,
+    // each once a run, then her greeting_60; below that her plain greeting.
+    std::string talk_greeting(const std::string& cid);
+    // The line of her heart after a follow-up at 60 and up, each text once a run; "" after.
+    std::string flutter_line(const std::string& cid);
     // Her line in the phone chat at affinity 100, once a run: "" before 100 and once told.
     std::string after_line(const std::string& cid) const;
     void mark_after_seen(const std::string& cid);
@@ -349,8 +367,9 @@ class Game {
     static constexpr int DATE_COST = 150;
     static constexpr int DATE_STAMINA = 30;
     bool buy_gift(const std::string& id);
-    Record give_gift(const std::string& cid, const std::string& id);  // GiftResult or {}
-    // The gain give_gift asks for, before damping: what the gift picker shows.
+    // GiftResult or {}; its aff is the gain applied (halved at 80+, capped at 100).
+    Record give_gift(const std::string& cid, const std::string& id);
+    // The gain give_gift will apply now: what the gift picker shows.
     int gift_gain(const std::string& cid, const std::string& id) const;
     bool can_date(const std::string& cid) const;
     Verdict check_date(const std::string& cid) const;
@@ -365,7 +384,7 @@ class Game {
     int date_pref_index(const std::string& cid) const;
     std::string date_pref_title(const std::string& cid) const;
     std::string place_bg(const std::string& place) const;  // a place's picture now, or ""
-    Record check_invite();  // InviteResult or {}
+    Record check_invite();                                 // InviteResult or {}
     const Record& invite_data(const std::string& cid) const;
     void decline_invite(const std::string& cid);
     bool surprise_ready() const;
@@ -414,6 +433,8 @@ class Game {
     std::vector<std::string> available_bonus_insights() const;
     int contest_insight_count() const;
     int contest_insight_bonus() const;
+    // What one more insight adds to the total now: 0 once the total has no room.
+    int contest_next_insight_points() const;
     bool add_contest_bonus_insight(const std::string& cid);
     int portfolio_stars() const;
     Record contest_stats() const;       // ContestStats
@@ -427,6 +448,10 @@ class Game {
     Record close_contest();
     Record contest_judging() const;  // three JudgeComment {n, t}
 
+  private:
+    Record _contest_score(int extra) const;
+
+  public:
     // ---- confession, endings and achievements ----
     bool can_confess() const;
     std::vector<std::string> confession_candidates() const;
@@ -509,6 +534,10 @@ class Game {
     // The next text of a turning list under its key in line_turns; take_turn moves on.
     std::string turn_text(const Record& list, const std::string& key) const;
     void take_turn(const Record& list, const std::string& key);
+    // A rationed list (a lone text counts as a list of one): its texts in order,
+    // each once a run under its key in line_turns; "" once all are said.
+    std::string rationed_text(const Record& texts, const std::string& key) const;
+    void take_rationed_turn(const Record& texts, const std::string& key);
 
     // Every saving operation ends here: save, then tell the listeners.
     void commit();

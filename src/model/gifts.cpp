@@ -1,7 +1,16 @@
 // Gifts: bought at the mall, one given to each character a day, favourites count half again.
 #include "model/game.h"
+#include "model/relations.h"
 
 namespace dl {
+
+namespace {
+// The gain a gift asks for: its own, half again for her favourite.
+int asked_gain(const Record& gift, bool loved) {
+    const int base = gift.empty() ? 5 : get_int(gift, "aff", 5);
+    return loved ? round_half_away(base * 1.5) : base;
+}
+}  // namespace
 
 bool Game::buy_gift(const std::string& id) {
     if (id.empty()) return false;
@@ -18,9 +27,10 @@ bool Game::buy_gift(const std::string& id) {
 }
 
 int Game::gift_gain(const std::string& cid, const std::string& id) const {
-    const Record& gift = gift_by_id(id);
-    const int base = gift.empty() ? 5 : get_int(gift, "aff", 5);
-    return get_str(t_.favorites, cid) == id ? round_half_away(base * 1.5) : base;
+    const int asked = asked_gain(gift_by_id(id), get_str(t_.favorites, cid) == id);
+    // What she will really gain: halved at 80 and over, nothing past 100.
+    const int before = affinity_of(cid);
+    return affinity_after(before, asked) - before;
 }
 
 Record Game::give_gift(const std::string& cid, const std::string& id) {
@@ -32,11 +42,11 @@ Record Game::give_gift(const std::string& cid, const std::string& id) {
     s_.gift_count.set(cid, add_count(s_.gift_count.get(cid, 0), 1));
 
     const bool loved = get_str(t_.favorites, cid) == id;
-    const int gain = gift_gain(cid, id);
-    // The result reports the gain asked for; the damping at 80+ happens inside.
-    add_affinity(cid, gain);
+    const int before = affinity_of(cid);
+    add_affinity(cid, asked_gain(gift_by_id(id), loved));
     commit();
-    return Record{{"aff", gain}, {"loved", loved}};
+    // The gain reported is the one applied, so the card and her figure agree.
+    return Record{{"aff", affinity_of(cid) - before}, {"loved", loved}};
 }
 
 }  // namespace dl

@@ -64,8 +64,8 @@ bool drop_unknown_ids(RunState& s, const Tables& t) {
 
     for (Dict<int>* d :
          {&s.affinity, &s.char_story_seen, &s.char_events_seen, &s.dated_day, &s.date_count,
-          &s.gift_count, &s.gift_day, &s.unread, &s.chat_day, &s.chat_aff, &s.moment_idx,
-          &s.line_turns, &s.gifts, &s.fish_kinds, &s.part_time_days})
+          &s.date_level, &s.gift_count, &s.gift_day, &s.unread, &s.chat_day, &s.chat_aff,
+          &s.moment_idx, &s.line_turns, &s.gifts, &s.fish_kinds, &s.part_time_days})
         all = keep_plain_keys(*d) && all;
     for (Dict<bool>* d : {&s.insights, &s.meet_seen, &s.met_flags, &s.invites_done})
         all = keep_plain_keys(*d) && all;

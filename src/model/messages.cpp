@@ -180,6 +180,24 @@ void Game::take_turn(const Record& list, const std::string& key) {
     s_.line_turns.set(key, turns < kCountMax ? turns + 1 : turns % n + 1);
 }
 
+namespace {
+Record as_list(const Record& texts) {
+    return texts.is_string() ? Record::array({texts}) : texts;
+}
+}  // namespace
+
+std::string Game::rationed_text(const Record& texts, const std::string& key) const {
+    const Record list = as_list(texts);
+    const auto all = turn_texts(list);
+    const auto said = static_cast<size_t>(std::max(0, s_.line_turns.get(key, 0)));
+    return said < all.size() ? *all[said] : "";
+}
+
+void Game::take_rationed_turn(const Record& texts, const std::string& key) {
+    if (rationed_text(texts, key).empty()) return;
+    take_turn(as_list(texts), key);
+}
+
 std::string Game::answer_msg(const std::string& cid, const std::string& reply_follow) {
     if (!reply_follow.empty()) return reply_follow;
     // Before the evening her daytime list; without one, her night list stands in.

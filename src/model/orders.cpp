@@ -11,6 +11,7 @@ namespace dl {
 namespace {
 
 constexpr int kMaxGigs = 16;
+constexpr const char* kRepeatPrefix = "回头单 · ";
 constexpr int kGigsShown = 4;
 
 struct ModInfo {
@@ -95,9 +96,13 @@ Record Game::pool_today() {
 
     Rng gen(static_cast<uint64_t>(s_.day) * 7919 + 13);
     if (candidates.empty() && s_.repeat_done_day != s_.day) {
+        // Only work she has had from you can be ordered again: an order never
+        // delivered (a gated exclusive above all) has nothing to come back to.
         std::vector<const Record*> theirs;
         for (const auto& o : t_.orders)
-            if (o.is_object() && contains(met, get_str(o, "client"))) theirs.push_back(&o);
+            if (o.is_object() && contains(met, get_str(o, "client")) &&
+                s_.done_orders.has(get_str(o, "id")))
+                theirs.push_back(&o);
         if (!theirs.empty()) {
             Record rep = *theirs[static_cast<size_t>(gen.below(static_cast<int>(theirs.size())))];
             s_.repeat_seq = add_count(s_.repeat_seq, 1);
@@ -105,7 +110,7 @@ Record Game::pool_today() {
             const int pay =
                 std::clamp(round_half_away(get_real(rep, "pay", 300.0) * 0.6), 0, kMoneyMax);
             rep["id"] = fmt2("repeat_%d_%d", s_.day, s_.repeat_seq);
-            rep["title"] = "回头单 · " + title;
+            rep["title"] = kRepeatPrefix + title;
             rep["pay"] = pay;
             rep["exclusive"] = false;
             candidates.push_back(std::move(rep));
@@ -149,6 +154,11 @@ bool Game::has_order_today() {
     return false;
 }
 
+std::string Game::no_commission_line() const {
+    if (s_.orders_today > 0) return "今天已经交过一单了。新的委托明天再来，线上小单还能接。";
+    return "今天没有单子。去别处转转，或者接线上小单。";
+}
+
 // ---- the gig board ----
 
 void Game::_build_gig_board() {
@@ -168,6 +178,10 @@ void Game::_build_gig_board() {
         int pay = gen.range(50, 70);
         if (is_rush) pay = round_half_away(pay * 1.3);
         const int logo = gen.range(0, 2);
+        // What the brief asks for; the draws above stay so the day's pay does not move.
+        const Record& own = get_obj(tpl, "wants");
+        Record wants = {{"tone", tone}, {"logo", logo}, {"coverage", "full"}};
+        if (!own.empty()) wants = own;
         s_._gig_cache.push_back(Record{
             {"id", fmt2("gig_%d_%d", s_.day, i)},
             {"client", "anon"},
@@ -180,7 +194,7 @@ void Game::_build_gig_board() {
             {"poster_title", get_str(tpl, "poster_title")},
             {"poster_tag", get_str(tpl, "poster_tag")},
             {"logo_text", get_str(tpl, "logo_text")},
-            {"wants", {{"tone", tone}, {"logo", logo}, {"coverage", "full"}}},
+            {"wants", wants},
             {"demands", Record::array()},
             {"level", 1},
         });
@@ -291,7 +305,8 @@ void Game::finish_order(const Record& order, Record& result) {
         }
     }
 
-    if (get_bool(order, "exclusive", false)) {
+    // Her later fragment tells how she treasured the work: not after a rejected one.
+    if (get_bool(order, "exclusive", false) && stars >= 2) {
         if (get_bool(order, "no_fragment", false)) {
             std::string text = get_str(t_.exclusive_after2, client);
             if (text.empty()) text = get_str(t_.exclusive_after, client);
@@ -306,6 +321,9 @@ void Game::finish_order(const Record& order, Record& result) {
         std::string tone = get_str(design, "tone");
         if (tone.empty()) tone = get_str(get_obj(order, "wants"), "tone");
         std::string title = get_str(order, "title");
+        // She remembers the work itself, not the repeat order's label.
+        if (starts_with(id, "repeat_") && starts_with(title, kRepeatPrefix))
+            title = title.substr(std::char_traits<char>::length(kRepeatPrefix));
         if (title.empty()) title = get_str(order, "name");
         if (title.empty()) title = "给她的设计";
         s_.last_style[client] = Record{
@@ -337,6 +355,11 @@ void Game::finish_order(const Record& order, Record& result) {
     result["xp_gain"] = gain;
 
     queue_msg(client);
+    if (!get_str(result, "second").empty()) {
+        const Record& hers = get_obj(t_.result_lines, client);
+        const char* kind = stars >= 3 ? "praise" : stars == 2 ? "neutral" : "sad";
+        if (has_key(hers, kind)) take_rationed_turn(hers[kind], "result_" + client + "_" + kind);
+    }
     const char* tier = stars >= 3 ? "high" : stars == 2 ? "mid" : "low";
     const Record& thanks = get_list(get_obj(t_.order_msgs, client), tier);
     const std::string key = "thanks_" + client + "_" + tier;

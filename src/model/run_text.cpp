@@ -44,7 +44,9 @@ std::string _late_line(const Game& game, const std::string& cid, const Record& o
 
 std::string memory_line(const Game& game, const std::string& cid, const Record& order) {
     const Record& last = get_obj(game.state().last_style, cid);
-    if (!game.mem_fresh(last, 10) || game.affinity_of(cid) < 20) return "";
+    // Every line here praises the last design: a rejected one is not brought up.
+    if (!game.mem_fresh(last, 10) || game.affinity_of(cid) < 20 || get_int(last, "stars", 1) < 2)
+        return "";
     const std::string last_tone = get_str(last, "tone");
     const std::string wanted = get_str(get_obj(order, "wants"), "tone");
     std::string prev = dialogue_tone_name(last_tone);
@@ -122,7 +124,7 @@ int ng_plus_item_offer(int items) {
     return round_half_away(items / 2.0);
 }
 
-std::string summary_flavour(int done, int earned, int day) {
+std::string summary_flavour(int done, int earned, int day, bool worked, bool dated) {
     static const std::vector<std::string> idle = {
         "今天一单没接。你坐在窗边，听了会儿楼下的车声。",
         "一单也没做。你把软件开了又关，给绿萝浇了点水。",
@@ -149,10 +151,24 @@ std::string summary_flavour(int done, int earned, int day) {
         "平平稳稳的一天。你把明天要用的色卡摆在桌角。",
         "该做的都做完了。你泡了杯茶，坐了一会儿才去睡。",
     };
-    const std::vector<std::string>& lines = done == 0      ? idle
-                                            : earned < 500 ? thin
-                                            : done >= 3    ? busy
-                                                           : even;
+    static const std::vector<std::string> shift = {
+        "今天没接单，打了一天工。腿有点酸，钱包倒是鼓了一点。",
+        "一天的班上完，手上还有别人家的味道。稿子明天再说。",
+        "没开电脑，打工的地方倒是忙了一整天。你洗了把脸就躺下了。",
+        "今天的钱是站着挣的。你把工牌一样的围裙挂在椅背上。",
+    };
+    static const std::vector<std::string> date = {
+        "今天一张图也没做。回来的路上，你一直在想她说的那句话。",
+        "没有接单的一天，却不觉得空。你把今天的小票夹进了速写本。",
+        "电脑一整天没开。你坐在窗边，把今天的事在心里又过了一遍。",
+        "今天没赚到什么，可你回来的时候一直在笑。",
+    };
+    const std::vector<std::string>& lines = done == 0 && dated    ? date
+                                            : done == 0 && worked ? shift
+                                            : done == 0           ? idle
+                                            : earned < 500        ? thin
+                                            : done >= 3           ? busy
+                                                                  : even;
     const long long n = static_cast<long long>(lines.size());
     const long long at = ((static_cast<long long>(day) - 1) % n + n) % n;
     return lines[static_cast<size_t>(at)];

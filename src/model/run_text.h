@@ -23,7 +23,8 @@ std::string _late_line(const Game& game, const std::string& cid, const Record& o
 
 // The day summary's closing line: by how the day went (nothing done, little earned, three or
 // more orders, else an ordinary day), and within that by the day, so no two days running share one.
-std::string summary_flavour(int done, int earned, int day);
+// A day with no order may still have held a shift or a date: `worked`, `dated`.
+std::string summary_flavour(int done, int earned, int day, bool worked = false, bool dated = false);
 
 // The memory line of a commission, or empty when it is not due.
 std::string memory_line(const Game& game, const std::string& cid, const Record& order);

@@ -397,6 +397,7 @@ std::vector<SaveField> build() {
         day_mark_field("stall_done_day", &S::stall_done_day),
         // An order begun and not yet delivered, so a restart keeps its stamina.
         obj_field("current_order", &S::current_order),
+        int_dict_field("date_level", &S::date_level, 0, 3),
     };
     return f;
 }

@@ -124,6 +124,7 @@ struct RunState {
     Dict<int> gifts;
     Dict<int> gift_day, gift_count;
     Dict<int> dated_day, date_count;
+    Dict<int> date_level;  // the highest of her one-time date scenes played (2 or 3)
     Record date_memory = Record::object();
     Record scheduled_date = Record::object();
     Record after_date_msg = Record::object();

@@ -70,9 +70,17 @@ const Record& Game::character_story_data(const std::string& cid, int stage) cons
     return get_obj(get_obj(t_.character_stories, cid), std::to_string(stage));
 }
 
+// An answer that promises something sets her arc's flags, so the scenes and
+// endings after it keep the promise.
 void Game::resolve_character_story_choice(const std::string& cid, int stage, int aff,
                                           const std::string& choice_text) {
     if (aff > 0) add_affinity(cid, aff);
+    Record* flags = cid == "rin" ? &s_.rin_arc.flags : cid == "yu" ? &s_.yu_arc.flags : nullptr;
+    if (flags && !choice_text.empty())
+        for (const Record& o :
+             get_list(get_obj(character_story_data(cid, stage), "choice"), "options"))
+            if (o.is_object() && get_str(o, "t") == choice_text)
+                for (const std::string& f : get_str_list(o, "flags_add")) (*flags)[f] = true;
     if (!cid.empty() && !choice_text.empty()) {
         if (!s_.story_choices.is_object()) s_.story_choices = Record::object();
         Record& mine = s_.story_choices[cid];

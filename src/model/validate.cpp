@@ -53,6 +53,21 @@ const std::vector<StockPhrase> kStockPhrases = {
     {"你没有说出口", 1, true},
     {"你说出口的时候", 1, true}};
 
+const std::vector<Fact> kFacts = {
+    {"zhi", "daily swim", {"一千米", "一千二", "一千五", "一千八", "两千米", "三千米"}},
+    {"boss", "trophy's measure word", {"座奖杯", "只奖杯", "个奖杯"}},
+};
+
+const std::vector<std::string_view> kStaffWords = {
+    "你工位",   "你的工位",   "老板的命令",   "给你放假", "批个假",   "团建经费",
+    "还要上班", "九点别迟到", "九点，别迟到", "你的老板", "你的上司", "你的考勤"};
+
+const std::vector<Rationed> kRationed = {{"chat.json", "greeting_80"},
+                                         {"romance.json", "flutter"},
+                                         {"result_lines.json", "praise"},
+                                         {"result_lines.json", "neutral"},
+                                         {"result_lines.json", "sad"}};
+
 namespace {
 bool contains(const std::vector<std::string>& v, const std::string& s) {
     return std::find(v.begin(), v.end(), s) != v.end();
@@ -180,8 +195,12 @@ std::string speaker_of_key(const std::string& key) {
     return "";
 }
 
-void stammer_walk(const Record& v, const std::string& who, const std::string& where,
-                  std::vector<std::string>& out) {
+using SpokenFn =
+    std::function<void(const std::string& where, const std::string& who, const std::string& text)>;
+
+// Every text with its speaker: its "who" or "client", else the character whose entry holds it.
+void spoken_walk(const Record& v, const std::string& who, const std::string& where,
+                 const SpokenFn& fn) {
     if (v.is_object()) {
         std::string speaker = who;
         if (const auto it = v.find("who"); it != v.end() && it->is_string()) {
@@ -192,14 +211,13 @@ void stammer_walk(const Record& v, const std::string& who, const std::string& wh
             if (contains(kCastIds, it->get<std::string>())) speaker = it->get<std::string>();
         for (const auto& [k, x] : v.items()) {
             const std::string named = speaker_of_key(k);
-            stammer_walk(x, named.empty() ? speaker : named, where + "/" + k, out);
+            spoken_walk(x, named.empty() ? speaker : named, where + "/" + k, fn);
         }
     } else if (v.is_array()) {
         for (size_t i = 0; i < v.size(); ++i)
-            stammer_walk(v[i], who, where + "[" + std::to_string(i) + "]", out);
-    } else if (v.is_string() && !who.empty() && who != "bai" &&
-               stammers(v.get_ref<const std::string&>())) {
-        out.push_back(where + ": " + who + " borrows bai's stammer");
+            spoken_walk(v[i], who, where + "[" + std::to_string(i) + "]", fn);
+    } else if (v.is_string()) {
+        fn(where, who, v.get_ref<const std::string&>());
     }
 }
 }  // namespace
@@ -207,7 +225,71 @@ void stammer_walk(const Record& v, const std::string& who, const std::string& wh
 std::vector<std::string> borrowed_stammers(
     const std::vector<std::pair<const char*, const Record*>>& tables) {
     std::vector<std::string> out;
-    for (const auto& [file, table] : tables) stammer_walk(*table, "", file, out);
+    for (const auto& [file, table] : tables)
+        spoken_walk(*table, "", file,
+                    [&](const std::string& where, const std::string& who, const std::string& s) {
+                        if (!who.empty() && who != "bai" && stammers(s))
+                            out.push_back(where + ": " + who + " borrows bai's stammer");
+                    });
+    return out;
+}
+
+std::vector<std::string> facts_named_twice(
+    const std::vector<std::pair<const char*, const Record*>>& tables,
+    const std::vector<Fact>& facts) {
+    std::vector<std::string> out;
+    for (const Fact& fact : facts) {
+        // Each value with the first place that names it, in the order found.
+        std::vector<std::pair<std::string_view, std::string>> named;
+        for (const auto& [file, table] : tables)
+            spoken_walk(
+                *table, "", file,
+                [&](const std::string& where, const std::string& who, const std::string& s) {
+                    if (!fact.who.empty() && who != fact.who) return;
+                    for (std::string_view value : fact.values) {
+                        if (s.find(value) == std::string::npos) continue;
+                        bool seen = false;
+                        for (const auto& n : named) seen = seen || n.first == value;
+                        if (!seen) named.emplace_back(value, where);
+                    }
+                });
+        for (size_t i = 1; i < named.size(); ++i)
+            out.push_back(std::string(fact.who) + "'s " + std::string(fact.what) + " is \"" +
+                          std::string(named[0].first) + "\" at " + named[0].second + " but \"" +
+                          std::string(named[i].first) + "\" at " + named[i].second);
+    }
+    return out;
+}
+
+std::vector<std::string> staff_words(
+    const std::vector<std::pair<const char*, const Record*>>& tables) {
+    std::vector<std::string> out;
+    for (const auto& [file, table] : tables)
+        each_text(file, *table, [&](const std::string& where, const std::string& s) {
+            for (std::string_view w : kStaffWords)
+                if (s.find(w) != std::string::npos)
+                    out.push_back(where + ": \"" + std::string(w) +
+                                  "\" makes the player staff; the player is a freelancer");
+        });
+    return out;
+}
+
+std::vector<std::string> unrationed_lines(
+    const std::vector<std::pair<const char*, const Record*>>& tables) {
+    std::vector<std::string> out;
+    for (const auto& [file, table] : tables) {
+        if (!table->is_object()) continue;
+        for (const Rationed& r : kRationed) {
+            if (r.file != file) continue;
+            for (const auto& [cid, entry] : table->items()) {
+                const auto it = entry.is_object() ? entry.find(r.key) : entry.end();
+                if (entry.is_object() && it != entry.end() && !it->is_array())
+                    out.push_back(std::string(file) + ": " + cid + "." + std::string(r.key) +
+                                  ": a lone text is said at every visit; a rationed line takes "
+                                  "a list, each text said once a run");
+            }
+        }
+    }
     return out;
 }
 
@@ -556,6 +638,17 @@ std::vector<std::string> validate_tables(const Tables& tables, const PlaceOf& pl
     for (const auto& row : story_texts_of(tables)) shown.push_back(row);
     for (auto& f : overused_phrases(shown)) out.push_back(std::move(f));
     for (auto& f : borrowed_stammers(shown)) out.push_back(std::move(f));
+    // Facts and the player's trade hold in the check-ins, bonds and arcs too.
+    auto spoken = shown;
+    for (const auto& row : std::initializer_list<std::pair<const char*, const Record*>>{
+             {"contest_checkins.json", &tables.contest_checkin_data},
+             {"bonds.json", &tables.bond_data},
+             {"arcs/rin.json", &tables.rin_arc_data},
+             {"arcs/yu.json", &tables.yu_arc_data}})
+        spoken.push_back(row);
+    for (auto& f : facts_named_twice(spoken)) out.push_back(std::move(f));
+    for (auto& f : staff_words(spoken)) out.push_back(std::move(f));
+    for (auto& f : unrationed_lines(shown)) out.push_back(std::move(f));
     return out;
 }
 

@@ -59,6 +59,31 @@ std::vector<std::string> overused_phrases(
 // ("我、我"); a line's speaker is its "who", else the character whose entry holds it.
 std::vector<std::string> borrowed_stammers(
     const std::vector<std::pair<const char*, const Record*>>& tables);
+// A fact of the cast, named by any one of its values; her texts (or every text
+// when `who` is empty) that name it must all name the same value.
+struct Fact {
+    std::string_view who;
+    std::string_view what;
+    std::vector<std::string_view> values;
+};
+extern const std::vector<Fact> kFacts;
+// One finding for each fact named with two values, with where each is first named.
+std::vector<std::string> facts_named_twice(
+    const std::vector<std::pair<const char*, const Record*>>& tables,
+    const std::vector<Fact>& facts = kFacts);
+// The player is a freelancer: words that make her someone's staff, in any text.
+extern const std::vector<std::string_view> kStaffWords;
+std::vector<std::string> staff_words(
+    const std::vector<std::pair<const char*, const Record*>>& tables);
+// Lines the game rations (each text once a run) hold a list in each character's
+// entry; a lone text there is the shape of a line said at every visit.
+struct Rationed {
+    std::string_view file;
+    std::string_view key;
+};
+extern const std::vector<Rationed> kRationed;
+std::vector<std::string> unrationed_lines(
+    const std::vector<std::pair<const char*, const Record*>>& tables);
 // What a client cares about most: "tone", "logo" or "coverage" (design scoring's table).
 std::string client_focus_of(const std::string& cid);
 // The count of days left that the text writes out ("还有四天", "还剩 3 天"); -1 for none.

@@ -269,7 +269,10 @@ void Checker::story_tables() {
         need_text(c, "greeting", w);
         text_list(get_list(c, "greetings"), w + ": greetings", 1);
         opt_text(c, "greeting_60", w);
-        opt_text(c, "greeting_80", w);
+        if (c.contains("greeting_80") && c["greeting_80"].is_array())
+            text_list(c["greeting_80"], w + ": greeting_80", 1);
+        else
+            opt_text(c, "greeting_80", w);
         const Record& topics = get_list(c, "topics");
         if (topics.size() < 3) fail(w, "has fewer than three topics");
         for (size_t i = 0; i < topics.size(); ++i) {
@@ -338,23 +341,34 @@ void Checker::story_tables() {
                                                              {"date", "{choice}"},
                                                              {"echo", "{choice}"}};
         for (const auto& [key, ph] : kinds) {
-            need_text(c, key, w);
-            const std::string s = get_str(c, key);
-            if (!s.empty() && s.find(ph) == std::string::npos)
-                fail(w + ": " + key, std::string("never names ") + ph);
-            // The rule wraps the detail in 「」 itself; inside her own 「」 it would nest.
-            const size_t at = s.find(ph);
-            if (at != std::string::npos &&
-                count_of(s.substr(0, at), "「") > count_of(s.substr(0, at), "」"))
-                fail(w + ": " + key, std::string(ph) + " stands inside 「」 and is quoted twice");
-            // A date answer is something the player did ("陪她慢慢说说话"): it reads
-            // whole only with the player as its subject.
-            if (std::string(key) == "date" && at != std::string::npos &&
-                s.find("你{choice}") == std::string::npos)
-                fail(w + ": date", "the answer needs the player before it: write 你{choice}");
-            const char* other = std::string(ph) == "{said}" ? "{choice}" : "{said}";
-            if (s.find(other) != std::string::npos)
-                fail(w + ": " + key, std::string(other) + " is never replaced here");
+            // Her chat frames may be a list said in turn; each is held to the same.
+            std::vector<std::string> frames;
+            if (c.contains(key) && c[key].is_array()) {
+                text_list(c[key], w + ": " + key, 1);
+                for (const auto& x : c[key])
+                    if (x.is_string()) frames.push_back(x.get<std::string>());
+            } else {
+                need_text(c, key, w);
+                frames.push_back(get_str(c, key));
+            }
+            for (const std::string& s : frames) {
+                if (!s.empty() && s.find(ph) == std::string::npos)
+                    fail(w + ": " + key, std::string("never names ") + ph);
+                // The rule wraps the detail in 「」 itself; inside her own 「」 it would nest.
+                const size_t at = s.find(ph);
+                if (at != std::string::npos &&
+                    count_of(s.substr(0, at), "「") > count_of(s.substr(0, at), "」"))
+                    fail(w + ": " + key,
+                         std::string(ph) + " stands inside 「」 and is quoted twice");
+                // A date answer is something the player did ("陪她慢慢说说话"): it reads
+                // whole only with the player as its subject.
+                if (std::string(key) == "date" && at != std::string::npos &&
+                    s.find("你{choice}") == std::string::npos)
+                    fail(w + ": date", "the answer needs the player before it: write 你{choice}");
+                const char* other = std::string(ph) == "{said}" ? "{choice}" : "{said}";
+                if (s.find(other) != std::string::npos)
+                    fail(w + ": " + key, std::string(other) + " is never replaced here");
+            }
         }
         // Her own words for a delivered design: where it went, and the next order's
         // nod to it (the same colour again, or a new one).
@@ -371,7 +385,10 @@ void Checker::story_tables() {
     });
     per_char("romance.json", t.romance, [&](const Record& c, const std::string& w) {
         if (!c.is_object()) return fail(w, "is not a record");
-        need_text(c, "flutter", w);
+        if (c.contains("flutter") && c["flutter"].is_array())
+            text_list(c["flutter"], w + ": flutter", 1);
+        else
+            need_text(c, "flutter", w);
     });
     per_char("after.json", t.after_data,
              [&](const Record& c, const std::string& w) { text_entry(c, w); });
@@ -480,10 +497,17 @@ void Checker::message_tables() {
 
 void Checker::date_tables() {
     auto script = [&](const Record& c, const std::string& w) { date_script(c, w); };
+    // A one-time scene happens somewhere of its own: the place question and
+    // the places' lines belong to her place date alone.
+    auto scene = [&](const Record& c, const std::string& w) {
+        date_script(c, w);
+        if (c.is_object() && get_str(c, "where").empty())
+            fail(w, "is a scene of its own but names no where");
+    };
     per_char("dates.json", t.date_data, script);
-    per_char("dates2.json", t.date2_data, script);
-    per_char("dates3.json", t.date3_data, script);
-    per_char("surprise.json", t.surprise_data, script);
+    per_char("dates2.json", t.date2_data, scene);
+    per_char("dates3.json", t.date3_data, scene);
+    per_char("surprise.json", t.surprise_data, scene);
     per_char("proactive_invites.json", t.proactive_invite_data,
              [&](const Record& c, const std::string& w) { invite_script(c, w); });
     per_char("dates_after.json", t.dates_after,
@@ -789,6 +813,10 @@ void Checker::ending_tables() {
             size_t open_always = 0;
             for (size_t i = 0; i < opts.size(); ++i) {
                 conditions(it.key(), opts[i], w + ": options[" + std::to_string(i) + "]");
+                if (opts[i].is_object() && opts[i].contains("flags_add") && it.key() != "rin" &&
+                    it.key() != "yu")
+                    fail(w + ": options[" + std::to_string(i) + "]",
+                         "sets flags, but she has no arc to keep them");
                 if (opts[i].is_object() && !opts[i].contains("if_flags") &&
                     !opts[i].contains("if_none") && !opts[i].contains("if_rank"))
                     ++open_always;

@@ -102,6 +102,16 @@ void characters(ContentCheck& c) {
         if (!c.t.characters.contains(cid)) c.fail(f, "no entry for \"" + cid + "\"");
 }
 
+namespace {
+void wants(ContentCheck& c, const std::string& where, const Record& w) {
+    if (!c.is_object(where + " wants", w)) return;
+    if (has_key(w, "tone")) c.one_of(where, "wanted tone", get_str(w, "tone"), kTones);
+    c.int_range(where + " wants", w, "logo", 0, 2);
+    if (has_key(w, "coverage"))
+        c.one_of(where, "coverage", get_str(w, "coverage"), {"full", "airy"});
+}
+}  // namespace
+
 void orders(ContentCheck& c) {
     const std::string f = "orders.json: orders";
     const Record& list = c.t.orders;
@@ -121,15 +131,7 @@ void orders(ContentCheck& c) {
         c.int_range(where, e, "level", 1, 3);
         c.int_range(where, e, "aff_req", 0, 100);
         c.int_range(where, e, "story_req", 0, 4);
-        if (has_key(e, "wants")) {
-            const Record& w = e["wants"];
-            if (c.is_object(where + " wants", w)) {
-                if (has_key(w, "tone")) c.one_of(where, "wanted tone", get_str(w, "tone"), kTones);
-                c.int_range(where + " wants", w, "logo", 0, 2);
-                if (has_key(w, "coverage"))
-                    c.one_of(where, "coverage", get_str(w, "coverage"), {"full", "airy"});
-            }
-        }
+        if (has_key(e, "wants")) wants(c, where, e["wants"]);
         const Record& demands = get_list(e, "demands");
         std::set<std::string> spoken;
         for (size_t k = 0; k < demands.size(); ++k) {
@@ -191,6 +193,12 @@ void gigs(ContentCheck& c) {
                 {"title", "brief", "prop", "poster_title", "poster_tag", "logo_text"});
         if (has_key(list[i], "prop")) prop_path(c, where, get_str(list[i], "prop"));
         poster_texts(c, where, list[i]);
+        // The board asks for what the brief says, never a random look.
+        const Record& w = get_obj(list[i], "wants");
+        if (w.empty() || !has_key(w, "tone") || !has_key(w, "logo") || !has_key(w, "coverage"))
+            c.fail(where, "should say what the brief wants (tone, logo, coverage)");
+        else
+            wants(c, where, w);
     }
     if (list.size() < 16)
         c.fail(f, "holds " + std::to_string(list.size()) + " templates; a day's board takes 16");
@@ -417,7 +425,17 @@ void order_msgs(ContentCheck& c) {
 }
 
 void result_lines(ContentCheck& c) {
-    per_client_texts(c, "result_lines.json", c.t.result_lines, {"praise", "neutral", "sad"});
+    c.per_client("result_lines.json", c.t.result_lines,
+                 [&](const std::string& where, const std::string&, const Record& e) {
+                     if (!c.is_object(where, e)) return;
+                     // Each a text, or a list of them said once each a run.
+                     for (const char* k : {"praise", "neutral", "sad"}) {
+                         if (e.contains(k) && e[k].is_array())
+                             c.text_list(where + "." + k, e[k]);
+                         else
+                             c.texts(where, e, {k});
+                     }
+                 });
 }
 
 void reactions(ContentCheck& c) {

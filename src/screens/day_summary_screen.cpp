@@ -69,6 +69,7 @@ std::string tip_line(const Game& g, int closed) {
         return "明天：去电脑做大赛作品，第 " + std::to_string(last) + " 天要交。";
     if (g.has_mail_ready()) return "明天：先去手机「邮件」把快递领了。";
     const int left = g.deadline_left();
+    if (closed + 1 == last) return "明天：截稿日。把该交的交了，再去见见想见的人。";
     if (closed < last && left <= 3)
         return "明天：截稿只剩 " + std::to_string(left) + " 天，先接一单稳稳现金流。";
     return "明天：接一单，或者去见见她们。";
@@ -138,7 +139,9 @@ void DaySummaryScreen::build() {
         card_->add(p);
     }
     Label* flavour =
-        st.label(qs(summary_flavour(done, earned, day)), Style::TYPE_NOTE, Style::INK_SOFT);
+        st.label(qs(summary_flavour(done, earned, day, get_bool(summary_, "worked", false),
+                                    get_bool(summary_, "dated", false))),
+                 Style::TYPE_NOTE, Style::INK_SOFT);
     flavour->set_wrap(Label::Wrap::Anywhere);
     card_->add(flavour);
     card_->add(st.hairline());
@@ -177,7 +180,8 @@ void DaySummaryScreen::build() {
     card_->add(st.hairline());
     const SummaryLines lines = summary_lines(g, day);
     card_->add(st.label(qs(lines.contest), Style::TYPE_NOTE, Style::GOLD_DARK, true));
-    if (!lines.stamina.empty()) card_->add(st.label(qs(lines.stamina), Style::TYPE_NOTE, Style::SAGE, true));
+    if (!lines.stamina.empty())
+        card_->add(st.label(qs(lines.stamina), Style::TYPE_NOTE, Style::SAGE, true));
     Panel* tip = st.compact_panel(Style::PAPER_DIM, 14);
     Label* tl = st.label(qs(lines.tip), Style::TYPE_NOTE, Style::GOLD_DARK);
     tl->set_wrap(Label::Wrap::Anywhere);

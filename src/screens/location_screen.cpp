@@ -18,16 +18,16 @@
 #include "screens/world_kit.h"
 #include "ui/common/cinema_fx.h"
 #include "ui/common/cover_picture.h"
+#include "ui/common/portrait_frame.h"
+#include "ui/common/stat_bar.h"
+#include "ui/common/touch_scroll.h"
+#include "ui/hud/hud_bar.h"
 #include "ui/rel/date_confirm.h"
 #include "ui/rel/date_view.h"
 #include "ui/rel/gift_picker.h"
-#include "ui/hud/hud_bar.h"
-#include "ui/common/portrait_frame.h"
 #include "ui/rel/profile_view.h"
 #include "ui/rel/rin_meet_view.h"
-#include "ui/common/stat_bar.h"
 #include "ui/story/story_card.h"
-#include "ui/common/touch_scroll.h"
 
 namespace dl {
 
@@ -526,8 +526,7 @@ Widget* LocationScreen::build_order_row(const Record& o) {
     row->addItem(mid_w);
 
     auto* right = vbox(6);
-    Label* pay =
-        st.label(u8("¥%1").arg(get_int(o, "pay", 0)), Style::TYPE_BUTTON, Style::DANGER, true);
+    Label* pay = st.label(u8("¥%1").arg(g.full_pay(o)), Style::TYPE_BUTTON, Style::DANGER, true);
     pay->set_align(Qt::AlignRight);
     right->addItem(pay);
     right->setAlignment(pay, Qt::AlignRight);
@@ -570,9 +569,7 @@ Widget* LocationScreen::build_commissions(const std::vector<std::string>& met) {
                         true));
         for (const Record& o : listed) p->add(build_order_row(o));
     }
-    if (!any)
-        p->add(wrapped(u8("今天没有单子。去别处转转，或者接线上小单。"), Style::TYPE_SMALL,
-                       Style::INK_SOFT));
+    if (!any) p->add(wrapped(qs(g.no_commission_line()), Style::TYPE_SMALL, Style::INK_SOFT));
     return p;
 }
 

@@ -131,10 +131,9 @@ std::string result_bubble(const Game& g, const std::string& cid, const Record& r
     std::string first = get_str(result, "reaction");
     if (first.empty()) first = get_str(g.character(cid), key);
     std::string out = "「" + first + "」";
-    if (cid != "anon") {
-        const std::string second = get_str(get_obj(g.tables().result_lines, cid), key);
-        if (!second.empty()) out += "\n「" + second + "」";
-    }
+    // Her second line is rationed by the model, which puts it in the result.
+    if (const std::string second = get_str(result, "second"); !second.empty() && cid != "anon")
+        out += "\n「" + second + "」";
     return out;
 }
 
@@ -146,6 +145,15 @@ double result_fit(QSizeF avail, QSizeF card, double current) {
 
 std::string note_sign(int delta) {
     return delta > 0 ? "+ " : delta < 0 ? "− " : "· ";
+}
+
+std::string pay_share_line(const Record& result) {
+    if (!has_key(result, "pay_full")) return "";
+    const std::string full = "报酬 ¥" + std::to_string(get_int(result, "pay_full", 0));
+    const int stars = std::clamp(get_int(result, "stars", 1), 1, 3);
+    if (stars == 3) return full + " · 三星拿满";
+    const int share = static_cast<int>(std::lround(get_real(result, "quality", 1.0) * 100));
+    return full + " · " + (stars == 2 ? "两星" : "一星") + "拿 " + std::to_string(share) + "%";
 }
 
 // ---- the view ----
@@ -289,8 +297,11 @@ Widget* ResultScreen::top_row() {
             hood = hood.copy(QRect(hood.width() / 8, hood.height() / 8, hood.width() * 3 / 4,
                                    hood.width() * 3 / 4));
         anon->add(new Picture(hood, fw * 0.56), Qt::AlignHCenter);
-        anon->add(st.label(q("线上客户"), phone_ ? Style::TYPE_NOTE : Style::TYPE_LEAD, Style::INK, true), Qt::AlignHCenter);
-        anon->add(st.label(q("● 匿名 · 在线交付"), Style::TYPE_MICRO, Style::SAGE, true), Qt::AlignHCenter);
+        anon->add(
+            st.label(q("线上客户"), phone_ ? Style::TYPE_NOTE : Style::TYPE_LEAD, Style::INK, true),
+            Qt::AlignHCenter);
+        anon->add(st.label(q("● 匿名 · 在线交付"), Style::TYPE_MICRO, Style::SAGE, true),
+                  Qt::AlignHCenter);
         Label* none = st.label(q("这一单没有留下名字"), Style::TYPE_MICRO, Style::INK_SOFT);
         none->set_wrap(Label::Wrap::Anywhere);
         none->set_align(Qt::AlignHCenter);
@@ -423,7 +434,16 @@ Widget* ResultScreen::footer() {
     auto* left = vbox(4);
     pay_ = st.label(QStringLiteral("尾款 +¥0"), phone_ ? Style::TYPE_TITLE : Style::TYPE_DISPLAY,
                     Style::ROSE_DARK, true);
-    left->addItem(pay_);
+    // The share sits beside the figure, so the card grows no taller for it.
+    auto* pay_row = hbox(14);
+    pay_row->addItem(pay_);
+    if (const std::string share = pay_share_line(result_); !share.empty()) {
+        Label* line = st.label(qs(share), Style::TYPE_SMALL, Style::INK_SOFT);
+        pay_row->addItem(line);
+        pay_row->setAlignment(line, Qt::AlignBottom);
+    }
+    pay_row->addStretch();
+    left->addItem(holder(pay_row));
     const double gear = get_real(result_, "gear", 0.0);
     if (gear > 0)
         left->addItem(st.label(QStringLiteral("装备 +%1%").arg(std::lround(gear * 100)),

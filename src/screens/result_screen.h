@@ -30,6 +30,9 @@ std::string result_bubble(const Game& g, const std::string& cid, const Record& r
 double result_fit(QSizeF avail, QSizeF card, double current);
 // The sign of a note: "+ ", "− " or "· ".
 std::string note_sign(int delta);
+// How the listed pay became this pay: "报酬 ¥63 · 三星拿满" or "报酬 ¥63 · 两星拿 85%";
+// "" for a result that names no listed pay.
+std::string pay_share_line(const Record& result);
 
 class ResultScreen : public View {
     Q_OBJECT

@@ -13,8 +13,8 @@
 #include "ui/common/ad_manager.h"
 #include "ui/common/confirm_view.h"
 #include "ui/common/portrait_frame.h"
-#include "ui/order/poster_element.h"
 #include "ui/common/touch_scroll.h"
+#include "ui/order/poster_element.h"
 
 namespace dl {
 
@@ -156,8 +156,12 @@ std::string quote_line(const Record& order, const Record& t) {
         tone = "颜色再" + w + "一点。";
     }
     std::string logo = demand("logo");
-    if (logo.empty())
-        logo = get_int(t, "logo", 1) == 2 ? "logo 大一点，要一眼看到。" : "logo 收着点，别抢主体。";
+    if (logo.empty()) {
+        // One quote a size: the medium one must not read as "small".
+        static const char* const quotes[] = {"logo 收着点，别抢主体。", "logo 中等就好，不大不小。",
+                                             "logo 大一点，要一眼看到。"};
+        logo = quotes[std::clamp(get_int(t, "logo", 1), 0, 2)];
+    }
     std::string cover = demand("coverage");
     if (cover.empty())
         cover = get_int(t, "title_size", 2) == 2 ? "版面填满一点，热闹。" : "留白多一点，别太挤。";
@@ -280,7 +284,7 @@ Widget* WorkScreen::build_top() {
     col->addItem(title);
     const QString sub = QStringLiteral("%1 的委托 ｜ 报酬 ¥%2 ｜ 本单消耗 %3 体力")
                             .arg(qs(get_str(ch, "name", "客户")))
-                            .arg(get_int(order_, "pay", 0))
+                            .arg(g.full_pay(order_))
                             .arg(g.stamina_cost(order_));
     col->addItem(st.label(sub, Style::TYPE_SMALL, Style::INK_SOFT));
     Widget* text = holder(col);

@@ -8,6 +8,7 @@ const OpRegistrar reg({
     {"pool_today", bind(&Game::pool_today)},
     {"in_pool", bind(&Game::in_pool)},
     {"has_order_today", bind(&Game::has_order_today)},
+    {"no_commission_line", bind(&Game::no_commission_line)},
     {"gigs_today", bind(&Game::gigs_today)},
     {"order_line", bind(&Game::order_line)},
     {"stamina_cost", bind(&Game::stamina_cost)},
@@ -40,6 +41,7 @@ const OpRegistrar reg({
     {"focus_label", bind(&Game::focus_label)},
     {"evaluate_design", bind(&Game::evaluate_design)},
     {"design_reaction", bind(&Game::design_reaction)},
+    {"result_second", bind(&Game::result_second)},
     {"pay_bonus", bind(&Game::pay_bonus)},
     {"text_hash", bind(&Game::text_hash)},
 

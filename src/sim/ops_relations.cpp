@@ -36,6 +36,8 @@ const OpRegistrar reg({
     {"memory_voice_line", bind(&Game::memory_voice_line)},
     {"offline_memory_line", bind(&Game::offline_memory_line, 3)},
     {"set_chat_memory", bind(&Game::set_chat_memory)},
+    {"talk_greeting", bind(&Game::talk_greeting)},
+    {"flutter_line", bind(&Game::flutter_line)},
 
     // phone messages
     {"queue_msg", bind(&Game::queue_msg)},

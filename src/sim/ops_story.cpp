@@ -61,6 +61,7 @@ const OpRegistrar reg({
     {"available_bonus_insights", bind(&Game::available_bonus_insights)},
     {"contest_insight_count", bind(&Game::contest_insight_count)},
     {"contest_insight_bonus", bind(&Game::contest_insight_bonus)},
+    {"contest_next_insight_points", bind(&Game::contest_next_insight_points)},
     {"add_contest_bonus_insight", bind(&Game::add_contest_bonus_insight)},
     {"portfolio_stars", bind(&Game::portfolio_stars)},
     {"contest_stats", bind(&Game::contest_stats)},

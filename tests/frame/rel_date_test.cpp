@@ -208,15 +208,16 @@ TEST_F(DateTest, GiftButtonsShowTheGainAndGivingShowsIt) {
     auto* p = new GiftPicker(ctx());
     p->setup("yu");
     show(p);
-    const int fav_gain = round_half_away(get_int(gift, "aff", 5) * 1.5);
+    // At 80 and over a gain is halved (rounded up): the buttons and the card say so.
+    const int fav_gain = (round_half_away(get_int(gift, "aff", 5) * 1.5) + 1) / 2;
     const QString fav_caption =
         qs(get_str(gift, "name")) + QStringLiteral(" × 1（好感 +%1，她喜欢）").arg(fav_gain);
     EXPECT_TRUE(captions(p).contains("★ " + fav_caption)) << captions(p).join("|").toStdString();
-    EXPECT_TRUE(captions(p).contains("奶茶 × 2（好感 +3）"));
+    EXPECT_TRUE(captions(p).contains("奶茶 × 2（好感 +2）"));
     QSignalSpy done(p, &View::done);
     ASSERT_TRUE(press(p, "★ " + fav_caption));
     EXPECT_TRUE(shown(p).contains(QStringLiteral("好感 +%1（她很喜欢这个）").arg(fav_gain)));
-    EXPECT_EQ(game_->affinity_of("yu"), 90 + (fav_gain + 1) / 2) << "halved at 80, rounded up";
+    EXPECT_EQ(game_->affinity_of("yu"), 90 + fav_gain);
     EXPECT_EQ(captions(p), (QStringList{"好"}));
     EXPECT_FALSE(p->give("milk_tea")) << "one gift a day";
     ASSERT_TRUE(press(p, "好"));

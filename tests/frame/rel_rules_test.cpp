@@ -37,21 +37,6 @@ TEST(RelRules, RecallQuotesAMemoryOnce) {
         EXPECT_EQ(recall_quote(in), "「就在这儿坐一会儿吧。」") << in;
 }
 
-TEST(RelRules, GreetingByAffinityBand) {
-    const Record full{{"greeting", "g"}, {"greeting_60", "g60"}, {"greeting_80", "g80"}};
-    const Record base{{"greeting", "g"}};
-    struct Case {
-        const Record* chat;
-        int aff;
-        const char* line;
-    };
-    const Record none = Record::object();
-    for (const Case& c :
-         {Case{&full, 0, "g"}, Case{&full, 59, "g"}, Case{&full, 60, "g60"}, Case{&full, 79, "g60"},
-          Case{&full, 80, "g80"}, Case{&base, 90, "g"}, Case{&none, 90, "……"}})
-        EXPECT_EQ(greeting_for(*c.chat, c.aff), c.line) << c.aff;
-}
-
 TEST(RelRules, TalkOpensWithTopicsOrAnEndLine) {
     struct Case {
         int chats, stamina, cost, topics;

@@ -30,14 +30,19 @@ class TalkTest : public RelTest {
 
 TEST_F(TalkTest, GreetingByAffinityBand) {
     const Record chat = game_->chat_for("yu");
+    const Record& rare = get_list(chat, "greeting_80");
+    ASSERT_EQ(rare.size(), 2u);
     struct Case {
         int aff;
-        const char* key;
+        std::string line;
     };
-    for (const Case& c : {Case{10, "greeting"}, Case{60, "greeting_60"}, Case{85, "greeting_80"}}) {
+    // Her rare greeting is said once each text, then her everyday one comes back.
+    for (const Case& c : {Case{10, get_str(chat, "greeting")},
+                          Case{60, get_str(chat, "greeting_60")}, Case{85, to_text(rare[0])},
+                          Case{85, to_text(rare[1])}, Case{85, get_str(chat, "greeting_60")}}) {
         game_->edit().affinity.set("yu", c.aff);
         OfflineTalkView* v = open("yu");
-        EXPECT_EQ(v->line_text().toStdString(), get_str(chat, c.key)) << c.aff;
+        EXPECT_EQ(v->line_text().toStdString(), c.line) << c.aff;
         EXPECT_EQ(v->hint_text(), "点击选项接话");
         EXPECT_EQ(captions(v).size(), 4) << "three topics and 离开";
         v->free();
@@ -186,8 +191,9 @@ TEST_F(TalkTest, TheFlutterLineShowsOnceSheReachesSixty) {
     EXPECT_EQ(aff("yu"), 59);
     ASSERT_TRUE(press_quoted(v));
     EXPECT_EQ(aff("yu"), 60);
-    const std::string flutter = get_str(get_obj(game_->tables().romance, "yu"), "flutter");
-    EXPECT_TRUE(shown(v).contains(qs("（" + flutter + "）")));
+    const Record& flutter = get_list(get_obj(game_->tables().romance, "yu"), "flutter");
+    ASSERT_FALSE(flutter.empty());
+    EXPECT_TRUE(shown(v).contains(qs("（" + to_text(flutter[0]) + "）")));
 }
 
 TEST_F(TalkTest, WithoutFollowUpsOnlyKeepingItEnds) {

@@ -149,7 +149,7 @@ TEST_F(ContestUiTest, FinishThenOneRevisionADay) {
     e = next_day(23);
     const QString lin = qs(get_str(game_->character("lin"), "name"));
     EXPECT_TRUE(texts_under(e).contains("今日感悟：" + lin));
-    press(button(e, "写 入 今 日 感 悟（体力 -10）"));
+    press(button(e, "写 入 今 日 感 悟（体力 -10 · +2 分）"));
     EXPECT_EQ(e->status_text(), "已加入「" + lin + "」的感悟。");
     EXPECT_EQ(s().stamina, 90);
     EXPECT_EQ(get_int(s().contest_work, "revisions", -1), 1);
@@ -157,7 +157,7 @@ TEST_F(ContestUiTest, FinishThenOneRevisionADay) {
     // A second insight the same day is refused: no button, the footer says so.
     s().insights.set("su", true);
     e = next_day(23);
-    EXPECT_FALSE(has_button(e, "写 入 今 日 感 悟（体力 -10）"));
+    EXPECT_FALSE(has_button(e, "写 入 今 日 感 悟（体力 -10 · +2 分）"));
     EXPECT_TRUE(texts_under(e).contains("今天已改过，明天再来。"));
     EXPECT_TRUE(game_->save_contest_work(e->theme(), e->statement(), e->tone(), e->logo(),
                                          e->title_size()) == false);
@@ -180,7 +180,8 @@ TEST_F(ContestUiTest, TheAllNightersFactorSurvivesALaterRevision) {
 
     s().insights.set("yu", true);
     e = next_day(30);
-    press(button(e, "写 入 今 日 感 悟（体力 -10）"));
+    // Two points before the x0.7 are one after it, and the button says one.
+    press(button(e, "写 入 今 日 感 悟（体力 -10 · +1 分）"));
     EXPECT_TRUE(get_bool(s().contest_work, "emergency", false));
     const Record r = game_->contest_result();
     EXPECT_TRUE(get_bool(r, "emergency", false));

@@ -191,11 +191,12 @@ TEST(ContestEditorRules, FooterByStateAndDay) {
 
 TEST(ContestEditorRules, FooterOfAReadyEntry) {
     auto ready = [](int last_day, int revisions, const char* next, const char* bonus,
-                    bool can_revise, int stamina) {
+                    bool can_revise, int stamina, int points = 2) {
         ContestFooterInput in;
         in.ready = true, in.day = 25, in.last_revision_day = last_day, in.revisions = revisions;
         in.next_insight = QString::fromUtf8(next), in.next_bonus = QString::fromUtf8(bonus);
         in.can_revise = can_revise, in.cost = 10, in.stamina = stamina;
+        in.insight_points = points;
         return in;
     };
     struct Case {
@@ -216,11 +217,17 @@ TEST(ContestEditorRules, FooterOfAReadyEntry) {
          "", false},
         {"no insight waits", ready(24, 1, "", "", false, 80), "暂无新感悟。", false, "", "", false},
         {"an insight waits", ready(24, 1, "林砚", "", true, 80), "今日感悟：林砚", true, "",
-         "写 入 今 日 感 悟（体力 -10）", true},
+         "写 入 今 日 感 悟（体力 -10 · +2 分）", true},
         {"short of stamina", ready(24, 1, "林砚", "", true, 9), "今日感悟：林砚", true, "",
-         "写 入 今 日 感 悟（体力 -10）", false},
+         "写 入 今 日 感 悟（体力 -10 · +2 分）", false},
         {"a bonus at full affinity", ready(25, 1, "", "阿曼", false, 80), "今天已改过，明天再来。",
          false, "满好感感悟 · 阿曼（+2 分）", "", false},
+        {"the total has one point of room", ready(24, 1, "林砚", "阿曼", true, 80, 1),
+         "今日感悟：林砚", true, "满好感感悟 · 阿曼（+1 分）",
+         "写 入 今 日 感 悟（体力 -10 · +1 分）", true},
+        {"the total is full", ready(24, 1, "林砚", "阿曼", true, 80, 0), "今日感悟：林砚", true,
+         "满好感感悟 · 阿曼（总分已满，不再加分）",
+         "写 入 今 日 感 悟（体力 -10 · 总分已满，不再加分）", true},
     };
     for (const Case& c : cases) {
         const ContestFooter f = contest_footer(c.in);

@@ -1,5 +1,5 @@
-// The close of a run and the story scene through the router: a silent answer
-// ends by affinity whoever the chain picked, and a scene with nothing to play
+// The close of a run and the story scene through the router: the chain's pick
+// is the ending's whatever the answer, and a scene with nothing to play
 // reports once and is freed once.
 #include <QElapsedTimer>
 
@@ -11,16 +11,15 @@ using dl::test::RouterTest;
 
 class StoryClose : public RouterTest {};
 
-TEST_F(StoryClose, ASilentAnswerEndsWithTheOneSheLikesMost) {
+TEST_F(StoryClose, TheChainsPickIsOnTheEndingWhateverTheAnswer) {
     start_router();
     dl::Game& g = *game_;
     struct Case {
         const char* answer;
         const char* chosen;  // the name on the ending card
     };
-    const std::string yu = dl::get_str(g.character("yu"), "name");
     const std::string man = dl::get_str(g.character("man"), "name");
-    for (const Case& c : {Case{"silent", yu.c_str()}, Case{"love", man.c_str()}}) {
+    for (const Case& c : {Case{"silent", man.c_str()}, Case{"love", man.c_str()}}) {
         SCOPED_TRACE(c.answer);
         g.new_game();
         g.edit().day = 31;

@@ -61,15 +61,15 @@ TEST_F(WorkRules, QuotesComeFromTheDemandsOrFromTheTargets) {
     };
     const Case cases[] = {
         {"quoted, in tone-logo-coverage order", quoted, targets("mint", 1, 0),
-         "暖一点。  logo 收着点，别抢主体。  字少一点。"},
+         "暖一点。  logo 中等就好，不大不小。  字少一点。"},
         {"mint, small",
          {},
          targets("mint", 0, 2),
          "颜色再清爽一点。  logo 收着点，别抢主体。  版面填满一点，热闹。"},
-        {"medium logo reads as small",
+        {"medium logo has its own quote",
          {},
          targets("peach", 1, 0),
-         "颜色再甜一点。  logo 收着点，别抢主体。  留白多一点，别太挤。"},
+         "颜色再甜一点。  logo 中等就好，不大不小。  留白多一点，别太挤。"},
         {"sky, large",
          {},
          targets("sky", 2, 0),
@@ -149,7 +149,7 @@ TEST_F(WorkRules, ResultFaceAndBubbleByStars) {
     EXPECT_EQ(result_expr(*game_, "nobody", 3), game_->pick_expr("nobody"));
 
     const Record& yu = game_->character("yu");
-    const std::string sad = get_str(get_obj(game_->tables().result_lines, "yu"), "sad");
+    const std::string sad = game_->result_second("yu", 1);
     ASSERT_FALSE(sad.empty());
     struct Bubble {
         const char* name;
@@ -158,10 +158,13 @@ TEST_F(WorkRules, ResultFaceAndBubbleByStars) {
         std::string text;
     };
     const Bubble cases[] = {
-        {"her own sad line, then her result line", "yu", Record{{"stars", 1}, {"reaction", ""}},
+        {"her own sad line, then her result line", "yu",
+         Record{{"stars", 1}, {"reaction", ""}, {"second", sad}},
          "「" + get_str(yu, "sad") + "」\n「" + sad + "」"},
-        {"the reaction first", "yu", Record{{"stars", 1}, {"reaction", "不行。"}},
+        {"the reaction first", "yu", Record{{"stars", 1}, {"reaction", "不行。"}, {"second", sad}},
          "「不行。」\n「" + sad + "」"},
+        {"her result line said out", "yu",
+         Record{{"stars", 1}, {"reaction", "不行。"}, {"second", ""}}, "「不行。」"},
         {"the online client has one line", "anon", Record{{"stars", 3}},
          "「" + get_str(game_->character("anon"), "praise") + "」"},
         {"an unknown client, the fallback profile", "nobody", Record{{"stars", 2}}, "「嗯。」"},
@@ -188,6 +191,20 @@ TEST_F(WorkRules, ResultCardShrinksToFitButNotBelowItsFloor) {
     EXPECT_EQ(note_sign(5), "+ ");
     EXPECT_EQ(note_sign(-14), "− ");
     EXPECT_EQ(note_sign(0), "· ");
+}
+
+TEST_F(WorkRules, ThePayLineSaysHowTheListedPayBecameThePay) {
+    struct Case {
+        Record result;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{{"pay", 63}, {"pay_full", 63}, {"stars", 3}, {"quality", 1.0}}, "报酬 ¥63 · 三星拿满"},
+        {{{"pay", 54}, {"pay_full", 63}, {"stars", 2}, {"quality", 0.85}}, "报酬 ¥63 · 两星拿 85%"},
+        {{{"pay", 44}, {"pay_full", 63}, {"stars", 1}, {"quality", 0.7}}, "报酬 ¥63 · 一星拿 70%"},
+        {{{"pay", 10}}, ""},  // a result from outside names no listing
+    };
+    for (const Case& c : cases) EXPECT_EQ(pay_share_line(c.result), c.line) << c.result.dump();
 }
 
 TEST_F(WorkRules, SummaryLinesByDayAndFigures) {
@@ -217,6 +234,9 @@ TEST_F(WorkRules, SummaryLinesByDayAndFigures) {
          "明天体力恢复至 100", "明天：去电脑做大赛作品，第 30 天要交。", "进入第 21 天"},
         {"entry done, deadline near", 28, true, false, "大赛作品 · 已完成，记得第 30 天交出去",
          "明天体力恢复至 100", "明天：截稿只剩 2 天，先接一单稳稳现金流。", "进入第 28 天"},
+        // The eve of the deadline counts no days left: tomorrow is the day itself.
+        {"the eve of the deadline", 30, true, false, "大赛作品 · 已完成，记得第 30 天交出去",
+         "明天体力恢复至 100", "明天：截稿日。把该交的交了，再去见见想见的人。", "进入第 30 天"},
         {"the deadline with an entry", 31, true, false, "大赛作品 · 已交出，今晚就出评审结果", "",
          "截稿日过去了。去看看评审的结果吧。", "看大赛结果"},
         {"the deadline without one", 31, false, false, "大赛作品 · 没有交出作品", "",

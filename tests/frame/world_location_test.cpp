@@ -216,7 +216,8 @@ TEST_F(PlaceTest, NoOrdersAfterADeliveryAndAPlaceholderWhenNobodyIsMet) {
     game_->edit().orders_today = 1;
     open("tea");
     EXPECT_TRUE(place_->order_buttons().empty());
-    EXPECT_TRUE(texts().contains(QString::fromUtf8("今天没有单子。去别处转转，或者接线上小单。")));
+    EXPECT_TRUE(texts().contains(qs(game_->no_commission_line())));
+    EXPECT_TRUE(texts().contains(QString::fromUtf8("交过一单"))) << "not 今天没有单子";
     EXPECT_FALSE(texts().contains(QString::fromUtf8("这里暂时还没有认识的人")));
     delete place_;
     settle();

@@ -42,7 +42,7 @@ TEST(AlbumRules, BadgeAndHintPerAchievement) {
         {"love_rin", "love", "和某位女孩走到第 30 天，把话说出口"},
         {"friend_su", "friend", "和某位女孩关系很好，但停在了朋友"},
         {"single", "single", "第 30 天结束时，谁也没有留下"},
-        {"harem", "harem", "有人的好感过了八十，你却谁也没有选"},
+        {"harem", "harem", "九个人的好感都过了八十，你说谁也不想辜负"},
         {"evict", "evict", "第 30 天大赛落选，被赶出出租屋"},
         {"giveup", "giveup", "连续七天没有收入，混不下去了"},
         {"contest_gold", "single", "用原创作品拿到大赛金奖"},

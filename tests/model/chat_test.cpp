@@ -252,10 +252,14 @@ TEST_F(Chat, HerDesignIsRecalledForSixDays) {
         Record rec;
         const char* line;
     } cases[] = {
-        {Record{{"day", 3}, {"order_title", "春日茶饮"}}, ""},
-        {Record{{"day", 4}, {"order_title", "春日茶饮"}}, "她把你做的《春日茶饮》留在了店里。"},
-        {Record{{"day", 10}, {"order_title", ""}}, "她把你做的《给她的设计》留在了店里。"},
-        {Record{{"day", 10}}, "她把你做的《给她的设计》留在了店里。"},
+        {Record{{"day", 3}, {"order_title", "春日茶饮"}, {"stars", 3}}, ""},
+        {Record{{"day", 4}, {"order_title", "春日茶饮"}, {"stars", 3}},
+         "她把你做的《春日茶饮》留在了店里。"},
+        {Record{{"day", 10}, {"order_title", ""}, {"stars", 2}},
+         "她把你做的《给她的设计》留在了店里。"},
+        {Record{{"day", 10}, {"stars", 2}}, "她把你做的《给她的设计》留在了店里。"},
+        {Record{{"day", 10}, {"order_title", "春日茶饮"}, {"stars", 1}}, ""},
+        {Record{{"day", 10}, {"order_title", "春日茶饮"}}, ""},  // no stars: not known good
     };
     for (const Case& c : cases) {
         s().last_style["yu"] = c.rec;
@@ -294,7 +298,7 @@ TEST_F(Chat, SheRecallsTheChatThenTheDateThenTheDesign) {
     s().day = 10;
     s().memory["yu"] = Record{{"say", "下次请你喝茶"}, {"day", 6}};
     s().date_memory["yu"] = Record{{"choice", "去河边"}, {"day", 6}, {"place", "河边"}};
-    s().last_style["yu"] = Record{{"day", 9}, {"order_title", "茶单"}};
+    s().last_style["yu"] = Record{{"day", 9}, {"order_title", "茶单"}, {"stars", 3}};
     EXPECT_EQ(g().offline_memory_line("yu", 3), "她记得上次约会，你选了「去河边」")
         << "a 4-day-old chat is stale at 3, the date's span is 5";
     EXPECT_EQ(g().offline_memory_line("yu", 4), "她记得上次你说过：「下次请你喝茶」");
@@ -321,7 +325,7 @@ TEST_F(Chat, EachMemoryIsRecalledOnceAndTheMarkIsSaved) {
     s().day = 10;
     s().memory["yu"] = Record{{"say", "下次请你喝茶"}, {"day", 9}};
     s().date_memory["yu"] = Record{{"choice", "去河边"}, {"day", 8}, {"place", "河边"}};
-    s().last_style["yu"] = Record{{"day", 9}, {"order_title", "茶单"}};
+    s().last_style["yu"] = Record{{"day", 9}, {"order_title", "茶单"}, {"stars", 3}};
     const char* const expected[] = {"她记得上次你说过：「下次请你喝茶」",
                                     "她记得上次约会，你选了「去河边」",
                                     "她把你做的《茶单》留在了店里。", ""};
@@ -357,6 +361,64 @@ TEST_F(Chat, HerLineAtAHundredIsSaidOnceARun) {
     s().affinity.set("lin", 100);
     g().mark_after_seen("lin");
     EXPECT_FALSE(s().after_seen.get("lin", false)) << "she has no line";
+}
+
+// Her rare greeting is rationed: each text once a run, then her everyday one.
+TEST_F(Chat, HerGreetingByAffinityWithTheRareOneRationed) {
+    data("chat.json", R"({
+      "yu":  {"greeting": "g", "greeting_60": "g60", "greeting_80": ["g80a", "g80b"],
+              "topics": []},
+      "lin": {"greeting": "g", "greeting_80": "g80", "topics": []},
+      "su":  {"topics": []}
+    })");
+    struct Case {
+        const char* cid;
+        int aff;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"yu", 0, "g"},     {"yu", 59, "g"},    {"yu", 60, "g60"},  {"yu", 79, "g60"},
+        {"yu", 80, "g80a"}, {"yu", 95, "g80b"}, {"yu", 100, "g60"}, {"yu", 80, "g60"},
+        {"lin", 90, "g80"}, {"lin", 90, "g"},   {"su", 90, "……"},
+    };
+    for (const Case& c : cases) {
+        s().affinity.set(c.cid, c.aff);
+        EXPECT_EQ(g().talk_greeting(c.cid), c.line) << c.cid << " " << c.aff;
+    }
+    s().affinity.set("yu", 90);
+    EXPECT_EQ(reloaded()->talk_greeting("yu"), "g60") << "what was said is saved";
+}
+
+TEST_F(Chat, TheLineOfHerHeartIsSaidOnceEachTextARun) {
+    data("romance.json", R"({"yu": {"flutter": ["f1", "f2"]}, "lin": {"flutter": "f"},
+                             "su": {}})");
+    s().affinity.set("yu", 59);
+    EXPECT_EQ(g().flutter_line("yu"), "") << "only from 60";
+    s().affinity.set("yu", 60);
+    EXPECT_EQ(g().flutter_line("yu"), "f1");
+    EXPECT_EQ(g().flutter_line("yu"), "f2");
+    EXPECT_EQ(g().flutter_line("yu"), "");
+    s().affinity.set("lin", 70);
+    EXPECT_EQ(g().flutter_line("lin"), "f");
+    EXPECT_EQ(reloaded()->flutter_line("lin"), "");
+    s().affinity.set("su", 70);
+    EXPECT_EQ(g().flutter_line("su"), "");
+}
+
+// Her chat frames take turns as each memory is told, so no one frame carries them all.
+TEST_F(Chat, HerMemoryFramesTakeTurns) {
+    data("memory_lines.json", R"({"yu": {"chat": ["甲{said}", "乙{said}"]},
+                                  "lin": {"chat": "林{said}"}})");
+    const char* const frames[] = {"甲「一」", "乙「二」", "甲「三」"};
+    int day = 1;
+    for (const char* want : frames) {
+        s().day = day++;
+        const std::string said = std::string(want).substr(3 + 3, 3);
+        g().set_chat_memory("yu", said);
+        EXPECT_EQ(g().offline_memory_line("yu"), want);
+        g().mark_memory_told("yu");
+    }
+    EXPECT_EQ(g().memory_voice_line("lin", "chat", "好"), "林「好」") << "a lone frame stays";
 }
 
 TEST_F(Chat, SheRecallsInHerOwnVoiceWhenSheHasOne) {

@@ -126,6 +126,23 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"StammerBorrowedFromBai", &Tables::idle_lines,
                   R"({"bai": ["「我、我没事的！」"], "zhi": ["「你、你说什么呢！」"]})",
                   "idle.json/zhi[0]: zhi borrows bai's stammer"},
+        FaultCase{"FactNamedWithTwoValues", &Tables::idle_lines,
+                  R"({"zhi": ["今天游了一千米。", "今天游了一千五。"]})",
+                  "zhi's daily swim is \"一千米\" at "},
+        FaultCase{"FactNamedWithTwoValuesSecond", &Tables::idle_lines,
+                  R"({"zhi": ["今天游了一千五。"]})", "but \"一千五\" at idle.json/zhi[0]"},
+        FaultCase{"PlayerAsStaff", &Tables::idle_lines, R"({"rin": ["凛靠在你工位的隔板上。"]})",
+                  "idle.json.rin[0]: \"你工位\" makes the player staff"},
+        FaultCase{"GreetingSaidAtEveryVisit", &Tables::chats,
+                  R"({"su": {"greeting": "她来开门。", "greeting_80": "她亲自来开的门。"}})",
+                  "chat.json: su.greeting_80: a lone text is said at every visit"},
+        FaultCase{"ResultLineSaidEveryTime", &Tables::result_lines,
+                  R"({"yu": {"praise": "我要把它裱起来。", "neutral": ["再来"], "sad": ["没事"]}})",
+                  "result_lines.json: yu.praise: a lone text is said at every visit"},
+        FaultCase{"GigAsksForNothing", &Tables::gig_templates,
+                  R"([{"title": "t", "brief": "b", "prop": "assets/props/cup.png",
+                       "poster_title": "a", "poster_tag": "b", "logo_text": "c"}])",
+                  "should say what the brief wants"},
         FaultCase{"QuoteInsideAQuote", &Tables::idle_lines, R"({"yu": ["「她说「好」。」"]})",
                   "idle.json.yu[0]: 「」 inside 「」"},
         FaultCase{"FullAffinityEpilogueOfAFriend", &Tables::epilogue_data,
@@ -271,6 +288,29 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"CharacterPlaceMissing", &Tables::char_places, R"({"yu": "tea"})",
                   "char_places.json: no entry for \"zhi\""}),
     [](const testing::TestParamInfo<FaultCase>& p) { return std::string(p.param.name); });
+
+// A fact counts only in its own speaker's texts: the narration of her scenes,
+// not another's line nor a sum of money elsewhere.
+TEST(Content, AFactIsHersAlone) {
+    struct Case {
+        const char* name;
+        const char* table;
+        size_t findings;
+    };
+    const Case cases[] = {
+        {"one value", R"({"zhi": ["一千米。", "又是一千米。"]})", 0},
+        {"two values", R"({"zhi": ["一千米。", "一千五。", "两千米。"]})", 2},
+        {"another's money", R"({"zhi": ["一千米。"], "lu": ["这件一千五。"]})", 0},
+        {"her scene's narration",
+         R"({"zhi": {"lines": [{"who": "narrator", "text": "她游了一千二。"}, "一千米。"]}})", 1},
+        {"another speaker in her scene",
+         R"({"zhi": {"lines": [{"who": "lu", "text": "一千五，不讲价。"}, "一千米。"]}})", 0},
+    };
+    for (const Case& c : cases) {
+        const Record t = Record::parse(c.table);
+        EXPECT_EQ(facts_named_twice({{"idle.json", &t}}).size(), c.findings) << c.name;
+    }
+}
 
 TEST(Content, WrittenCountsOfDaysLeft) {
     const std::pair<const char*, int> cases[] = {

@@ -245,6 +245,53 @@ TEST(ContestInsights, BonusIsCappedAtForty) {
     EXPECT_EQ(w.g().contest_insight_bonus(), 40);
 }
 
+// The card shows the parts beside the total: they must add up to it, and what a
+// further insight is said to add is what it adds.
+TEST(ContestInsights, CountOnlyAsFarAsTheTotalHasRoom) {
+    // The default entry's base is 40 + 35 + 15 + 0 = 90.
+    struct Case {
+        const char* what;
+        Record entry;
+        bool one_star_delivery;  // portfolio 1: one client of six at a third of the stars
+        int insights;
+        int insight_pts;
+        int total;
+        int next;
+    };
+    const Case cases[] = {
+        {"room for all", {{"tone", "sky"}, {"title_size", 1}}, false, 4, 8, 73, 2},  // 65 + 8
+        {"room for the next", Record::object(), false, 4, 8, 98, 2},
+        {"one point of room", Record::object(), true, 4, 8, 99, 1},  // 91 + 8
+        {"full", Record::object(), false, 5, 10, 100, 0},
+        {"past full: only what fits counts", Record::object(), false, 7, 10, 100, 0},
+        {"rushed: what the next is worth after x0.7",
+         {{"emergency", true}},
+         false,
+         0,
+         0,
+         63,
+         1},  // 90 -> 63, 92 -> 64
+        {"rushed and full", {{"emergency", true}}, false, 6, 10, 70, 0},
+    };
+    for (const Case& c : cases) {
+        ContestWorld w;
+        w.entry(c.entry);
+        w.s().contest_work["insights"] = insight_list(c.insights);
+        if (c.one_star_delivery) w.deliver("o1", 1);
+        const Record sc = w.g().contest_work_score();
+        const int parts = dl::get_int(sc, "theme", 0) + dl::get_int(sc, "visual", 0) +
+                          dl::get_int(sc, "statement", 0) + dl::get_int(sc, "portfolio", 0) +
+                          dl::get_int(sc, "insight", 0);
+        EXPECT_EQ(dl::get_int(sc, "insight", -1), c.insight_pts) << c.what;
+        EXPECT_EQ(dl::get_int(sc, "total", -1), c.total) << c.what;
+        EXPECT_EQ(dl::get_int(sc, "insight_count", -1), c.insights) << c.what;
+        if (!dl::get_bool(sc, "emergency", false)) {
+            EXPECT_EQ(parts, c.total) << c.what;
+        }
+        EXPECT_EQ(w.g().contest_next_insight_points(), c.next) << c.what;
+    }
+}
+
 TEST(ContestInsights, DailyAndBonusOnesInTableOrder) {
     ContestWorld w;
     w.entry({{"insights", Record::array({"lin"})}, {"bonus_insights", Record::array({"su"})}});

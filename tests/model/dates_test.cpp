@@ -135,6 +135,37 @@ TEST(StartDate, ThePickedScriptGrowsWithDatesAndAffinity) {
     }
 }
 
+// Her second- and third-level dates are scenes told once: every later date is
+// her place date, never a replay, and a higher scene closes the lower one.
+TEST(StartDate, EachOneTimeSceneIsToldOnce) {
+    struct Case {
+        const char* what;
+        std::vector<int> affinity;  // before each date, one a night
+        std::vector<const char*> intros;
+    };
+    const Case cases[] = {
+        {"at 90 all along", {90, 90, 90, 90, 90}, {"d1-su", "d2-su", "d3-su", "d1-su", "d1-su"}},
+        {"the second scene, then the third when she comes to 80",
+         {65, 65, 65, 85, 85},
+         {"d1-su", "d2-su", "d1-su", "d3-su", "d1-su"}},
+        {"past the second scene straight to the third",
+         {50, 50, 85, 85, 70},
+         {"d1-su", "d1-su", "d3-su", "d1-su", "d1-su"}},
+    };
+    for (const Case& c : cases) {
+        World w(with_nine({{"dates.json", R"({"su": {"intro": "d1-su"}})"},
+                           {"dates2.json", R"({"su": {"intro": "d2-su"}})"},
+                           {"dates3.json", R"({"su": {"intro": "d3-su"}})"}}));
+        for (size_t i = 0; i < c.intros.size(); ++i) {
+            if (i == 3) w.start();  // what was told survives a restart
+            ready_for_date(w, "su", c.affinity[i]);
+            w.s().day = static_cast<int>(i) + 1;
+            EXPECT_EQ(dl::get_str(w.g().start_date("su"), "intro"), c.intros[i])
+                << c.what << ": date " << i + 1;
+        }
+    }
+}
+
 TEST(StartDate, WithoutAnyScriptRefusesBeforeCharging) {
     DateWorld w;
     ready_for_date(w, "zhi");  // no entry in the dates table

@@ -80,7 +80,8 @@ TEST(EndDay, SummaryOfTheClosedDay) {
     w.notices.clear();
     const Record sum = w.g().end_day();
     // earned is the net change; income leaves the purchase out.
-    EXPECT_EQ(sum, parse_json(R"({"day": 1, "earned": -37, "income": 63, "done": 1, "rep": 3,
+    EXPECT_EQ(sum, parse_json(R"({"day": 1, "earned": -37, "income": 63, "done": 1,
+        "worked": false, "dated": false, "rep": 3,
         "money": 463,
         "reputation": 3, "arrived": [], "daily": 0, "broke": false, "evicted": false,
         "idle_days": 0, "mood": 50})"));
@@ -93,6 +94,15 @@ TEST(EndDay, SummaryOfTheClosedDay) {
     EXPECT_EQ(get_int(quiet, "done", -1), 0);
     EXPECT_EQ(get_int(quiet, "rep", -1), 0);
     EXPECT_EQ(get_int(quiet, "day", -1), 2);
+
+    // A shift and a date of the closed day are told, so its line need not call it idle.
+    w.s().part_time_days.set("tea", 3);
+    w.s().dated_day.set("yu", 2);
+    const Record busy = w.g().end_day();
+    EXPECT_TRUE(get_bool(busy, "worked", false));
+    EXPECT_FALSE(get_bool(busy, "dated", true)) << "the date was the day before";
+    w.s().dated_day.set("lin", 4);
+    EXPECT_TRUE(get_bool(w.g().end_day(), "dated", false));
 }
 
 TEST(EndDay, ResetsTheDailyCountsAndRefills) {

@@ -164,6 +164,9 @@ TEST(Scoring, Pay) {
         EXPECT_DOUBLE_EQ(get_real(r, "gear", -1), w.g().pay_mult() - 1);
         EXPECT_DOUBLE_EQ(get_real(r, "bonus", -1), 0.0);
         EXPECT_EQ(get_int(r, "pay_base", -1), get_int(o, "pay", 500));
+        // The listings show this figure, so a perfect design pays what was listed.
+        EXPECT_EQ(w.g().full_pay(o), c.pay3);
+        EXPECT_EQ(get_int(r, "pay_full", -1), c.pay3);
     }
 }
 
@@ -194,6 +197,28 @@ TEST(Scoring, ChangesNothing) {
     w.g().evaluate_design(w.s().current_order, "mint", 2, 2);
     EXPECT_EQ(w.g().save_object(), before);
     EXPECT_EQ(w.changes(), 0);
+}
+
+// Her second line on the result card is rationed: each text once a run, taken
+// when the order is finished, so a retried design does not use one up.
+TEST(Reaction, HerResultLineIsSaidOnceEachTextARun) {
+    Files files = order_tables();
+    files["result_lines.json"] = R"({"yu": {"praise": ["好一", "好二"], "sad": "再来"}})";
+    World w(files);
+    const Record o = w.g().order_by_id("o_yu1");
+    EXPECT_EQ(get_str(perfect(w.g(), o), "second"), "好一");
+    EXPECT_EQ(get_str(perfect(w.g(), o), "second"), "好一") << "evaluating takes nothing";
+    for (const char* want : {"好一", "好二", ""}) {
+        Record r = perfect(w.g(), o);
+        EXPECT_EQ(get_str(r, "second"), want);
+        w.g().finish_order(o, r);
+    }
+    Record low = w.g().evaluate_design(o, "peach", 0, 0);
+    ASSERT_EQ(get_int(low, "stars", 0), 1);
+    EXPECT_EQ(get_str(low, "second"), "再来");
+    w.g().finish_order(o, low);
+    EXPECT_EQ(get_str(w.g().evaluate_design(o, "peach", 0, 0), "second"), "");
+    EXPECT_EQ(w.g().result_second("anon", 3), "");
 }
 
 TEST(Reaction, WithoutFurtherLinesAlwaysHerOwnLine) {

@@ -246,24 +246,32 @@ TEST(EndingFor, ConfessionThenEndingEndToEnd) {
     }
 }
 
-// A silent answer ends by affinity alone: the one picked in the chain does
-// not make it her ending.
-TEST(EndingFor, ASilentAnswerIgnoresTheChainsPick) {
-    for (const char* answer : {"silent", "love"}) {
+// The chain's pick is the ending's whatever the answer: silence to her is her
+// friend ending, or the single one below 60, never the leader's.
+TEST(EndingFor, TheChainsPickHoldsThroughASilentAnswer) {
+    struct Case {
+        const char* answer;
+        int picked_aff;
+        const char* cid;
+        const char* ach;
+    };
+    const Case cases[] = {
+        {"love", 85, "man", "love_man"},
+        {"silent", 85, "man", "friend_man"},
+        {"silent", 60, "man", "friend_man"},
+        {"silent", 59, "", "single"},
+    };
+    for (const Case& c : cases) {
         EndWorld w;
         w.meet({"yu", "man"});
         w.aff({{"yu", 95}, {"man", 85}});
         ASSERT_EQ(w.g().confession_candidates(), (std::vector<std::string>{"yu", "man"}));
         ASSERT_TRUE(w.g().pick_confess_target("man"));  // the second of the two
-        ASSERT_TRUE(w.g().record_confession(answer));
+        ASSERT_TRUE(w.g().record_confession(c.answer));
+        w.aff({{"man", c.picked_aff}});
         const Record e = w.g().ending_for();
-        if (std::string(answer) == "silent") {
-            EXPECT_EQ(dl::get_str(e, "cid"), "yu");
-            EXPECT_EQ(dl::get_str(e, "ach"), "friend_yu");
-        } else {
-            EXPECT_EQ(dl::get_str(e, "cid"), "man");
-            EXPECT_EQ(dl::get_str(e, "ach"), "love_man");
-        }
+        EXPECT_EQ(dl::get_str(e, "cid"), c.cid) << c.answer << " at " << c.picked_aff;
+        EXPECT_EQ(dl::get_str(e, "ach"), c.ach) << c.answer << " at " << c.picked_aff;
     }
 }
 

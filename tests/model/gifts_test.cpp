@@ -52,12 +52,12 @@ TEST(BuyGift, MovesTheTutorialOnFromItsShoppingStep) {
     EXPECT_EQ(w.s().tutorial_step, 6);
 }
 
-TEST(GiveGift, FavouritesCountHalfAgain) {
+TEST(GiveGift, FavouritesCountHalfAgainAndTheGainShownIsTheGainApplied) {
     struct Case {
         const char* cid;
         const char* gift;
         int aff_before;
-        int asked;
+        int shown;
         bool loved;
         int after;
     };
@@ -65,16 +65,19 @@ TEST(GiveGift, FavouritesCountHalfAgain) {
         {"yu", "pen", 0, 8, true, 8},    // 5 x 1.5 = 7.5 -> 8
         {"man", "pen", 0, 5, false, 5},  // someone else's favourite
         {"lin", "tea", 0, 5, true, 5},   // 3 x 1.5 = 4.5 -> 5
-        {"man", "cake", 0, 12, true, 12}, {"yu", "card", 0, 5, false, 5},  // no aff in the table: 5
-        {"yu", "pen", 85, 8, true, 89},  // reports 8, gains 4 at 80+
+        {"man", "cake", 0, 12, true, 12},
+        {"yu", "card", 0, 5, false, 5},     // no aff in the table: 5
+        {"yu", "pen", 85, 4, true, 89},     // halved at 80+, and said so
+        {"man", "cake", 97, 3, true, 100},  // 12 halved to 6, capped at 100
+        {"lin", "tea", 100, 0, true, 100},
     };
     for (const Case& c : cases) {
         GiftWorld w;
         w.s().gifts.set(c.gift, 2);
         w.s().affinity.set(c.cid, c.aff_before);
-        EXPECT_EQ(w.g().gift_gain(c.cid, c.gift), c.asked) << "the picker's preview";
+        EXPECT_EQ(w.g().gift_gain(c.cid, c.gift), c.shown) << "the picker's preview";
         const dl::Record r = w.g().give_gift(c.cid, c.gift);
-        EXPECT_EQ(dl::get_int(r, "aff", -1), c.asked) << c.cid << " " << c.gift;
+        EXPECT_EQ(dl::get_int(r, "aff", -1), c.shown) << c.cid << " " << c.gift;
         EXPECT_EQ(dl::get_bool(r, "loved", !c.loved), c.loved) << c.cid << " " << c.gift;
         EXPECT_EQ(w.g().affinity_of(c.cid), c.after) << c.cid << " " << c.gift;
         EXPECT_EQ(w.s().gifts.get(c.gift), 1);

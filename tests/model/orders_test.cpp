@@ -2,6 +2,7 @@
 #include <set>
 
 #include "fixture.h"
+#include "model/run_text.h"
 
 namespace dl::test {
 namespace {
@@ -109,12 +110,16 @@ TEST(OrderPool, EmptyAfterAnyDeliveryWhileTheTutorialOrderStaysOffered) {
     w.meet({"yu"});
     w.s().tutorial_exclusive_unlocked = true;
     ASSERT_TRUE(w.g().has_order_today());
+    const std::string none = w.g().no_commission_line();
     const Record gig = w.g().gigs_today()[0];
     ASSERT_TRUE(w.g().begin_order(gig));
     deliver(w.g(), gig);
 
     EXPECT_TRUE(w.g().pool_today().empty());
     EXPECT_FALSE(w.g().has_order_today());
+    // The places say it was the delivery, not that the day had none.
+    EXPECT_NE(w.g().no_commission_line(), none);
+    EXPECT_NE(w.g().no_commission_line().find("交过一单"), std::string::npos);
     EXPECT_FALSE(w.g().in_pool(w.g().order_by_id("o_yu1")));
     EXPECT_TRUE(w.g().in_pool(w.g().order_by_id("x1")));
 
@@ -175,6 +180,42 @@ TEST(OrderPool, RepeatKeepsTheCopiedOrdersWantsAndTitle) {
     EXPECT_FALSE(get_bool(pool[0], "exclusive", true));
 }
 
+// A repeat order copies only work delivered in this run: never a gated
+// exclusive nor anything she has not had; she remembers it by its own title.
+TEST(OrderPool, ARepeatCopiesOnlyWorkDeliveredInThisRun) {
+    {
+        World w(order_tables());
+        w.meet({"lin"});
+        w.s().affinity.set("lin", 10);
+        w.s().done_orders.set("o_lin1", true);
+        for (int day = 1; day <= 12; ++day) {
+            w.s().day = day;
+            const Record pool = w.g().pool_today();
+            ASSERT_EQ(pool.size(), 1u) << "day " << day;
+            EXPECT_EQ(get_str(pool[0], "title"), "回头单 · 展览主视觉") << "day " << day;
+        }
+        const Record rep = w.g().pool_today()[0];
+        ASSERT_TRUE(w.g().begin_order(rep));
+        deliver(w.g(), rep);
+        EXPECT_EQ(get_str(w.g().design_record("lin"), "order_title"), "展览主视觉");
+        w.s().day = 13;
+        EXPECT_EQ(w.g().offline_design_line("lin"), "她把你做的《展览主视觉》留在了店里。");
+    }
+    {
+        Files files = order_tables();
+        files["orders.json"] = R"({"characters": {"lin": {"name": "林"}}, "orders": [
+            {"id": "ex_lin", "client": "lin", "title": "私人画册", "pay": 1200,
+             "exclusive": true}]})";
+        World w(files);
+        w.meet({"lin"});
+        w.s().affinity.set("lin", 10);
+        for (int day = 1; day <= 12; ++day) {
+            w.s().day = day;
+            EXPECT_TRUE(w.g().pool_today().empty()) << "day " << day;
+        }
+    }
+}
+
 TEST(OrderPool, ExclusiveWaitsForItsAffinity) {
     struct Case {
         int aff;
@@ -228,6 +269,34 @@ TEST(GigBoard, SizeRushAndShape) {
         if (c.built > 0) {
             EXPECT_TRUE(rush == 1 || rush == 2) << rush;
         }
+    }
+}
+
+// A gig asks for what its brief says; a template that says nothing keeps the drawn look.
+TEST(GigBoard, AGigWantsWhatItsBriefSays) {
+    auto files = order_tables();
+    files["gigs.json"] = R"({"templates": [
+      {"title": "瑜伽馆", "brief": "要安静一点的感觉。", "prop": "assets/props/cup.png",
+       "poster_title": "a", "poster_tag": "b", "logo_text": "c",
+       "wants": {"tone": "mint", "logo": 0, "coverage": "airy"}},
+      {"title": "贴膜", "brief": "图简单点。", "prop": "assets/props/cup.png",
+       "poster_title": "a", "poster_tag": "b", "logo_text": "c"}]})";
+    auto plain = order_tables();
+    plain["gigs.json"] = R"({"templates": [
+      {"title": "瑜伽馆", "brief": "要安静一点的感觉。", "prop": "assets/props/cup.png",
+       "poster_title": "a", "poster_tag": "b", "logo_text": "c"},
+      {"title": "贴膜", "brief": "图简单点。", "prop": "assets/props/cup.png",
+       "poster_title": "a", "poster_tag": "b", "logo_text": "c"}]})";
+    World w(files), bare(plain);
+    const Record board = w.g().gigs_today(), drawn = bare.g().gigs_today();
+    ASSERT_EQ(board.size(), 2u);
+    for (size_t i = 0; i < board.size(); ++i) {
+        const Record& wants = get_obj(board[i], "wants");
+        if (get_str(board[i], "title") == "瑜伽馆")
+            EXPECT_EQ(wants, parse_json(R"({"tone": "mint", "logo": 0, "coverage": "airy"})"));
+        else
+            EXPECT_EQ(wants, get_obj(drawn[i], "wants")) << "no wants of its own";
+        EXPECT_EQ(get_int(board[i], "pay", 0), get_int(drawn[i], "pay", -1)) << "same pay";
     }
 }
 
@@ -474,6 +543,24 @@ TEST(OrderDelivery, ExclusiveOrdersQueueTheirAfterScene) {
         World w(order_tables());
         deliver(w.g(), w.g().order_by_id(c.order));
         EXPECT_EQ(w.s().pending_fragment, c.fragment);
+    }
+}
+
+// Her memory of a delivery is praise: a design under two stars is neither
+// kept in her shop, brought up at her next order, nor followed by her fragment.
+TEST(OrderDelivery, ARejectedDesignIsNeitherKeptNorPraised) {
+    for (int stars : {1, 2, 3}) {
+        SCOPED_TRACE(stars);
+        World w(order_tables());
+        w.meet({"yu"});
+        w.s().affinity.set("yu", 40);
+        deliver(w.g(), w.g().order_by_id("x1"), stars);
+        ASSERT_EQ(get_int(w.g().design_record("yu"), "stars", 0), stars);
+        EXPECT_EQ(w.s().pending_fragment.empty(), stars < 2);
+        w.s().day = 2;
+        EXPECT_EQ(w.g().offline_design_line("yu").empty(), stars < 2);
+        EXPECT_EQ(w.g().offline_memory_line("yu", 3).empty(), stars < 2);
+        EXPECT_EQ(memory_line(w.g(), "yu", w.g().order_by_id("o_yu1")).empty(), stars < 2);
     }
 }
 

@@ -137,7 +137,7 @@ TEST_F(RunTextTest, MemoryLineWithinTenDaysAndAtAffinityTwenty) {
         RunState& s = game_->edit();
         s.day = c.day;
         s.affinity.set("yu", c.affinity);
-        s.last_style["yu"] = Record{{"tone", c.last_tone}, {"day", c.style_day}};
+        s.last_style["yu"] = Record{{"tone", c.last_tone}, {"day", c.style_day}, {"stars", 2}};
         Record o = order(R"({"id": "o4", "client": "yu", "brief": "b", "level": 1})");
         o["wants"] = Record{{"tone", c.wanted}};
         EXPECT_EQ(memory_line(*game_, "yu", o), c.line) << c.day << " " << c.style_day;
@@ -227,5 +227,20 @@ TEST(SummaryFlavour, ByHowTheDayWentAndNeverTheSameTwoDaysRunning) {
         EXPECT_GE(seen.size(), 4u) << b.done << " " << b.earned;
     }
     EXPECT_EQ(dl::summary_flavour(1, 0, 0), dl::summary_flavour(1, 0, 5)) << "day 0 wraps";
+    // A day with no order but a shift or a date is not an idle one; orders still lead.
+    struct Away {
+        int done;
+        bool worked, dated;
+        const char* first;
+    };
+    const Away aways[] = {
+        {0, true, false, "今天没接单，打了一天工。腿有点酸，钱包倒是鼓了一点。"},
+        {0, true, true, "今天一张图也没做。回来的路上，你一直在想她说的那句话。"},
+        {0, false, true, "今天一张图也没做。回来的路上，你一直在想她说的那句话。"},
+        {2, true, true, "不多不少的一天。收工，关灯。"},
+    };
+    for (const Away& a : aways)
+        EXPECT_EQ(dl::summary_flavour(a.done, 500, 1, a.worked, a.dated), a.first)
+            << a.done << a.worked << a.dated;
     EXPECT_FALSE(dl::summary_flavour(1, 0, -7).empty());
 }

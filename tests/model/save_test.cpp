@@ -101,7 +101,8 @@ const std::set<std::string> kSaveKeys = {"money",
                                          "hint_pass_until",
                                          "hint_offer_day",
                                          "stall_done_day",
-                                         "current_order"};
+                                         "current_order",
+                                         "date_level"};
 
 // A late-run state touching every kind of field.
 void play_a_while(Game& g) {
@@ -140,7 +141,7 @@ TEST(Save, WritesExactlyTheSaveKeys) {
     std::set<std::string> keys;
     for (const auto& [k, v] : saved.items()) keys.insert(k);
     EXPECT_EQ(keys, kSaveKeys);
-    EXPECT_EQ(keys.size(), 92u) << "91 keys and the order begun";
+    EXPECT_EQ(keys.size(), 93u) << "91 keys, the order begun and the date scenes told";
     EXPECT_EQ(w.save_text().find('\n'), std::string::npos) << "compact";
 }
 

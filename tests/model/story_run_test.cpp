@@ -116,6 +116,33 @@ TEST_F(StoryRun, BothWaysThroughTheRinArcSeeEveryScene) {
     for (const auto& s : scenes) EXPECT_TRUE(seen_all.count(s.value("id", ""))) << s["id"];
 }
 
+// Her last chapter's promise of breakfast outweighs an earlier "after the
+// deadline": the deadline morning and the epilogue keep it.
+TEST_F(StoryRun, RinsBreakfastAnswerInHerLastChapterIsKept) {
+    for (int day = 1; day <= 29; ++day) {
+        set("day", day);
+        affinities(0, "rin", 90);
+        Record scene = call("take_rin_arc_scene");
+        if (scene.empty()) continue;
+        const std::string id = scene.value("scene_id", "");
+        if (scene["choice"]["options"].size() >= 2)
+            call("resolve_rin_arc_choice", Record::array({id, 1}));  // 截稿之后再说吧
+        else
+            call("mark_rin_arc_scene_seen", Record::array({id}));
+    }
+    set("char_story_seen", Record{{"rin", 3}});
+    affinities(0, "rin", 100);
+    ASSERT_EQ(call("pending_character_story"), (Record{{"cid", "rin"}, {"stage", 4}}));
+    call("resolve_character_story_choice", Record::array({"rin", 4, 5, "好，一起吃早饭"}));
+    call("mark_character_story_seen", Record::array({"rin", 4}));
+
+    set("day", 30);
+    EXPECT_EQ(call("take_rin_arc_scene").value("scene_id", ""), "r09_breakfast");
+    const std::string epilogue = call("epilogue_for", Record::array({"love_rin"}));
+    EXPECT_NE(epilogue.find("两碗豆浆"), std::string::npos) << epilogue;
+    EXPECT_EQ(epilogue.find("截稿之后再说"), std::string::npos) << epilogue;
+}
+
 TEST_F(StoryRun, EveryKindOfEnding) {
     set("day", 31);
     const auto& t = d_->game().tables();

@@ -65,7 +65,7 @@ void expect_lines(SimRun& run, const Record& order, const Record& result, int da
 
     const char* tier = stars >= 3 ? "praise" : stars == 2 ? "neutral" : "sad";
     EXPECT_FALSE(get_str(run.game().character(cid), tier).empty());
-    EXPECT_FALSE(get_str(get_obj(run.t().result_lines, cid), tier).empty());
+    EXPECT_TRUE(has_key(get_obj(run.t().result_lines, cid), tier));
     EXPECT_FALSE(get_str(result, "reaction").empty());
 
     const RunState& s = run.game().state();

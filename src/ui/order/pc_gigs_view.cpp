@@ -152,9 +152,9 @@ Widget* PcGigsView::gig_row(const Record& gig) {
     chips->addStretch();
     info->addItem(chips);
     info->setSpacing(4);
-    info->addItem(st.label(
-        QStringLiteral("¥%1  ｜  体力 -%2").arg(get_int(gig, "pay", 0)).arg(g.stamina_cost(gig)),
-        Style::TYPE_SMALL, Style::INK_SOFT));
+    info->addItem(
+        st.label(QStringLiteral("¥%1  ｜  体力 -%2").arg(g.full_pay(gig)).arg(g.stamina_cost(gig)),
+                 Style::TYPE_SMALL, Style::INK_SOFT));
     Widget* left = holder(info);
     left->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addItem(left);

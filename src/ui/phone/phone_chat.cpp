@@ -6,11 +6,11 @@
 #include "kit/captions.h"
 #include "kit/style.h"
 #include "model/game.h"
-#include "ui/phone/phone_rules.h"
-#include "ui/phone/phone_ui.h"
 #include "ui/common/portrait_frame.h"
 #include "ui/common/stat_bar.h"
 #include "ui/common/touch_scroll.h"
+#include "ui/phone/phone_rules.h"
+#include "ui/phone/phone_ui.h"
 
 namespace dl {
 
@@ -219,8 +219,8 @@ void PhoneOverlay::build_chat_one() {
     auto* head = hbox(8);
     head->addItem(st.label(QStringLiteral("怎么接话？"), Style::TYPE_BODY, Style::INK, true));
     head->addStretch();
-    head->addItem(
-        st.label(QStringLiteral("今天还能聊 %1 次").arg(g.chats_left()), Style::TYPE_CAPTION, Style::INK_SOFT));
+    head->addItem(st.label(QStringLiteral("今天还能聊 %1 次").arg(g.chats_left()),
+                           Style::TYPE_CAPTION, Style::INK_SOFT));
     add_row(holder(head));
 
     const Record& topics = get_list(script, "topics");
@@ -285,8 +285,8 @@ void PhoneOverlay::pick_topic(int index) {
     Widget* reply = reply_row(qs(topic_reply_face(g, cid, gain)),
                               QStringLiteral("「%1」").arg(qs(get_str(res, "reply"))));
     add_row(reply);
-    add_row(st.label(QStringLiteral("接着聊下去……（体力 -%1）").arg(g.chat_cost()), Style::TYPE_SMALL,
-                     Style::INK_SOFT));
+    add_row(st.label(QStringLiteral("接着聊下去……（体力 -%1）").arg(g.chat_cost()),
+                     Style::TYPE_SMALL, Style::INK_SOFT));
     add_row(st.label(QStringLiteral("你怎么接？"), Style::TYPE_BODY, Style::INK, true));
     const Record more = g.chat_followups(cid);
     auto* box = vbox(10);
@@ -332,8 +332,8 @@ void PhoneOverlay::_followup(const std::string& tone) {
     const int aff = g.affinity_of(cid);
     add_row(st.label(QStringLiteral("好感 +%1 ｜ 现在 %2").arg(gain).arg(aff), Style::TYPE_BODY,
                      GAIN_GREEN, true));
-    const std::string flutter = get_str(get_obj(g.tables().romance, cid), "flutter");
-    if (aff >= 60 && !flutter.empty())
+    const std::string flutter = g.flutter_line(cid);
+    if (!flutter.empty())
         add_row(wrapped(QStringLiteral("（%1）").arg(qs(flutter)), Style::TYPE_SMALL,
                         Style::ROSE_DARK));
     Button* end = tall_button(

@@ -168,7 +168,7 @@ void PhoneOverlay::build_gigs() {
         auto* col = vbox(4);
         col->addItem(st.label(qs(get_str(gig, "title")), Style::TYPE_NOTE, Style::INK, true));
         col->addItem(st.label(
-            QStringLiteral("¥%1 ｜ 体力 -%2").arg(get_int(gig, "pay", 0)).arg(g.stamina_cost(gig)),
+            QStringLiteral("¥%1 ｜ 体力 -%2").arg(g.full_pay(gig)).arg(g.stamina_cost(gig)),
             Style::TYPE_SMALL, Style::INK_SOFT));
         Widget* text = holder(col);
         text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

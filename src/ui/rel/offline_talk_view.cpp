@@ -205,8 +205,7 @@ void OfflineTalkView::offer_topics() {
         return end_line(QStringLiteral("她想了想，还是把话咽了回去：「今天先这样吧。」"),
                         QStringLiteral("那明天见"));
 
-    type_line(qs(greeting_for(g.chat_for(cid), g.affinity_of(cid))),
-              QStringLiteral("点击选项接话"));
+    type_line(qs(g.talk_greeting(cid)), QStringLiteral("点击选项接话"));
     for (int i : draw_topics(static_cast<int>(topics.size()), g.rng())) {
         const std::string q = get_str(topics[static_cast<size_t>(i)], "q");
         Button* b = add_choice(qs(talk_quote(q)));
@@ -275,8 +274,8 @@ void OfflineTalkView::pick_followup(const QString& tone) {
     if (!get_str(f, "after").empty()) text += QStringLiteral("\n\n") + qs(get_str(f, "after"));
     type_line(text, QStringLiteral("好感 +%1 ｜ 现在 %2").arg(gain).arg(g.affinity_of(cid)));
     leave_->hide();
-    const std::string flutter = get_str(get_obj(g.tables().romance, cid), "flutter");
-    if (g.affinity_of(cid) >= 60 && !flutter.empty()) {
+    const std::string flutter = g.flutter_line(cid);
+    if (!flutter.empty()) {
         Label* l = Style::get().label(QStringLiteral("（%1）").arg(qs(flutter)),
                                       Style::TYPE_CAPTION, MUTED_ROSE, true);
         l->set_wrap(Label::Wrap::Anywhere);

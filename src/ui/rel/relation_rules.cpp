@@ -44,13 +44,6 @@ std::string talk_quote(const std::string& text) {
     return "「" + t + "」";
 }
 
-std::string greeting_for(const Record& chat, int aff) {
-    if (aff >= 80 && !get_str(chat, "greeting_80").empty()) return get_str(chat, "greeting_80");
-    if (aff >= 60 && !get_str(chat, "greeting_60").empty()) return get_str(chat, "greeting_60");
-    if (!get_str(chat, "greeting").empty()) return get_str(chat, "greeting");
-    return "……";
-}
-
 std::string clip_text(const std::string& text, int max_cp) {
     if (static_cast<int>(cp_length(text)) <= max_cp) return text;
     return cp_slice(text, 0, static_cast<size_t>(max_cp)) + "…";

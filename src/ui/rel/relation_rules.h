@@ -17,8 +17,6 @@ class Rng;
 
 // Blanks trimmed; wrapped in 「」 unless it already opens with 「, “, （ or (.
 std::string talk_quote(const std::string& text);
-// Her greeting by affinity: greeting_80, greeting_60, greeting, else "……".
-std::string greeting_for(const Record& chat_script, int aff);
 // "…" after the first max code points of a longer text.
 std::string clip_text(const std::string& text, int max_cp);
 

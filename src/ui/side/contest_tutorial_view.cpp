@@ -38,8 +38,9 @@ void ContestTutorialView::build() {
     body->set_wrap(Label::Wrap::Anywhere);
     body->set_wrap_width(text_w);
     card_->add(body);
-    Label* tip = st.label(QStringLiteral("作品可以修改 2 次，完成后还能写入角色感悟来加分。"),
-                          Style::TYPE_BODY, Style::ROSE_DARK, true);
+    Label* tip = st.label(
+        QStringLiteral("作品可以修改 2 次，完成后还能写入角色感悟来加分，总分以 100 为限。"),
+        Style::TYPE_BODY, Style::ROSE_DARK, true);
     tip->set_wrap(Label::Wrap::Anywhere);
     tip->set_wrap_width(text_w);
     card_->add(tip);

@@ -38,10 +38,13 @@ ContestFooter contest_footer(const ContestFooterInput& in) {
             f.insight_line = QStringLiteral("今日感悟：%1").arg(in.next_insight);
             f.insight_named = true;
         }
+        const QString gain = in.insight_points > 0 ? QStringLiteral("+%1 分").arg(in.insight_points)
+                                                   : QStringLiteral("总分已满，不再加分");
         if (!in.next_bonus.isEmpty())
-            f.bonus_caption = QStringLiteral("满好感感悟 · %1（+2 分）").arg(in.next_bonus);
+            f.bonus_caption = QStringLiteral("满好感感悟 · %1（%2）").arg(in.next_bonus, gain);
         if (in.can_revise) {
-            f.revise_caption = QStringLiteral("写 入 今 日 感 悟（体力 -%1）").arg(in.cost);
+            f.revise_caption =
+                QStringLiteral("写 入 今 日 感 悟（体力 -%1 · %2）").arg(in.cost).arg(gain);
             f.revise_enabled = in.stamina >= in.cost;
         }
         return f;
@@ -358,6 +361,7 @@ void ContestWorkView::rebuild_choices() {
     in.next_insight = name_of(insights);
     in.next_bonus = name_of(bonus);
     in.can_revise = g.contest_can_revise_today();
+    in.insight_points = g.contest_next_insight_points();
     in.cost = g.contest_work_cost();
     in.stamina = g.state().stamina;
     in.theme_chosen = !theme_.empty();
@@ -447,12 +451,14 @@ void ContestWorkView::finish_or_revise() {
 void ContestWorkView::add_bonus() {
     Game& g = ctx_.game;
     const std::vector<std::string> bonus = g.available_bonus_insights();
+    const int points = g.contest_next_insight_points();
     if (bonus.empty() || !g.add_contest_bonus_insight(bonus.front())) {
         ctx_.play("bad");
         return;
     }
     ctx_.play("good");
-    set_status(QStringLiteral("满好感感悟 +2：「%1」")
+    set_status(QStringLiteral("满好感感悟 +%1：「%2」")
+                   .arg(points)
                    .arg(qs(get_str(g.character(bonus.front()), "name", bonus.front()))));
     rebuild_choices();
     rebuild_preview();

@@ -25,6 +25,7 @@ struct ContestFooterInput {
     QString next_insight;  // name of the first available insight, "" when none
     QString next_bonus;    // name of the first available bonus insight, "" when none
     bool can_revise = false;
+    int insight_points = 2;  // what one more insight adds to the total now
     int cost = 20;
     int stamina = 100;
     bool theme_chosen = false;
