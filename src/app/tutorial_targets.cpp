@@ -128,9 +128,9 @@ std::optional<Target> workbench(const Game& game, WorkScreen* w, const QString& 
     }
     if (!(m.tone && m.logo && m.title)) return std::nullopt;
     if (Button* b = find_button(w, contract::DELIVER))
-        return make(b, own ? "step4_deliver" : "step1_deliver", tag,
-                    own ? "完成角色委托" : "把作品交给甲方",
-                    QStringLiteral("主色、logo、版面都调对了，再点「交付给甲方」。"));
+        return with_brief(make(b, own ? "step4_deliver" : "step1_deliver", tag,
+                               own ? "完成角色委托" : "把作品交给甲方",
+                               QStringLiteral("主色、logo、版面都调对了，再点「交付给甲方」。")));
     return std::nullopt;
 }
 
@@ -172,9 +172,13 @@ std::optional<Target> cards(const Game& game, const Views& v, int step) {
             return make(b, "exclusive_after", QStringLiteral("她的后来"), "收好这段后续",
                         QStringLiteral("点「收好」，继续今天的流程。"));
     if (View* beat = find_view(v.router, QStringLiteral("story_beat_view")))
-        if (Button* b = find_story_choice(beat))
-            return make(b, "story_beat", QStringLiteral("主线剧情"), "先看完这段剧情",
-                        QStringLiteral("点「继续」，看完后再做新手委托。"));
+        if (Button* b = find_story_choice(beat)) {
+            // The story it asks her to read is lit with its button, none of it shaded.
+            Target t = make(b, "story_beat", QStringLiteral("主线剧情"), "先看完这段剧情",
+                            QStringLiteral("点「继续」，看完后再做新手委托。"));
+            t.lit.emplace_back(panel_of(b));
+            return t;
+        }
     if (View* moment = find_view(v.router, QStringLiteral("moment_view")))
         if (Button* b = find_button(moment, contract::LIKE))
             return make(b, "moment_like", QStringLiteral("刚刚 · 朋友圈"), "先点个赞",
@@ -201,11 +205,17 @@ std::optional<Target> going_out(const Views& v, const QString& tag, bool last) {
     if (is(v.current, "result_screen"))
         if (Button* b = find_button(v.current, contract::RESULT_HOME)) {
             auto* result = qobject_cast<ResultScreen*>(v.current);
+            // The verdict is what the step shows: her scores and the review stay in sight.
+            auto holder_of = [&](const QString& text) -> QGraphicsWidget* {
+                Label* l = find_label_starting(v.current, text);
+                return l ? l->parentWidget() : nullptr;
+            };
             return keeping(make(b, last ? "step5_result" : "step2_result", tag, "先回房间",
                                 last ? QStringLiteral("点「收工回房间」，然后出门去商业区。")
                                      : QStringLiteral("点「收工回房间」，然后出门去找柚子。")),
                            find_label_starting(v.current, contract::RESULT_TITLE),
-                           result ? result->balance_line() : nullptr);
+                           result ? result->balance_line() : nullptr,
+                           holder_of(contract::RESULT_SCORE), holder_of(contract::RESULT_REVIEW));
         }
     if (is(v.current, "room_screen"))
         if (QGraphicsWidget* t = find_label_target(v.current, contract::DOOR))

@@ -36,6 +36,8 @@ inline const QString TOPIC_MARK = QStringLiteral("「");
 // heading, the brief's focus line (its panel), the client's words and a
 // stamina figure ("体力 86/100").
 inline const QString RESULT_TITLE = QStringLiteral("交 付 完 成");
+inline const QString RESULT_SCORE = QStringLiteral("专业度");
+inline const QString RESULT_REVIEW = QStringLiteral("点评明细");
 inline const QString ORDER_HEADING = QStringLiteral("接 单");
 inline const QString BRIEF_FOCUS = QStringLiteral("甲方最在意");
 inline const QString QUOTES = QStringLiteral("甲方原话");

@@ -4,6 +4,7 @@
 // first (the --audit mode does; a script settles), so nothing is mid-flight.
 #include "dev/layout_audit.h"
 
+#include <QCursor>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QRegularExpression>
@@ -402,6 +403,60 @@ struct Audit {
         });
     }
 
+    // ---- backdrops, button captions, other targets ----
+
+    // A backdrop (a layer marked "backdrop") paints the whole canvas, at its
+    // zoom and about its origin: else what lies behind it shows at the edges.
+    void backdrops(const View* v) {
+        own_items(const_cast<View*>(v), [&](QGraphicsItem* it) {
+            QGraphicsObject* o = it->toGraphicsObject();
+            if (!o || !seen(o) || !o->property("backdrop").toBool()) return;
+            const QRectF painted = clipped(o, o->mapRectToScene(o->boundingRect()));
+            if (inside(painted, canvas)) return;
+            const QRectF shown = painted.intersected(canvas);
+            add(v, "uncovered_backdrop", QString(), painted,
+                QStringLiteral("covers %1x%2 of the canvas's %3x%4")
+                    .arg(shown.width(), 0, 'f', 0)
+                    .arg(shown.height(), 0, 'f', 0)
+                    .arg(canvas.width(), 0, 'f', 0)
+                    .arg(canvas.height(), 0, 'f', 0));
+        });
+    }
+
+    // A button's caption drawn wider than the button itself.
+    void button_captions(const View* v) {
+        own_items(const_cast<View*>(v), [&](QGraphicsItem* it) {
+            auto* b = dynamic_cast<Button*>(it);
+            if (!b || !seen(b) || b->text().isEmpty()) return;
+            const qreal need = QFontMetricsF(b->text_font()).horizontalAdvance(b->text());
+            if (need <= b->size().width() + SLACK) return;
+            add(v, "wide_caption", b->text(), scene_rect(b),
+                QStringLiteral("caption %1 wide, button %2")
+                    .arg(need, 0, 'f', 0)
+                    .arg(b->size().width(), 0, 'f', 0));
+        });
+    }
+
+    // Phone arrangement: what takes presses with the pointing hand (a slider,
+    // a portrait to press) is a target too, though no click finds it by name.
+    void other_targets(const View* v) {
+        if (!setup.phone) return;
+        own_items(const_cast<View*>(v), [&](QGraphicsItem* it) {
+            QGraphicsObject* o = it->toGraphicsObject();
+            if (!o || !seen(o) || is_pressable(o) || !dynamic_cast<Widget*>(o)) return;
+            if (!takes_presses(o) || !o->hasCursor() ||
+                o->cursor().shape() != Qt::PointingHandCursor || spans(o, canvas))
+                return;
+            const QRectF whole = scene_rect(o);
+            if (clipped(o, whole).isEmpty()) return;
+            const qreal side = std::min(whole.width(), whole.height()) * setup.px_scale;
+            if (side >= MIN_TARGET_PX) return;
+            const Label* l = first_label_under(o);
+            add(v, "small_target", l ? l->text() : o->toolTip(), whole,
+                QStringLiteral("short side %1 px").arg(side, 0, 'f', 0));
+        });
+    }
+
     void run() {
         // Every view down to the topmost modal layer (a card, a dim) or to one
         // that paints the whole canvas: what lies under them is out of play.
@@ -416,6 +471,9 @@ struct Audit {
                 if (dynamic_cast<Backdrop*>(it) && !dim) dim = order;
             });
             pressables(v);
+            backdrops(v);
+            button_captions(v);
+            other_targets(v);
             // What the view laid under its own dim is out of play too.
             const std::vector<Text> ts = texts_of(v, dim);
             if (setup.phone)

@@ -156,7 +156,7 @@ class ScrollCue : public QGraphicsItem {
         const QRectF r = boundingRect();
         if (r.isEmpty() || (!area_->scroll_cue() && !area_->top_fade())) return;
         const qreal fade = std::min<qreal>(ScrollArea::FADE, r.height() / 3);
-        // Over a picture there is no colour to fade into: only the ▼ shows, on a plate.
+        // Over a picture there is no colour to fade into: only the arrows show, on plates.
         const QColor solid = area_->cue_color();
         QColor clear = solid;
         clear.setAlpha(0);
@@ -165,31 +165,38 @@ class ScrollCue : public QGraphicsItem {
             g.setColorAt(0, solid), g.setColorAt(1, clear);
             p->fillRect(QRectF(0, 0, r.width(), fade), g);
         }
-        if (!area_->scroll_cue()) return;
-        if (solid.isValid()) {
+        if (area_->scroll_cue() && solid.isValid()) {
             QLinearGradient g(0, r.bottom() - fade, 0, r.bottom());
             g.setColorAt(0, clear), g.setColorAt(0.7, solid), g.setColorAt(1, solid);
             p->fillRect(QRectF(0, r.bottom() - fade, r.width(), fade), g);
         }
-        // The ▼, drawn as a path so no font has to hold the glyph.
-        const qreal w = ScrollArea::ARROW_W, h = w * 0.6;
-        const QPointF c(r.center().x(), r.bottom() - h / 2 - 3 - (solid.isValid() ? 0 : 8));
-        p->setRenderHint(QPainter::Antialiasing);
-        if (!solid.isValid()) {
-            p->setPen(Qt::NoPen);
-            p->setBrush(QColor(0xFF, 0xFD, 0xF8, 235));
-            p->drawEllipse(c + QPointF(0, -1), w * 0.95, w * 0.95);
-        }
-        QPainterPath tri;
-        tri.moveTo(c + QPointF(-w / 2, -h / 2));
-        tri.lineTo(c + QPointF(w / 2, -h / 2));
-        tri.lineTo(c + QPointF(0, h / 2));
-        tri.closeSubpath();
-        p->fillPath(tri, QColor(0x8A, 0x6F, 0x66));
+        // A ▼ for what lies below, a ▲ for what lies above: a fade alone is
+        // too faint to say the text goes on.
+        const qreal inset = solid.isValid() ? 0 : 8;
+        const qreal h = ScrollArea::ARROW_W * 0.6;
+        if (area_->top_fade()) arrow(p, QPointF(r.center().x(), r.top() + h / 2 + 3 + inset), true);
+        if (area_->scroll_cue())
+            arrow(p, QPointF(r.center().x(), r.bottom() - h / 2 - 3 - inset), false);
     }
     void resized() { prepareGeometryChange(); }
 
   private:
+    // Drawn as a path so no font has to hold the glyph; on a plate over a picture.
+    void arrow(QPainter* p, QPointF c, bool up) const {
+        const qreal w = ScrollArea::ARROW_W, h = w * 0.6, tip = up ? -h / 2 : h / 2;
+        p->setRenderHint(QPainter::Antialiasing);
+        if (!area_->cue_color().isValid()) {
+            p->setPen(Qt::NoPen);
+            p->setBrush(QColor(0xFF, 0xFD, 0xF8, 235));
+            p->drawEllipse(c + QPointF(0, up ? 1 : -1), w * 0.95, w * 0.95);
+        }
+        QPainterPath tri;
+        tri.moveTo(c + QPointF(-w / 2, -tip));
+        tri.lineTo(c + QPointF(w / 2, -tip));
+        tri.lineTo(c + QPointF(0, tip));
+        tri.closeSubpath();
+        p->fillPath(tri, QColor(0x8A, 0x6F, 0x66));
+    }
     ScrollArea* area_;
 };
 

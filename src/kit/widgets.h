@@ -255,7 +255,8 @@ qreal touch_min_side();
 // item, repainted only when the scroll or the size changes.
 class ScrollArea : public Widget {
     Q_OBJECT
-    // True while the ▼ shows: the content goes on below the visible part.
+    // True while the ▼ shows: the content goes on below the visible part (a ▲
+    // and the top fade show while it is scrolled down from the top).
     Q_PROPERTY(bool scroll_cue READ scroll_cue NOTIFY scroll_cue_changed)
   public:
     // The fade's depth and the ▼'s width, in canvas units; how far a press

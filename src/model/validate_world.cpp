@@ -584,6 +584,12 @@ void story_beats(ContentCheck& c) {
         c.texts(where, beat, {"title", "body"});
         for (const char* k : {"title", "body"}) c.placeholders(where, get_str(beat, k), {"left"});
         if (digits) c.countdown(where, beat, kDeadlineDay - std::stoi(day));
+        // A beat pays nothing, so it must not tell of money coming in.
+        for (const char* w : {"到账", "尾款", "打款", "转账"})
+            for (const char* k : {"title", "body"})
+                if (get_str(beat, k).find(w) != std::string::npos)
+                    c.fail(where + "." + k,
+                           std::string("tells of money (\"") + w + "\") that no rule pays");
     }
 }
 

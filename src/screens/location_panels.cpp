@@ -5,6 +5,8 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
+#include <algorithm>
+#include <cmath>
 
 #include "kit/captions.h"
 #include "kit/modal_card.h"
@@ -86,11 +88,18 @@ Label* wrapped(const QString& text, int size, const QColor& color, bool bold = f
     return l;
 }
 
-Button* buy_button(const QString& text) {
+// As wide as the widest caption it may come to show (later), so a caption
+// changed after a purchase still fits the larger text of the phone.
+Button* buy_button(const QString& text, const QString& later = {}) {
     Style& st = Style::get();
     Button* b = st.button(text, false, Style::TYPE_BODY);
+    const QFontMetricsF fm(b->text_font());
+    const QMarginsF m = b->box(Button::Normal).margins;
+    qreal w = BUY_W;
+    for (const QString& t : {text, later})
+        w = std::max(w, std::ceil(fm.horizontalAdvance(t) + m.left() + m.right()));
     b->setMinimumHeight(BUY_H);
-    b->setPreferredSize(BUY_W, BUY_H);
+    b->setPreferredSize(w, BUY_H);
     b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     st.juice_button(b);
     return b;
@@ -242,7 +251,8 @@ Widget* LocationPanels::build_store() {
         desc->set_text(elided(qs(get_str(item, "desc")), desc->text_font(), DESC_W));
         c.box->add(desc);
         const int price = Game::convenience_price(item);
-        Button* buy = buy_button(bought ? QStringLiteral("今天买过") : captions::BUY);
+        Button* buy = buy_button(bought ? QStringLiteral("今天买过") : captions::BUY,
+                                 QStringLiteral("今天买过"));
         buy->set_disabled(bought || g.state().money < price);
         price_row(c.box, price, buy);
         connect(buy, &Button::clicked, this, [this, item] { buy_store(item); });

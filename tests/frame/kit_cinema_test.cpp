@@ -11,6 +11,7 @@
 #include <QVariantAnimation>
 
 #include "kit/clock.h"
+#include "kit/game_window.h"
 #include "kit/style.h"
 #include "kit_util.h"
 #include "screens/world_kit.h"
@@ -211,6 +212,46 @@ TEST(KitCinema, CoverFromFileDrawsAsPictureAndVignette) {
         cover->set_file(file, [](QSize s) { return CinemaFx::vignette_shading(s, 0.3); });
         EXPECT_TRUE(cover->has_picture());
         EXPECT_EQ(frame(joined, window), frame(apart, window)) << window.width();
+    }
+    QFile::remove(file);
+}
+
+// The story backdrop with its slow push in covers the whole window at every
+// window size, its zoom about the middle: nothing of the room beneath shows.
+TEST(KitCinema, PushedInBackdropCoversEveryWindowSize) {
+    QImage red(160, 90, QImage::Format_RGB32);
+    red.fill(qRgb(220, 30, 30));
+    const QString file = QDir::temp().filePath(QStringLiteral("pushed_in_backdrop_test.png"));
+    ASSERT_TRUE(red.save(file));
+    for (QSize window :
+         {QSize(1280, 720), QSize(1920, 1080), QSize(2560, 1440), QSize(1170, 540)}) {
+        SCOPED_TRACE(window.width());
+        GameWindow w;
+        w.resize(window);
+        w.fit_to(window);
+        auto* room = new QGraphicsRectItem(QRectF(QPointF(), w.canvas()), w.root());
+        room->setBrush(QColor(20, 40, 220));
+        auto* view = new Widget(w.root());
+        view->resize(w.canvas());
+        QGraphicsObject* cover = CinemaFx::backdrop(view, file, 0.0, true);
+        CinemaFx::slow_zoom(cover);
+        EXPECT_EQ(cover->transformOriginPoint(),
+                  QPointF(w.canvas().width() / 2, w.canvas().height() / 2));
+        for (qreal zoom : {1.0, 1.02, 1.05}) {
+            cover->setScale(zoom);
+            const QImage frame = w.render_frame(window);
+            const int r = window.width() - 1, b = window.height() - 1;
+            for (QPoint p : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b),
+                             QPoint(r, b / 2), QPoint(r / 2, b), QPoint(r / 2, b / 2)}) {
+                const QColor c = frame.pixelColor(p);
+                EXPECT_GT(c.red(), 150) << zoom << " at " << p.x() << "," << p.y();
+                EXPECT_LT(c.blue(), 90) << zoom << " at " << p.x() << "," << p.y();
+            }
+        }
+        // It follows its view when the canvas changes, still about the middle.
+        view->resize(1600, 900);
+        EXPECT_EQ(cover->boundingRect(), QRectF(0, 0, 1600, 900));
+        EXPECT_EQ(cover->transformOriginPoint(), QPointF(800, 450));
     }
     QFile::remove(file);
 }

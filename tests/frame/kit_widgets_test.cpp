@@ -521,3 +521,41 @@ TEST(KitScrollArea, CueFollowsTheTextAndFadesIntoItsPanel) {
     auto* bare = new ScrollArea(st.root);
     EXPECT_FALSE(bare->cue_color().isValid());
 }
+
+// The arrows drawn: ▼ while more lies below, ▲ while more lies above, on a
+// panel's fade and over a picture alike.
+TEST(KitScrollArea, ArrowsPointToWhatIsCutOff) {
+    const QColor arrow(0x8A, 0x6F, 0x66);
+    auto has_arrow = [&](const QImage& img, qreal y0, qreal y1) {
+        for (int y = int(y0); y < int(y1); ++y)
+            for (int x = 140; x < 160; ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (std::abs(c.red() - arrow.red()) + std::abs(c.green() - arrow.green()) +
+                        std::abs(c.blue() - arrow.blue()) <
+                    12)
+                    return true;
+            }
+        return false;
+    };
+    struct Case {
+        qreal scroll;
+        bool up, down;
+    };
+    for (bool on_panel : {true, false})
+        for (const Case c : {Case{0, false, true}, Case{150, true, true}, Case{300, true, false}}) {
+            SCOPED_TRACE(testing::Message() << on_panel << " " << c.scroll);
+            Stage st;
+            auto* area = new ScrollArea(st.root);
+            area->setGeometry(0, 0, 300, 200);
+            area->set_content(fixed_spacer(0, 500));
+            if (on_panel) area->set_cue_color(Style::MINT);
+            area->set_scroll_y(c.scroll);
+            QImage img(300, 200, QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            st.scene.render(&p, QRectF(0, 0, 300, 200), QRectF(0, 0, 300, 200));
+            p.end();
+            EXPECT_EQ(has_arrow(img, 0, 40), c.up);
+            EXPECT_EQ(has_arrow(img, 160, 200), c.down);
+        }
+}

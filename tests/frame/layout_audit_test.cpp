@@ -3,6 +3,7 @@
 // a dim over the view beneath, a button scrolled out of its area) are not.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <functional>
 
 #include "dev/layout_audit.h"
@@ -10,6 +11,8 @@
 #include "kit/style.h"
 #include "kit/view.h"
 #include "kit_util.h"
+#include "ui/common/cinema_fx.h"
+#include "ui/common/value_slider.h"
 
 using namespace dl;
 
@@ -64,6 +67,33 @@ ScrollArea* scroll_with(QGraphicsItem* parent, QRectF r, qreal content_h,
     area->set_content(content);
     content->resize(r.width(), content_h);
     return area;
+}
+
+// A button given less than its caption asks for, as a layout may.
+Button* tight_button(QGraphicsItem* parent, const QString& s, qreal w) {
+    Button* b = button(parent, s, {100, 100, 200, 54});
+    b->setMinimumSize(1, 1);
+    b->resize(w, 54);
+    return b;
+}
+
+qreal caption_width(const QString& s) {
+    return QFontMetricsF(px(22)).horizontalAdvance(s);
+}
+
+// A layer marked as a backdrop, as the story scenes lay under their cards.
+Widget* backdrop_layer(QGraphicsItem* parent, QSizeF s) {
+    auto* w = new Widget(parent);
+    w->setProperty("backdrop", true);
+    w->setGeometry(QRectF(QPointF(), s));
+    return w;
+}
+
+ValueSlider* slider(QGraphicsItem* parent, qreal h) {
+    auto* s = new ValueSlider(parent);
+    s->setMaximumHeight(1000);
+    s->setGeometry(100, 100, 240, h);
+    return s;
 }
 
 BoxStyle solid() {
@@ -332,6 +362,45 @@ const std::vector<Case>& cases() {
          },
          true,
          {}},
+        // ---- backdrops, button captions, other targets ----
+        {"a backdrop left at an older, smaller canvas",
+         [](View* v, View*) {
+             backdrop_layer(v, {1280, 720});
+         },
+         false,
+         {"uncovered_backdrop"},
+         "1280x720"},
+        {"a backdrop drawn back from the edges by its zoom",
+         [](View* v, View*) {
+             Widget* b = backdrop_layer(v, {1440, 810});
+             b->setTransformOriginPoint(720, 405);
+             b->setScale(0.95);
+         },
+         false,
+         {"uncovered_backdrop"}},
+        {"a story backdrop pushed in about its middle",
+         [](View* v, View*) {
+             v->resize(1440, 810);
+             CinemaFx::backdrop(v, "assets/none.png", 0.0, true)->setScale(1.05);
+         },
+         false,
+         {}},
+        {"a caption wider than its button",
+         [](View* v, View*) { tight_button(v, "今天买过", caption_width("今天买过") - 12); },
+         true,
+         {"wide_caption"},
+         "caption"},
+        {"a caption that just fits its button",
+         [](View* v, View*) { tight_button(v, "今天买过", caption_width("今天买过") + 1); },
+         true,
+         {}},
+        {"a slider under a fingertip on a phone",
+         [](View* v, View*) { slider(v, 36); },
+         true,
+         {"small_target"},
+         "36 px"},
+        {"a finger-sized slider on a phone", [](View* v, View*) { slider(v, 66); }, true, {}},
+        {"the thin slider at a desk", [](View* v, View*) { slider(v, 36); }, false, {}},
     };
     return all;
 }

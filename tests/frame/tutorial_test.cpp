@@ -2,6 +2,8 @@
 // small trees of stand-in views, and how the layer answers its buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QRegularExpression>
 #include <functional>
 
@@ -341,6 +343,39 @@ TEST_F(TutorialRules, TheStepNamesWhatTheCardKeepsClear) {
     EXPECT_TRUE(keeps(5).empty());
 }
 
+// The story beat asks her to read it: its card is lit with its button.
+TEST_F(TutorialRules, TheStoryBeatLightsItsStory) {
+    Stand* room = screen("room_screen");
+    auto* beat = new Stand("story_beat_view", room);
+    auto* card = new Panel(BoxStyle{}, beat);
+    add_label(card, "搬家的第一天");
+    Button* go = add_button(card, "继 续");
+    auto t = at(1);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->node, go);
+    ASSERT_EQ(t->lit.size(), 1u);
+    EXPECT_EQ(t->lit[0], card);
+}
+
+// The result step keeps her verdict in sight: the scores and the review.
+TEST_F(TutorialRules, TheResultStepKeepsTheScoresAndTheReview) {
+    Stand* result = screen("result_screen");
+    add_label(result, "交 付 完 成");
+    auto* scores = new Widget(result);
+    add_label(scores, "专业度");
+    auto* review = new Widget(result);
+    add_label(review, "点评明细");
+    add_button(result, "收工回房间");
+    for (int step : {2, 5}) {
+        auto t = at(step);
+        ASSERT_TRUE(t);
+        std::vector<QGraphicsWidget*> kept;
+        for (const QPointer<QGraphicsWidget>& w : t->keep) kept.push_back(w.data());
+        EXPECT_NE(std::find(kept.begin(), kept.end(), scores), kept.end()) << step;
+        EXPECT_NE(std::find(kept.begin(), kept.end(), review), kept.end()) << step;
+    }
+}
+
 // At full stamina the store refuses without a word: the coach points at the gift shop.
 TEST_F(TutorialRules, TheLastStepPassesOverARefusingBuy) {
     Stand* place = screen("location_screen");
@@ -366,12 +401,13 @@ class Host : public TutorialHost {
     std::optional<TutorialTarget> tutorial_target() const override {
         if (!target) return std::nullopt;
         return TutorialTarget{
-            target, QStringLiteral("k"), tag, QStringLiteral("标题"), QStringLiteral("正文"), keep};
+            target, QStringLiteral("k"), tag, QStringLiteral("标题"), QStringLiteral("正文"), keep,
+            lit};
     }
     View* current = nullptr;
     QPointer<QGraphicsWidget> target;
     QString tag = QStringLiteral("tag");
-    std::vector<QPointer<QGraphicsWidget>> keep;
+    std::vector<QPointer<QGraphicsWidget>> keep, lit;
 };
 
 class TutorialLayer : public ::testing::Test {
@@ -626,3 +662,60 @@ TEST(TutorialCard, FitsTheScreenInBothArrangements) {
 }
 
 }  // namespace
+
+// The coach leaves with its target: closed, or hidden, the card and the
+// spotlight go at once (after the events of the press that did it), not at
+// the next poll and never onto the empty spot.
+TEST_F(TutorialLayer, TheCoachLeavesWithItsTarget) {
+    tg_.game.edit().tutorial_step = 5;
+    for (bool close : {true, false}) {
+        SCOPED_TRACE(close);
+        auto* card = new Widget(room_);
+        card->setGeometry(0, 0, 1440, 810);
+        Button* keep = add_button(card, "收 好");
+        keep->setGeometry(600, 500, 200, 60);
+        host_.target = keep;
+        layer_->start_for_room();
+        ASSERT_EQ(layer_->status().key, "k");
+        host_.target = nullptr;  // the rules find nothing once it is gone
+        if (close)
+            card->deleteLater();
+        else
+            card->hide();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        const TutorialManager::Status st = layer_->status();
+        EXPECT_TRUE(st.key.isEmpty());
+        EXPECT_TRUE(st.hole.isEmpty());
+        EXPECT_EQ(st.target, nullptr);
+    }
+}
+
+// What the step asks her to read is lit with the target, and the hint card,
+// narrower when it must be, keeps off it; with no room beside it, the target
+// alone is lit and the card still keeps off the reading.
+TEST_F(TutorialLayer, WhatIsToBeReadIsLitAndKeptClear) {
+    tg_.game.edit().tutorial_step = 1;
+    struct Case {
+        QRectF card;
+        bool lit_whole;
+    };
+    for (const Case c : {Case{{470, 100, 820, 600}, true}, Case{{150, 176, 1140, 480}, false}}) {
+        SCOPED_TRACE(c.card.width());
+        auto* card = new Widget(room_);
+        card->setGeometry(c.card);
+        Button* go = add_button(card, "继 续");
+        go->setGeometry(c.card.width() / 2 - 100, c.card.height() - 90, 200, 60);
+        host_.target = go;
+        host_.lit = {card};
+        layer_->start_for_room();
+        const TutorialManager::Status st = layer_->status();
+        const QRectF whole = card->mapRectToItem(layer_, card->rect());
+        EXPECT_EQ(st.hole.contains(whole), c.lit_whole)
+            << st.hint.x() << "," << st.hint.y() << " " << st.hint.width() << "x"
+            << st.hint.height();
+        EXPECT_TRUE(st.hole.contains(go->mapRectToItem(layer_, go->rect())));
+        EXPECT_FALSE(st.hint.intersects(whole));
+        delete card;
+    }
+}

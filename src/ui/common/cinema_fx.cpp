@@ -58,24 +58,59 @@ class Fill : public Layer {
     QColor color_;
 };
 
+// The picture covering its layer, scaled once to the device pixels it fills
+// at rest: a push in (the item's scale, about its middle) stretches that one
+// copy, so it covers the canvas at every window size and every step.
 class Cover : public Layer {
   public:
     Cover(QGraphicsItem* parent, const QPixmap& pm) : Layer(parent), pm_(pm) {
-        // A full-screen smooth scale is too dear to redo every frame.
-        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        setProperty("backdrop", true);
+        centre();
     }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
-        if (pm_.isNull()) return;
-        const QSizeF s = QSizeF(pm_.size()).scaled(size_, Qt::KeepAspectRatioByExpanding);
-        const QRectF target((size_.width() - s.width()) / 2, (size_.height() - s.height()) / 2,
-                            s.width(), s.height());
+        if (pm_.isNull() || size_.isEmpty()) return;
+        const QTransform t = p->worldTransform();
+        const qreal zoom = scale() > 0 ? scale() : 1.0;
+        const QRectF dev = t.mapRect(boundingRect());
+        const QSize want(int(std::ceil(dev.width() / zoom)), int(std::ceil(dev.height() / zoom)));
+        if (want.isEmpty()) return;
+        // A device pixel of rounding as the zoom moves is no new size.
+        if (std::abs(shown_.width() - want.width()) > 1 ||
+            std::abs(shown_.height() - want.height()) > 1)
+            shown_ = scaled(want);
+        if (zoom == 1.0 && t.type() <= QTransform::TxScale && shown_.size() == want) {
+            p->save();
+            p->setWorldTransform(QTransform());
+            p->drawPixmap(QPointF(std::floor(dev.left()), std::floor(dev.top())), shown_);
+            p->restore();
+            return;
+        }
         p->setRenderHint(QPainter::SmoothPixmapTransform);
-        p->setClipRect(boundingRect());
-        p->drawPixmap(target, pm_, QRectF(pm_.rect()));
+        p->drawPixmap(boundingRect(), shown_, QRectF(shown_.rect()));
+    }
+
+  protected:
+    void resized() override {
+        centre();
+        shown_ = QPixmap();
     }
 
   private:
+    void centre() { setTransformOriginPoint(size_.width() / 2, size_.height() / 2); }
+    // The picture's middle, cut to cover a device rectangle of size s.
+    QPixmap scaled(QSize s) const {
+        QPixmap out(s);
+        out.fill(Qt::transparent);
+        QPainter q(&out);
+        q.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSizeF fit = QSizeF(pm_.size()).scaled(QSizeF(s), Qt::KeepAspectRatioByExpanding);
+        q.drawPixmap(QRectF((s.width() - fit.width()) / 2, (s.height() - fit.height()) / 2,
+                            fit.width(), fit.height()),
+                     pm_, QRectF(pm_.rect()));
+        return out;
+    }
     QPixmap pm_;
+    QPixmap shown_;
 };
 
 class Bar : public Layer {
@@ -290,7 +325,7 @@ VignetteSample vignette_at(double u, double v, double strength) {
     return {std::min(1.0, r) * a, std::min(1.0, gg) * a, std::min(1.0, b) * a, a};
 }
 
-QGraphicsObject* backdrop(QGraphicsItem* parent, const QString& path, double dim, bool zoom) {
+QGraphicsObject* backdrop(QGraphicsItem* parent, const QString& path, double dim, bool) {
     if (!parent) return nullptr;
     const QList<QGraphicsItem*> before = parent->childItems();
     // Read past the pixmap cache: the cover keeps the one copy it needs.
@@ -300,11 +335,6 @@ QGraphicsObject* backdrop(QGraphicsItem* parent, const QString& path, double dim
     auto* cover = new Cover(parent, pm);
     auto* veil = new Fill(parent, Style::with_alpha(Style::NIGHT, dim));
     put_first(parent, before, {cover, veil});
-    if (zoom) {
-        const QSizeF vis = canvas_size();
-        cover->setTransformOriginPoint(vis.width() / 2, vis.height() / 2);
-        cover->setScale(1.0);
-    }
     return cover;
 }
 
@@ -312,25 +342,23 @@ constexpr qreal ZOOM_TO = 1.05;
 
 void slow_zoom(QGraphicsObject* cover) {
     if (!cover) return;
-    // Drawn once at the window's resolution and stretched as it grows: a
-    // device cache would scale the whole picture again on every frame.
+    // The cover keeps its own copy at the window's resolution and stretches
+    // it; a whole-window repaint only when the picture has grown by a device
+    // pixel, a few times a second, not on every frame of the push in.
     const GameWindow* w = GameWindow::instance();
     const qreal px = w ? w->canvas_scale() * w->devicePixelRatioF() : 1.0;
-    const QSizeF s = cover->boundingRect().size() * px;
-    cover->setCacheMode(QGraphicsItem::ItemCoordinateCache,
-                        QSize(int(std::ceil(s.width())), int(std::ceil(s.height()))));
-    // A whole-window repaint only when the picture has grown by a device pixel,
-    // a few times a second, not on every frame of the push in.
-    const qreal step = 1.0 / std::max<qreal>(1.0, s.width());
+    const qreal step = 1.0 / std::max<qreal>(1.0, cover->boundingRect().width() * px);
     auto* zoom = new QVariantAnimation(cover);
     zoom->setStartValue(1.0);
     zoom->setEndValue(ZOOM_TO);
     zoom->setDuration(35000);
     zoom->setEasingCurve(QEasingCurve::OutSine);
-    QObject::connect(zoom, &QVariantAnimation::valueChanged, cover, [cover, step](const QVariant& v) {
-        const qreal k = v.toReal();
-        if (std::abs(k - cover->scale()) >= step || k >= ZOOM_TO) cover->setScale(k);
-    });
+    QObject::connect(zoom, &QVariantAnimation::valueChanged, cover,
+                     [cover, step](const QVariant& v) {
+                         const qreal k = v.toReal();
+                         if (std::abs(k - cover->scale()) >= step || k >= ZOOM_TO)
+                             cover->setScale(k);
+                     });
     zoom->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

@@ -13,9 +13,11 @@ class Label;
 
 namespace CinemaFx {
 
+// A picture covering the parent, under a veil of dim; it grows about its middle,
+// so slow_zoom may push it in (zoom is kept for the callers that say so).
 QGraphicsObject* backdrop(QGraphicsItem* parent, const QString& path, double dim = 0.42,
                           bool zoom = true);
-// The backdrop's slow push in, 100 % to 105 % over 35 s.
+// The backdrop's slow push in, 100 % to 105 % over 35 s, about its middle.
 void slow_zoom(QGraphicsObject* cover);
 QGraphicsObject* petals(QGraphicsItem* parent, int amount = 14);
 QGraphicsObject* bokeh(QGraphicsItem* parent, int amount = 16);

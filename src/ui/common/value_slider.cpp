@@ -18,9 +18,12 @@ constexpr qreal KNOB = 30, TRACK_H = 8, W = 240;
 ValueSlider::ValueSlider(QGraphicsItem* parent) : Widget(parent) {
     set_stop_pointer(true);
     setFlag(ItemIsFocusable);
-    setMinimumSize(W, KNOB + 6);
-    setPreferredSize(W, KNOB + 6);
-    setMaximumHeight(KNOB + 6);
+    // The track and knob stay drawn as they are; on a phone the band around
+    // them that takes the finger grows to a fingertip.
+    const qreal h = Style::get().touch(KNOB + 6);
+    setMinimumSize(W, h);
+    setPreferredSize(W, h);
+    setMaximumHeight(h);
     setCursor(QCursor(Qt::PointingHandCursor));
 }
 

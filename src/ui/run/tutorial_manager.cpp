@@ -1,5 +1,6 @@
 #include "ui/run/tutorial_manager.h"
 
+#include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QLineF>
 #include <QPainter>
@@ -174,6 +175,7 @@ SpotLayout spot_layout(const QRectF& target, QSizeF viewport, QSizeF card_size,
     for (const QRectF& c : near)
         if (clear_of(c, spot) && clear_of(c, kept)) {
             card = c;
+            s.clear = true;
             break;
         }
     // A target too large to leave room: keep clear of the rest at least.
@@ -223,6 +225,12 @@ TutorialManager::TutorialManager(const Ctx& ctx, TutorialHost& host, QGraphicsIt
     changed_ = ctx_.game.tutorial_changed.connect([this] { start_for_room(); });
     clock::every_frame(this, [this](double dt) {
         if (!coach_root_ || !coach_root_->isVisible()) return;
+        if (scene() && !watching_presses_) {
+            scene()->installEventFilter(this);
+            watching_presses_ = true;
+        }
+        // The coach leaves with its target at once, not at the next poll.
+        if (!key_.isEmpty() && !target_shown()) countdown_ = 0;
         countdown_ -= dt;
         if (countdown_ > 0) return;
         countdown_ = POLL_S;
@@ -299,7 +307,7 @@ void TutorialManager::build_once() {
     hint_title_ = st.label(QString(), Style::TYPE_LEAD, Style::INK, true);
     hint_body_ = st.label(QString(), Style::TYPE_SMALL, Style::INK_SOFT);
     hint_body_->set_wrap(Label::Wrap::Anywhere);
-    hint_body_->setMinimumWidth(520);
+    hint_body_->setMinimumWidth(HINT_BODY_W);
     hint_->add(hint_title_);
     hint_->add(hint_body_);
     connect(hint_skip_, &Button::clicked, this, [this] { on_skip(); });
@@ -400,7 +408,11 @@ void TutorialManager::update_coach(bool forced) {
         game.tutorial_enter_location("tea");
     std::optional<TutorialTarget> t = host_.tutorial_target();
     if (!t) {
-        if (!target_) {
+        // A rule that finds nothing for a moment keeps the spotlight on a
+        // target still shown; one gone (closed, hidden) takes its step along.
+        if (!target_shown()) {
+            give_back();
+            target_ = nullptr;
             key_.clear();
             // Not the last rule's words: they would name a widget that is not lit.
             hint_tag_->set_text(QStringLiteral("新手委托"));
@@ -422,6 +434,7 @@ void TutorialManager::update_coach(bool forced) {
     hint_title_->set_text(t->title);
     hint_body_->set_text(t->body);
     keep_ = t->keep;
+    lit_ = t->lit;
     spotlight(target_);
     if (changed) {
         hint_->setOpacity(0.0);
@@ -457,9 +470,13 @@ std::vector<QRectF> TutorialManager::keep_rects() const {
     return out;
 }
 
-// CARD_W, or wider when the body's least width and the margins need it.
-QSizeF TutorialManager::hint_size() const {
-    const qreal w = std::max(CARD_W, hint_->effectiveSizeHint(Qt::MinimumSize).width());
+// CARD_W, or wider when the body's least width and the margins need it; at
+// most w_max wide, the body wrapping into more lines.
+QSizeF TutorialManager::hint_size(qreal w_max) const {
+    const qreal margins = hint_->box().margins.left() + hint_->box().margins.right();
+    hint_body_->setMinimumWidth(std::min(HINT_BODY_W, w_max - margins));
+    const qreal w = std::min(std::max(CARD_W, hint_->effectiveSizeHint(Qt::MinimumSize).width()),
+                             std::max(w_max, hint_->effectiveSizeHint(Qt::MinimumSize).width()));
     return {w, fit_height(hint_, w)};
 }
 
@@ -477,6 +494,12 @@ void TutorialManager::size_skip() {
 // entrance or a scroll moves them between polls, or before a frame is drawn.
 void TutorialManager::follow(QGraphicsWidget* w) {
     unfollow();
+    // A target closed or hidden takes the step's card and spotlight with it.
+    follows_.push_back(connect(w, &QObject::destroyed, this, &TutorialManager::repoll_soon));
+    for (QGraphicsItem* it = w; it && it != parentItem(); it = it->parentItem())
+        if (QGraphicsObject* o = it->toGraphicsObject())
+            follows_.push_back(
+                connect(o, &QGraphicsObject::visibleChanged, this, &TutorialManager::repoll_soon));
     std::vector<QGraphicsWidget*> watched = {w};
     for (const QPointer<QGraphicsWidget>& k : keep_)
         if (k) watched.push_back(k);
@@ -514,9 +537,38 @@ void TutorialManager::spotlight(QGraphicsWidget* w, bool scroll) {
     for (Widget* d : dims_) d->show();
     hint_->show();
     if (scroll) reveal(w);
-    const QRectF r = w->mapRectToItem(this, w->rect());
-    const QSizeF card = hint_size();
-    const SpotLayout s = spot_layout(r, size(), card, keep_rects());
+    const QRectF own = w->mapRectToItem(this, w->rect());
+    QRectF r = own;
+    std::vector<QRectF> read;
+    for (const QPointer<QGraphicsWidget>& l : lit_)
+        if (l && l->isVisible()) read.push_back(l->mapRectToItem(this, l->rect()));
+    for (const QRectF& l : read) r = r.united(l);
+    // A narrower card (its text in more lines) where the usual one finds no
+    // clear place, as beside a lit card on the phone.
+    QSizeF card;
+    SpotLayout s;
+    auto place = [&](const QRectF& hole, const std::vector<QRectF>& keep) {
+        for (qreal w_max : {qreal(1e6), qreal(480), qreal(420), qreal(380)}) {
+            card = hint_size(w_max);
+            s = spot_layout(hole, size(), card, keep);
+            if (s.clear) return true;
+        }
+        return false;
+    };
+    std::vector<QRectF> keep = keep_rects();
+    if (!place(r, keep) && !read.empty()) {
+        // No room beside what is to be read: the target alone is lit and the
+        // card still keeps off the reading.
+        std::vector<QRectF> more = keep;
+        more.insert(more.end(), read.begin(), read.end());
+        if (!place(own, more)) {
+            card = hint_size();
+            s = spot_layout(own, size(), card, more);
+        }
+    } else if (!s.clear) {
+        card = hint_size();
+        s = spot_layout(r, size(), card, keep);
+    }
     dims_[0]->setGeometry(s.top);
     dims_[1]->setGeometry(s.bottom);
     dims_[2]->setGeometry(s.left);
@@ -569,6 +621,30 @@ void TutorialManager::hide_all() {
     unfollow();
     target_ = nullptr;
     hole_ = QRectF();
+}
+
+bool TutorialManager::target_shown() const {
+    return target_ && target_->scene() == scene() && target_->isVisible();
+}
+
+// A press or a key may answer the step (her answers appear, a card closes):
+// the next frame asks the rules again instead of waiting for the poll.
+bool TutorialManager::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == static_cast<QObject*>(scene()) &&
+        (e->type() == QEvent::GraphicsSceneMouseRelease || e->type() == QEvent::KeyRelease))
+        repoll_soon();
+    return Widget::eventFilter(watched, e);
+}
+
+// Once the press (or the closing) has been handled, not inside it.
+void TutorialManager::repoll_soon() {
+    countdown_ = 0;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (coach_root_ && coach_root_->isVisible()) update_coach(false);
+        },
+        Qt::QueuedConnection);
 }
 
 TutorialManager::Status TutorialManager::status() const {

@@ -29,6 +29,8 @@ struct TutorialTarget {
     QPointer<QGraphicsWidget> node;
     QString key, tag, title, body;
     std::vector<QPointer<QGraphicsWidget>> keep = {};
+    // What the step asks the player to read, lit with the target (no shade on it).
+    std::vector<QPointer<QGraphicsWidget>> lit = {};
 };
 
 // What the tutorial reads of the router.
@@ -51,7 +53,8 @@ struct SpotLayout {
     QRectF hole, top, bottom, left, right;
     bool arrow_down = true;
     QPointF arrow;
-    QPointF card;  // the hint card's top left
+    QPointF card;        // the hint card's top left
+    bool clear = false;  // the card covers neither the hole with its arrow nor the keep rects
 };
 SpotLayout spot_layout(const QRectF& target, QSizeF viewport, QSizeF card_size,
                        const std::vector<QRectF>& keep = {});
@@ -69,6 +72,7 @@ class TutorialManager : public Widget {
     static constexpr qreal LEVEL = 20;
     static constexpr double POLL_S = 0.12;
     static constexpr qreal CARD_W = 560;
+    static constexpr qreal HINT_BODY_W = 520;  // the hint's body at its usual width
     // The hint card's least distance to the canvas' edge.
     static constexpr qreal CARD_MARGIN = Style::CARD_EDGE;
     // The skip button's height in the phone arrangement: 44 physical px at
@@ -97,6 +101,7 @@ class TutorialManager : public Widget {
 
   protected:
     void resizeEvent(QGraphicsSceneResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void build_once();
@@ -108,7 +113,7 @@ class TutorialManager : public Widget {
     void unfollow();
     void respot();
     void size_skip();
-    QSizeF hint_size() const;
+    QSizeF hint_size(qreal w_max = 1e6) const;
     std::vector<QRectF> keep_rects() const;
     void spotlight_none();
     void hide_coach_overlay();
@@ -116,6 +121,9 @@ class TutorialManager : public Widget {
     void lock(QGraphicsWidget* w);
     void give_back();
     bool covered_by_card() const;
+    // The target is on the scene and shown.
+    bool target_shown() const;
+    void repoll_soon();
     void on_primary();
     void on_skip();
 
@@ -139,7 +147,7 @@ class TutorialManager : public Widget {
     Button* hint_skip_ = nullptr;
     // the target
     QPointer<QGraphicsWidget> target_;
-    std::vector<QPointer<QGraphicsWidget>> keep_;
+    std::vector<QPointer<QGraphicsWidget>> keep_, lit_;
     QString key_;
     // The target, the keep widgets and their parents: any move re-places the spotlight.
     std::vector<QMetaObject::Connection> follows_;
@@ -148,6 +156,7 @@ class TutorialManager : public Widget {
     QPointer<Button> locked_;
     Qt::FocusPolicy locked_policy_ = Qt::StrongFocus;
     double countdown_ = 0;
+    bool watching_presses_ = false;
 };
 
 }  // namespace dl

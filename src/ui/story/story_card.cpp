@@ -149,11 +149,25 @@ void StoryCard::show_story(const QString& cid, int, const QString& text,
     row->setStretchFactor(colw, 1);
     card_->stack()->addItem(row);
 
-    CinemaFx::typewrite(body_, text, g.speech_speed(id), 0.3, [this] { scroll_->refit(); });
+    // The answers wait for the whole text: until then a press on one falls
+    // through to the catcher under the card, which shows the text whole.
+    hold_answers(true);
+    CinemaFx::typewrite(body_, text, g.speech_speed(id), 0.3, [this] {
+        scroll_->refit();
+        hold_answers(false);
+    });
     open_card(card_, {.width = CARD_W * k, .margin = 20, .fade_in = true}, Tap::Dismisses);
     card_->set_ignore_pointer(true);    // the catcher under it takes presses on it
     backdrop()->stackBefore(catcher_);  // the catcher lies over the dim
     CinemaFx::fade_in(this);
+}
+
+void StoryCard::hold_answers(bool hold) {
+    for (int i = 0; i < answer_col_->count(); ++i)
+        if (auto* b = dynamic_cast<Button*>(answer_col_->itemAt(i))) {
+            b->setAcceptedMouseButtons(hold ? Qt::NoButton : Qt::LeftButton);
+            b->setAcceptHoverEvents(!hold);
+        }
 }
 
 void StoryCard::answer(int which) {

@@ -39,6 +39,8 @@ class StoryCard : public ModalCard {
 
   private:
     void report();
+    // While the text types, the answers take no press.
+    void hold_answers(bool hold);
 
     Ctx ctx_;
     QString cid_, text_;
