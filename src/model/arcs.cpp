@@ -257,6 +257,8 @@ Record Game::take_story_beat() {
         auto [end, ec] = std::from_chars(k.data(), k.data() + k.size(), d);
         if (ec != std::errc() || end != k.data() + k.size()) continue;
         if (d > s_.day || s_.story_seen.has(k)) continue;
+        // A beat that names its day in words is told on that day or not at all.
+        if (d < s_.day && get_bool(el.value(), "names_day", false)) continue;
         if (!key || d < best) key = &k, best = d;
     }
     if (!key) return Record::object();
@@ -266,7 +268,8 @@ Record Game::take_story_beat() {
     save_game();
     const Record& beat = get_obj(t_.story_beats, *key);
     const std::string left = std::to_string(deadline_left());
-    return Record{{"day", best},
+    // A late beat is told as today's, so its card names no day gone by.
+    return Record{{"day", s_.day},
                   {"title", replace_all(get_str(beat, "title"), "{left}", left)},
                   {"body", replace_all(get_str(beat, "body"), "{left}", left)}};
 }

@@ -150,7 +150,12 @@ void Game::set_date_memory(const std::string& cid, const std::string& choice,
                            const std::string& place) {
     if (cid.empty()) return;
     for (const Record* table : {&t_.date_data, &t_.date2_data, &t_.date3_data, &t_.surprise_data})
-        if (get_str(get_obj(script_of(*table, cid), "cold"), "t") == choice) return;
+        if (get_str(get_obj(script_of(*table, cid), "cold"), "t") == choice) {
+            // Nor does a cold date bring her glowing message the next day.
+            s_.after_date_msg = Record{{"cid", cid}, {"day", s_.day}, {"cold", true}};
+            save_game();
+            return;
+        }
     if (!s_.date_memory.is_object()) s_.date_memory = Record::object();
     s_.date_memory[cid] = Record{{"choice", choice}, {"day", s_.day}, {"place", place}};
     save_game();
@@ -161,7 +166,7 @@ bool Game::finish_surprise_date() {
     if (cid.empty()) return false;
     s_.scheduled_date = Record::object();
     s_.date_count.set(cid, add_count(s_.date_count.get(cid, 0), 1));
-    s_.after_date_msg = Record{{"cid", cid}, {"day", s_.day}};
+    if (!cold_date_today(cid)) s_.after_date_msg = Record{{"cid", cid}, {"day", s_.day}};
     save_game();
     return true;
 }
@@ -169,11 +174,21 @@ bool Game::finish_surprise_date() {
 void Game::clear_after_date_msg() {
     // The message has been shown: her next one is the next of her list.
     const std::string cid = get_str(s_.after_date_msg, "cid");
-    if (!cid.empty()) take_turn(get_list(t_.dates_after, cid), "after_" + cid);
+    if (!cid.empty() && !get_bool(s_.after_date_msg, "cold", false))
+        take_turn(get_list(t_.dates_after, cid), "after_" + cid);
     s_.after_date_msg = Record::object();
 }
 
+bool Game::cold_date_today(const std::string& cid) const {
+    return get_str(s_.after_date_msg, "cid") == cid &&
+           get_int(s_.after_date_msg, "day", -1) == s_.day &&
+           get_bool(s_.after_date_msg, "cold", false);
+}
+
+// After a cold answer she sends nothing.
 std::string Game::after_date_text(const std::string& cid) const {
+    if (get_str(s_.after_date_msg, "cid") == cid && get_bool(s_.after_date_msg, "cold", false))
+        return "";
     return turn_text(get_list(t_.dates_after, cid), "after_" + cid);
 }
 

@@ -328,6 +328,8 @@ class Game {
     bool queue_contest_checkin();
     bool queue_bond_message();
     std::string msg_type(const std::string& text) const;
+    // The reply set of a kind ("thanks", "miss", ...); empty for none.
+    Record kind_replies(const std::string& kind, const std::string& cid) const;
     // A copy of the reply buttons for her message; may be empty.
     Record msg_options(const std::string& cid, const std::string& text) const;
     void resolve_msg(int aff, int bonus);
@@ -394,8 +396,10 @@ class Game {
                          const std::string& place);
     bool finish_surprise_date();  // the invited date was played: clear it, count it
     void clear_after_date_msg();  // not saved: the next save writes it
-    // Her message after the marked date: the next of her list not yet said, "" when none.
+    // Her message after the marked date: the next of her list not yet said, "" when none
+    // or when the date's answer was cold.
     std::string after_date_text(const std::string& cid) const;
+    bool cold_date_today(const std::string& cid) const;  // her date today had a cold answer
 
     // ---- arcs and story beats ----
     Record take_rin_arc_scene() const;  // ArcScene copy with scene_id, or {}

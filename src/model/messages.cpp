@@ -78,22 +78,39 @@ bool Game::queue_contest_checkin() {
     if (line.empty()) return false;
     s_.contest_checkin_seen.set(key, true);
     s_.pending_msg = Record{{"cid", cid}, {"text", with_days_left(line, deadline_left())}};
+    if (const std::string kind = get_str(t_.msg_kinds, "checkin"); !kind.empty())
+        s_.pending_msg["replies"] = kind;
     s_.unread.set(cid, add_count(s_.unread.get(cid, 0), 1));
     commit();
     return true;
 }
 
+// A bond text is a text or {text, needs: an order id, replies: a reply kind}.
+// The thresholds she has passed come lowest first, so they read as one story;
+// one that waits for its delivery is passed over once a higher one is sent.
 bool Game::queue_bond_message() {
     if (!s_.pending_msg.empty()) return false;
+    static constexpr int kThresholds[] = {30, 60, 80};
     for (const auto& [cid, ch] : t_.characters.items()) {
         if (cid == "anon" || !is_met(cid)) continue;
         const Record& lines = get_obj(t_.bond_data, cid);
-        for (int th : {80, 60, 30}) {
+        for (int th : kThresholds) {
             const std::string key = cid + "_" + std::to_string(th);
-            const std::string text = get_str(lines, std::to_string(th));
+            const Record& entry = lines.is_object() && lines.contains(std::to_string(th))
+                                      ? lines.at(std::to_string(th))
+                                      : empty_record();
+            const std::string text = entry.is_object() ? get_str(entry, "text") : to_text(entry);
             if (affinity_of(cid) < th || s_.bond_seen.get(key, false) || text.empty()) continue;
+            // A text naming a delivery waits until that order is done in this run.
+            const std::string needs = get_str(entry, "needs");
+            if (!needs.empty() && !s_.done_orders.get(needs, false)) continue;
+            for (int lower : kThresholds)
+                if (lower < th) s_.bond_seen.set(cid + "_" + std::to_string(lower), true);
             s_.bond_seen.set(key, true);
+            std::string kind = get_str(entry, "replies");
+            if (kind.empty()) kind = get_str(t_.msg_kinds, "bond_" + std::to_string(th));
             s_.pending_msg = Record{{"cid", cid}, {"text", with_days_left(text, deadline_left())}};
+            if (!kind.empty()) s_.pending_msg["replies"] = kind;
             s_.unread.set(cid, add_count(s_.unread.get(cid, 0), 1));
             commit();
             return true;
@@ -111,10 +128,32 @@ std::string Game::msg_type(const std::string& text) const {
     return "daily";
 }
 
+// The replies of a kind: a message type's list, else the keyword rule of that kind.
+Record Game::kind_replies(const std::string& kind, const std::string& cid) const {
+    if (kind.empty()) return Record::array();
+    // Everyday messages take her own replies first, as the keyword rule does.
+    if (kind == "daily" && !get_list(t_.msg_replies, cid).empty())
+        return get_list(t_.msg_replies, cid);
+    const Record& typed = get_list(t_.msg_types, kind);
+    if (!typed.empty()) return in_her_voice(typed, cid);
+    for (const auto& rule : t_.msg_reply_rules) {
+        const Record& opts = get_list(rule, "options");
+        if (get_str(rule, "kind") == kind && !opts.empty()) return in_her_voice(opts, cid);
+    }
+    return Record::array();
+}
+
 Record Game::msg_options(const std::string& cid, const std::string& text) const {
     const std::string after_cid = get_str(s_.after_date_msg, "cid");
-    if (!after_cid.empty() && after_cid == cid && s_.day > get_int(s_.after_date_msg, "day", -1)) {
+    if (!after_cid.empty() && after_cid == cid && s_.day > get_int(s_.after_date_msg, "day", -1) &&
+        !get_bool(s_.after_date_msg, "cold", false)) {
         const Record& opts = get_list(t_.dates_after_options, cid);
+        if (!opts.empty()) return opts;
+    }
+    // The message says which replies fit it; the keywords are for those that do not.
+    const Record& msg = s_.pending_msg;
+    if (get_str(msg, "cid") == cid && get_str(msg, "text") == text) {
+        const Record opts = kind_replies(get_str(msg, "replies"), cid);
         if (!opts.empty()) return opts;
     }
     for (const auto& rule : t_.msg_reply_rules) {

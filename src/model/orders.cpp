@@ -275,6 +275,27 @@ bool Game::take_hint_stamina(int cost) {
     return true;
 }
 
+namespace {
+struct MomentPick {
+    int at = -1;    // the post, or -1 for none
+    int turns = 0;  // how far her turn moves on
+};
+
+// A post naming a delivery ({text, needs: an order id}) is posted on that
+// delivery, before her turn; otherwise her next post in turn that names none.
+MomentPick moment_for(const Record& posts, int turn, const std::string& order_id) {
+    const int n = static_cast<int>(posts.size());
+    for (int k = 0; k < n; ++k)
+        if (get_str(posts[static_cast<size_t>(k)], "needs") == order_id && !order_id.empty())
+            return {k, 0};
+    for (int k = 0; k < n; ++k) {
+        const int at = (turn % n + k) % n;
+        if (get_str(posts[static_cast<size_t>(at)], "needs").empty()) return {at, k + 1};
+    }
+    return {};
+}
+}  // namespace
+
 void Game::finish_order(const Record& order, Record& result) {
     if (!result.is_object()) result = Record::object();
     const std::string id = get_str(order, "id");
@@ -298,10 +319,16 @@ void Game::finish_order(const Record& order, Record& result) {
         if (stars < 2) {
             s_.pending_moment =
                 Record{{"cid", client}, {"text", "发了张改到一半的图，配文：再改一版就好。"}};
-        } else if (n > 0) {
+        } else if (const MomentPick pick = moment_for(posts, i, id); pick.at >= 0) {
+            const Record& post = posts[static_cast<size_t>(pick.at)];
             s_.pending_moment =
-                Record{{"cid", client}, {"text", to_text(posts[static_cast<size_t>(i % n)])}};
-            s_.moment_idx.set(client, i < std::numeric_limits<int>::max() ? i + 1 : i % n + 1);
+                Record{{"cid", client},
+                       {"text", post.is_object() ? get_str(post, "text") : to_text(post)}};
+            if (pick.turns > 0) {
+                // At the top of the range the count wraps to the same place in the list.
+                const int from = i <= std::numeric_limits<int>::max() - n ? i : i % n;
+                s_.moment_idx.set(client, from + pick.turns);
+            }
         }
     }
 
@@ -365,6 +392,9 @@ void Game::finish_order(const Record& order, Record& result) {
     const std::string key = "thanks_" + client + "_" + tier;
     if (const std::string line = turn_text(thanks, key); !line.empty()) {
         s_.pending_msg = Record{{"cid", client}, {"text", line}};
+        if (const std::string kind = get_str(t_.msg_kinds, std::string("order_") + tier);
+            !kind.empty())
+            s_.pending_msg["replies"] = kind;
         take_turn(thanks, key);
     }
 

@@ -48,6 +48,7 @@ const TableFile kFiles[] = {
     {"exclusive_after.json", &Tables::exclusive_after, Kind::Object, nullptr, Kind::Object},
     {"exclusive_after2.json", &Tables::exclusive_after2, Kind::Object, nullptr, Kind::Object},
     {"msg_types.json", &Tables::msg_types, Kind::Object, nullptr, Kind::Object},
+    {"msg_kinds.json", &Tables::msg_kinds, Kind::Object, nullptr, Kind::Object},
     {"msg_replies.json", &Tables::msg_replies, Kind::Object, nullptr, Kind::Object},
     {"msg_follow.json", &Tables::msg_follow, Kind::Object, nullptr, Kind::Object},
     {"follow_day.json", &Tables::follow_day, Kind::Object, nullptr, Kind::Object},

@@ -39,6 +39,7 @@ struct Tables {
     Record exclusive_after = Record::object();
     Record exclusive_after2 = Record::object();
     Record msg_types = Record::object();
+    Record msg_kinds = Record::object();  // message source -> the kind of replies that fit
     Record msg_replies = Record::object();
     Record msg_follow = Record::object();
     Record follow_day = Record::object();

@@ -23,8 +23,9 @@ constexpr size_t kMaxWrappedCaption = 30;
 
 // Keys whose values are ids or flag names, never shown as text.
 const std::set<std::string> kIdKeys = {
-    "id",        "who",       "expr",     "bg",      "scene_id",   "flags_all", "flags_none",
-    "flags_any", "flags_add", "if_flags", "if_none", "confession", "if_rank",   "face"};
+    "id",         "who",       "expr",      "bg",       "scene_id", "flags_all",
+    "flags_none", "flags_any", "flags_add", "if_flags", "if_none",  "confession",
+    "if_rank",    "face",      "needs",     "replies",  "kind"};
 
 size_t count_of(const std::string& s, const std::string& mark) {
     size_t n = 0;
@@ -153,6 +154,8 @@ class Checker {
             if (!v[i].is_object()) continue;
             if (v[i].contains("follow"))
                 fail(w, "follow is shared by everyone; give each her own in follow_by");
+            // Without follow_by her own day or night list answers.
+            if (!v[i].contains("follow_by")) continue;
             const Record& by = get_obj(v[i], "follow_by");
             for (const auto& cid : cast) {
                 const std::string text = get_str(by, cid);
@@ -253,6 +256,9 @@ class Checker {
 
     void story_tables();
     void message_tables();
+    void needed_order(const Record& e, const std::string& w);
+    void reply_kind(const std::string& kind, const std::string& w);
+    void unreachable_lists();
     void date_tables();
     void arc_tables();
     void ending_tables();
@@ -469,6 +475,7 @@ void Checker::message_tables() {
             continue;
         }
         text_list(get_list(r, "keys"), w + ": keys", 1);
+        opt_text(r, "kind", w);
         reply_options(get_list(r, "options"), w + ": options");
         shared_replies(get_list(r, "options"), w + ": options");
     }
@@ -491,8 +498,79 @@ void Checker::message_tables() {
     }
     per_char("bonds.json", t.bond_data, [&](const Record& c, const std::string& w) {
         if (!c.is_object()) return fail(w, "is not a record");
-        for (const char* k : {"30", "60", "80"}) need_text(c, k, w);
+        for (const char* k : {"30", "60", "80"}) {
+            const Record& e = get_obj(c, k);
+            if (e.empty()) {
+                need_text(c, k, w);
+                continue;
+            }
+            const std::string ew = w + "/" + k;
+            need_text(e, "text", ew);
+            needed_order(e, ew);
+            reply_kind(get_str(e, "replies"), ew + ": replies");
+        }
     });
+    const Record& kinds = t.msg_kinds;
+    for (auto it = kinds.begin(); kinds.is_object() && it != kinds.end(); ++it) {
+        const std::string w = "msg_kinds.json: " + it.key();
+        static const std::set<std::string> sources = {
+            "order_high", "order_mid", "order_low", "checkin", "bond_30", "bond_60", "bond_80"};
+        if (!sources.count(it.key())) fail(w, "is no message that is sent");
+        if (!it->is_string() || it->get<std::string>().empty())
+            fail(w, "is not a reply kind");
+        else
+            reply_kind(it->get<std::string>(), w);
+    }
+    unreachable_lists();
+}
+
+// A text naming a delivery names an order of the one who sends it.
+void Checker::needed_order(const Record& e, const std::string& w) {
+    if (!e.contains("needs")) return;
+    const std::string id = get_str(e, "needs");
+    for (const auto& o : t.orders)
+        if (get_str(o, "id") == id && !id.empty()) {
+            if (get_str(o, "client") != cur) fail(w, "needs " + id + ", which is not her order");
+            return;
+        }
+    fail(w, "needs " + id + ", which is no order");
+}
+
+// A kind names a message type or a keyword rule's kind.
+void Checker::reply_kind(const std::string& kind, const std::string& w) {
+    if (kind.empty() || !get_list(t.msg_types, kind).empty()) return;
+    for (const auto& r : t.msg_reply_rules)
+        if (get_str(r, "kind") == kind) return;
+    fail(w, "names no reply set \"" + kind + "\"");
+}
+
+// Tables that only a rule's fallback reads, when no rule ever falls back.
+void Checker::unreachable_lists() {
+    // Her day and night answers stand in for a reply without a follow of its own.
+    bool open_reply = false;
+    auto scan = [&](const Record& opts) {
+        for (const auto& o : opts)
+            if (o.is_object() && get_str(o, "follow").empty() && !o.contains("follow_by"))
+                open_reply = true;
+    };
+    for (auto it = t.msg_types.begin(); t.msg_types.is_object() && it != t.msg_types.end(); ++it)
+        scan(*it);
+    for (const auto& r : t.msg_reply_rules) scan(get_list(r, "options"));
+    for (const Record* map : {&t.msg_replies, &t.dates_after_options})
+        for (auto it = map->begin(); map->is_object() && it != map->end(); ++it) scan(*it);
+    if (!open_reply)
+        for (const char* f : {"msg_follow.json", "follow_day.json"})
+            fail(f, "no rule reaches it: every reply has its own follow");
+    // Her everyday messages stand in where she has no thank-you for a delivery.
+    for (auto it = t.line_data.begin(); t.line_data.is_object() && it != t.line_data.end(); ++it) {
+        if (get_list(*it, "msgs").empty()) continue;
+        bool thanked = true;
+        for (const char* tier : {"high", "mid", "low"})
+            thanked = thanked && !get_list(get_obj(t.order_msgs, it.key()), tier).empty();
+        if (thanked)
+            fail("lines.json: " + it.key() + " msgs",
+                 "no rule reaches it: her thank-you message takes its place");
+    }
 }
 
 void Checker::date_tables() {

@@ -455,13 +455,38 @@ void lines(ContentCheck& c) {
     c.per_client("lines.json", c.t.line_data,
                  [&](const std::string& where, const std::string&, const Record& e) {
                      if (!c.is_object(where, e)) return;
-                     c.text_list(where + " msgs", raw(e, "msgs"));
+                     if (has_key(e, "msgs")) c.text_list(where + " msgs", raw(e, "msgs"));
                      c.texts(where, e, {"order"});
                  });
 }
 
+// A post is a text, or {text, needs: the order of hers it is posted on}.
 void moments(ContentCheck& c) {
-    per_client_list(c, "moments.json", c.t.moments);
+    c.per_client("moments.json", c.t.moments,
+                 [&](const std::string& where, const std::string& cid, const Record& e) {
+                     if (!c.is_list(where, e)) return;
+                     if (e.empty()) c.fail(where, "is empty");
+                     for (size_t i = 0; i < e.size(); ++i) {
+                         const std::string w = where + "[" + std::to_string(i) + "]";
+                         if (!e[i].is_object()) {
+                             if (!e[i].is_string() || e[i].get<std::string>().empty())
+                                 c.fail(w, "is not a text");
+                             continue;
+                         }
+                         c.texts(w, e[i], {"text", "needs"});
+                         const std::string id = get_str(e[i], "needs");
+                         bool hers = false, found = false;
+                         for (const auto& o : c.t.orders)
+                             if (get_str(o, "id") == id) {
+                                 found = true;
+                                 hers = get_str(o, "client") == cid;
+                             }
+                         if (!id.empty() && !found)
+                             c.fail(w, "needs " + id + ", which is no order");
+                         else if (!id.empty() && !hers)
+                             c.fail(w, "needs " + id + ", which is not her order");
+                     }
+                 });
 }
 
 void exclusive_after(ContentCheck& c) {
@@ -582,6 +607,8 @@ void story_beats(ContentCheck& c) {
         if (!digits || std::stoi(day) > 30) c.fail(where, "is not a day from 1 to 30");
         if (!c.is_object(where, beat)) continue;
         c.texts(where, beat, {"title", "body"});
+        if (has_key(beat, "names_day") && !raw(beat, "names_day").is_boolean())
+            c.fail(where, "names_day is not true or false");
         for (const char* k : {"title", "body"}) c.placeholders(where, get_str(beat, k), {"left"});
         if (digits) c.countdown(where, beat, kDeadlineDay - std::stoi(day));
         // A beat pays nothing, so it must not tell of money coming in.

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QSignalSpy>
 
-#include "model/room_cards.h"
 #include "model/quiet_run.h"
+#include "model/room_cards.h"
 #include "router_fixture.h"
 #include "screens/room_screen.h"
 #include "screens/world_kit.h"
@@ -357,8 +357,8 @@ TEST_F(RoomTest, InvitationNotShownOnItsVisitIsNeverShownLater) {
 }
 
 TEST_F(RoomTest, ACardReportingTwiceIsHandledAndFreedOnce) {
-    quiet(*game_);
-    for (const char* d : {"1", "3", "7"}) game_->edit().story_seen.erase(d);
+    quiet(*game_, 12);
+    for (const char* d : {"3", "10", "18"}) game_->edit().story_seen.erase(d);
     RoomScreen* r = build_room();
     std::vector<View*> open = cards();
     ASSERT_EQ(open.size(), 1u);
@@ -372,8 +372,8 @@ TEST_F(RoomTest, ACardReportingTwiceIsHandledAndFreedOnce) {
     open = cards();
     ASSERT_EQ(open.size(), 1u) << "the second beat, once";
     EXPECT_EQ(open[0]->source_name(), "story_beat_view");
-    EXPECT_TRUE(game_->state().story_seen.has("3"));
-    EXPECT_FALSE(game_->state().story_seen.has("7")) << "a second report took the next beat";
+    EXPECT_TRUE(game_->state().story_seen.has("10"));
+    EXPECT_FALSE(game_->state().story_seen.has("18")) << "a second report took the next beat";
     (void)r;
 }
 

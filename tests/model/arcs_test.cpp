@@ -247,16 +247,40 @@ const char* kBeats = R"({
 TEST(StoryBeats, DueBeatsComeOldestFirstAndOnce) {
     World w(with_nine({{"story_beats.json", kBeats}}));
     w.s().day = 5;
-    EXPECT_EQ(dl::get_int(w.g().take_story_beat(), "day", 0), 1);
+    const dl::Record late = w.g().take_story_beat();
+    EXPECT_EQ(dl::get_str(late, "title"), "开张");
+    EXPECT_EQ(dl::get_int(late, "day", 0), 5) << "a late beat is told as today's";
     EXPECT_TRUE(w.has_save());
     EXPECT_EQ(w.changes(), 0) << "taking a beat saves without a notice";
     EXPECT_TRUE(w.s().story_seen.get("1"));
-    EXPECT_EQ(dl::get_int(w.g().take_story_beat(), "day", 0), 3);
+    EXPECT_EQ(dl::get_str(w.g().take_story_beat(), "title"), "第三天");
     EXPECT_TRUE(w.g().take_story_beat().empty());
     w.s().day = 7;
     EXPECT_EQ(dl::get_str(w.g().take_story_beat(), "title"), "第七天");
     w.s().day = 40;
     EXPECT_TRUE(w.g().take_story_beat().empty()) << "a key that is not a day never shows";
+}
+
+// A beat that names its day in words ("截稿前夜") is told that day or dropped;
+// one that does not may come late.
+TEST(StoryBeats, ABeatNamingItsDayIsNotToldLate) {
+    const char* beats = R"({
+        "18": {"title": "深夜的江", "body": "b18"},
+        "29": {"title": "截稿前夜", "body": "明天就是截稿日。", "names_day": true},
+        "30": {"title": "截稿日", "body": "第三十天。", "names_day": true}
+    })";
+    struct Case {
+        int day;
+        std::vector<std::string> titles;
+    } cases[] = {{29, {"深夜的江", "截稿前夜"}}, {30, {"深夜的江", "截稿日"}}, {31, {"深夜的江"}}};
+    for (const Case& c : cases) {
+        World w(with_nine({{"story_beats.json", beats}}));
+        w.s().day = c.day;
+        std::vector<std::string> told;
+        for (dl::Record b = w.g().take_story_beat(); !b.empty(); b = w.g().take_story_beat())
+            told.push_back(dl::get_str(b, "title"));
+        EXPECT_EQ(told, c.titles) << c.day;
+    }
 }
 
 TEST(StoryBeats, LeftIsTheDaysToTheDeadline) {

@@ -234,6 +234,44 @@ TEST(DateMemory, AColdAnswerIsNotKept) {
     EXPECT_EQ(dl::get_str(w.s().date_memory["yu"], "choice"), "陪她坐一会儿");
 }
 
+// A date whose answer was cold brings no glowing message the next day, paid
+// or invited; a warm one does.
+TEST(DateMemory, AColdAnswerSendsNoAfterDateMessage) {
+    struct Case {
+        const char* what;
+        bool invited;
+        const char* answer;
+        const char* next_day;
+    } cases[] = {
+        {"paid, cold", false, "说唱片早就过时了", ""},
+        {"paid, warm", false, "问她第一张唱片是什么", "第四杯的时候在想昨天"},
+        {"invited, cold", true, "催她回去", ""},
+        {"invited, warm", true, "陪她坐一会儿", "第四杯的时候在想昨天"},
+    };
+    for (const Case& c : cases) {
+        World w(with_nine(
+            {{"dates.json", R"({"lin": {"intro": "i", "cold": {"t": "说唱片早就过时了"}}})"},
+             {"surprise.json", R"({"lin": {"intro": "s", "cold": {"t": "催她回去"}}})"},
+             {"dates_after.json", R"({"lin": ["第四杯的时候在想昨天"]})"},
+             {"dates_after_options.json", R"({"lin": [{"t": "昨天很好", "aff": 3}]})"}}));
+        ready_for_date(w, "lin");
+        w.s().day = 8;
+        if (c.invited)
+            w.s().scheduled_date = dl::Record{{"cid", "lin"}, {"day", 8}};
+        else
+            ASSERT_FALSE(w.g().start_date("lin").empty()) << c.what;
+        w.g().set_date_memory("lin", c.answer, "唱片店");
+        if (c.invited) {
+            ASSERT_TRUE(w.g().finish_surprise_date()) << c.what;
+        }
+        w.s().day = 9;
+        EXPECT_EQ(w.g().after_date_text("lin"), c.next_day) << c.what;
+        const dl::Record opts = w.g().msg_options("lin", "在吗");
+        EXPECT_EQ(!opts.empty() && dl::get_str(opts[0], "t") == "昨天很好", *c.next_day != 0)
+            << c.what << ": the after-date replies only after a warm date";
+    }
+}
+
 TEST(CheckInvite, TheDateDayFollowsToday) {
     struct Case {
         int today;

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "fixture.h"
+#include "quiet_run.h"
 
 namespace dl::test {
 namespace {
@@ -86,6 +89,76 @@ TEST_F(ReplyOptions, TheDayAfterADateHerMessagesGetTheAfterDateReplies) {
     EXPECT_EQ(first("", "外面下雨了"), "带伞") << "an empty marker names nobody";
 }
 
+// The waiting message says which replies fit it; the keywords answer only for
+// a message that says none, or names a kind without replies.
+TEST_F(ReplyOptions, AMessageCarriesTheKindOfRepliesThatFitIt) {
+    data("msg_reply_rules.json", R"([
+      {"keys": ["谢谢"], "kind": "thanks", "options": [{"t": "不客气", "aff": 2, "bonus": 0}]},
+      {"keys": ["伞", "雨"], "options": [{"t": "带伞", "aff": 2, "bonus": 1}]}
+    ])");
+    data("msg_kinds.json", R"({"checkin": "thanks", "bond_30": "low"})");
+    data("bonds.json", R"({"man": {"30": "下雨了，好累", "60": {"text": "雨停了，谢谢你",
+                                     "replies": "daily"}, "80": {"text": "下雨", "replies": "no"}}})");
+    data("contest_checkins.json", R"({"21": {"man": "下雨了，稿子改好了吗"}})");
+    meet({"man"});
+    s().affinity.set("man", 90);
+    s().day = 21;
+    struct Case {
+        const char* what;
+        std::function<bool()> queue;
+        const char* first;
+    } cases[] = {
+        {"a check-in: its source's kind", [&] { return g().queue_contest_checkin(); }, "不客气"},
+        {"a bond: its source's kind", [&] { return g().queue_bond_message(); }, "抱抱"},
+        {"a bond with its own kind", [&] { return g().queue_bond_message(); }, "嗯嗯"},
+        {"a kind without replies: the keywords", [&] { return g().queue_bond_message(); }, "带伞"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.queue()) << c.what;
+        EXPECT_EQ(first("man", get_str(s().pending_msg, "text")), c.first) << c.what;
+        g().clear_pending_msg();
+    }
+    EXPECT_EQ(first("man", "下雨了，好累"), "带伞") << "not the waiting message: the keywords";
+}
+
+// The shipped messages and the replies they get.
+TEST(ShippedReplies, EachMessageGetsRepliesThatFitIt) {
+    World w;
+    std::filesystem::remove_all(w.dir.file("res/data"));
+    std::filesystem::copy(DEADLINE_DATA_DIR, w.dir.file("res/data"),
+                          std::filesystem::copy_options::recursive);
+    quiet(w.g(), 23);
+    w.meet({"su", "zhi", "boss"});
+    auto first = [&] {
+        const Record& m = w.s().pending_msg;
+        const Record opts = w.g().msg_options(get_str(m, "cid"), get_str(m, "text"));
+        return opts.empty() ? std::string() : get_str(opts[0], "t");
+    };
+    // 苏婉's check-in asks how the player is, not for a work answer.
+    w.s().affinity.set("su", 90);
+    w.s().contest_checkin_seen.erase("23");
+    ASSERT_TRUE(w.g().queue_contest_checkin());
+    EXPECT_EQ(get_str(w.s().pending_msg, "text"),
+              "你的稿子，想必很好。不必给我看，我只想知道你还好吗。");
+    EXPECT_EQ(first(), "我们都会赶上的");
+    w.g().clear_pending_msg();
+
+    // 知芷's bond 30 tells of a tired pupil: her everyday replies, not 「别硬撑」.
+    w.s().bond_seen.erase("zhi_30");
+    w.s().affinity.set("su", 10);
+    w.s().affinity.set("zhi", 35);
+    ASSERT_TRUE(w.g().queue_bond_message());
+    EXPECT_EQ(get_str(w.s().pending_msg, "cid"), "zhi");
+    EXPECT_EQ(first(), "早点睡，明天还要早起");
+    w.g().clear_pending_msg();
+
+    // 顾岚's thanks for a 3★ delivery.
+    Record r{{"stars", 3}, {"pay", 100}};
+    w.g().finish_order(w.g().order_by_id("boss_1"), r);
+    EXPECT_EQ(get_str(w.s().pending_msg, "cid"), "boss");
+    EXPECT_EQ(first(), "不客气，应该的");
+}
+
 TEST_F(ReplyOptions, ASharedReplyFollowsUpInTheSendersVoice) {
     data("msg_types.json", R"({"daily": [{"t": "晚安", "aff": 1, "bonus": 0,
         "follow_by": {"yu": "「晚安呀。」", "rin": "「晚安。」"}}]})");
@@ -113,7 +186,8 @@ TEST_F(ReplyOptions, TheOptionsAreACopy) {
     EXPECT_EQ(first("man", "下雨"), "带伞");
 }
 
-TEST_F(Messages, BondMessagesComeHighestFirstOncePerThreshold) {
+// One threshold a visit, lowest first, so a jump from 20 to 85 still reads 30, 60, 80.
+TEST_F(Messages, BondMessagesComeLowestFirstOncePerThreshold) {
     data("bonds.json", R"({"yu": {"30": "三十", "60": "六十", "80": "八十"},
                             "man": {"30": "满三十", "60": "满六十", "80": ""}})");
     meet({"yu", "man"});
@@ -131,14 +205,41 @@ TEST_F(Messages, BondMessagesComeHighestFirstOncePerThreshold) {
         sent.push_back(get_str(g().state().pending_msg, "text"));
         g().clear_pending_msg();
     }
-    EXPECT_EQ(sent, (std::vector<std::string>{"八十", "六十", "三十", "满六十", "满三十"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"三十", "六十", "八十", "满三十", "满六十"}));
     EXPECT_EQ(g().state().unread.get("yu", 0), 3);
     EXPECT_EQ(g().state().unread.get("man", 0), 2);
-    EXPECT_EQ(saved()["bond_seen"], (Record{{"yu_80", true},
+    EXPECT_EQ(saved()["bond_seen"], (Record{{"yu_30", true},
                                             {"yu_60", true},
-                                            {"yu_30", true},
-                                            {"man_60", true},
-                                            {"man_30", true}}));
+                                            {"yu_80", true},
+                                            {"man_30", true},
+                                            {"man_60", true}}));
+}
+
+// A bond text naming a delivery waits for that order; once a higher one has
+// been sent it never comes, so they still read upward.
+TEST_F(Messages, ABondTextNamingADeliveryWaitsForIt) {
+    data("bonds.json", R"({"bai": {"30": {"text": "谢谢你上次帮我改通知。", "needs": "bai_1"},
+                                    "60": "我在手账上画了一个你。", "80": ""}})");
+    meet({"bai"});
+    s().affinity.set("bai", 40);
+    EXPECT_FALSE(g().queue_bond_message()) << "her notice is not done";
+    EXPECT_FALSE(s().bond_seen.has("bai_30"));
+    s().done_orders.set("bai_2", true);
+    EXPECT_FALSE(g().queue_bond_message()) << "another order of hers is not the one named";
+    s().done_orders.set("bai_1", true);
+    ASSERT_TRUE(g().queue_bond_message());
+    EXPECT_EQ(get_str(s().pending_msg, "text"), "谢谢你上次帮我改通知。");
+
+    // Passed over: 60 comes, and 30 is gone when its order is done later.
+    World w(with_nine({{"bonds.json", R"({"bai": {"30": {"text": "改通知", "needs": "bai_1"},
+                                                  "60": "手账"}})"}}));
+    w.meet({"bai"});
+    w.s().affinity.set("bai", 65);
+    ASSERT_TRUE(w.g().queue_bond_message());
+    EXPECT_EQ(get_str(w.s().pending_msg, "text"), "手账");
+    w.g().clear_pending_msg();
+    w.s().done_orders.set("bai_1", true);
+    EXPECT_FALSE(w.g().queue_bond_message());
 }
 
 TEST_F(Messages, BondMessagesWaitForAnEmptySlotAndAMetCharacter) {

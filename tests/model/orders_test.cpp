@@ -527,6 +527,33 @@ TEST(OrderDelivery, SocialPosts) {
     }
 }
 
+// A post that names a delivery is posted on that delivery and on no other;
+// her turn passes over it.
+TEST(OrderDelivery, APostNamingADeliveryWaitsForIt) {
+    struct Case {
+        const char* order;
+        int idx_before;
+        const char* text;
+        int idx_after;
+    } cases[] = {
+        {"o_yu1", 0, "新品上架啦", 1},
+        {"o_yu1", 1, "今天店里好忙", 3},
+        {"o_yu2", 0, "菜单上墙了，客人都在看", 0},
+        {"o_yu2", 2, "菜单上墙了，客人都在看", 2},
+        {"x1", 2, "今天店里好忙", 3},
+    };
+    for (const Case& c : cases) {
+        Files files = order_tables();
+        files["moments.json"] = R"({"yu": ["新品上架啦",
+            {"text": "菜单上墙了，客人都在看", "needs": "o_yu2"}, "今天店里好忙"]})";
+        World w(files);
+        w.s().moment_idx.set("yu", c.idx_before);
+        deliver(w.g(), w.g().order_by_id(c.order), 3);
+        EXPECT_EQ(get_str(w.s().pending_moment, "text"), c.text) << c.order << c.idx_before;
+        EXPECT_EQ(w.s().moment_idx.get("yu", 0), c.idx_after) << c.order << c.idx_before;
+    }
+}
+
 TEST(OrderDelivery, ExclusiveOrdersQueueTheirAfterScene) {
     struct Case {
         const char* order;

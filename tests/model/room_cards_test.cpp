@@ -7,8 +7,8 @@
 #include "fixture.h"
 #include "model/game.h"
 #include "model/plain_port.h"
-#include "model/room_cards.h"
 #include "model/quiet_run.h"
+#include "model/room_cards.h"
 
 namespace dl::test {
 namespace {
@@ -98,6 +98,16 @@ TEST_F(RoomCards, AVisitOpensTheFirstDueCardAndWhatFollowsIt) {
          },
          {"after_date_message"},
          [](const RunState& s) { EXPECT_EQ(get_str(s.pending_msg, "cid"), "man"); }},
+        {"the day after a cold date: no message, and her list keeps its turn",
+         [](Game& g) {
+             g.edit().after_date_msg = Record{{"cid", "man"}, {"day", 4}, {"cold", true}};
+         },
+         {},
+         [](const RunState& s) {
+             EXPECT_TRUE(s.after_date_msg.empty());
+             EXPECT_TRUE(s.pending_msg.empty());
+             EXPECT_EQ(s.line_turns.get("after_man", 0), 0);
+         }},
         {"an after-date marker of today waits for tomorrow",
          [](Game& g) {
              g.edit().after_date_msg = Record{{"cid", "man"}, {"day", 5}};
@@ -139,15 +149,23 @@ TEST_F(RoomCards, AVisitOpensTheFirstDueCardAndWhatFollowsIt) {
          {"moment"}},
         {"beats one after another, earliest first, then her story",
          [](Game& g) {
-             for (const char* d : {"3", "1"}) g.edit().story_seen.erase(d);
+             quiet(g, 12);
+             for (const char* d : {"10", "3"}) g.edit().story_seen.erase(d);
              g.edit().char_story_seen.set("yu", 0);
              g.edit().affinity.set("yu", 100);
          },
          {"story_beat", "story_beat", "character_story"},
          [](const RunState& s) {
-             EXPECT_TRUE(s.story_seen.has("1"));
              EXPECT_TRUE(s.story_seen.has("3"));
+             EXPECT_TRUE(s.story_seen.has("10"));
          }},
+        {"a beat that names its day is not told on a later one",
+         [](Game& g) {
+             quiet(g, 30);
+             for (const char* d : {"29", "30"}) g.edit().story_seen.erase(d);
+         },
+         {"story_beat"},
+         [](const RunState& s) { EXPECT_TRUE(s.story_seen.has("30")); }},
         {"her story",
          [](Game& g) {
              g.edit().char_story_seen.set("yu", 0);

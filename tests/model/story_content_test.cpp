@@ -181,6 +181,20 @@ const Fault kFaults[] = {
      "has fewer than two answers offered whatever her arc did"},
     {"confession_reply_missing", &Tables::confess_after, "/yu/silent", nullptr,
      "confess_after.json: yu: missing silent"},
+    {"bond_needs_no_order", &Tables::bond_data, "/su/30",
+     R"({"text": "请柬很好看。", "needs": "su_9"})",
+     "bonds.json: su/30: needs su_9, which is no order"},
+    {"bond_needs_anothers_order", &Tables::bond_data, "/su/30",
+     R"({"text": "请柬很好看。", "needs": "bai_1"})", "su/30: needs bai_1, which is not her order"},
+    {"bond_replies_of_no_kind", &Tables::bond_data, "/su/60",
+     R"({"text": "多摆了一只杯子。", "replies": "flirt"})",
+     "bonds.json: su/60: replies: names no reply set \"flirt\""},
+    {"message_kind_of_no_set", &Tables::msg_kinds, "/checkin", R"("flirt")",
+     "msg_kinds.json: checkin: names no reply set \"flirt\""},
+    {"message_kind_of_no_message", &Tables::msg_kinds, "/chat", R"("thanks")",
+     "msg_kinds.json: chat: is no message that is sent"},
+    {"everyday_messages_never_sent", &Tables::line_data, "/yu/msgs", R"(["今天辛苦啦。"])",
+     "lines.json: yu msgs: no rule reaches it"},
     {"arc_single_option", &Tables::rin_arc_data, "/scenes/0/choice/options",
      R"([{"t": "嗯", "reply": "嗯。"}])", "has a single option, which is never offered"},
     {"arc_third_option", &Tables::rin_arc_data, "/scenes/0/choice/options/2",
@@ -219,6 +233,25 @@ const Fault kFaults[] = {
     {"yu_arc_shape_broken", &Tables::yu_arc_data, "/endings", nullptr,
      "arcs/yu.json: endings is not a map"},
 };
+
+// Her own day and night answers stand in for a reply without a follow; when
+// every reply has one, the check says the lists are never shown.
+TEST(StoryContent, FollowListsNoReplyFallsBackToAreReported) {
+    Tables t = real_tables();
+    for (auto& [type, opts] : t.msg_types.items())
+        for (auto& o : opts)
+            if (!o.contains("follow_by")) {
+                o["follow_by"] = Record::object();
+                for (const auto& [cid, ch] : t.characters.items())
+                    if (cid != "anon") o["follow_by"][cid] = "「嗯。」";
+            }
+    const auto findings = dl::validate_story_tables(t);
+    for (const char* f : {"msg_follow.json: no rule reaches it", "follow_day.json: no rule"}) {
+        bool seen = false;
+        for (const auto& s : findings) seen |= s.find(f) != std::string::npos;
+        EXPECT_TRUE(seen) << f << "\n" << ::testing::PrintToString(findings);
+    }
+}
 
 class StoryFault : public ::testing::TestWithParam<Fault> {
   protected:
