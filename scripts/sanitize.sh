@@ -21,7 +21,10 @@ fi
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDEADLINE_SANITIZE=ON -DDEADLINE_BUILD_FRAME=$all -DDEADLINE_BUILD_BENCH=OFF \
   -DDEADLINE_WERROR="${DEADLINE_WERROR:-OFF}" >/dev/null
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# intercept_tls_get_addr=0: on some glibc versions the leak checker's thread
+# stopper crashes on the runtime's thread-local ranges (under load, in any
+# threaded Qt program); the game's own memory is checked the same without it.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Leaks inside the system's own libraries (fonts, the platform plugin) are not ours.
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,6 +24,7 @@
 #include "kit/game_window.h"
 #include "kit/qt_port.h"
 #include "kit/style.h"
+#include "model/folder_lock.h"
 #include "model/game.h"
 #include "ui/common/ad_manager.h"
 #include "ui/common/ctx.h"
@@ -209,18 +209,20 @@ int main(int argc, char** argv) {
     }
     // One game at a time on a save folder: the last to save would win.
     QDir().mkpath(QString::fromStdString(port.user_data_dir()));
-    QLockFile lock(QString::fromStdString(port.user_data_dir()) + "/save.lock");
-    lock.setStaleLockTime(0);  // held for the whole game; a dead owner is still noticed
-    if (!lock.tryLock(0)) {
-        if (lock.error() == QLockFile::LockFailedError) {
-            const QString text =
-                QStringLiteral("截稿日已经打开了：同一个存档只能由一个游戏使用。");
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-            // A real window says it too; offscreen nobody could close the box.
-            if (!headless && QGuiApplication::platformName() != QLatin1String("offscreen"))
-                QMessageBox::warning(nullptr, QStringLiteral("截稿日"), text);
-            return 1;
-        }
+    // The same lock as deadline-sim's, so neither writes under the other.
+    dl::FolderLock lock(port.user_data_dir() + "/save.lock");
+    const dl::FolderLock::Result locked = lock.take();
+    if (!lock.kept_aside().empty())
+        std::fprintf(stderr, "a damaged lock was kept as %s\n", lock.kept_aside().c_str());
+    if (locked == dl::FolderLock::Result::HeldByLiveGame) {
+        const QString text = QStringLiteral("截稿日已经打开了：同一个存档只能由一个游戏使用。");
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        // A real window says it too; offscreen nobody could close the box.
+        if (!headless && QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QMessageBox::warning(nullptr, QStringLiteral("截稿日"), text);
+        return 1;
+    }
+    if (locked == dl::FolderLock::Result::Unavailable) {
         // A folder that takes no lock takes no save either: the game tells that
         // when it saves, so it starts anyway.
         std::fprintf(stderr, "cannot lock the save folder %s\n", port.user_data_dir().c_str());

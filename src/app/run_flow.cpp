@@ -18,14 +18,14 @@
 #include "screens/title_main.h"
 #include "screens/work_screen.h"
 #include "ui/common/confirm_view.h"
+#include "ui/order/order_dialog.h"
+#include "ui/phone/phone_ui.h"
+#include "ui/rel/offline_talk_view.h"
+#include "ui/run/ng_plus_view.h"
+#include "ui/run/opening_cutscene.h"
 #include "ui/side/contest_tutorial_view.h"
 #include "ui/side/contest_view.h"
 #include "ui/side/contest_work_view.h"
-#include "ui/run/ng_plus_view.h"
-#include "ui/rel/offline_talk_view.h"
-#include "ui/run/opening_cutscene.h"
-#include "ui/order/order_dialog.h"
-#include "ui/phone/phone_ui.h"
 
 namespace dl {
 
@@ -69,6 +69,10 @@ void Router::show_ng_plus() {
         _close(guard);
         if (!_current || _current->source_name() != QLatin1String("title_main")) show_title();
     });
+    // Its card is taller than the room above the title's column: what shows
+    // beneath its edge would read as cut.
+    if (auto* title = qobject_cast<TitleScreen*>(_current.data()))
+        hide_while(title->column(), choice);
     _add_overlay(choice);
 }
 

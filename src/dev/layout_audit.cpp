@@ -7,9 +7,12 @@
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "dev/drive.h"
 #include "kit/card_host.h"
@@ -30,6 +33,11 @@ constexpr qreal MIN_TEXT_PX = 12;    // the smallest readable text, in physical 
 constexpr qreal OVERLAP = 4;         // texts may touch by this much each way
 constexpr qreal OPAQUE = 0.9;        // a panel this solid hides what lies under it
 constexpr int CAPTION_CHARS = 40;
+// Readable text: body text 4.5:1 against what is drawn behind it, text of
+// 24 canvas units and more 3:1; a tenth of the pixels behind may be worse
+// (a rule or an edge of a picture crossing the line).
+constexpr qreal BODY_CONTRAST = 4.5, LARGE_CONTRAST = 3.0, LARGE_TEXT = 24;
+constexpr qreal CONTRAST_SPARE = 0.1;
 
 std::string u8(const QString& s) {
     return s.toStdString();
@@ -193,6 +201,48 @@ bool covers(const QGraphicsItem* it) {
     return p && p->box().bg.alphaF() >= OPAQUE;
 }
 
+// ---- contrast ----
+
+qreal channel(qreal c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+qreal luminance(qreal r, qreal g, qreal b) {
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
+
+qreal ratio_of(qreal la, qreal lb) {
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The glyphs' colour over one pixel behind them (the text's alpha blends them).
+qreal pixel_contrast(const QColor& text, qreal alpha, QRgb behind) {
+    const qreal br = qRed(behind) / 255.0, bg = qGreen(behind) / 255.0, bb = qBlue(behind) / 255.0;
+    const qreal tr = alpha * text.redF() + (1 - alpha) * br;
+    const qreal tg = alpha * text.greenF() + (1 - alpha) * bg;
+    const qreal tb = alpha * text.blueF() + (1 - alpha) * bb;
+    return ratio_of(luminance(tr, tg, tb), luminance(br, bg, bb));
+}
+
+// A line of dashes or dots (a tear line) says nothing to read.
+bool decoration(const QString& s) {
+    static const QRegularExpression rule(QStringLiteral("^[\\s\\-—–·.…]*$"));
+    return rule.match(s).hasMatch();
+}
+
+// Turns an item's painting off while the scene behind it is rendered.
+class Unpainted {
+  public:
+    explicit Unpainted(QGraphicsItem* it) : it_(it), was_(it->opacity()) { it_->setOpacity(0); }
+    ~Unpainted() { it_->setOpacity(was_); }
+    Unpainted(const Unpainted&) = delete;
+    Unpainted& operator=(const Unpainted&) = delete;
+
+  private:
+    QGraphicsItem* it_;
+    qreal was_;
+};
+
 struct Audit {
     QGraphicsScene* scene = nullptr;
     AuditSetup setup;
@@ -342,6 +392,138 @@ struct Audit {
         }
     }
 
+    // ---- contrast ----
+
+    // Text that cannot be read for its colour: the glyphs' colour against the
+    // pixels the scene draws behind them (the scene rendered without the
+    // text; a button's own box drawn back). An outlined text is read against
+    // its outline over what lies behind; a greyed button's caption is not
+    // meant to be read as live.
+    void contrast(const std::vector<Text>& ts, size_t i) {
+        const Text& t = ts[i];
+        const QRectF area = t.shown.intersected(canvas);
+        if (area.width() < 1 || area.height() < 1 || decoration(t.text)) return;
+        for (QGraphicsItem* p = t.item; p; p = p->parentItem())
+            if (auto* b = dynamic_cast<Button*>(p); b && b->is_disabled()) return;
+        QColor ink;
+        QColor ring;
+        if (auto* l = dynamic_cast<Label*>(t.item)) {
+            ink = l->color();
+            if (l->outline_width() >= 2) ring = l->outline_color();
+        } else {
+            ink = t.caption_of->text_color(t.caption_of->state());
+        }
+        const qreal alpha = ink.alphaF() * t.item->effectiveOpacity();
+        if (alpha <= 0 || shaded(t, area)) return;
+        // Texts of the view drawn across it are not its ground (they overlap,
+        // said apart); of a text and its shadow copies only the one on top is read.
+        std::vector<QGraphicsItem*> off;
+        for (size_t j = 0; j < ts.size(); ++j) {
+            if (j == i || !ts[j].shown.intersects(t.shown)) continue;
+            const bool copy = ts[j].text.trimmed() == t.text.trimmed();
+            if (copy && j > i) return;
+            off.push_back(ts[j].item);
+        }
+        QImage behind = render_behind(t, area, off);
+        if (ring.isValid()) {
+            // The outline is the ground the glyphs are read against.
+            QPainter p(&behind);
+            p.fillRect(behind.rect(), ring);
+        }
+        std::vector<std::pair<qreal, QRgb>> ratios;
+        {
+            ratios.reserve(size_t(behind.width()) * size_t(behind.height()));
+            for (const QRectF& line : t.lines) {
+                const QRect px = line.intersected(area).translated(-area.topLeft()).toAlignedRect();
+                for (int y = std::max(0, px.top()); y <= std::min(behind.height() - 1, px.bottom());
+                     ++y) {
+                    const auto* row = reinterpret_cast<const QRgb*>(behind.constScanLine(y));
+                    for (int x = std::max(0, px.left());
+                         x <= std::min(behind.width() - 1, px.right()); ++x)
+                        ratios.emplace_back(pixel_contrast(ink, alpha, row[x]), row[x]);
+                }
+            }
+        }
+        if (ratios.empty()) return;
+        const auto at = ratios.begin() + std::ptrdiff_t(qreal(ratios.size()) * CONTRAST_SPARE);
+        std::nth_element(ratios.begin(), at, ratios.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const qreal item_scale = std::sqrt(std::abs(t.item->sceneTransform().determinant()));
+        const bool large = t.font.pixelSize() * item_scale >= LARGE_TEXT - 0.01;
+        const qreal need = large ? LARGE_CONTRAST : BODY_CONTRAST;
+        if (at->first < need)
+            add(t.view, "low_contrast", t.text, t.ink,
+                QStringLiteral("%1 on %2: %3:1, needs %4:1")
+                    .arg(ink.name(), QColor(at->second).name())
+                    .arg(at->first, 0, 'f', 2)
+                    .arg(need, 0, 'f', 1));
+    }
+
+    // A text under a layer above that holds the presses and darkens it (a
+    // dim, a coach's shade) is out of play on purpose.
+    bool shaded(const Text& t, const QRectF& area) {
+        const QPointF at = area.center();
+        for (QGraphicsItem* it : scene->items(at, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+            if (it == t.item) break;
+            if (it->isAncestorOf(t.item) || !seen(it) || !takes_presses(it)) continue;
+            if (!dynamic_cast<Backdrop*>(it) && !modal_layer(scene, it, t.item, canvas)) continue;
+            const QImage with = render_area(area, nullptr);
+            if (with != render_area(area, it)) return true;
+        }
+        return false;
+    }
+
+    QImage render_area(const QRectF& area, QGraphicsItem* without) {
+        const QRect px = area.toAlignedRect();
+        QImage img(px.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        std::unique_ptr<Unpainted> off;
+        if (without) off = std::make_unique<Unpainted>(without);
+        scene->render(&p, QRectF(QPointF(0, 0), QSizeF(px.size())), QRectF(px),
+                      Qt::IgnoreAspectRatio);
+        return img;
+    }
+
+    // A header that ends in a separator with nothing after it (「柚子 ·」).
+    void dangling_dot(const Text& t) {
+        static const QRegularExpression tail(QStringLiteral("[·・•|｜]\\s*$"));
+        if (!decoration(t.text) && tail.match(t.text).hasMatch())
+            add(t.view, "dangling_dot", t.text, t.ink,
+                QStringLiteral("ends in a separator with nothing after it"));
+    }
+
+    // The canvas area behind a text as drawn without it, one pixel a canvas unit.
+    QImage render_behind(const Text& t, const QRectF& area,
+                         const std::vector<QGraphicsItem*>& also) {
+        const QRect px = area.toAlignedRect();
+        QImage img(px.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        // A label on a captioned button lies over the button's own caption:
+        // the button goes, its box is drawn back.
+        Button* on = t.caption_of;
+        for (QGraphicsItem* it = t.item->parentItem(); !on && it; it = it->parentItem())
+            if (auto* b = dynamic_cast<Button*>(it); b && !b->text().isEmpty()) on = b;
+        {
+            std::vector<std::unique_ptr<Unpainted>> off;
+            off.push_back(
+                std::make_unique<Unpainted>(on ? static_cast<QGraphicsItem*>(on) : t.item));
+            for (QGraphicsItem* it : also) off.push_back(std::make_unique<Unpainted>(it));
+            scene->render(&p, QRectF(QPointF(0, 0), QSizeF(px.size())), QRectF(px),
+                          Qt::IgnoreAspectRatio);
+        }
+        if (Button* b = on) {
+            p.setTransform(b->sceneTransform() * QTransform::fromTranslate(-px.left(), -px.top()));
+            p.setOpacity(b->effectiveOpacity());
+            b->box(b->state()).paint(&p, b->rect());
+        }
+        p.end();
+        return img.convertToFormat(QImage::Format_RGB32);
+    }
+
     // ---- cards ----
 
     void cards(const View* v) {
@@ -396,6 +578,10 @@ struct Audit {
                         QStringLiteral("a press at its centre goes to %1").arg(what));
                 }
             }
+            // Greyed with nothing saying why: a tooltip gives the reason.
+            if (!p.enabled && p.tooltip.isEmpty())
+                add(v, "silent_disabled", cap, whole,
+                    QStringLiteral("greyed out with no reason given"));
             const qreal side = std::min(whole.width(), whole.height()) * setup.px_scale;
             if (setup.phone && side < MIN_TARGET_PX)
                 add(v, "small_target", cap, whole,
@@ -460,6 +646,7 @@ struct Audit {
     void run() {
         // Every view down to the topmost modal layer (a card, a dim) or to one
         // that paints the whole canvas: what lies under them is out of play.
+        std::vector<View*> above;
         for (View* v : shown_views(scene)) {
             std::vector<QGraphicsItem*> solid;
             std::vector<int> solid_order;
@@ -479,6 +666,16 @@ struct Audit {
             if (setup.phone)
                 for (const Text& t : ts) phone_text(t);
             overlaps(ts, solid, solid_order);
+            {
+                // Read as the view draws it: a coach's shade or a card above
+                // darkens what it covers on purpose, and what it hides is out of play.
+                std::vector<std::unique_ptr<Unpainted>> off;
+                for (View* up : above)
+                    if (!up->isAncestorOf(v)) off.push_back(std::make_unique<Unpainted>(up));
+                for (size_t i = 0; i < ts.size(); ++i) contrast(ts, i);
+            }
+            for (const Text& t : ts) dangling_dot(t);
+            above.push_back(v);
             cards(v);
             hidden_content();
             if (modal_view(v, canvas) || v->covers_canvas()) break;

@@ -51,6 +51,7 @@ QPixmap shown_picture(const QString& path, QSizeF logical) {
 }
 
 QImage decode_picture(const QString& path, QSize size) {
+    if (path.isEmpty()) return {};  // a name the assets do not hold
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize own = reader.size();
@@ -64,6 +65,7 @@ QImage decode_picture(const QString& path, QSize size) {
 }
 
 QSize picture_size(const QString& path) {
+    if (path.isEmpty()) return {};
     QImageReader reader(path);
     reader.setAutoTransform(true);
     return reader.size();

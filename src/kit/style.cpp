@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include <QCursor>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGraphicsLayout>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
-#include <QImageReader>
 #include <QPixmapCache>
 #include <QRadialGradient>
 #include <QScreen>
@@ -18,6 +21,7 @@
 #include "kit/picture_cache.h"
 #include "model/game.h"
 #include "model/json.h"
+#include "model/load_checks.h"
 
 namespace dl {
 
@@ -34,26 +38,26 @@ const QColor Style::PAPER(0xFF, 0xFF, 0xFF, 240);
 const QColor Style::PAPER_DIM(0xF8, 0xF0, 0xE7);
 const QColor Style::PAPER_2(0xFF, 0xFD, 0xF8);
 const QColor Style::INK(0x3F, 0x33, 0x2C);
-const QColor Style::INK_SOFT(0x8D, 0x7C, 0x6E);
+const QColor Style::INK_SOFT(0x6A, 0x5C, 0x51);
 const QColor Style::PINK(0xF2, 0xA6, 0xB5);
-const QColor Style::ROSE(0xC9, 0x6F, 0x83);
-const QColor Style::ROSE_DARK(0xA9, 0x56, 0x6A);
+const QColor Style::ROSE(0xAA, 0x5E, 0x6F);
+const QColor Style::ROSE_DARK(0x98, 0x4D, 0x5F);
 const QColor Style::ROSE_SOFT(0xF8, 0xE6, 0xE9);
 const QColor Style::PEACH(0xF6, 0xC9, 0xBE);
 const QColor Style::MINT(0xBF, 0xE3, 0xD0);
 const QColor Style::SKY(0xA9, 0xC7, 0xE8);
 const QColor Style::GOLD(0xE8, 0xB9, 0x5A);
-const QColor Style::GOLD_DARK(0xA8, 0x78, 0x24);
-const QColor Style::SAGE(0x6F, 0x97, 0x7E);
-const QColor Style::DANGER(0xB9, 0x4B, 0x43);
+const QColor Style::GOLD_DARK(0x83, 0x5D, 0x1C);
+const QColor Style::SAGE(0x4E, 0x6B, 0x59);
+const QColor Style::DANGER(0xA8, 0x44, 0x3C);
 const QColor Style::LINE(0x52, 0x3D, 0x33, 36);
 const QColor Style::HAIRLINE(0x52, 0x3D, 0x33, 28);
 const QColor Style::WHITE(0xFF, 0xFF, 0xFF);
-const QColor Style::ALERT_RED(0xC2, 0x5B, 0x4E);
+const QColor Style::ALERT_RED(0x9F, 0x4A, 0x3F);
 const QColor Style::HOT_RED(0xE4, 0x57, 0x2E);
 const QColor Style::DOT_PINK(0xF0, 0x8C, 0xB0);
-const QColor Style::GAIN_GREEN(0x4E, 0x8A, 0x5C);
-const QColor Style::ROSE_MUTED(0x8A, 0x6A, 0x72);
+const QColor Style::GAIN_GREEN(0x3E, 0x6E, 0x49);
+const QColor Style::ROSE_MUTED(0x79, 0x5D, 0x64);
 const QColor Style::ROSE_LINE(0xF0, 0xC8, 0xCF);
 const QColor Style::PLAYER_GREEN(0x3F, 0x6E, 0x4E);
 const QColor Style::INK_BROWN(0x5A, 0x3E, 0x30);
@@ -184,6 +188,30 @@ QColor Style::hex(const std::string& six, const QColor& fallback) {
     const QString h = QString::fromStdString(six);
     const QColor c(h.startsWith(QLatin1Char('#')) ? h : QLatin1Char('#') + h);
     return six.empty() || !c.isValid() ? fallback : c;
+}
+
+namespace {
+qreal luminance(const QColor& c) {
+    auto lin = [](qreal v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+}  // namespace
+
+qreal Style::contrast(const QColor& a, const QColor& b) {
+    const qreal la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor Style::readable(const QColor& c, const QColor& ground, qreal need) {
+    // A little over what is needed: the ground under a panel is seldom quite its colour.
+    constexpr qreal SPARE = 0.5;
+    QColor out = c;
+    for (int f = 100; f > 0 && contrast(out, ground) < need + SPARE; f -= 4)
+        out = QColor::fromRgbF(c.redF() * f / 100.0, c.greenF() * f / 100.0, c.blueF() * f / 100.0,
+                               c.alphaF());
+    return out;
 }
 
 // ---- fonts ----
@@ -321,11 +349,26 @@ Panel* Style::effect_chip(const QString& text, const QColor& color, int size) co
     BoxStyle b = flat_style(fill, 10, 1, edge);
     b.margins = QMarginsF(12, 6, 12, 6);
     auto* chip = new Panel(b);
-    auto* l = label(text, size, color, true);
+    // The text takes a deeper shade of the chip's colour where the tint is too light for it.
+    const QColor ground = QColor::fromRgbF(PAPER_2.redF() * 0.88 + color.redF() * 0.12,
+                                           PAPER_2.greenF() * 0.88 + color.greenF() * 0.12,
+                                           PAPER_2.blueF() * 0.88 + color.blueF() * 0.12);
+    auto* l = label(text, size, readable(color, ground), true);
     l->set_ignore_pointer(true);
     chip->add(l);
     chip->set_shrink(true);
     return chip;
+}
+
+Panel* Style::caption_plate(Label* caption) const {
+    BoxStyle b = flat_style(PAPER_2, 10, 0);
+    b.margins = QMarginsF(10, 2, 10, 2);
+    auto* plate = new Panel(b);
+    plate->set_ignore_pointer(true);
+    caption->set_color(readable(caption->color(), PAPER_2));
+    plate->add(caption);
+    plate->set_shrink(true);
+    return plate;
 }
 
 TextScrollPair Style::text_scroll(const QString& text, int font_size, const QColor& color,
@@ -366,7 +409,7 @@ Button* Style::button(const QString& text, bool primary, int size) const {
     };
     if (primary) {
         b->set_box(Button::Normal, state_box(ROSE, white42));
-        b->set_box(Button::Hover, state_box(QColor(0xCC, 0x78, 0x8A), white42));
+        b->set_box(Button::Hover, state_box(QColor(0xA3, 0x5A, 0x6B), white42));
         b->set_box(Button::Pressed, state_box(ROSE_DARK, white42));
         for (auto s : {Button::Normal, Button::Hover, Button::Pressed})
             b->set_text_color(s, Qt::white);
@@ -458,19 +501,26 @@ QColor Style::effect_color(const std::string& kind) {
 // ---- pictures ----
 
 QString Style::asset(const QString& rel) const {
-    return QString::fromStdString(res_dir_) + QLatin1Char('/') + rel;
+    // Saves and tables name pictures: only a plain path into assets/ that holds
+    // a regular file is ever opened (a FIFO would hang the read, a device never end).
+    if (!is_plain_asset_path(rel.toStdString())) return {};
+    const QString path = QString::fromStdString(res_dir_) + QLatin1Char('/') + rel;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return path;
 }
 
 bool Style::asset_exists(const QString& rel) const {
-    return QFileInfo::exists(asset(rel));
+    return !asset(rel).isEmpty();
 }
 
 QPixmap Style::picture(const QString& rel, QSize standin) const {
     // Read past the pixmap cache: a picture lives as long as the items that
     // show it, and does not crowd out their caches once its place is left.
-    QImageReader reader(asset(rel));
+    const QString path = asset(rel);
+    QImageReader reader(path);
     reader.setAutoTransform(true);
-    QImage read = reader.read();
+    QImage read = path.isEmpty() ? QImage() : reader.read();
     if (!read.isNull()) return QPixmap::fromImage(std::move(read));  // no second copy
     // A soft round blot: reads as a petal, a light spot or an icon placeholder.
     QImage img(standin, QImage::Format_ARGB32_Premultiplied);

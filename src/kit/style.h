@@ -63,6 +63,12 @@ class Style : public QObject {
     static QColor with_alpha(const QColor& c, double alpha);
     // A colour the data gives as hex (RRGGBB, with or without '#'), or fallback.
     static QColor hex(const std::string& six, const QColor& fallback = PINK);
+    // The contrast of two opaque colours (relative luminance, 1 to 21).
+    static qreal contrast(const QColor& a, const QColor& b);
+    // A colour as text on a light ground: itself when it reads there at
+    // `need`:1, else a darker shade of it that does (a character's colour on
+    // the cream panels).
+    static QColor readable(const QColor& c, const QColor& ground = PAPER_2, qreal need = 4.5);
 
     // ---- type scale ----
     // Text sizes before the text scale. Views take a step, never a number;
@@ -105,6 +111,9 @@ class Style : public QObject {
                  bool bold = false) const;
     Label* micro_label(const QString& text, const QColor& color = INK_SOFT) const;
     Panel* effect_chip(const QString& text, const QColor& color, int size = TYPE_CAPTION) const;
+    // A small caption over a picture on a cream plate, so it reads over any
+    // backdrop at any time of day; the plate takes the label.
+    Panel* caption_plate(Label* caption) const;
     TextScrollPair text_scroll(const QString& text, int font_size, const QColor& color,
                                qreal height) const;
     Rule* hairline(bool vertical = false) const;
@@ -134,7 +143,7 @@ class Style : public QObject {
     static QColor effect_color(const std::string& kind);
 
     // ---- pictures ----
-    // res_dir/rel, or empty.
+    // res_dir/rel when rel is a plain path into assets/ naming a regular file, else empty.
     QString asset(const QString& rel) const;
     bool asset_exists(const QString& rel) const;
     // A picture loaded without a test: when the file is missing, a drawn

@@ -58,6 +58,7 @@ class Label : public Widget {
     Qt::Alignment align() const { return align_; }
     void set_outline(const QColor& c, qreal width);
     qreal outline_width() const { return outline_w_; }
+    QColor outline_color() const { return outline_color_; }
     // Characters shown (code points); -1 shows all. The typewriter drives it.
     void set_visible_chars(int n);
     int visible_chars() const { return visible_; }

@@ -508,6 +508,11 @@ class Game {
     Record do_stall_rate(double rate);
     bool can_part_time(const std::string& place) const;
     Record do_part_time(const std::string& place);
+    // Why a greyed button is greyed, in the words the player is told.
+    Verdict check_part_time(const std::string& place) const;
+    Verdict check_stall() const;
+    Verdict check_fish() const;
+    Verdict check_money(int price) const;
 
     // ---- tutorial ----
     bool tutorial_on() const { return s_.tutorial_active && !s_.guide_done; }

@@ -57,6 +57,13 @@ bool drop_unknown_ids(RunState& s, const Tables& t) {
     for (Record* r : {&s.scheduled_date, &s.after_date_msg, &s.pending_fragment, &s.pending_moment})
         all = keep_record(*r, "cid", t) && all;
     all = keep_record(s.current_order, "client", t) && all;
+    // The workbench opens the order's picture: a name outside the assets goes,
+    // and the default picture shows.
+    if (s.current_order.is_object() && s.current_order.contains("product") &&
+        !is_plain_asset_path(get_str(s.current_order, "product"))) {
+        s.current_order.erase("product");
+        all = false;
+    }
     if (!s.confess_target.empty() && !known_character(t, s.confess_target)) {
         s.confess_target.clear();
         all = false;
@@ -86,6 +93,21 @@ bool is_plain_id(std::string_view id) {
     if (id.empty() || id.size() > 64) return false;
     for (char c : id)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
+    return true;
+}
+
+bool is_plain_asset_path(std::string_view rel) {
+    if (rel.size() > 512 || !rel.starts_with("assets/")) return false;
+    size_t start = 0;
+    while (start <= rel.size()) {
+        size_t end = rel.find('/', start);
+        if (end == std::string_view::npos) end = rel.size();
+        const std::string_view part = rel.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        for (char c : part)
+            if (static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == ':') return false;
+        start = end + 1;
+    }
     return true;
 }
 

@@ -15,4 +15,8 @@ bool drop_unknown_ids(RunState& s, const Tables& t);
 // Ids that may go into a file path: letters, digits, '_' and '-'.
 bool is_plain_id(std::string_view id);
 
+// A file a save or a table may name: "assets/..." relative to the game's own
+// folder, each part a plain name (no "..", no empty part, no absolute path).
+bool is_plain_asset_path(std::string_view rel);
+
 }  // namespace dl

@@ -101,9 +101,12 @@ bool Game::queue_bond_message() {
                                       : empty_record();
             const std::string text = entry.is_object() ? get_str(entry, "text") : to_text(entry);
             if (affinity_of(cid) < th || s_.bond_seen.get(key, false) || text.empty()) continue;
-            // A text naming a delivery waits until that order is done in this run.
+            // A text naming a delivery waits until that order is done in this run,
+            // and done well: it thanks her for it.
             const std::string needs = get_str(entry, "needs");
-            if (!needs.empty() && !s_.done_orders.get(needs, false)) continue;
+            if (!needs.empty() &&
+                (!s_.done_orders.get(needs, false) || s_.stars_best.get(needs, 0) < 2))
+                continue;
             for (int lower : kThresholds)
                 if (lower < th) s_.bond_seen.set(cid + "_" + std::to_string(lower), true);
             s_.bond_seen.set(key, true);

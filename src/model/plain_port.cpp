@@ -111,7 +111,7 @@ bool write_file_atomic(const std::string& path, const std::string& text, bool du
 }
 
 bool PlainPort::write_text_atomic(const std::string& path, const std::string& text) {
-    return !fail_writes && write_file_atomic(path, text, durable);
+    return !fail_writes && !fail_file_writes && write_file_atomic(path, text, durable);
 }
 
 bool PlainPort::exists(const std::string& path) {

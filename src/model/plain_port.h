@@ -46,8 +46,9 @@ class PlainPort : public Port {
     std::vector<std::string> features;
     bool touch_ = false;
     bool window_ = false;
-    bool quiet = false;        // keep logs off stderr
-    bool fail_writes = false;  // every write and copy fails
+    bool quiet = false;             // keep logs off stderr
+    bool fail_writes = false;       // every write and copy fails
+    bool fail_file_writes = false;  // writing a file's text fails; renames still work
     // Writes are synced to the disk; tests that play long runs turn it off for speed.
     bool durable = true;
     CanvasSettings canvas;

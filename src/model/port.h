@@ -50,6 +50,11 @@ class Port {
         std::error_code ec;
         return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
     }
+    // The path itself is a folder (a link to one is not).
+    virtual bool is_folder(const std::string& path) {
+        std::error_code ec;
+        return std::filesystem::is_directory(std::filesystem::symlink_status(path, ec));
+    }
     // The names in a folder (not its sub-folders' contents); empty when unreadable.
     virtual std::vector<std::string> list_dir(const std::string& dir) {
         std::vector<std::string> out;

@@ -197,8 +197,9 @@ void Game::load_game() {
         if (get_int(s_.scheduled_date, "day", 0) > 30) s_.scheduled_date = Record::object();
         all = drop_unknown_ids(s_, t_) && all;
         if (!all && !from_project) lost_on_load_ = std::move(*text);
-    } else if (kind == Kind::Other) {
-        // A FIFO, a device or a folder is not ours to move: start afresh beside it.
+    } else if (kind == Kind::Other && !port_.is_folder(path)) {
+        // A FIFO or a device is not ours to move: start afresh beside it. (A
+        // folder is kept aside below, else no save could ever take its place.)
         port_.log_warning("save is not a regular file, left in place: " + path);
     } else if (!from_project) {
         // Keep the unreadable file (or the link) aside so the next save cannot
@@ -246,8 +247,9 @@ bool Game::is_fresh() const {
            s_.met_flags.empty() && s_.owned.empty() && s_.affinity.empty();
 }
 
-// Each generation is written whole through a temporary file and a rename, so a
-// cut backup leaves every file holding either its old or its new content.
+// The generations move by renames, planned and checked before the first one, so
+// a backup either completes or leaves every file where it was; the oldest is
+// held under a temporary name (removed at the next start if a kill cuts in).
 bool Game::backup_save() {
     const std::string save = save_path();
     const std::string dir = dir_of(save);
@@ -263,15 +265,39 @@ bool Game::backup_save() {
     if (port_.file_kind(save) == Port::FileKind::Missing) return true;  // nothing to lose
     const auto current = read_own(port_, save);
     if (!current) return fail();
-    bool ok = true;
-    for (int gen = 2; gen >= 1; --gen) {
-        const std::string younger = backup_path(save, gen);
-        if (port_.file_kind(younger) == Port::FileKind::Missing) continue;
-        const auto text = read_own(port_, younger);
-        ok = text && port_.write_text_atomic(backup_path(save, gen + 1), *text) && ok;
+
+    using Kind = Port::FileKind;
+    auto present = [&](int gen) {
+        return port_.file_kind(backup_path(save, gen)) != Kind::Missing;
+    };
+    // Each move: from, to. Generation 3 goes only when 2 takes its place.
+    std::vector<std::pair<std::string, std::string>> moves;
+    if (present(2) && present(3))
+        moves.emplace_back(backup_path(save, 3), backup_path(save, 3) + ".oldest");
+    for (int gen = 2; gen >= 1; --gen)
+        if (present(gen)) moves.emplace_back(backup_path(save, gen), backup_path(save, gen + 1));
+    // Every file that moves or is moved over must be a plain file: a folder or a
+    // FIFO in the way would fail a rename halfway.
+    auto plain = [&](const std::string& path) {
+        const Kind k = port_.file_kind(path);
+        return !port_.is_link(path) && (k == Kind::Missing || k == Kind::Regular);
+    };
+    if (!plain(backup_path(save, 1))) return fail();
+    for (const auto& [from, to] : moves)
+        if (!plain(from) || !plain(to)) return fail();
+
+    size_t done = 0;
+    while (done < moves.size() && port_.rename_file(moves[done].first, moves[done].second)) ++done;
+    if (done == moves.size() && port_.write_text_atomic(backup_path(save, 1), *current)) {
+        if (!moves.empty() && moves.front().second.ends_with(".oldest"))
+            port_.remove_file(moves.front().second);
+        return true;
     }
-    ok = port_.write_text_atomic(backup_path(save, 1), *current) && ok;
-    return ok || fail();
+    // Undo what moved, newest move first.
+    while (done-- > 0)
+        if (!port_.rename_file(moves[done].second, moves[done].first))
+            port_.log_warning("backup could not be put back: " + moves[done].first);
+    return fail();
 }
 
 }  // namespace dl

@@ -1,6 +1,7 @@
 #include "model/save_fields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace dl {
@@ -12,6 +13,15 @@ bool in_range(const Record& x, double lo, double hi) {
     const double d = x.get<double>();
     return d >= lo && d <= hi;
 }
+}  // namespace
+
+bool is_whole_number(const Record& x) {
+    if (!x.is_number_float()) return x.is_number();
+    const double d = x.get<double>();
+    return std::isfinite(d) && d == std::trunc(d);
+}
+
+namespace {
 
 template <class V>
 Record dict_json(const Dict<V>& d) {
@@ -108,14 +118,19 @@ std::function<void(RunState&, const RunState&)> copier(M RunState::*m) {
 constexpr int kNoDay = -1;
 
 F int_field(const char* key, int RunState::*m, int lo, int hi) {
-    return {key, [m](const RunState& s) { return Record(s.*m); },
+    return {key,
+            [m](const RunState& s) { return Record(s.*m); },
             [m, lo, hi](RunState& s, const Record& v) {
                 if (!v.is_number() && !v.is_boolean()) return false;
                 int x = v.is_boolean() ? int(v.get<bool>()) : to_int(v, s.*m);
                 s.*m = std::clamp(x, lo, hi);
-                return v.is_boolean() || in_range(v, lo, hi);
+                // A flag or a fraction is read as the game would count it, and
+                // the file is kept aside as for a number out of range.
+                return v.is_number() && is_whole_number(v) && in_range(v, lo, hi);
             },
-            false, copier(m)};
+            false,
+            copier(m),
+            true};
 }
 F count_field(const char* key, int RunState::*m) {
     return int_field(key, m, 0, kCountMax);

@@ -20,7 +20,12 @@ struct SaveField {
     // Settings and achievements survive a new game.
     bool kept_by_new_game = false;
     std::function<void(RunState& to, const RunState& from)> copy;
+    // A whole number: the driver's "set" refuses a fraction.
+    bool whole_number = false;
 };
+
+// A JSON number with no fraction.
+bool is_whole_number(const Record& x);
 
 std::span<const SaveField> save_fields();
 const SaveField* save_field(const std::string& key);

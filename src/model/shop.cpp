@@ -205,14 +205,19 @@ Record Game::used_offers() const {
         if (is_owned(id) || has_pending(id)) continue;
         const bool bargain = (s_.day + i) % 7 == 0;
         const int base = get_int(item, "price", 0);
+        const double quality = bargain ? 1.15 : 0.8;
+        // What it does once bought: its effect at the offer's quality.
+        Record as_bought = Record{{"effect", get_obj(item, "effect")}};
+        as_bought["effect"]["value"] = effect_value(item) * quality;
         offers.push_back(Record{{"id", id},
                                 {"name", get_str(item, "name")},
                                 {"base", base},
                                 {"price", round_half_away(base * (bargain ? 0.65 : 0.5))},
-                                {"quality", bargain ? 1.15 : 0.8},
+                                {"quality", quality},
                                 {"bargain", bargain},
                                 {"desc", get_str(item, "desc")},
-                                {"effect", get_obj(item, "effect")}});
+                                {"effect", get_obj(item, "effect")},
+                                {"effect_text", item_effect_short(as_bought)}});
     }
     sort_items(offers, [](const Record& r) { return get_int(r, "price", 0); });
     return offers;

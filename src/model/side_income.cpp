@@ -114,6 +114,41 @@ Record Game::do_stall_rate(double rate) {
         {"profit", profit}, {"sales", sales}, {"busted", false}, {"rate", rate}, {"base", base}};
 }
 
+Verdict Game::check_money(int price) const {
+    if (s_.money >= price) return Verdict::yes();
+    return Verdict::no("钱不够：要 ¥" + std::to_string(price) + "，手头 ¥" +
+                       std::to_string(s_.money));
+}
+
+Verdict Game::check_fish() const {
+    const int cost = fish_cost();
+    if (s_.stamina >= cost) return Verdict::yes();
+    return Verdict::no("体力不够：要 " + std::to_string(cost) + "，剩 " +
+                       std::to_string(s_.stamina));
+}
+
+Verdict Game::check_stall() const {
+    if (!is_weekend()) return Verdict::no("周末才开市。");
+    if (s_.stall_done_day == s_.day) return Verdict::no("今天已经摆过摊了。");
+    if (s_.fish < 1) return Verdict::no("鱼篓是空的，先去公园钓几条。");
+    const int cost = action_cost(20);
+    if (s_.stamina < cost)
+        return Verdict::no("体力不够：要 " + std::to_string(cost) + "，剩 " +
+                           std::to_string(s_.stamina));
+    return Verdict::yes();
+}
+
+Verdict Game::check_part_time(const std::string& place) const {
+    if (s_.part_time_days.has(place) && s_.part_time_days.get(place) == s_.day)
+        return Verdict::no("今天已经在这里做过兼职了，明天再来。");
+    if (part_time_at(place).empty()) return Verdict::no("这里今天没有兼职。");
+    const int cost = part_time_cost(place);
+    if (s_.stamina < cost)
+        return Verdict::no("体力不够：要 " + std::to_string(cost) + "，剩 " +
+                           std::to_string(s_.stamina));
+    return Verdict::yes();
+}
+
 bool Game::can_part_time(const std::string& place) const {
     if (s_.part_time_days.has(place) && s_.part_time_days.get(place) == s_.day) return false;
     const Record& job = part_time_at(place);

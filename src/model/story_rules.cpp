@@ -95,8 +95,15 @@ std::string archive_face(const Game& game, const std::string& cid) {
 }
 
 bool incident_choice_open(const Record& choice, int money) {
+    return incident_choice_verdict(choice, money).ok;
+}
+
+Verdict incident_choice_verdict(const Record& choice, int money) {
     const int cost = get_int(choice, "money", 0);
-    return cost >= 0 || static_cast<long long>(money) >= -static_cast<long long>(cost);
+    if (cost >= 0 || static_cast<long long>(money) >= -static_cast<long long>(cost))
+        return Verdict::yes();
+    return Verdict::no("钱不够：要 ¥" + std::to_string(-static_cast<long long>(cost)) + "，手头 ¥" +
+                       std::to_string(money));
 }
 
 std::string fragment_text(const Game& game, const std::string& cid, const std::string& text) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/game.h"
 #include "model/json.h"
 
 namespace dl {
@@ -63,6 +64,8 @@ std::string archive_face(const Game& game, const std::string& cid);
 // An incident's way out that costs money is open only while the cash covers
 // it; one that costs only stamina is always open.
 bool incident_choice_open(const Record& choice, int money);
+// The same, with the reason the player is told when it is shut.
+Verdict incident_choice_verdict(const Record& choice, int money);
 
 // The fragment card's text: the one handed in, else her later text.
 std::string fragment_text(const Game& game, const std::string& cid, const std::string& text);

@@ -11,11 +11,11 @@
 #include "model/album_rules.h"
 #include "model/game.h"
 #include "ui/common/cover_picture.h"
+#include "ui/common/portrait_frame.h"
+#include "ui/common/touch_scroll.h"
 #include "ui/story/gallery_confession_view.h"
 #include "ui/story/memory_view.h"
-#include "ui/common/portrait_frame.h"
 #include "ui/story/story_archive_view.h"
-#include "ui/common/touch_scroll.h"
 
 namespace dl {
 
@@ -123,8 +123,7 @@ void AlbumScreen::build() {
 
     // Header: back, trophy, title, the memory list, the count.
     auto* head = hbox(16);
-    Button* back =
-        st.icon_button(QStringLiteral("icon_back"), captions::BACK_TIP, 64, 36, true);
+    Button* back = st.icon_button(QStringLiteral("icon_back"), captions::BACK_TIP, 64, 36, true);
     connect(back, &Button::clicked, this, [this] { Q_EMIT back_pressed(); });
     head->addItem(back);
     head->setAlignment(back, Qt::AlignVCenter);

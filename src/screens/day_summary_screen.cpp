@@ -4,6 +4,7 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QVariantAnimation>
+#include <algorithm>
 #include <cmath>
 
 #include "kit/style.h"
@@ -103,7 +104,14 @@ DaySummaryScreen::DaySummaryScreen(const Ctx& ctx, QGraphicsItem* parent)
 }
 
 void DaySummaryScreen::setup(const dl::Record& summary) {
-    summary_ = summary;
+    summary_ = summary.is_object() ? summary : Record::object();
+    // The figures are named, counted up and added to: held to the game's own ranges.
+    auto hold = [this](const char* key, int lo, int hi) {
+        if (summary_.contains(key)) summary_[key] = std::clamp(get_int(summary_, key, 0), lo, hi);
+    };
+    hold("day", 1, kDayMax);
+    hold("done", 0, kCountMax);
+    for (const char* key : {"earned", "income", "money"}) hold(key, -kMoneyMax, kMoneyMax);
 }
 
 void DaySummaryScreen::build() {

@@ -62,6 +62,12 @@ Picture* still_picture(const QString& file, qreal side) {
     return p;
 }
 
+// A button takes presses as the game's verdict says; greyed, its tooltip says why.
+void grey(Button* b, const Verdict& v) {
+    b->set_disabled(!v);
+    b->setToolTip(qs(v.reason));
+}
+
 QString elided(const QString& text, const QFont& f, qreal width) {
     return QFontMetricsF(f).elidedText(text, Qt::ElideRight, width);
 }
@@ -253,7 +259,7 @@ Widget* LocationPanels::build_store() {
         const int price = Game::convenience_price(item);
         Button* buy = buy_button(bought ? QStringLiteral("今天买过") : captions::BUY,
                                  QStringLiteral("今天买过"));
-        buy->set_disabled(bought || g.state().money < price);
+        grey(buy, bought ? Verdict::no("今天已经买过一份了，明天再来。") : g.check_money(price));
         price_row(c.box, price, buy);
         connect(buy, &Button::clicked, this, [this, item] { buy_store(item); });
         store_buttons_.push_back(buy);
@@ -270,7 +276,7 @@ void LocationPanels::buy_store(const Record& item) {
     ctx_.play("good");
     for (Button* b : store_buttons_) {
         b->set_text(QStringLiteral("今天买过"));
-        b->set_disabled(true);
+        grey(b, Verdict::no("今天已经买过一份了，明天再来。"));
     }
     store_line_->set_text(QStringLiteral("今天已经买过一份了，明天再来。"));
     stats_changed();
@@ -295,7 +301,7 @@ Widget* LocationPanels::build_gifts() {
         c.box->stack()->addStretch(1);
         const int price = get_int(gift, "price", 0);
         Button* buy = buy_button(captions::BUY);
-        buy->set_disabled(g.state().money < price);
+        grey(buy, g.check_money(price));
         price_row(c.box, price, buy);
         connect(buy, &Button::clicked, this, [this, gift, buy] { buy_gift(gift, buy); });
         gift_buttons_.push_back(buy);
@@ -323,9 +329,8 @@ void LocationPanels::buy_gift(const Record& gift, Button* b) {
 }
 
 void LocationPanels::refresh_gift_buttons() {
-    const int money = ctx_.game.state().money;
     for (size_t i = 0; i < gift_buttons_.size(); ++i)
-        gift_buttons_[i]->set_disabled(money < gift_prices_[i]);
+        grey(gift_buttons_[i], ctx_.game.check_money(gift_prices_[i]));
 }
 
 // ---- the used market ----
@@ -354,12 +359,19 @@ Widget* LocationPanels::build_used() {
         c.texts->addItem(st.label(
             bargain ? QStringLiteral("捡漏：效果 +15%") : QStringLiteral("二手：效果 -20%"),
             Style::TYPE_SMALL, bargain ? Style::SAGE : muted_rose(), true));
+        // What it does, whole, whatever the description loses to the cell's width.
+        auto* chip_row = hbox(0);
+        chip_row->addItem(st.effect_chip(
+            qs(get_str(offer, "effect_text")),
+            Style::effect_color(get_str(get_obj(offer, "effect"), "type")), Style::TYPE_CAPTION));
+        chip_row->addStretch(1);
+        c.texts->addItem(holder(chip_row));
         Label* desc = st.label(QString(), Style::TYPE_SMALL, Style::INK_SOFT);
         desc->set_text(elided(qs(get_str(offer, "desc")), desc->text_font(), DESC_W));
         c.box->add(desc);
         const int price = get_int(offer, "price", 0);
         Button* buy = buy_button(QStringLiteral("收"));
-        buy->set_disabled(bought || s.money < price);
+        grey(buy, bought ? Verdict::no("今天已经收过一台了。") : g.check_money(price));
         price_row(c.box, price, buy);
         connect(buy, &Button::clicked, this, [this, offer] { buy_used(offer); });
         used_buttons_.push_back(buy);
@@ -401,16 +413,13 @@ Widget* LocationPanels::build_part_time() {
 void LocationPanels::refresh_part_time() {
     if (!part_time_btn_) return;
     const Game& g = ctx_.game;
-    const std::string place = loc_id_.toStdString();
-    const RunState& s = g.state();
-    const bool worked = s.part_time_days.has(place) && s.part_time_days.get(place) == s.day;
-    part_time_btn_->set_disabled(worked || !g.can_part_time(place));
+    grey(part_time_btn_, g.check_part_time(loc_id_.toStdString()));
 }
 
 void LocationPanels::work_shift() {
     const Record r = ctx_.game.do_part_time(loc_id_.toStdString());
     if (!get_bool(r, "ok", false)) return;  // the refusal's text is not shown
-    if (part_time_btn_) part_time_btn_->set_disabled(true);
+    if (part_time_btn_) grey(part_time_btn_, ctx_.game.check_part_time(loc_id_.toStdString()));
     stats_changed();
     money_float(get_int(r, "pay", 0));
     // A chance event changed the pay or her affinity: say what happened.
@@ -448,7 +457,7 @@ Widget* LocationPanels::build_stall() {
 }
 
 void LocationPanels::refresh_stall() {
-    if (stall_btn_) stall_btn_->set_disabled(stall_closed_today_ || !ctx_.game.can_stall());
+    if (stall_btn_) grey(stall_btn_, ctx_.game.check_stall());
 }
 
 void LocationPanels::open_stall() {
@@ -472,13 +481,23 @@ void LocationPanels::stall_done(const Record& r) {
     stall_stock_->set_text(QStringLiteral("鱼篓：空 ｜ 今天收摊了"));
     stall_btn_->set_text(QStringLiteral("今 天 收 摊 了"));
     stall_closed_today_ = true;
-    stall_btn_->set_disabled(true);
+    grey(stall_btn_, ctx_.game.check_stall());
     stats_changed();
     ctx_.play("good");
     money_float(profit);
 }
 
 // ---- the park's fishing spot ----
+
+namespace {
+// What is in the basket and what the kinds in it are worth together.
+QString basket_text(Game& g) {
+    if (g.state().fish <= 0) return QStringLiteral("鱼篓：空");
+    return QStringLiteral("鱼篓：%1 · 值 ¥%2（周末到商业区摆摊）")
+        .arg(qs(g.fish_basket_text()))
+        .arg(g.fish_value());
+}
+}  // namespace
 
 Widget* LocationPanels::build_fishing() {
     Style& st = Style::get();
@@ -494,14 +513,13 @@ Widget* LocationPanels::build_fishing() {
     col->addItem(st.label(QStringLiteral("公园 · 钓鱼"), Style::TYPE_HEADING, Style::INK, true));
     col->addItem(wrapped(QStringLiteral("周末人很多，平时只有老人下棋。"), Style::TYPE_SMALL,
                          Style::INK_SOFT));
-    basket_line_ = wrapped(QStringLiteral("鱼篓：%1").arg(qs(g.fish_basket_text())),
-                           Style::TYPE_NOTE, Style::INK, true);
+    basket_line_ = wrapped(basket_text(g), Style::TYPE_NOTE, Style::INK, true);
     col->addItem(basket_line_);
     fish_status_ = wrapped(QStringLiteral("水面很静。"), Style::TYPE_NOTE, Style::SAGE, true);
     col->addItem(fish_status_);
     const int cost = g.fish_cost();
     fish_btn_ = action_button(QStringLiteral("钓 一 竿（-%1 体力）").arg(cost));
-    fish_btn_->set_disabled(g.state().stamina < cost);
+    grey(fish_btn_, g.check_fish());
     col->addItem(fish_btn_);
     row->addItem(holder(col));
     row->setStretchFactor(row->itemAt(1), 1);
@@ -537,8 +555,8 @@ void LocationPanels::fishing_done(const Record& r) {
                                           : QStringLiteral("钓上来一条%1！鱼篓里现在有 %2 条。")
                                                 .arg(qs(get_str(caught, "name", "鱼")))
                                                 .arg(fish));
-    basket_line_->set_text(QStringLiteral("鱼篓：%1 条（周末可在商业区卖 ¥40/条）").arg(fish));
-    fish_btn_->set_disabled(g.state().stamina < g.fish_cost());
+    basket_line_->set_text(basket_text(g));
+    grey(fish_btn_, g.check_fish());
     stats_changed();
 }
 

@@ -404,8 +404,7 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
     name_row->addItem(heart);
     name_row->setAlignment(heart, Qt::AlignVCenter);
     // Her name colour is made for dark grounds; a pale one is deepened for the light card.
-    QColor name_ink = hex(g.name_color(cid), Style::ROSE_DARK);
-    if (name_ink.lightnessF() > 0.6) name_ink = name_ink.darker(150);
+    const QColor name_ink = Style::readable(hex(g.name_color(cid), Style::ROSE_DARK));
     Label* name = st.label(qs(get_str(ch, "name", cid)), Style::TYPE_HEADING, name_ink, true);
     name_row->addItem(name);
     name_row->setAlignment(name, Qt::AlignVCenter);
@@ -433,8 +432,8 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
     if (story > 0 || events > 0) {
         auto* prog = hbox(16);
         if (story > 0)
-            prog->addItem(
-                st.label(u8("她的故事 %1 / 4").arg(story), Style::TYPE_CAPTION, Style::ROSE, true));
+            prog->addItem(st.label(u8("她的故事 %1 / 4").arg(story), Style::TYPE_CAPTION,
+                                   Style::ROSE_DARK, true));
         if (events > 0)
             prog->addItem(st.label(u8("日常事件 %1 / 3").arg(events), Style::TYPE_CAPTION,
                                    Style::INK_SOFT, true));
@@ -463,6 +462,7 @@ Widget* LocationScreen::build_card(const std::string& cid, int index) {
     CaptionButton* gift =
         action_button(ICON_GIFT, gave ? u8("今天送过") : u8("送礼物"), false, 120, ACTION_H, false);
     gift->set_disabled(gave);
+    gift->setToolTip(gave ? u8("今天已经送过她礼物了，明天再来。") : QString());
     connect(gift, &Button::clicked, this, [this, qcid] {
         ctx_.play("click");
         auto* v = new GiftPicker(ctx_);
@@ -642,13 +642,21 @@ void LocationScreen::build() {
 
     if (id == "country") {
         QGraphicsLinearLayout* only = column(0);
-        park_bar_ = new StatBar;
-        park_bar_->setMinimumHeight(36);
-        Panel* bar_panel = light_panel();
-        bar_panel->add(park_bar_);
-        add(only, bar_panel);
         panels_ = new LocationPanels(ctx_, loc_id_, *this);
-        add(only, panels_);
+        if (Style::get().phone_arrangement()) {
+            // The top bar shows the stamina already; the part-time card stands
+            // beside the fishing spot, so both show without scrolling.
+            add(only, panels_);
+            QGraphicsLayoutItem* side = panels_->take_right_column();
+            if (side) add(column(0), side);
+        } else {
+            park_bar_ = new StatBar;
+            park_bar_->setMinimumHeight(36);
+            Panel* bar_panel = light_panel();
+            bar_panel->add(park_bar_);
+            add(only, bar_panel);
+            add(only, panels_);
+        }
         follow_stamina();
     } else {
         QGraphicsLinearLayout* left = column(0);
@@ -757,6 +765,7 @@ void LocationScreen::refresh_top() {
             const bool gave = gift_done_today(g, c.cid);
             c.gift->set_disabled(gave);
             c.gift->set_caption(gave ? u8("今天送过") : u8("送礼物"));
+            c.gift->setToolTip(gave ? u8("今天已经送过她礼物了，明天再来。") : QString());
         }
         if (c.date) {
             c.date->set_disabled(!g.can_date(c.cid));

@@ -94,13 +94,14 @@ void TitleScreen::build() {
     continue_ = st.button(QStringLiteral("继 续 游 戏"), false, Style::TYPE_HEADING);
     continue_->setPreferredSize(BUTTON_W, CONTINUE_H);
     continue_->set_disabled(game.is_fresh());
+    if (game.is_fresh()) continue_->setToolTip(QStringLiteral("还没有可以继续的进度。"));
     st.juice_button(continue_);
     connect(continue_, &Button::clicked, this, [this] {
         ctx_.play("page");
         Q_EMIT continue_pressed();
     });
     Label* tagline = st.label(QString::fromUtf8(TAGLINE), Style::TYPE_BODY, Style::WHITE, false);
-    tagline->set_outline(Style::with_alpha(Style::HALO_DARK, 0.55), 3);
+    tagline->set_outline(Style::with_alpha(Style::HALO_DARK, 0.8), 3);
     tagline->set_align(Qt::AlignHCenter);
     tagline_ = tagline;
 
@@ -134,7 +135,8 @@ void TitleScreen::build() {
     column_ = holder(col, this);
 
     Label* version = st.label(QStringLiteral("v" DEADLINE_VERSION), Style::TYPE_CAPTION,
-                              Style::with_alpha(Style::WHITE, 0.7));
+                              Style::with_alpha(Style::WHITE, 0.9));
+    version->set_outline(Style::with_alpha(Style::HALO_DARK, 0.8), 3);
     version->set_ignore_pointer(true);
     version->setParentItem(this);
     version_ = version;

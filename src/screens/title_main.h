@@ -28,6 +28,9 @@ class TitleScreen : public View {
     Button* restore_button() const { return restore_; }
     // The overwrite question while it is open.
     ConfirmView* question() const { return question_; }
+    // The buttons and the tagline under the logo (a card over the title hides them).
+    QGraphicsWidget* column() const { return column_; }
+    Label* tagline() const { return tagline_; }
 
   signals:
     void new_game_pressed();

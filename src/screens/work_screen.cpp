@@ -515,9 +515,11 @@ void WorkScreen::refresh_hint_button() {
     if (hint_given_) {
         hint_->set_text(q("已经问过了"));
         hint_->set_disabled(true);
+        hint_->setToolTip(QStringLiteral("这一单的提示已经给过了，就在上面。"));
         return;
     }
     hint_->set_disabled(false);
+    hint_->setToolTip(QString());
     if (g.hint_free_active())
         hint_->set_text(
             QStringLiteral("免费提示（还剩 %1 分钟）")

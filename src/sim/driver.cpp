@@ -136,8 +136,11 @@ Record Driver::handle(const Record& cmd) {
         }
         if (op == "set") {
             std::string key = args.str(0);
-            if (!game_->set_field(key == "stars_best" ? "stars" : key, args.at(1)))
-                return fail("unknown field: " + key);
+            const SaveField* f = save_field(key == "stars_best" ? "stars" : key);
+            if (!f) return fail("unknown field: " + key);
+            if (f->whole_number && args.at(1).is_number() && !is_whole_number(args.at(1)))
+                throw BadArgs("argument 2 must be a whole number");
+            game_->set_field(f->key, args.at(1));
             return Record{{"ok", true}, {"result", nullptr}};
         }
         if (op == "state") return Record{{"ok", true}, {"result", game_->save_object()}};

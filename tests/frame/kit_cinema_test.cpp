@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
+#include <QTemporaryDir>
 #include <QVariantAnimation>
 
 #include "kit/clock.h"
@@ -219,10 +220,14 @@ TEST(KitCinema, CoverFromFileDrawsAsPictureAndVignette) {
 // The story backdrop with its slow push in covers the whole window at every
 // window size, its zoom about the middle: nothing of the room beneath shows.
 TEST(KitCinema, PushedInBackdropCoversEveryWindowSize) {
+    // Backdrops open only pictures under the assets: a look kit over a folder of its own.
+    QTemporaryDir res;
+    ASSERT_TRUE(QDir().mkpath(res.path() + "/assets"));
     QImage red(160, 90, QImage::Format_RGB32);
     red.fill(qRgb(220, 30, 30));
-    const QString file = QDir::temp().filePath(QStringLiteral("pushed_in_backdrop_test.png"));
-    ASSERT_TRUE(red.save(file));
+    ASSERT_TRUE(red.save(res.path() + "/assets/red.png"));
+    Style style(nullptr, res.path().toStdString());
+    const QString file = QStringLiteral("assets/red.png");
     for (QSize window :
          {QSize(1280, 720), QSize(1920, 1080), QSize(2560, 1440), QSize(1170, 540)}) {
         SCOPED_TRACE(window.width());
@@ -253,5 +258,4 @@ TEST(KitCinema, PushedInBackdropCoversEveryWindowSize) {
         EXPECT_EQ(cover->boundingRect(), QRectF(0, 0, 1600, 900));
         EXPECT_EQ(cover->transformOriginPoint(), QPointF(800, 450));
     }
-    QFile::remove(file);
 }

@@ -2,6 +2,9 @@
 // and the picture-dependent factories.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFontMetricsF>
 #include <QTemporaryDir>
 
@@ -82,7 +85,7 @@ TEST(KitStyle, ButtonStateBoxesAndCaptions) {
         QColor primary_fill, secondary_fill;
     } cases[] = {
         {Button::Normal, Style::ROSE, QColor::fromRgbF(1, 1, 1, 0.88f)},
-        {Button::Hover, QColor(0xCC, 0x78, 0x8A), Qt::white},
+        {Button::Hover, QColor(0xA3, 0x5A, 0x6B), Qt::white},
         {Button::Pressed, Style::ROSE_DARK, Style::PAPER_DIM},
     };
     for (const Case& c : cases) {
@@ -233,6 +236,45 @@ TEST(KitStyle, IconButtonsAndTheAdIcon) {
 TEST(KitStyle, MissingPicturesGetStandIns) {
     const QPixmap petal = Style::get().picture("assets/ui/particles/none_such.png", {40, 30});
     EXPECT_EQ(petal.size(), QSize(40, 30));
+}
+
+// Saves and tables name pictures: only a regular file under assets/ is ever
+// opened; a FIFO, a device, a folder or a file outside gives the stand-in.
+TEST(KitStyle, PicturesAreOnlyRegularFilesInTheAssets) {
+    QTemporaryDir res, outside;
+    kit_test::add_picture(res, "assets/props/ok.png");
+    kit_test::add_picture(outside, "pic.png");
+    const QByteArray props = QFile::encodeName(res.path() + "/assets/props/");
+    ASSERT_EQ(::mkfifo(props + "fifo.png", 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", props + "zero.png"), 0);
+    ASSERT_TRUE(QDir().mkpath(res.path() + "/assets/props/folder.png"));
+    ASSERT_EQ(::symlink(QFile::encodeName(res.path() + "/assets/props/ok.png"), props + "link.png"),
+              0);
+    Style st(nullptr, res.path().toStdString());
+    const struct {
+        QString rel;
+        bool opened;
+    } cases[] = {
+        {"assets/props/ok.png", true},
+        {"assets/props/link.png", true},  // an installer's link to a picture
+        {"assets/props/fifo.png", false},
+        {"assets/props/zero.png", false},
+        {"assets/props/folder.png", false},
+        {"assets/props/none.png", false},
+        {"assets/../" + QDir(res.path()).relativeFilePath(outside.path() + "/pic.png"), false},
+        {"assets/props/../ok.png", false},
+        {"assets//props/ok.png", false},
+        {"./assets/props/ok.png", false},
+        {outside.path() + "/pic.png", false},
+        {"props/ok.png", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rel.toStdString());
+        ASSERT_EQ(!st.asset(c.rel).isEmpty(), c.opened);
+        EXPECT_EQ(st.asset_exists(c.rel), c.opened);
+        EXPECT_EQ(st.picture(c.rel, {40, 30}).size(), c.opened ? QSize(32, 32) : QSize(40, 30));
+    }
 }
 
 TEST(KitStyle, FontsHaveCjkGlyphs) {

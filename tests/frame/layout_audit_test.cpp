@@ -102,6 +102,33 @@ BoxStyle solid() {
     return b;
 }
 
+// ---- for the contrast, reason and separator rows ----
+
+// A cream panel as the cards have, opaque.
+Panel* cream(QGraphicsItem* parent, QRectF r) {
+    BoxStyle b;
+    b.bg = Style::PAPER_2;
+    auto* p = new Panel(b, parent);
+    p->setGeometry(r);
+    return p;
+}
+
+Label* coloured(QGraphicsItem* parent, const QString& s, QPointF at, int size, QColor c) {
+    Label* l = text(parent, s, at, size);
+    l->set_color(c);
+    return l;
+}
+
+// A bright daytime picture over the whole canvas.
+void daylight(QGraphicsItem* parent) {
+    QPixmap pm(64, 36);
+    pm.fill(QColor(0xdc, 0xe6, 0xee));
+    (new Picture(pm, 0, parent))->setGeometry(0, 0, 1440, 810);
+}
+
+const QColor PALE_YU(0xed, 0xb7, 0x9e);  // her name colour, made for dark grounds
+const QColor SOFT(0x8d, 0x7c, 0x6e);     // 3.9:1 on cream
+
 struct Case {
     const char* name;
     // Builds into the screen's view and, when it wants one, a view above it.
@@ -361,6 +388,115 @@ const std::vector<Case>& cases() {
              text(v, "Tablet 与 Shiftless", {100, 100});
          },
          true,
+         {}},
+        // ---- readable colours, greyed buttons' reasons, dangling separators ----
+        {"a heading in her pale colour on a cream panel",
+         [](View* v, View*) {
+             coloured(cream(v, {100, 100, 600, 200}), "柚子 · 约会", {30, 30}, 28, PALE_YU);
+         },
+         false,
+         {"low_contrast"},
+         "needs 3.0"},
+        {"her colour in a darker shade on the same panel",
+         [](View* v, View*) {
+             coloured(cream(v, {100, 100, 600, 200}), "柚子 · 约会", {30, 30}, 28,
+                      Style::readable(PALE_YU));
+         },
+         false,
+         {}},
+        {"body text at 3.9:1",
+         [](View* v, View*) {
+             coloured(cream(v, {100, 100, 600, 200}), "今天没有单子。", {30, 30}, 22, SOFT);
+         },
+         false,
+         {"low_contrast"},
+         "needs 4.5"},
+        {"a heading at 3.9:1",
+         [](View* v, View*) {
+             coloured(cream(v, {100, 100, 600, 200}), "今天的委托", {30, 30}, 28, SOFT);
+         },
+         false,
+         {}},
+        {"faint text",
+         [](View* v, View*) {
+             coloured(cream(v, {100, 100, 600, 200}), "点击继续", {30, 30}, 22, Style::INK)
+                 ->setOpacity(0.3);
+         },
+         false,
+         {"low_contrast"}},
+        {"a small rose caption over a bright picture",
+         [](View* v, View*) {
+             daylight(v);
+             coloured(v, "第 12 天 · 第二幕", {100, 100}, 18, Style::ROSE);
+         },
+         false,
+         {"low_contrast"}},
+        {"the caption on a plate over the picture",
+         [](View* v, View*) {
+             daylight(v);
+             Panel* plate = Style::get().caption_plate(
+                 Style::get().label("第 12 天 · 第二幕", Style::TYPE_SMALL, Style::ROSE, true));
+             plate->setParentItem(v);
+             plate->setGeometry(
+                 QRectF(QPointF(100, 100), plate->effectiveSizeHint(Qt::PreferredSize)));
+         },
+         false,
+         {}},
+        {"white text in a dark outline over the picture",
+         [](View* v, View*) {
+             daylight(v);
+             auto* l = new Label("河滨公园", v);
+             l->set_font(px(22));
+             l->set_color(Style::WHITE);
+             l->set_outline(Style::with_alpha(Style::HALO_DARK, 0.85), 3);
+             l->setGeometry(QRectF({100, 100}, l->effectiveSizeHint(Qt::PreferredSize)));
+         },
+         false,
+         {}},
+        {"text under a coach's shade from a layer above",
+         [](View* v, View* above) {
+             coloured(v, "今天的委托", {100, 100}, 22, Style::INK);
+             button(v, "亮着的", {600, 500, 200, 80});
+             auto* coach = new Widget(above);
+             coach->setGeometry(0, 0, 1440, 810);
+             for (const QRectF& r : {QRectF(0, 0, 1440, 490), QRectF(0, 590, 1440, 220),
+                                     QRectF(0, 490, 590, 100), QRectF(810, 490, 630, 100)})
+                 (new Backdrop(coach))->setGeometry(r);
+         },
+         false,
+         {}},
+        {"a tear line of faint dashes",
+         [](View* v, View*) {
+             coloured(v, "- - - - - -", {100, 100}, 16, Style::with_alpha(SOFT, 0.5));
+         },
+         false,
+         {}},
+        {"a greyed button with no reason",
+         [](View* v, View*) {
+             button(v, "接单", {100, 100, 200, 80})->set_disabled(true);
+         },
+         false,
+         {"silent_disabled"}},
+        {"a greyed button whose tooltip says why, its caption pale",
+         [](View* v, View*) {
+             Button* b = button(v, "接单", {100, 100, 200, 80});
+             b->set_text_color(Button::Disabled, Style::LOCKED_PAPER);
+             b->set_disabled(true);
+             b->setToolTip("体力不够");
+         },
+         false,
+         {}},
+        {"a header ending in its separator",
+         [](View* v, View*) {
+             text(v, "柚子 ·", {100, 100});
+         },
+         false,
+         {"dangling_dot"}},
+        {"a separator between two words",
+         [](View* v, View*) {
+             text(v, "柚子 · 约会", {100, 100});
+         },
+         false,
          {}},
         // ---- backdrops, button captions, other targets ----
         {"a backdrop left at an older, smaller canvas",

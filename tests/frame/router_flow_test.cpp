@@ -203,6 +203,29 @@ TEST_F(FlowTest, ContinueGoesWhereTheRunStands) {
     }
 }
 
+// The title's buttons and tagline would show beneath the second-run card's
+// edge: they are hidden while it is up and back once it is left.
+TEST_F(FlowTest, TheSecondRunCardHidesTheTitlesColumnWhileUp) {
+    game_->new_game();
+    game_->edit().ng_plus_ready = true;
+    game_->edit().ng_plus_cash = 100;
+    game_->save_game();
+    start_router();
+    router_->show_title();
+    settle();
+    auto* title = qobject_cast<TitleScreen*>(router_->current_screen());
+    ASSERT_TRUE(title);
+    EXPECT_GT(title->tagline()->effectiveOpacity(), 0.9);
+    press_new_game();
+    auto* choice = qobject_cast<NgPlusView*>(overlay("ng_plus_view"));
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(title->tagline()->effectiveOpacity(), 0);
+    choice->back_button()->click();
+    settle();
+    EXPECT_FALSE(overlay("ng_plus_view"));
+    EXPECT_GT(title->tagline()->effectiveOpacity(), 0.9);
+}
+
 TEST_F(FlowTest, SecondPlaythroughGrantsHalfTheCashOrHalfTheItems) {
     struct Case {
         const char* button;

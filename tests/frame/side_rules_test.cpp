@@ -185,6 +185,9 @@ TEST(ContestEditorRules, FooterByStateAndDay) {
         EXPECT_EQ(f.hint_line, "完成后每天可加入一条新感悟。") << c.what;
         EXPECT_EQ(f.rush_caption, c.rush) << c.what;
         EXPECT_EQ(f.rush_enabled, c.rush_enabled) << c.what;
+        // A greyed button says why; one that takes presses says nothing.
+        EXPECT_EQ(f.finish_why.isEmpty(), c.finish_enabled) << c.what;
+        EXPECT_EQ(f.rush_why.isEmpty(), c.rush_enabled || !*c.rush) << c.what;
         EXPECT_TRUE(f.done_line.isEmpty() && f.revise_caption.isEmpty()) << c.what;
     }
 }
@@ -237,6 +240,7 @@ TEST(ContestEditorRules, FooterOfAReadyEntry) {
         EXPECT_EQ(f.bonus_caption, c.bonus) << c.what;
         EXPECT_EQ(f.revise_caption, c.revise) << c.what;
         EXPECT_EQ(f.revise_enabled, c.revise_enabled) << c.what;
+        EXPECT_EQ(f.revise_why.isEmpty(), c.revise_enabled || !*c.revise) << c.what;
         EXPECT_TRUE(f.finish_caption.isEmpty() && f.rush_caption.isEmpty()) << c.what;
     }
 }

@@ -517,7 +517,10 @@ TEST_F(SideTest, FishingWithExactlyOneCastsWorth) {
     EXPECT_EQ(s().fish, 1);
     EXPECT_TRUE(p->fish_status()->text().startsWith("钓上来一条"));
     EXPECT_TRUE(p->fish_status()->text().endsWith("！鱼篓里现在有 1 条。"));
-    EXPECT_EQ(p->basket_line()->text(), "鱼篓：1 条（周末可在商业区卖 ¥40/条）");
+    // What the one fish is worth by its kind.
+    EXPECT_TRUE(p->basket_line()->text().endsWith(
+        QStringLiteral("×1 · 值 ¥%1（周末到商业区摆摊）").arg(game_->fish_value())))
+        << p->basket_line()->text().toStdString();
     EXPECT_FALSE(p->fish_button()->isEnabled());
 }
 

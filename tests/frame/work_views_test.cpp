@@ -1,19 +1,22 @@
 // The work loop's views on a stepped clock: the workbench's picks, hint and
 // leave dialog, the order dialogue's lines and answers, the gig board, the
 // result card, the day summary and the game-over card.
+#include <sys/stat.h>
+
 #include <QGraphicsSceneMouseEvent>
 #include <fstream>
 
 #include "app/router_test_access.h"
 #include "kit/clock.h"
+#include "kit_util.h"
 #include "router_fixture.h"
 #include "screens/day_summary_screen.h"
 #include "screens/gameover_screen.h"
 #include "screens/result_screen.h"
 #include "screens/work_screen.h"
+#include "ui/common/portrait_frame.h"
 #include "ui/order/order_dialog.h"
 #include "ui/order/pc_gigs_view.h"
-#include "ui/common/portrait_frame.h"
 #include "ui/order/poster_element.h"
 
 namespace dl::test {
@@ -105,6 +108,36 @@ TEST_F(WorkViews, PicksMoveTheCheckCountAndSetMarksThatStay) {
     EXPECT_EQ(w->element("visual")->size_idx, 1);
     for (const char* t : {"visual", "title", "tag", "logo"})
         EXPECT_EQ(w->element(t)->acceptedMouseButtons(), Qt::NoButton) << t;
+}
+
+// The order's picture comes from a save: only a picture file inside the
+// assets is opened, anything else shows the default (a FIFO once hung here).
+TEST_F(WorkViews, TheOrderPictureIsOnlyAFileInTheAssets) {
+    QTemporaryDir outside;
+    kit_test::add_picture(outside, "pic.png");
+    const QString fifo = outside.path() + "/fifo";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString product;
+        bool shown;
+    } cases[] = {
+        {QStringLiteral("assets/props/mask.png"), true},
+        {outside.path() + "/pic.png", false},
+        {QStringLiteral("assets/../../../../../../../..") + outside.path() + "/pic.png", false},
+        {QStringLiteral("assets/props"), false},
+        {QStringLiteral("/dev/zero"), false},
+        {QStringLiteral("assets/../../../../../../../..") + fifo, false},
+        {fifo, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.product.toStdString());
+        Record order = gig();
+        order["product"] = c.product.toStdString();
+        WorkScreen* w = open_work(order);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(!w->element("visual")->tex.isNull(), c.shown);
+        game_->abort_order();
+    }
 }
 
 TEST_F(WorkViews, RowsStartWithTheirCaptionForTheCoach) {
@@ -328,12 +361,12 @@ TEST_F(WorkViews, BoardChipsTakeButtonsAndContestPanelByDay) {
         EXPECT_EQ(b->contest_button() ? b->contest_button()->text() : QString(), c.button)
             << c.name;
 
-        // The chip's slate blue is the look kit's own.
+        // The chip's slate blue is the look kit's own, in the shade that reads on its tint.
         int chips = 0;
         for (QGraphicsItem* it : window_->game_scene()->items())
             if (auto* l = dynamic_cast<Label*>(it);
                 l && b->isAncestorOf(l) && l->text() == "零 活") {
-                EXPECT_EQ(l->color(), gig_chip_color());
+                EXPECT_NEAR(l->color().hsvHue(), gig_chip_color().hsvHue(), 3);
                 ++chips;
             }
         const Record gigs = game_->gigs_today();

@@ -53,6 +53,9 @@ TEST_F(DriverInput, EachLineAnswersWithinTheGamesRanges) {
          R"({"ok":false,"error":"bad arguments: argument 1 must be a whole number from -2147483648 to 2147483647"})"},
         {R"(["claim_pending",1.5])",
          R"({"ok":false,"error":"bad arguments: argument 1 must be a whole number from -2147483648 to 2147483647"})"},
+        {R"(["set","day",1.5])",
+         R"({"ok":false,"error":"bad arguments: argument 2 must be a whole number"})"},
+        {R"(["get","day"])", R"({"ok":true,"result":1})"},
         {R"(["set","memory",{"su":)" + test::nested(kMaxJsonDepth - 4) + "}]", ok_null},
         // Arguments at the edges are held to the field's range.
         {R"(["set","money",1e308])", ok_null},

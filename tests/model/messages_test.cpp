@@ -225,8 +225,12 @@ TEST_F(Messages, ABondTextNamingADeliveryWaitsForIt) {
     EXPECT_FALSE(g().queue_bond_message()) << "her notice is not done";
     EXPECT_FALSE(s().bond_seen.has("bai_30"));
     s().done_orders.set("bai_2", true);
+    s().stars_best.set("bai_2", 3);
     EXPECT_FALSE(g().queue_bond_message()) << "another order of hers is not the one named";
     s().done_orders.set("bai_1", true);
+    s().stars_best.set("bai_1", 1);
+    EXPECT_FALSE(g().queue_bond_message()) << "a rejected notice is not thanked for";
+    s().stars_best.set("bai_1", 2);
     ASSERT_TRUE(g().queue_bond_message());
     EXPECT_EQ(get_str(s().pending_msg, "text"), "谢谢你上次帮我改通知。");
 

@@ -222,15 +222,25 @@ std::vector<DamagedSave> damaged_saves() {
              EXPECT_TRUE(fs::is_fifo(w.dir.file(kSaveRel))) << "left where it is";
              EXPECT_FALSE(w.dir.exists("user/save/save_damaged_1.json"));
          }},
+        // A folder would fail every save: it is kept aside and told, as an unreadable file.
         {"a folder",
          "",
          false,
          {{"day", 1}},
-         [](World& w) { fs::create_directories(w.dir.file(kSaveRel)); },
-         [](World& w, Game&) { EXPECT_TRUE(fs::is_directory(w.dir.file(kSaveRel))); }},
+         [](World& w) { w.dir.write("user/save/save.json/inside.txt", "mine"); },
+         [](World& w, Game& g) {
+             EXPECT_EQ(g.damaged_save(),
+                       Record({{"aside", "save_damaged_1.json"}, {"backup", 0}, {"day", 0}}));
+             EXPECT_EQ(w.dir.read("user/save/save_damaged_1.json/inside.txt"), "mine");
+             ASSERT_TRUE(g.save_game());
+             EXPECT_TRUE(fs::is_regular_file(w.dir.file(kSaveRel)));
+         }},
         // The parser would stop at a NUL byte and load what came before it.
         {"bytes after a NUL", std::string("{\"money\":5}\0{junk", 17), true, {{"money", 0}}},
         {"a day of 3e9", R"({"day":3e9,"money":5})", true, {{"day", kDayMax}, {"money", 5}}},
+        // A value of the wrong kind is read as the game would count it, and kept aside.
+        {"a day of true", R"({"day":true,"money":5})", true, {{"day", 1}, {"money", 5}}},
+        {"a day of 2.5", R"({"day":2.5,"money":5})", true, {{"day", 2}, {"money", 5}}},
         {"money of -2^63", R"({"money":-9223372036854775808})", true, {{"money", -kMoneyMax}}},
         // The save, its backups and its folder are never used through a link:
         // the link is kept aside and a fresh file is written in the folder.
@@ -299,6 +309,50 @@ std::vector<DamagedSave> damaged_saves() {
          [](World& w, Game& g) {
              EXPECT_FALSE(g.backup_save());
              EXPECT_EQ(w.saved()["day"], 4);
+         }},
+        // A backup that cannot complete moves no generation.
+        {"a backup slot a folder",
+         R"({"day":20})",
+         false,
+         {{"day", 20}},
+         [](World& w) {
+             w.dir.write("user/save/save_backup_1.json", R"({"day":12})");
+             w.dir.write("user/save/save_backup_2.json", R"({"day":8})");
+             fs::create_directories(w.dir.file("user/save/save_backup_3.json"));
+         },
+         [](World& w, Game& g) {
+             for (int attempt = 0; attempt < 2; ++attempt) {
+                 EXPECT_FALSE(g.backup_save());
+                 EXPECT_EQ(w.dir.read("user/save/save_backup_1.json"), R"({"day":12})");
+                 EXPECT_EQ(w.dir.read("user/save/save_backup_2.json"), R"({"day":8})");
+                 EXPECT_TRUE(fs::is_directory(w.dir.file("user/save/save_backup_3.json")));
+                 EXPECT_EQ(w.saved()["day"], 20);
+             }
+             fs::remove(w.dir.file("user/save/save_backup_3.json"));
+             ASSERT_TRUE(g.backup_save());
+             EXPECT_EQ(w.dir.read("user/save/save_backup_3.json"), R"({"day":8})");
+             EXPECT_EQ(w.dir.read("user/save/save_backup_2.json"), R"({"day":12})");
+             EXPECT_EQ(parse_json(w.dir.read("user/save/save_backup_1.json"))["day"], 20);
+             EXPECT_FALSE(w.dir.exists("user/save/save_backup_3.json.oldest"));
+         }},
+        {"a backup cut at its last write",
+         R"({"day":20})",
+         false,
+         {{"day", 20}},
+         [](World& w) {
+             for (int gen = 1; gen <= 3; ++gen)
+                 w.dir.write("user/save/save_backup_" + std::to_string(gen) + ".json",
+                             "gen " + std::to_string(gen));
+         },
+         [](World& w, Game& g) {
+             w.port->fail_file_writes = true;
+             EXPECT_FALSE(g.backup_save());
+             w.port->fail_file_writes = false;
+             for (int gen = 1; gen <= 3; ++gen)
+                 EXPECT_EQ(w.dir.read("user/save/save_backup_" + std::to_string(gen) + ".json"),
+                           "gen " + std::to_string(gen))
+                     << "every generation moved back";
+             EXPECT_FALSE(w.dir.exists("user/save/save_backup_3.json.oldest"));
          }},
         // A damaged save beside intact backups: the newest that reads is offered.
         {"damaged beside an intact backup",
@@ -412,6 +466,20 @@ std::vector<DamagedSave> damaged_saves() {
              EXPECT_EQ(g.state().stamina, 40 + cost);
              EXPECT_TRUE(g.state().current_order.empty());
          }},
+        // The workbench opens the order's picture: one named outside the assets goes.
+        {"an order's picture outside the assets",
+         R"({"current_order":{"id":"yu_1","client":"yu","pay":150,"product":"assets/../../../x/fifo"}})",
+         true,
+         {{"current_order", {{"id", "yu_1"}, {"client", "yu"}, {"pay", 150}}}}},
+        {"an order's picture an absolute path",
+         R"({"current_order":{"id":"yu_1","client":"yu","product":"/dev/zero"}})",
+         true,
+         {{"current_order", {{"id", "yu_1"}, {"client", "yu"}}}}},
+        {"an order's picture in the assets",
+         R"({"current_order":{"id":"yu_1","client":"yu","product":"assets/props/mask.png"}})",
+         false,
+         {{"current_order",
+           {{"id", "yu_1"}, {"client", "yu"}, {"product", "assets/props/mask.png"}}}}},
         {"an older save without the order",
          R"({"stamina":40})",
          false,

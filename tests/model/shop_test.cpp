@@ -163,6 +163,9 @@ TEST(Shop, UsedMarketOnWeekends) {
         int base = get_int(o, "base", 0);
         EXPECT_EQ(get_int(o, "price", 0), round_half_away(base * (bargain ? 0.65 : 0.5)));
     }
+    // What each does once bought, at its quality (prof 3 and 6 here).
+    EXPECT_EQ(ids(offers, "effect_text"),
+              (std::vector<std::string>{"专业度 +0", "专业度 +2", "专业度 +6"}));
     EXPECT_EQ(offers, g.used_offers()) << "same all day";
 
     g.edit().money = 1000;

@@ -44,9 +44,14 @@ TEST(StoryRules, AnIncidentChoiceThatCostsMoneyWaitsForTheCash) {
         {Record{{"money", INT_MIN}}, INT_MAX, false},
         {Record{{"t", "no cost"}}, 0, true},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(dl::incident_choice_open(c.choice, c.money), c.open)
             << c.choice.dump() << " with " << c.money;
+        // A shut way out says why.
+        EXPECT_EQ(dl::incident_choice_verdict(c.choice, c.money).reason.empty(), c.open);
+    }
+    EXPECT_EQ(dl::incident_choice_verdict(Record{{"money", -200}}, 150).reason,
+              "钱不够：要 ¥200，手头 ¥150");
 }
 
 TEST(StoryRules, TheFragmentFallsBackToHerLaterText) {

@@ -329,9 +329,10 @@ QGraphicsObject* backdrop(QGraphicsItem* parent, const QString& path, double dim
     if (!parent) return nullptr;
     const QList<QGraphicsItem*> before = parent->childItems();
     // Read past the pixmap cache: the cover keeps the one copy it needs.
-    QImageReader reader(path.startsWith('/') ? path : Style::get().asset(path));
+    const QString file = Style::get().asset(path);
+    QImageReader reader(file);
     reader.setAutoTransform(true);
-    const QPixmap pm = QPixmap::fromImage(reader.read());
+    const QPixmap pm = file.isEmpty() ? QPixmap() : QPixmap::fromImage(reader.read());
     auto* cover = new Cover(parent, pm);
     auto* veil = new Fill(parent, Style::with_alpha(Style::NIGHT, dim));
     put_first(parent, before, {cover, veil});

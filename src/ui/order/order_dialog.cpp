@@ -72,9 +72,9 @@ void OrderDialog::build() {
     face_->setup(cid_, qs(g.pick_expr(cid)), false);
 
     auto* head = vbox(6);
-    Label* cap = st.label(q("接 单"), Style::TYPE_NOTE, Style::PINK, true);
-    cap->set_outline(Style::with_alpha(Style::HALO_DARK, 0.6), 3);
+    Panel* cap = st.caption_plate(st.label(q("接 单"), Style::TYPE_NOTE, Style::ROSE, true));
     head->addItem(cap);
+    head->setAlignment(cap, Qt::AlignLeft);
     std::string place = g.character_place_name(cid);
     if (place.empty()) place = get_str(g.character(cid), "name", cid);
     Label* where = st.label(qs(place), Style::TYPE_HERO, Style::WHITE, true);
@@ -89,7 +89,7 @@ void OrderDialog::build() {
     panel_->stack()->setSpacing(10);
     auto* top = hbox(12);
     const std::string name = get_str(g.character(cid), "name", cid);
-    top->addItem(st.label(qs(name + " ·"), Style::TYPE_BUTTON, Style::ROSE_DARK, true));
+    top->addItem(st.label(qs(name), Style::TYPE_BUTTON, Style::ROSE_DARK, true));
     top->addStretch();
     prompt_ = st.label(q("点击继续"), Style::TYPE_SMALL, Style::INK_SOFT);
     top->addItem(prompt_);

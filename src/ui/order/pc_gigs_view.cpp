@@ -155,13 +155,18 @@ Widget* PcGigsView::gig_row(const Record& gig) {
     info->addItem(
         st.label(QStringLiteral("¥%1  ｜  体力 -%2").arg(g.full_pay(gig)).arg(g.stamina_cost(gig)),
                  Style::TYPE_SMALL, Style::INK_SOFT));
+    // A gig that cannot be taken says why, beside its greyed button.
+    const Verdict may = g.check_begin_order(gig);
+    if (!may && !may.reason.empty())
+        info->addItem(st.label(qs(may.reason), Style::TYPE_SMALL, Style::ALERT_RED, true));
     Widget* left = holder(info);
     left->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addItem(left);
 
-    const bool ok = g.can_take(gig);
+    const bool ok = may.ok;
     Button* take = st.button(q("接 单"), ok, Style::TYPE_BODY);
     take->set_disabled(!ok);
+    take->setToolTip(qs(may.reason));
     take->setMinimumSize(150, 56);
     take->setPreferredSize(150, 56);
     st.juice_button(take);

@@ -107,6 +107,7 @@ Widget* PhoneOverlay::item_card(const Record& item, const std::vector<std::strin
     Button* buy = st.button(qs(state.caption), state.primary, Style::TYPE_BODY);
     buy->setMinimumWidth(104);
     buy->set_disabled(!state.enabled);
+    if (!state.enabled) buy->setToolTip(qs(state.status));
     st.juice_button(buy);
     foot->addItem(buy);
     col->addItem(holder(foot));
@@ -164,6 +165,7 @@ void PhoneOverlay::build_mail() {
                                   Style::TYPE_BODY);
         claim->setMinimumWidth(132);
         claim->set_disabled(!ready);
+        if (!ready) claim->setToolTip(QStringLiteral("已下单，明天到货"));
         st.juice_button(claim);
         row->addItem(claim);
         row->setAlignment(claim, Qt::AlignVCenter);

@@ -170,12 +170,16 @@ void PhoneOverlay::build_gigs() {
         col->addItem(st.label(
             QStringLiteral("¥%1 ｜ 体力 -%2").arg(g.full_pay(gig)).arg(g.stamina_cost(gig)),
             Style::TYPE_SMALL, Style::INK_SOFT));
+        const Verdict may = g.check_begin_order(gig);
+        if (!may && !may.reason.empty())
+            col->addItem(st.label(qs(may.reason), Style::TYPE_SMALL, Style::ALERT_RED, true));
         Widget* text = holder(col);
         text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         row->addItem(text);
         Button* take = st.button(QStringLiteral("接"), true, Style::TYPE_BODY);
         take->setMinimumWidth(104);
-        take->set_disabled(!g.can_take(gig));
+        take->set_disabled(!may);
+        take->setToolTip(qs(may.reason));
         row->addItem(take);
         card->stack()->addItem(row);
         add_row(card);

@@ -41,8 +41,9 @@ void DateConfirm::build() {
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     card->stack()->setSpacing(12);
     const std::string name = get_str(g.character(cid_), "name", cid_);
-    card->add(st.label(u8("约 会 · 邀 请"), Style::TYPE_CAPTION, Style::ROSE, true));
-    card->add(wrapped(u8("今晚，和%1出去走走？").arg(qs(name)), Style::TYPE_HEADING, Style::INK, true));
+    card->add(st.label(u8("约 会 · 邀 请"), Style::TYPE_CAPTION, Style::ROSE_DARK, true));
+    card->add(
+        wrapped(u8("今晚，和%1出去走走？").arg(qs(name)), Style::TYPE_HEADING, Style::INK, true));
     card->add(st.hairline());
     card->add(wrapped(u8("她看了你一眼，又低头笑了一下。"), Style::TYPE_NOTE, Style::INK_SOFT));
     const RunState& s = g.state();

@@ -63,16 +63,17 @@ void DateView::build() {
     title_->set_text(name + QStringLiteral(" · 约会"));
 
     Label* who = st.label(name + QStringLiteral(" · 约会"), Style::TYPE_BODY,
-                          Style::hex(g.name_color(cid)), true);
+                          Style::readable(Style::hex(g.name_color(cid))), true);
     Label* count = st.label(
         QStringLiteral("第 %1 次约会").arg(date_number(g.state().date_count.get(cid, 0), paid_)),
-        Style::TYPE_CAPTION, Style::ROSE, true);
+        Style::TYPE_CAPTION, Style::ROSE_DARK, true);
     std::vector<QGraphicsWidget*> head{who, count};
     if (paid_)
         head.push_back(st.label(
-            QStringLiteral("¥%1 · %2 体力").arg(Game::DATE_COST).arg(g.date_stamina_cost()), Style::TYPE_CAPTION,
-            ACCENT_RED, true));
-    head.push_back(st.label({}, Style::TYPE_CAPTION, Style::INK_SOFT));  // takes the rest of the row
+            QStringLiteral("¥%1 · %2 体力").arg(Game::DATE_COST).arg(g.date_stamina_cost()),
+            Style::TYPE_CAPTION, ACCENT_RED, true));
+    head.push_back(
+        st.label({}, Style::TYPE_CAPTION, Style::INK_SOFT));  // takes the rest of the row
     set_head(head);
 
     if (!get_str(script_, "intro").empty())

@@ -6,8 +6,8 @@
 #include "model/game.h"
 #include "ui/common/cinema_fx.h"
 #include "ui/common/cover_picture.h"
-#include "ui/phone/phone_rules.h"
 #include "ui/common/portrait_frame.h"
+#include "ui/phone/phone_rules.h"
 
 namespace dl {
 
@@ -66,7 +66,10 @@ void InviteView::build() {
 
     const QString name = qs(get_str(g.character(cid), "name", cid));
     auto* head = vbox(6);
-    head->addItem(st.label(QStringLiteral("她 的 邀 约"), Style::TYPE_SMALL, Style::ROSE, true));
+    Panel* plate = st.caption_plate(
+        st.label(QStringLiteral("她 的 邀 约"), Style::TYPE_SMALL, Style::ROSE, true));
+    head->addItem(plate);
+    head->setAlignment(plate, Qt::AlignLeft);
     Label* big = st.label(QStringLiteral("%1 · %2 号见？").arg(name).arg(day_), Style::TYPE_BANNER,
                           Style::INK, true);
     big->set_outline(Style::with_alpha(Style::WHITE, 0.85), 5);
@@ -84,7 +87,7 @@ void InviteView::build() {
     QColor name_color = Style::hex(g.name_color(cid));
     if (!name_color.isValid()) name_color = Style::ROSE_DARK;
     top->addItem(st.label(name + QStringLiteral(" · 主动约你"), Style::TYPE_LEAD,
-                          name_color.darker(135), true));
+                          Style::readable(name_color), true));
     top->addStretch();
     top->addItem(st.label(QStringLiteral("%1 号 · 周%2").arg(day_).arg(qs(weekday_of(day_))),
                           Style::TYPE_NOTE, Style::INK_SOFT, true));

@@ -28,6 +28,16 @@ class PosterCard : public Widget {
         : Widget(parent), f_(std::move(f)), logo_(std::move(logo)) {
         set_ignore_pointer(true);
         resize(POSTER_W, POSTER_H);
+        // The title is whole, on a second line when it needs one; the swatch gives way.
+        Style& st = Style::get();
+        const qreal pad = 16, w = POSTER_W - 2 * pad;
+        title_ = st.label(qs(f_.title), Style::TYPE_SMALL, Style::INK, true);
+        title_->set_wrap(Label::Wrap::Anywhere);
+        title_->set_ignore_pointer(true);
+        title_->setParentItem(this);
+        const qreal top = pad + QFontMetricsF(st.font(Style::TYPE_FINE, true)).height() + 6;
+        title_->setPos(pad, top);
+        fit_height(title_, w);
         // Drawn once: it only tilts and pops.
         setCacheMode(QGraphicsItem::ItemCoordinateCache);
     }
@@ -52,12 +62,7 @@ class PosterCard : public Widget {
         const QFontMetricsF stm(starf);
         p->drawText(QPointF(pad + w - stm.horizontalAdvance(stars), y + stm.ascent() - 1), stars);
         y += sm.height() + 6;
-        QFont title = st.font(Style::TYPE_SMALL, true);
-        p->setFont(title);
-        p->setPen(Style::INK);
-        const QFontMetricsF tm(title);
-        p->drawText(QPointF(pad, y + tm.ascent()), tm.elidedText(qs(f_.title), Qt::ElideRight, w));
-        y += tm.height() + 8;
+        y = title_->geometry().bottom() + 8;
         const QColor tone = Style::color(qs(f_.swatch));
         const QRectF sw(pad, y, w, rect().height() - y - pad - sm.height() - 8);
         p->setPen(Qt::NoPen);
@@ -86,6 +91,7 @@ class PosterCard : public Widget {
   private:
     PosterFacts f_;
     QString logo_;
+    Label* title_ = nullptr;
 };
 
 }  // namespace
@@ -140,15 +146,15 @@ void OfflineTalkView::build() {
     const std::string place = g.character_place_name(cid);
     const std::string name = get_str(g.character(cid), "name", cid);
     if (place.empty()) {
-        tag_->hide();
+        tag_->parentWidget()->hide();
         title_->set_text(qs(name));
     } else {
         tag_->set_text(QStringLiteral("日 常"));
         title_->set_text(qs(place));
     }
 
-    Label* who = st.label(qs(name) + QStringLiteral(" ·"), Style::TYPE_BODY,
-                          Style::hex(g.name_color(cid)), true);
+    Label* who =
+        st.label(qs(name), Style::TYPE_BODY, Style::readable(Style::hex(g.name_color(cid))), true);
     hint_ = st.label(QStringLiteral("点击跳过"), Style::TYPE_CAPTION, Style::INK_SOFT);
     leave_ = st.button(QStringLiteral("离开"), false, Style::TYPE_SMALL);
     leave_->setFocusPolicy(Qt::NoFocus);

@@ -87,7 +87,8 @@ void RinMeetView::build() {
     tag_->set_text(heading());
     title_->set_text(qs(get_str(scene_, "title", "她好像有话想说")));
 
-    Label* who = st.label(name_line(), Style::TYPE_BODY, Style::hex(g.name_color(arc_id())), true);
+    Label* who = st.label(name_line(), Style::TYPE_BODY,
+                          Style::readable(Style::hex(g.name_color(arc_id()))), true);
     set_head({who, st.label({}, Style::TYPE_MICRO, Style::INK_SOFT)},
              st.label(side_caption(), Style::TYPE_MICRO, Style::INK_SOFT, true));
 

@@ -57,7 +57,9 @@ void StageView::build_stage(const QString& cid, const QString& face, const Stage
     tag_ = st.label({}, Style::TYPE_SMALL, Style::ROSE, true);
     title_ = st.label({}, Style::TYPE_DISPLAY, Style::WHITE, true);
     title_->set_outline(Style::with_alpha(Style::HALO_DARK, 0.6), 4);
-    head->addItem(tag_);
+    Panel* plate = st.caption_plate(tag_);
+    head->addItem(plate);
+    head->setAlignment(plate, Qt::AlignLeft);
     head->addItem(title_);
     heading_ = holder(head, this);
     heading_->set_ignore_pointer(true);

@@ -42,6 +42,7 @@ void OpeningCutscene::build() {
 
     auto* col = vbox(14);
     Label* tag = st.label(QStringLiteral("第 1 天 · 清晨"), Style::TYPE_NOTE, Style::PEACH, true);
+    tag->set_outline(Style::with_alpha(Style::HALO_DARK, 0.8), 3);
     tag->set_align(Qt::AlignHCenter);
     col->addItem(tag);
     col->setAlignment(tag, Qt::AlignHCenter);
@@ -63,7 +64,8 @@ void OpeningCutscene::build() {
     column_->set_ignore_pointer(true);
 
     Label* hint = st.label(QStringLiteral("点击跳过"), Style::TYPE_SMALL,
-                           Style::with_alpha(Style::WHITE, 0.6));
+                           Style::with_alpha(Style::WHITE, 0.9));
+    hint->set_outline(Style::with_alpha(Style::HALO_DARK, 0.8), 3);
     hint->set_ignore_pointer(true);
     hint->setParentItem(this);
     hint_ = hint;

@@ -287,7 +287,7 @@ void TutorialManager::build_once() {
     halo_ = new Halo(coach_root_);
     arrow_ = st.label(QStringLiteral("▼"), Style::TYPE_HEADING, GOLD_LINE, true);
     arrow_->setParentItem(coach_root_);
-    arrow_->set_outline(Style::WHITE, 2);
+    arrow_->set_outline(Style::with_alpha(Style::HALO_DARK, 0.85), 3);
     arrow_->set_ignore_pointer(true);
     BoxStyle hint_box = st.panel_style(Style::PAPER_2, 20, 2, GOLD_LINE);
     hint_box.margins = QMarginsF(22, 16, 22, 18);

@@ -25,6 +25,13 @@ constexpr int CAPTION_FONT = Style::TYPE_CAPTION;
 
 // ---- rules ----
 
+namespace {
+const QString NOT_PICKED = QStringLiteral("先选一个主题和一句创作说明。");
+QString short_of_stamina(const ContestFooterInput& in) {
+    return QStringLiteral("体力不够：要 %1，剩 %2。").arg(in.cost).arg(in.stamina);
+}
+}  // namespace
+
 ContestFooter contest_footer(const ContestFooterInput& in) {
     ContestFooter f;
     if (in.ready) {
@@ -46,16 +53,22 @@ ContestFooter contest_footer(const ContestFooterInput& in) {
             f.revise_caption =
                 QStringLiteral("写 入 今 日 感 悟（体力 -%1 · %2）").arg(in.cost).arg(gain);
             f.revise_enabled = in.stamina >= in.cost;
+            if (!f.revise_enabled) f.revise_why = short_of_stamina(in);
         }
         return f;
     }
     const bool picked = in.theme_chosen && in.statement_chosen;
     f.finish_caption = QStringLiteral("完 成 作 品（体力 -%1）").arg(in.cost);
     f.finish_enabled = picked && in.stamina >= in.cost;
+    if (!picked)
+        f.finish_why = NOT_PICKED;
+    else if (!f.finish_enabled)
+        f.finish_why = short_of_stamina(in);
     f.hint_line = QStringLiteral("完成后每天可加入一条新感悟。");
     if (in.day >= 29) {
         f.rush_caption = QStringLiteral("通 宵 赶 工（评分 ×0.7）");
         f.rush_enabled = picked;  // stamina does not disable it; Game refuses if short
+        if (!picked) f.rush_why = NOT_PICKED;
     }
     return f;
 }
@@ -378,12 +391,13 @@ void ContestWorkView::rebuild_choices() {
     }
     col->addItem(status);
     auto add_button = [&](const QString& caption, bool primary, bool enabled, qreal h,
-                          void (ContestWorkView::*act)()) {
+                          void (ContestWorkView::*act)(), const QString& why = {}) {
         Button* b = st.button(caption, primary, primary ? Style::TYPE_LEAD : Style::TYPE_NOTE);
         b->setMinimumHeight(h);
         b->setPreferredHeight(h);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         b->set_disabled(!enabled);
+        b->setToolTip(why);
         st.juice_button(b);
         col->addItem(b);
         connect(b, &Button::clicked, this, act);
@@ -398,13 +412,14 @@ void ContestWorkView::rebuild_choices() {
             add_button(f.bonus_caption, false, true, SECONDARY_H, &ContestWorkView::add_bonus);
         if (!f.revise_caption.isEmpty())
             add_button(f.revise_caption, true, f.revise_enabled, ACTION_H,
-                       &ContestWorkView::finish_or_revise);
+                       &ContestWorkView::finish_or_revise, f.revise_why);
     } else {
         add_button(f.finish_caption, true, f.finish_enabled, ACTION_H,
-                   &ContestWorkView::finish_or_revise);
+                   &ContestWorkView::finish_or_revise, f.finish_why);
         col->addItem(st.label(f.hint_line, Style::TYPE_SMALL, Style::INK_SOFT));
         if (!f.rush_caption.isEmpty())
-            add_button(f.rush_caption, false, f.rush_enabled, SECONDARY_H, &ContestWorkView::rush);
+            add_button(f.rush_caption, false, f.rush_enabled, SECONDARY_H, &ContestWorkView::rush,
+                       f.rush_why);
     }
     right_->addItem(choices_);
     if (built()) relayout();

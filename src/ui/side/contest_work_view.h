@@ -40,6 +40,8 @@ struct ContestFooter {
     QString bonus_caption;       // "" when no bonus insight waits
     QString revise_caption;      // "" when no revision today
     bool revise_enabled = false;
+    // Why a button is greyed ("" while it takes presses): its tooltip.
+    QString revise_why, finish_why, rush_why;
     // An entry not ready yet.
     QString finish_caption;  // "" once ready
     bool finish_enabled = false;

@@ -29,8 +29,9 @@ const QColor& SHADE = Style::NIGHT;
 
 QColor speaker_color(const std::string& c) {
     const QColor named = Style::color(qs(c));
-    if (named.isValid()) return named;
-    return Style::hex(c, {});
+    if (named.isValid()) return Style::readable(named);
+    const QColor own = Style::hex(c, {});
+    return own.isValid() ? Style::readable(own) : own;
 }
 
 // The dark gradient from the top edge and the dark band along the bottom.
@@ -155,10 +156,8 @@ void CharacterStoryView::build() {
     panel_->stack()->setSpacing(10);
     auto* row = hbox(10);
     name_ = st.label(QString(), Style::TYPE_LEAD, Style::INK, true);
-    dot_ = st.label(QStringLiteral("·"), Style::TYPE_LEAD, Style::INK_SOFT, true);
     hint_ = st.label(QStringLiteral("点击继续"), Style::TYPE_CAPTION, Style::INK_SOFT);
     row->addItem(name_);
-    row->addItem(dot_);
     row->addStretch();
     row->addItem(hint_);
     row->setAlignment(hint_, Qt::AlignVCenter);
@@ -172,7 +171,6 @@ void CharacterStoryView::build() {
     answers->set_ignore_pointer(true);
     panel_->add(answers);
     name_->hide();
-    dot_->hide();
 
     // The panel waits 0.2 s, then fades in while the view comes out of black.
     panel_->setOpacity(0.0);
@@ -240,7 +238,6 @@ void CharacterStoryView::show_line(int i) {
     name_->set_text(qs(who.name));
     name_->set_color(speaker_color(who.color));
     name_->show();
-    dot_->show();
     hint_->set_text(QStringLiteral("点击跳过"));
     typing_ = true;
     CinemaFx::typewrite(body_, qs(get_str(line, "text")), who.cps, 0);
@@ -295,7 +292,6 @@ void CharacterStoryView::open_choice() {
     name_->set_text(QStringLiteral("旁白"));
     name_->set_color(Style::INK_SOFT);
     name_->show();
-    dot_->show();
     Style& st = Style::get();
     for (size_t i = 0; i < answers_.size(); ++i) {
         Button* b = st.button(qs(answers_[i].caption), false, Style::TYPE_BODY);

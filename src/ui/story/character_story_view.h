@@ -75,7 +75,6 @@ class CharacterStoryView : public View {
     Widget* marks_ = nullptr;
     Panel* panel_ = nullptr;
     Label* name_ = nullptr;
-    Label* dot_ = nullptr;
     Label* hint_ = nullptr;
     Label* body_ = nullptr;
     QGraphicsLinearLayout* answer_box_ = nullptr;

@@ -50,7 +50,7 @@ void ConfessionView::build() {
     // Larger text (the phone's) gets a card as much larger, as far as the canvas allows.
     const qreal text_h = TEXT_H * st.text_scale();
     auto* right = vbox(14);
-    right->addItem(st.micro_label(QStringLiteral("大赛之后 · 深夜"), Style::ROSE));
+    right->addItem(st.micro_label(QStringLiteral("大赛之后 · 深夜"), Style::ROSE_DARK));
     TextScrollPair text =
         st.text_scroll(qs(confession_text(game, cid)), Style::TYPE_LEAD, Style::INK, text_h);
     scroll_ = text.scroll;

@@ -47,7 +47,9 @@ void EventView::build() {
     for (size_t i = 0; i < choices.size(); ++i) {
         Button* b = st.button(qs(get_str(choices[i], "t")), false, Style::TYPE_LEAD);
         b->setPreferredHeight(62);
-        b->set_disabled(!incident_choice_open(choices[i], game.state().money));
+        const Verdict open = incident_choice_verdict(choices[i], game.state().money);
+        b->set_disabled(!open);
+        b->setToolTip(qs(open.reason));
         st.juice_button(b);
         card_->add(b);
         connect(b, &Button::clicked, this, [this, i] { choose(i); });

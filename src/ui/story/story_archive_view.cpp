@@ -4,8 +4,8 @@
 #include "model/game.h"
 #include "model/story_rules.h"
 #include "ui/common/card_place.h"
-#include "ui/story/character_story_view.h"
 #include "ui/common/portrait_frame.h"
+#include "ui/story/character_story_view.h"
 
 namespace dl {
 
@@ -58,7 +58,6 @@ void StoryArchiveView::build() {
     for (const ArchiveRow& row : archive_rows(game, cid)) {
         if (!row.open) {
             Label* locked = st.label(qs(row.caption), Style::TYPE_BODY, Style::INK_SOFT);
-            locked->setOpacity(0.7);
             locked->setPreferredHeight(52);
             locked->set_align(Qt::AlignLeft | Qt::AlignVCenter);
             card_->add(locked);

@@ -33,7 +33,8 @@ void TraceMemoryView::build() {
     portrait->setMaximumSize(PORTRAIT_W, PORTRAIT_H);
     row->addItem(portrait);
     auto* col = vbox(10);
-    col->addItem(st.label(QStringLiteral("她留下的东西"), Style::TYPE_MICRO, Style::ROSE, true));
+    col->addItem(
+        st.label(QStringLiteral("她留下的东西"), Style::TYPE_MICRO, Style::ROSE_DARK, true));
     col->addItem(st.label(title_, Style::TYPE_HEADING, Style::INK, true));
     col->addItem(st.hairline());
     TextScrollPair body = st.text_scroll(body_, Style::TYPE_NOTE, Style::INK, BODY_H);
