@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev
       nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-noto-cjk fontconfig
-      desktop-file-utils file)
+      desktop-file-utils file xvfb)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,6 +1,9 @@
 #include "dev/drive.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QWindow>
 #include <cstdio>
 #include <iostream>
 
@@ -30,7 +33,23 @@ UiDriver::UiDriver(GameWindow& window, const Ctx& ctx, QSize size) : window_(win
     model_ = std::make_unique<sim::Driver>(ctx.game);
     router_ = new Router(ctx);
     router_->setParentItem(window_.root());
+    // On a window system (QT_QPA_PLATFORM=xcb) the window shows and repaints
+    // as in play, so a script can grab what the screen holds.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
+        window_.show();
+        QElapsedTimer mapped;
+        mapped.start();
+        while (!(window_.windowHandle() && window_.windowHandle()->isExposed()) &&
+               mapped.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        window_.fit_to(size_);
+    }
     flush();
+}
+
+bool UiDriver::shown() const {
+    return window_.isVisible();
 }
 
 UiDriver::~UiDriver() {

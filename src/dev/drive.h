@@ -1,4 +1,5 @@
-// The UI driver (deadline --drive): plays the real game offscreen from
+// The UI driver (deadline --drive): plays the real game offscreen (or in a
+// real window when QT_QPA_PLATFORM names a window system) from
 // standard input, one JSON array a line, one JSON answer a line, as
 // deadline-sim does, on a frame clock that moves only by "wait".
 #pragma once
@@ -91,6 +92,8 @@ class UiDriver {
     QSize size() const { return size_; }
     sim::Driver& model() { return *model_; }
     QString screen_name() const;
+    // True when the window shows on a window system (not offscreen).
+    bool shown() const;
     // Posted events and deferred deletes, with no time passing.
     void flush();
     // Frames of 1/60 s.

@@ -3,6 +3,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QKeyEvent>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -221,6 +222,61 @@ Record shot(UiDriver& d, const sim::Args& a) {
     return nullptr;
 }
 
+// A point differs when a channel is off by more than this: the window's item
+// caches and a fresh render round their edges apart by a few steps.
+constexpr int GRAB_CHANNEL_TOLERANCE = 48;
+
+// What the window system shows against a fresh render of the same frame:
+// stale paint (a region an item left and nobody repainted) shows as a
+// difference. Optionally keeps both pictures in a folder.
+Record window_diff(UiDriver& d, const sim::Args& a) {
+    if (!d.shown())
+        throw DriveError("window_diff needs a real window (QT_QPA_PLATFORM=xcb on a display)");
+    const double most = a.has(0) ? a.real(0) : 0.002;
+    const QString keep = QString::fromStdString(a.str_or(1, ""));
+    d.flush();
+    // The scene's changes reach the view, its paint the window system.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    GameWindow& w = d.window();
+    QScreen* screen = w.screen();
+    if (!screen) throw DriveError("the window has no screen");
+    const QImage grab =
+        screen->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = w.render_frame(d.size()).convertToFormat(QImage::Format_RGB32);
+    if (!keep.isEmpty()) {
+        grab.save(keep + "/grab.png", "PNG");
+        shot.save(keep + "/shot.png", "PNG");
+    }
+    if (grab.size() != shot.size())
+        throw DriveError("the grabbed window is " + std::to_string(grab.width()) + "x" +
+                         std::to_string(grab.height()) + ", the frame " +
+                         std::to_string(shot.width()) + "x" + std::to_string(shot.height()));
+    qint64 off = 0;
+    QRect box;
+    for (int y = 0; y < grab.height(); ++y) {
+        const auto* g = reinterpret_cast<const QRgb*>(grab.constScanLine(y));
+        const auto* r = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        for (int x = 0; x < grab.width(); ++x) {
+            const int dr = std::abs(qRed(g[x]) - qRed(r[x]));
+            const int dg = std::abs(qGreen(g[x]) - qGreen(r[x]));
+            const int db = std::abs(qBlue(g[x]) - qBlue(r[x]));
+            if (std::max({dr, dg, db}) <= GRAB_CHANNEL_TOLERANCE) continue;
+            ++off;
+            box |= QRect(x, y, 1, 1);
+        }
+    }
+    const double share =
+        double(off) / double(std::max<qint64>(1, qint64(grab.width()) * grab.height()));
+    // The differing area in canvas coordinates, as the other operations give rects.
+    const QRectF canvas = box.isEmpty() ? QRectF() : w.mapToScene(box).boundingRect();
+    return Record{{"same", share <= most},
+                  {"share", std::round(share * 1e5) / 1e5},
+                  {"rect", box.isEmpty() ? Record(nullptr) : rect_record(canvas)}};
+}
+
 Record game(UiDriver& d, const sim::Args& a) {
     Record cmd = Record::array();
     for (size_t i = 0; i < a.size(); ++i) cmd.push_back(a.at(i));
@@ -268,6 +324,7 @@ const std::map<std::string, UiDriver::Op>& table() {
         {"game", [](UiDriver& d, const sim::Args& a) { return game(d, a); }},
         {"open", [](UiDriver& d, const sim::Args& a) { return open(d, a); }},
         {"shot", [](UiDriver& d, const sim::Args& a) { return shot(d, a); }},
+        {"window_diff", [](UiDriver& d, const sim::Args& a) { return window_diff(d, a); }},
         {"tree", [](UiDriver& d, const sim::Args&) { return item_tree(d.scene()); }},
         {"audit",
          [](UiDriver& d, const sim::Args&) {

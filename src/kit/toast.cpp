@@ -3,11 +3,22 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
+#include <algorithm>
+#include <cmath>
 
 #include "kit/game_window.h"
 #include "kit/style.h"
 
 namespace dl {
+
+namespace {
+// Seconds a character takes at a comfortable read (a glance, not a study).
+constexpr double READ_S_PER_CHAR = 0.12;
+}  // namespace
+
+double reading_hold(const QString& text) {
+    return READ_S_PER_CHAR * double(text.toUcs4().size());  // code points
+}
 
 Widget* show_toast(QGraphicsItem* parent, const QString& text, const ToastOptions& opt) {
     if (!parent) return nullptr;
@@ -43,7 +54,7 @@ Widget* show_toast(QGraphicsItem* parent, const QString& text, const ToastOption
         in->addAnimation(grow);
     }
     seq->addAnimation(in);
-    seq->addPause(int(opt.hold * 1000));
+    seq->addPause(int(std::lround(std::max(opt.hold, reading_hold(text)) * 1000)));
     auto* out = new QPropertyAnimation(pill, "opacity");
     out->setEndValue(0.0);
     out->setDuration(300);

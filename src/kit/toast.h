@@ -17,7 +17,11 @@ struct ToastOptions {
     bool grow = true;   // the phone's toast does not grow
 };
 
-// Adds the toast to parent (the router or a screen) as its last child.
+// How long a text needs to be read, in seconds: a longer toast holds at least this.
+double reading_hold(const QString& text);
+
+// Adds the toast to parent (the router or a screen) as its last child; it
+// holds opt.hold, or longer when its text needs the time to be read.
 Widget* show_toast(QGraphicsItem* parent, const QString& text, const ToastOptions& opt = {});
 
 }  // namespace dl

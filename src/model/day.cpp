@@ -68,6 +68,10 @@ Record Game::end_day() {
     return summary;
 }
 
+int Game::shown_day() const {
+    return past_deadline() && !s_.ending_seen ? s_.deadline_day : s_.day;
+}
+
 int Game::deadline_left() const {
     return std::max(0, s_.deadline_day - s_.day);
 }

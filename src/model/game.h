@@ -248,6 +248,9 @@ class Game {
     // The run's length: the contest closes at the end of this day.
     int deadline_day() const { return s_.deadline_day; }
     bool past_deadline() const { return s_.day > s_.deadline_day; }
+    // The day the HUD names: the night after the last day (her confession,
+    // the ending) still belongs to the last day, until the ending is seen.
+    int shown_day() const;
     int deadline_left() const;
     std::string deadline_text() const;
     std::string deadline_days_text() const;
@@ -510,6 +513,7 @@ class Game {
     int fish_value();
     std::string fish_basket_text();
     bool is_weekend() const;
+    int stall_cost() const;  // the stamina a day at the stall takes
     bool can_stall();
     Record stall_offers();
     Record do_stall_rate(double rate);

@@ -45,8 +45,8 @@ int sum_counts(const Record& m) {
 int Game::ng_plus_item_count() const {
     if (!s_.ng_plus_ready) return 0;
     const Record& items = s_.ng_plus_items;
+    // Seeds are kept in the snapshot but nothing shows them: neither counted nor drawn.
     long long n = sum_counts(get_obj(items, "gifts"));
-    n += std::max(0, get_int(items, "seeds", 0));
     n += sum_counts(get_obj(items, "fish_kinds"));
     n += static_cast<long long>(get_obj(items, "item_quality").size());
     return add_count(0, n);
@@ -61,7 +61,7 @@ void Game::start_new_game_plus(const std::string& mode) {
         s_.money = cash / 2;
     } else if (mode == "items") {
         struct Unit {
-            char kind;  // g gift, s seed, f fish, i item
+            char kind;  // g gift, f fish, i item
             std::string id;
             double quality = 1.0;
         };
@@ -73,7 +73,6 @@ void Game::start_new_game_plus(const std::string& mode) {
             for (int i = 0; i < n && units.size() < cap; ++i) units.push_back(u);
         };
         for (const auto& [id, n] : get_obj(items, "gifts").items()) add({'g', id}, to_int(n, 0));
-        add({'s', ""}, get_int(items, "seeds", 0));
         for (const auto& [id, n] : get_obj(items, "fish_kinds").items())
             add({'f', id}, to_int(n, 0));
         for (const auto& [id, q] : get_obj(items, "item_quality").items())
@@ -88,9 +87,6 @@ void Game::start_new_game_plus(const std::string& mode) {
                 switch (u.kind) {
                     case 'g':
                         s_.gifts[u.id] = add_count(s_.gifts.get(u.id, 0), 1);
-                        break;
-                    case 's':
-                        s_.seeds = add_count(s_.seeds, 1);
                         break;
                     case 'f':
                         s_.fish_kinds[u.id] = add_count(s_.fish_kinds.get(u.id, 0), 1);

@@ -67,8 +67,12 @@ std::string Game::fish_basket_text() {
     return out.empty() ? "空" : out;
 }
 
+int Game::stall_cost() const {
+    return action_cost(20);
+}
+
 bool Game::can_stall() {
-    return is_weekend() && s_.stall_done_day != s_.day && s_.stamina >= action_cost(20) &&
+    return is_weekend() && s_.stall_done_day != s_.day && s_.stamina >= stall_cost() &&
            s_.fish >= 1;
 }
 
@@ -97,7 +101,7 @@ Record Game::do_stall_rate(double rate) {
     const int base = fish_value();
     const int sales = add_money(0, round_half_away(base * rate));
     const int profit = sales - STALL_FEE;
-    s_.stamina = std::max(0, s_.stamina - action_cost(20));
+    s_.stamina = std::max(0, s_.stamina - stall_cost());
     s_.fish = 0;
     s_.fish_kinds.clear();
     s_.stall_done_day = s_.day;

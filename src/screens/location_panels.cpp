@@ -449,7 +449,7 @@ Widget* LocationPanels::build_stall() {
     stall_result_ = wrapped(QString(), Style::TYPE_NOTE, Style::SAGE, true);
     stall_result_->hide();
     p->add(stall_result_);
-    stall_btn_ = action_button(QStringLiteral("开 摊 议 价"));
+    stall_btn_ = action_button(QStringLiteral("开 摊 议 价（-%1 体力）").arg(g.stall_cost()));
     p->add(stall_btn_);
     connect(stall_btn_, &Button::clicked, this, [this] { open_stall(); });
     refresh_stall();

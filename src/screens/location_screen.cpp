@@ -158,8 +158,7 @@ QString take_caption(const Game& g, const Record& o) {
 }
 
 void set_threshold(Label* l, int aff) {
-    const NextThreshold t = next_threshold(aff);
-    l->set_text(u8("还差 %1 · %2").arg(t.gap).arg(u8(t.hint)));
+    l->set_text(threshold_text(aff));
 }
 
 DriftSpec place_drift(const std::string& key, int phase) {
@@ -216,11 +215,18 @@ DriftSpec place_drift(const std::string& key, int phase) {
 // ---- rules ----
 
 NextThreshold next_threshold(int aff) {
-    static const NextThreshold steps[] = {
+    static const std::pair<int, const char*> steps[] = {
         {30, "可以邀约"}, {60, "她会主动约你"}, {80, "专属剧情 / 可告白"}, {100, "满好感"}};
-    for (const NextThreshold& s : steps)
-        if (aff < s.gap) return {std::max(0, s.gap - aff), s.hint};
-    return {0, "满好感"};
+    for (const auto& [at, hint] : steps)
+        if (aff < at) return {std::max(0, at - aff), hint, at};
+    return {0, "满好感", 100};
+}
+
+QString threshold_text(int aff) {
+    const NextThreshold t = next_threshold(aff);
+    if (t.gap == 0) return u8("好感已满");
+    if (t.at == 100) return u8("还差 %1 · 满好感").arg(t.gap);
+    return u8("好感 %1 %2 · 还差 %3").arg(t.at).arg(u8(t.hint)).arg(t.gap);
 }
 
 std::string card_expression(const std::string& cid, int aff, bool has_happy, bool has_smile,

@@ -35,8 +35,12 @@ struct OrderButtonEntry {
 struct NextThreshold {
     int gap;
     const char* hint;
+    int at;  // the threshold's affinity
 };
 NextThreshold next_threshold(int affinity);
+// The line under her name: what the next threshold brings and how far it is
+// ("好感 30 可以邀约 · 还差 27"), so it never reads as open now.
+QString threshold_text(int affinity);
 // Her face on the card: happy at 80+, smile at 60+, else calm, each only when
 // she has it; boss always takes the game's pick; a missing face falls back to it.
 std::string card_expression(const std::string& cid, int affinity, bool has_happy, bool has_smile,

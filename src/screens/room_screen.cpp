@@ -280,7 +280,11 @@ void RoomScreen::open_next() {
         case RoomCard::SurpriseDate: {
             auto* v = new DateView(ctx_);
             v->setup(str(a, "cid"), get_obj(a, "data"), false);
-            on_report(this, host, v, &DateView::done, [this] { ctx_.game.finish_surprise_date(); });
+            // The date is done: the HUD drops its "约".
+            on_report(this, host, v, &DateView::done, [this] {
+                ctx_.game.finish_surprise_date();
+                refresh_top();
+            });
             host->open(v);
             break;
         }

@@ -52,6 +52,7 @@ const OpRegistrar reg({
     {"deadline_day", bind(&Game::deadline_day)},
     {"past_deadline", bind(&Game::past_deadline)},
     {"deadline_left", bind(&Game::deadline_left)},
+    {"shown_day", bind(&Game::shown_day)},
     {"deadline_text", bind(&Game::deadline_text)},
     {"deadline_days_text", bind(&Game::deadline_days_text)},
     {"milestone_note", bind(&Game::milestone_note)},

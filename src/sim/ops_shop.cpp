@@ -34,6 +34,7 @@ const OpRegistrar reg({
     {"can_part_time", bind(&Game::can_part_time)},
     {"part_time_cost", bind(&Game::part_time_cost)},
     {"fish_cost", bind(&Game::fish_cost)},
+    {"stall_cost", bind(&Game::stall_cost)},
     {"do_part_time", bind(&Game::do_part_time)},
 
     {"tutorial_on", bind(&Game::tutorial_on)},

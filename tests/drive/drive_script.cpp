@@ -1,6 +1,10 @@
 // Runs one driver script (tests/drive/README.md): feeds its input lines to
 // `deadline --drive` on a fresh save folder and checks every answer.
-//   drive_script DEADLINE SCRIPT [--audit-settles] [-- OPTION...]
+//   drive_script DEADLINE SCRIPT [--audit-settles] [--window] [--window-settles] [-- OPTION...]
+// --window plays in the window system the environment names (QT_QPA_PLATFORM,
+// DISPLAY: tests/window/run.sh gives one) instead of offscreen;
+// --window-settles also checks after every settle that the window shows
+// what a shot of the same frame shows.
 // --audit-settles checks after every settle that the layout audit finds
 // nothing; the options after -- go to every run, after the script's own.
 #include <fcntl.h>
@@ -159,6 +163,9 @@ std::string check(const Step& s, const std::string& answer) {
 }
 
 // Runs the driver with stdin from in_path and stdout to out_path; its exit code.
+// Played in the environment's window system rather than offscreen.
+bool g_window = false;
+
 int run_driver(const std::string& exe, const std::vector<std::string>& args,
                const std::string& in_path, const std::string& out_path,
                const std::string& err_path) {
@@ -170,7 +177,7 @@ int run_driver(const std::string& exe, const std::vector<std::string>& args,
         const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || err < 0) _exit(126);
         dup2(in, 0), dup2(out, 1), dup2(err, 2);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (!g_window) setenv("QT_QPA_PLATFORM", "offscreen", 1);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(exe.c_str()));
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -264,15 +271,18 @@ std::map<std::string, std::string> files_under(const fs::path& dir) {
 
 }  // namespace
 
-// Each settle followed by an audit that must answer no finding; the extra
-// options last in every run.
-void add_audits(std::vector<Run>& runs, bool audit, const std::vector<std::string>& extra) {
+// Each settle followed by an audit that must answer no finding, and by a
+// window that must show the frame; the extra options last in every run.
+void add_audits(std::vector<Run>& runs, bool audit, bool window,
+                const std::vector<std::string>& extra) {
     for (Run& run : runs) {
         std::vector<Step> steps;
         for (const Step& s : run.steps) {
             steps.push_back(s);
-            if (audit && trim(s.input) == R"(["settle"])")
-                steps.push_back(Step{s.line, R"(["audit"])", '=', "[]"});
+            if (trim(s.input) != R"(["settle"])") continue;
+            if (audit) steps.push_back(Step{s.line, R"(["audit"])", '=', "[]"});
+            if (window)
+                steps.push_back(Step{s.line, R"(["window_diff"])", '=', R"({"same": true})"});
         }
         run.steps = std::move(steps);
         run.options.insert(run.options.end(), extra.begin(), extra.end());
@@ -280,12 +290,16 @@ void add_audits(std::vector<Run>& runs, bool audit, const std::vector<std::strin
 }
 
 int main(int argc, char** argv) {
-    bool audit = false;
+    bool audit = false, window = false;
     std::vector<std::string> extra;
     for (int i = 3; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--audit-settles") {
             audit = true;
+        } else if (a == "--window") {
+            g_window = true;
+        } else if (a == "--window-settles") {
+            g_window = window = true;
         } else if (a == "--") {
             extra.assign(argv + i + 1, argv + argc);
             break;
@@ -294,7 +308,8 @@ int main(int argc, char** argv) {
         }
     }
     if (argc < 3) {
-        std::cerr << "usage: drive_script DEADLINE SCRIPT [--audit-settles] [-- OPTION...]\n";
+        std::cerr << "usage: drive_script DEADLINE SCRIPT [--audit-settles] [--window] "
+                     "[--window-settles] [-- OPTION...]\n";
         return 2;
     }
     const std::string exe = argv[1], script = argv[2];
@@ -305,7 +320,7 @@ int main(int argc, char** argv) {
         std::cerr << script << ": " << err << '\n';
         return 2;
     }
-    add_audits(runs, audit, extra);
+    add_audits(runs, audit, window, extra);
     int failures = 0;
     std::vector<std::string> first_answers;
     std::map<std::string, std::string> first_files;

@@ -25,11 +25,15 @@ TEST_F(HudTest, MainLineNamesTheDayAndItsWeekday) {
     HudBar* bar = make_bar();
     struct Case {
         int day;
+        bool ending_seen;
         const char* line;
     };
-    for (const Case& c : {Case{1, "第 1 天 · 周一"}, Case{7, "第 7 天 · 周日"},
-                          Case{8, "第 8 天 · 周一"}, Case{31, "第 31 天 · 周三"}}) {
+    // The night after the last day (her confession) is still the last day.
+    for (const Case& c : {Case{1, false, "第 1 天 · 周一"}, Case{7, false, "第 7 天 · 周日"},
+                          Case{8, false, "第 8 天 · 周一"}, Case{31, false, "第 30 天 · 周二"},
+                          Case{31, true, "第 31 天 · 周三"}}) {
         game_->edit().day = c.day;
+        game_->edit().ending_seen = c.ending_seen;
         changed();
         EXPECT_EQ(bar->main_line()->text(), c.line);
     }

@@ -96,6 +96,26 @@ TEST(KitView, ToastAnimatesAndRemovesItself) {
     EXPECT_EQ(phone->scale(), 1.0);
 }
 
+// A short toast holds what its caller asks; a long one holds long enough to be read.
+TEST(KitView, ToastHoldsByItsLength) {
+    QGraphicsScene scene;
+    auto* root = new Widget;
+    scene.addItem(root);
+    root->resize(1440, 810);
+    const QString shift =
+        QStringLiteral("一个小朋友把颜料泼到了你的裤子上。家长很不好意思，塞给你一个红包。");
+    ASSERT_EQ(shift.toUcs4().size(), 33);
+    const std::pair<QString, int> cases[] = {{QStringLiteral("体力不够"), 700},
+                                             {QStringLiteral("茉莉花茶 · 已放入仓库"), 1440},
+                                             {shift, 3960}};
+    for (const auto& [text, hold] : cases) {
+        QPointer<Widget> pill = show_toast(root, text);
+        auto* seq = pill->findChild<QSequentialAnimationGroup*>();
+        ASSERT_TRUE(seq);
+        EXPECT_EQ(seq->totalDuration(), 220 + hold + 300) << text.toStdString();
+    }
+}
+
 TEST(KitView, ShotRegistryMakesNamedViews) {
     const std::vector<std::string> names = shot_names();
     for (const char* n : {"kit", "cinema", "confirm_view"})

@@ -41,8 +41,12 @@ class PhoneFit : public RouterTest {
         if (!view_) return nullptr;
         view_->setParentItem(window_->root());
         settle();
-        const std::vector<View*> views = views_top_first(window_->game_scene());
-        top_ = views.empty() ? nullptr : views.front();
+        top_ = nullptr;
+        for (View* v : views_top_first(window_->game_scene()))
+            if (v->isVisible()) {
+                top_ = v;
+                break;
+            }
         return top_;
     }
 

@@ -34,6 +34,20 @@ TEST(NextThreshold, TheFirstStepAheadAndItsHint) {
     }
 }
 
+// The line names the threshold it counts to: short of 30 it never reads as
+// an invitation open now.
+TEST(NextThreshold, TheLineSaysWhereTheStepIs) {
+    const std::pair<int, const char*> cases[] = {{0, "好感 30 可以邀约 · 还差 30"},
+                                                 {3, "好感 30 可以邀约 · 还差 27"},
+                                                 {30, "好感 60 她会主动约你 · 还差 30"},
+                                                 {75, "好感 80 专属剧情 / 可告白 · 还差 5"},
+                                                 {99, "还差 1 · 满好感"},
+                                                 {100, "好感已满"},
+                                                 {120, "好感已满"}};
+    for (const auto& [aff, line] : cases)
+        EXPECT_EQ(threshold_text(aff), QString::fromUtf8(line)) << aff;
+}
+
 TEST(CardExpression, ByAffinityWhenSheHasTheFace) {
     struct Case {
         const char* cid;
@@ -161,13 +175,13 @@ TEST_F(PlaceTest, RefreshTopBringsCardsAndFiguresUpToDate) {
     game_->edit().affinity.set("yu", 29);
     open("tea");
     const auto* yu = card("yu");
-    EXPECT_EQ(yu->next->text(), QString::fromUtf8("还差 1 · 可以邀约"));
+    EXPECT_EQ(yu->next->text(), QString::fromUtf8("好感 30 可以邀约 · 还差 1"));
     RunState& s = game_->edit();
     s.affinity.set("yu", 31);
     s.chat_day.set("yu", 5);
     s.money = 640;
     place_->refresh_top();
-    EXPECT_EQ(yu->next->text(), QString::fromUtf8("还差 29 · 她会主动约你"));
+    EXPECT_EQ(yu->next->text(), QString::fromUtf8("好感 60 她会主动约你 · 还差 29"));
     EXPECT_EQ(yu->affinity->value, 31);
     EXPECT_EQ(yu->chat->caption(), QString::fromUtf8("今天聊过"));
     EXPECT_FALSE(yu->chat->isEnabled());

@@ -337,6 +337,21 @@ TEST(Deadline, PastTheDeadlineDay) {
     }
 }
 
+// The night after the last day is still the last day on the HUD; once the
+// ending was seen the days count on.
+TEST(Deadline, ShownDay) {
+    World w(order_tables());
+    const std::tuple<int, int, bool, int> cases[] = {{30, 29, false, 29}, {30, 30, false, 30},
+                                                     {30, 31, false, 30}, {35, 36, false, 35},
+                                                     {30, 31, true, 31},  {30, 33, true, 33}};
+    for (const auto& [deadline, day, seen, shown] : cases) {
+        w.s().deadline_day = deadline;
+        w.s().day = day;
+        w.s().ending_seen = seen;
+        EXPECT_EQ(w.g().shown_day(), shown) << day << " of " << deadline << " seen " << seen;
+    }
+}
+
 TEST(EndDay, IncomeCountsEarningsOnly) {
     World w(order_tables());
     w.s().money = 200;

@@ -78,7 +78,7 @@ TEST_F(DriverInput, EachLineAnswersWithinTheGamesRanges) {
         {R"(["set","ng_plus_ready",true])", ok_null},
         {R"(["set","ng_plus_items",{"gifts":{"milk_tea":2147483647},"seeds":2147483647}])",
          ok_null},
-        {R"(["ng_plus_item_count"])", R"({"ok":true,"result":19998})"},
+        {R"(["ng_plus_item_count"])", R"({"ok":true,"result":9999})"},  // seeds do not count
         // A stall sells only at a rate a customer offered.
         {R"(["do_stall_rate",1e308])", R"({"ok":true,"result":{}})"},
         // A quality of -1e308 cannot pull the stamina maximum below zero.

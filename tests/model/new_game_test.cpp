@@ -51,9 +51,10 @@ TEST(NewGame, SnapshotIsTakenAndCountedOnlyWhenReady) {
     g.prepare_ng_plus();
     EXPECT_EQ(notices, 0);
     EXPECT_EQ(g.state().ng_plus_cash, 0);
-    EXPECT_EQ(g.ng_plus_item_count(), 3 + 2 + 1);
+    // The roses and the desk; the two seeds of a new game show nowhere and do not count.
+    EXPECT_EQ(g.ng_plus_item_count(), 3 + 1);
     g.edit().gifts.set("rose", 9);
-    EXPECT_EQ(g.ng_plus_item_count(), 6) << "the snapshot is a deep copy";
+    EXPECT_EQ(g.ng_plus_item_count(), 4) << "the snapshot is a deep copy";
     EXPECT_TRUE(w.saved()["ng_plus_ready"].get<bool>());
 }
 
@@ -66,8 +67,9 @@ TEST(NewGame, SecondPlaythroughInheritsCashOrHalfTheItems) {
     } cases[] = {
         {"cash", 1235, R"({"gifts":{},"seeds":2,"fish_kinds":{},"item_quality":{}})", 617, 0},
         {"cash", 0, R"({})", 0, 0},
-        {"items", 500, R"({"seeds":2})", 0, 1},
-        {"items", 500, R"({"gifts":{"rose":3},"seeds":2,"item_quality":{"desk":0.5}})", 0, 3},
+        // Seeds show nowhere: none is offered or drawn.
+        {"items", 500, R"({"seeds":2})", 0, 0},
+        {"items", 500, R"({"gifts":{"rose":3},"seeds":2,"item_quality":{"desk":0.5}})", 0, 2},
         {"items", 0, R"({"gifts":{"rose":1}})", 0, 1},
         {"items", 0, R"({"gifts":{"rose":2},"seeds":0,"fish_kinds":{"carp":3}})", 0, 3},
         {"other", 800, R"({"seeds":4})", 0, 0},

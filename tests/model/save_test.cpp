@@ -259,7 +259,7 @@ TEST(Save, LoadRebuildsInsightsCountersAndTheSnapshot) {
     EXPECT_EQ(g.state()._day_start_money, -50);
     EXPECT_TRUE(g.state().ng_plus_ready);
     EXPECT_EQ(g.state().ng_plus_cash, 0);
-    EXPECT_EQ(g.ng_plus_item_count(), 2 + 3 + 1 + 1);
+    EXPECT_EQ(g.ng_plus_item_count(), 2 + 1 + 1);  // the seeds show nowhere
     EXPECT_FALSE(w.saved().contains("ng_plus_ready")) << "loading does not save the snapshot";
 }
 

@@ -202,7 +202,8 @@ void HudBar::refresh() {
     if (!capsule_) return;
     const RunState& s = g->state();
 
-    main_->set_text(QStringLiteral("第 %1 天 · 周%2").arg(s.day).arg(weekday(s.day)));
+    const int day = g->shown_day();
+    main_->set_text(QStringLiteral("第 %1 天 · 周%2").arg(day).arg(weekday(day)));
     if (last_day_ && *last_day_ != s.day && live()) {
         pivot_center(main_);
         auto* seq = new QSequentialAnimationGroup(main_);

@@ -1,12 +1,14 @@
 #include "ui/run/tutorial_manager.h"
 
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QLineF>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "kit/clock.h"
 #include "kit/style.h"
@@ -29,6 +31,22 @@ class Dim : public Widget {
         p->setRenderHint(QPainter::Antialiasing, false);
         p->fillRect(rect(), Style::with_alpha(Style::SHADE, 0.6));
     }
+};
+
+// The intro and closing cards' layer: a view of its own, so the back key and
+// the keys of a focused button beneath go to the card, never under it.
+class TutorialCard : public View {
+  public:
+    TutorialCard(QGraphicsItem* parent, std::function<bool(QKeyEvent*)> on_key)
+        : View(parent), on_key_(std::move(on_key)) {}
+    QString source_name() const override { return QStringLiteral("tutorial_card"); }
+    bool unhandled_key(QKeyEvent* e) override { return on_key_(e); }
+
+  protected:
+    void build() override {}
+
+  private:
+    std::function<bool(QKeyEvent*)> on_key_;
 };
 
 // The gold frame around the hole; the pointer passes through it.
@@ -228,7 +246,12 @@ void TutorialManager::build_once() {
     Style& st = Style::get();
     const qreal vw = size().width() > 0 ? size().width() : 1440;
 
-    card_root_ = new Widget(this);
+    card_root_ = new TutorialCard(this, [this](QKeyEvent* e) {
+        // The closing card closes on the back key; the intro waits for a choice.
+        if (!View::is_cancel(e)) return false;
+        if (ctx_.game.state().tutorial_step >= 6) on_skip();
+        return true;
+    });
     card_root_->set_stop_pointer(true);
     card_root_->hide();
     card_dim_ = new Dim(card_root_);
