@@ -31,6 +31,11 @@ Record new_entry(const std::string& concept_id, const std::string& statement,
                   {"complete", true}};
 }
 
+// Two points an insight, forty at most.
+int insight_points(int count) {
+    return std::min(40, 2 * count);
+}
+
 }  // namespace
 
 bool Game::contest_work_unlocked() const {
@@ -138,7 +143,7 @@ int Game::contest_insight_count() const {
 }
 
 int Game::contest_insight_bonus() const {
-    return std::min(40, 2 * contest_insight_count());
+    return insight_points(contest_insight_count());
 }
 
 bool Game::add_contest_bonus_insight(const std::string& cid) {
@@ -212,7 +217,7 @@ Record Game::_contest_score(int extra) const {
     const int portfolio = round_half_away(10 * reach * quality);
     const int base = theme_pts + visual + statement + portfolio;
     const int count = contest_insight_count() + extra;
-    const int insight = std::clamp(std::min(40, 2 * count), 0, std::max(0, 100 - base));
+    const int insight = std::clamp(insight_points(count), 0, std::max(0, 100 - base));
     const bool emergency = get_bool(w, "emergency", false);
 
     int sum = base + insight;

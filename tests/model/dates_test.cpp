@@ -36,6 +36,17 @@ void ready_for_date(World& w, const char* cid, int aff = 40) {
     w.s().stamina = 100;
 }
 
+// Nothing of a date was taken: no money, no stamina, no count, no night, no save.
+void expect_no_date_taken(World& w, const char* cid) {
+    EXPECT_EQ(w.s().money, 500);
+    EXPECT_EQ(w.s().stamina, 100);
+    EXPECT_FALSE(w.s().dated_day.has(cid));
+    EXPECT_FALSE(w.s().date_count.has(cid));
+    EXPECT_TRUE(w.s().after_date_msg.empty());
+    EXPECT_FALSE(w.has_save());
+    EXPECT_EQ(w.changes(), 0);
+}
+
 TEST(CanDate, EachConditionRefuses) {
     struct Case {
         const char* what;
@@ -105,13 +116,7 @@ TEST(StartDate, TheAnswerPaysCountsAndMarksTheNight) {
     ready_for_date(w, "yu");
     const dl::Record script = w.g().start_date("yu");
     EXPECT_EQ(dl::get_str(script, "intro"), "d1-yu");
-    EXPECT_EQ(w.s().money, 500);
-    EXPECT_EQ(w.s().stamina, 100);
-    EXPECT_FALSE(w.s().dated_day.has("yu"));
-    EXPECT_FALSE(w.s().date_count.has("yu"));
-    EXPECT_TRUE(w.s().after_date_msg.empty());
-    EXPECT_FALSE(w.has_save());
-    EXPECT_EQ(w.changes(), 0);
+    expect_no_date_taken(w, "yu");
     EXPECT_EQ(w.g().answer_date("man", "ok", "", 5), -1) << "no date of hers is open";
 
     EXPECT_EQ(w.g().answer_date("yu", "去江边走走", "江边", 12), 12);
@@ -250,13 +255,7 @@ TEST(StartDate, WithoutAnyScriptRefusesBeforeCharging) {
     ASSERT_TRUE(w.g().can_date("zhi"));
     EXPECT_TRUE(w.g().start_date("zhi").empty());
     EXPECT_EQ(w.g().answer_date("zhi", "ok", "", 5), -1);
-    EXPECT_EQ(w.s().money, 500);
-    EXPECT_EQ(w.s().stamina, 100);
-    EXPECT_FALSE(w.s().date_count.has("zhi"));
-    EXPECT_FALSE(w.s().dated_day.has("zhi"));
-    EXPECT_TRUE(w.s().after_date_msg.empty());
-    EXPECT_FALSE(w.has_save());
-    EXPECT_EQ(w.changes(), 0);
+    expect_no_date_taken(w, "zhi");
     EXPECT_TRUE(w.g().can_date("zhi")) << "the night is still free";
 }
 
