@@ -75,7 +75,19 @@ void UiDriver::flush() {
 }
 
 void UiDriver::frames(int n) {
-    for (int i = 0; i < n; ++i) clock::step(FRAME);
+    for (int i = 0; i < n; ++i) {
+        clock::step(FRAME);
+        if (shown()) paint_frame();
+    }
+}
+
+// A shown window paints every frame it steps through, as in play: what an
+// entrance or an exit leaves on screen is left there by its frames.
+void UiDriver::paint_frame() {
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 }
 
 double UiDriver::settle(double max_s) {
@@ -85,6 +97,7 @@ double UiDriver::settle(double max_s) {
     while (n < most && (clock::pending() > 0 || animating(scene()))) {
         clock::step(FRAME);
         ++n;
+        if (shown()) paint_frame();
     }
     return std::round(n * FRAME * 1000.0) / 1000.0;
 }

@@ -102,6 +102,8 @@ class UiDriver {
     double settle(double max_s);
 
   private:
+    void paint_frame();
+
     GameWindow& window_;
     QSize size_;
     QPointer<Router> router_;

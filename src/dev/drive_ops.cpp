@@ -245,7 +245,11 @@ Record window_diff(UiDriver& d, const sim::Args& a) {
     if (!screen) throw DriveError("the window has no screen");
     const QImage grab =
         screen->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage shot = w.render_frame(d.size()).convertToFormat(QImage::Format_RGB32);
+    // A scaled screen grabs device pixels: the shot is drawn at the same ratio.
+    const QImage shot = w.render_frame(d.size(), grab.devicePixelRatio() > 1
+                                                     ? grab.devicePixelRatio()
+                                                     : w.devicePixelRatioF())
+                            .convertToFormat(QImage::Format_RGB32);
     if (!keep.isEmpty()) {
         grab.save(keep + "/grab.png", "PNG");
         shot.save(keep + "/shot.png", "PNG");
@@ -271,7 +275,11 @@ Record window_diff(UiDriver& d, const sim::Args& a) {
     const double share =
         double(off) / double(std::max<qint64>(1, qint64(grab.width()) * grab.height()));
     // The differing area in canvas coordinates, as the other operations give rects.
-    const QRectF canvas = box.isEmpty() ? QRectF() : w.mapToScene(box).boundingRect();
+    const qreal ratio = shot.devicePixelRatio();
+    const QRectF window_box(box.x() / ratio, box.y() / ratio, box.width() / ratio,
+                            box.height() / ratio);
+    const QRectF canvas =
+        box.isEmpty() ? QRectF() : w.viewportTransform().inverted().mapRect(window_box);
     return Record{{"same", share <= most},
                   {"share", std::round(share * 1e5) / 1e5},
                   {"rect", box.isEmpty() ? Record(nullptr) : rect_record(canvas)}};

@@ -81,13 +81,14 @@ void GameWindow::fit_to(QSize window) {
     }
 }
 
-QImage GameWindow::render_frame(QSize window) {
+QImage GameWindow::render_frame(QSize window, qreal dpr) {
     if (window != size() || fit_.canvas != fit_canvas(design_, QSizeF(window)).canvas)
         fit_to(window);
     // Item caches learn what changed once, for the first device that paints
     // them: after the window painted, a render would reuse stale pictures.
     if (isVisible()) QPixmapCache::clear();
-    QImage img(window, QImage::Format_ARGB32_Premultiplied);
+    QImage img((QSizeF(window) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
     QPainter p(&img);
     p.setRenderHints(renderHints());
     scene_.render(&p, QRectF(QPointF(0, 0), QSizeF(window)), scene_.sceneRect(),

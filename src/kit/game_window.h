@@ -36,8 +36,9 @@ class GameWindow : public QGraphicsView {
     // Fits the canvas to a window size (the screenshot mode renders without showing).
     void fit_to(QSize window);
     void toggle_fullscreen();
-    // The scene drawn at the window size given, as on screen.
-    QImage render_frame(QSize window);
+    // The scene drawn at the window size given, as on screen; at a pixel
+    // ratio above 1 the picture has that many device pixels to a window one.
+    QImage render_frame(QSize window, qreal dpr = 1);
 
   signals:
     void canvas_changed(QSizeF canvas);
