@@ -176,8 +176,19 @@ TEST(RelRules, AnswersByPlace) {
 }
 
 TEST(RelRules, DateGainLine) {
-    EXPECT_EQ(date_gain_line(8, 4, 93), "好感 +8（她喜欢这个地方 +4）｜ 现在 93");
-    EXPECT_EQ(date_gain_line(12, 0, 42), "好感 +12 ｜ 现在 42");
+    struct Row {
+        int gain, bonus, now;
+        const char* line;
+    };
+    const Row rows[] = {
+        {8, 4, 93, "好感 +8（她喜欢这个地方 +4）｜ 现在 93"},
+        {12, 0, 42, "好感 +12 ｜ 现在 42"},
+        // Cut at the top: the place's part fits in what she gave, or is not named.
+        {3, 4, 100, "好感 +3（她喜欢这个地方 +3）｜ 现在 100"},
+        {0, 4, 100, "好感 +0 ｜ 现在 100"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(date_gain_line(r.gain, r.bonus, r.now), r.line) << r.gain << " " << r.bonus;
 }
 
 TEST(RelRules, GiftCaptionsAndResults) {

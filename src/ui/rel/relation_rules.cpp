@@ -165,6 +165,8 @@ std::string recall_quote(const std::string& text) {
 }
 
 std::string date_gain_line(int gain, int bonus, int now) {
+    // Near the top the gain is cut: the place's part is never more than the whole.
+    bonus = std::min(bonus, gain);
     if (bonus > 0)
         return "好感 +" + std::to_string(gain) + "（她喜欢这个地方 +" + std::to_string(bonus) +
                "）｜ 现在 " + std::to_string(now);
