@@ -77,16 +77,7 @@ void UiDriver::flush() {
 void UiDriver::frames(int n) {
     for (int i = 0; i < n; ++i) {
         clock::step(FRAME);
-        if (shown()) paint_frame();
-    }
-}
-
-// A shown window paints every frame it steps through, as in play: what an
-// entrance or an exit leaves on screen is left there by its frames.
-void UiDriver::paint_frame() {
-    for (int i = 0; i < 2; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+        if (shown()) flush();  // painted frame by frame, as in play
     }
 }
 
@@ -97,7 +88,9 @@ double UiDriver::settle(double max_s) {
     while (n < most && (clock::pending() > 0 || animating(scene()))) {
         clock::step(FRAME);
         ++n;
-        if (shown()) paint_frame();
+        // A shown window paints every frame, as in play: what an entrance or
+        // an exit leaves on screen is left there by its own frames.
+        if (shown()) flush();
     }
     return std::round(n * FRAME * 1000.0) / 1000.0;
 }

@@ -102,8 +102,6 @@ class UiDriver {
     double settle(double max_s);
 
   private:
-    void paint_frame();
-
     GameWindow& window_;
     QSize size_;
     QPointer<Router> router_;

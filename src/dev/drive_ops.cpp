@@ -246,10 +246,8 @@ Record window_diff(UiDriver& d, const sim::Args& a) {
     const QImage grab =
         screen->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     // A scaled screen grabs device pixels: the shot is drawn at the same ratio.
-    const QImage shot = w.render_frame(d.size(), grab.devicePixelRatio() > 1
-                                                     ? grab.devicePixelRatio()
-                                                     : w.devicePixelRatioF())
-                            .convertToFormat(QImage::Format_RGB32);
+    const QImage shot =
+        w.render_frame(d.size(), w.devicePixelRatioF()).convertToFormat(QImage::Format_RGB32);
     if (!keep.isEmpty()) {
         grab.save(keep + "/grab.png", "PNG");
         shot.save(keep + "/shot.png", "PNG");

@@ -132,6 +132,8 @@ const bool registered = [] {
             if (paid) g.edit().date_count.set(cid, 2);
             g.edit().date_memory[cid] = Record{
                 {"choice", "「就在这儿坐一会儿吧。」"}, {"day", 10}, {"place", "去河边走走"}};
+            // Opened as the place's 邀约 opens it, so her answer is paid and counted.
+            if (paid) g.start_date(cid);
             return new Stage(
                 c, {},
                 [=](const Ctx& cx) {
